@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests or the run need, only when missing.
+# Usage: scripts/install-deps.sh [build|run]
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ ccache pkg-config
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
+  libcurl4-openssl-dev libmicrohttpd-dev libssl-dev
+  fonts-dejavu-core fonts-wqy-zenhei
+  xz-utils iproute2 util-linux procps
+)
+if [ "${1:-build}" = run ]; then
+  packages+=(xserver-xephyr xauth)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

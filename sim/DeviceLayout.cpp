@@ -1,0 +1,170 @@
+#include "DeviceLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+QByteArray shellQuote(const QString &s)
+{
+    QByteArray q = s.toUtf8();
+    q.replace('\'', "'\\''");
+    return "'" + q + "'";
+}
+
+}  // namespace
+
+DeviceLayout::DeviceLayout(const QString &root) : m_root(QDir::cleanPath(QDir(root).absolutePath())) {}
+
+QString DeviceLayout::host(const QString &devicePath) const
+{
+    return m_root + devicePath;
+}
+
+QStringList DeviceLayout::deviceTools()
+{
+    return {"reboot", "poweroff", "halt", "killall", "mount", "umount", "ifconfig", "route", "udhcpc",
+            "wpa_supplicant", "wpa_cli", "iwlist", "iwconfig", "amixer", "mplayer", "utelnetd",
+            "mjpg_streamer", "busybox", "tee", "hwclock", "ntpdate", "ip", "insmod", "rmmod",
+            "modprobe", "openssl", "curl", "ping"};
+}
+
+QStringList DeviceLayout::optScripts()
+{
+    return {"/opt/bin/start_wifi", "/opt/bin/start_wifi_ip", "/opt/bin/scanWifi.sh",
+            "/opt/bin/getIfconfig.sh", "/opt/bin/shell_key.sh", "/opt/bin/video.sh",
+            "/opt/bin/onCamera.sh", "/opt/bin/getInternetMessage", "/opt/bin/downUp"};
+}
+
+QMap<QString, QString> DeviceLayout::seededSettings()
+{
+    return {
+        {"firstStart", "0"},
+        {"language", "ENGLISH"},
+        {"country", "UNITED STATES"},
+        {"version", "QV61-1.0.0"},
+        {"wifiUsed", "0"},
+        {"autoLevel", "on"},
+    };
+}
+
+bool DeviceLayout::makeDir(const QString &devicePath)
+{
+    if (!QDir().mkpath(host(devicePath))) {
+        m_error = QStringLiteral("cannot create %1").arg(host(devicePath));
+        return false;
+    }
+    return true;
+}
+
+bool DeviceLayout::writeFile(const QString &devicePath, const QByteArray &data)
+{
+    QFile f(host(devicePath));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size()) {
+        m_error = QStringLiteral("cannot write %1").arg(f.fileName());
+        return false;
+    }
+    return true;
+}
+
+bool DeviceLayout::writeStandIn(const QString &hostPath) const
+{
+    // Records its argument list (tab-separated, one line per call) and prints
+    // what a test left in sim/out/<name>; exits with sim/exit/<name> or 0.
+    QByteArray script =
+        "#!/bin/sh\n"
+        "# Stand-in for a device tool of the simulated printer.\n"
+        "root=" + shellQuote(m_root) + "\n"
+        "name=${0##*/}\n"
+        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n"
+        "if [ \"$name\" = tee ]; then\n"
+        "  for a in \"$@\"; do case \"$a\" in /*) mkdir -p \"$root${a%/*}\"; cat > \"$root$a\";; esac; done\n"
+        "fi\n"
+        "[ -f \"$root/sim/out/$name\" ] && cat \"$root/sim/out/$name\"\n"
+        "if [ -f \"$root/sim/exit/$name\" ]; then exit \"$(cat \"$root/sim/exit/$name\")\"; fi\n"
+        "exit 0\n";
+    QFile f(hostPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(script) != script.size())
+        return false;
+    f.close();
+    return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                            | QFileDevice::ExeOther);
+}
+
+bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error)
+{
+    const QStringList dirs = {
+        "/opt/var", "/opt/tmp", "/opt/project", "/opt/bin", "/opt/lib/qt/lib/fonts", "/opt/sslKey",
+        "/tmp/mnt/dev/mmcblk0p3/model/source", "/tmp/mnt/dev/mmcblk0p3/model/pic",
+        "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/source", "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic",
+        "/tmp/mnt/dev/mmcblk0p3/cameraPic", "/tmp/mnt/dev/mmcblk0p3/cameraVideo",
+        "/tmp/mnt/dev/mmcblk0p3/logFiles", "/tmp/mnt/dev/mmcblk0p3/soundFile",
+        "/tmp/mnt/dev/mmcblk0p3/softShutDownLogFiles", "/tmp/mnt/usb",
+        "/dev/input", "/dev/gadget", "/proc/sys/kernel", "/proc/sys/vm", "/sys/class/gpio",
+        "/sys/block", "/sys/bus/usb/devices", "/sim/bin", "/sim/out", "/sim/exit", "/tmp",
+    };
+    bool ok = true;
+    for (const QString &d : dirs)
+        ok = ok && makeDir(d);
+
+    // GPIO lines the device's start-up exports, with their idle levels:
+    // 117 controller buffer not full, 69 reader power off, 23 filament present,
+    // 22 and 44 doors closed, 60 test output.
+    const QList<QPair<int, QByteArray>> gpios = {
+        {117, "0"}, {69, "0"}, {23, "1"}, {22, "0"}, {44, "0"}, {60, "0"}};
+    for (const auto &g : gpios) {
+        const QString dir = QStringLiteral("/sys/class/gpio/gpio%1").arg(g.first);
+        ok = ok && makeDir(dir) && writeFile(dir + "/value", g.second + "\n")
+            && writeFile(dir + "/direction", "in\n") && writeFile(dir + "/edge", "none\n");
+    }
+    ok = ok && writeFile("/sys/class/gpio/export", "") && writeFile("/sys/class/gpio/unexport", "");
+    ok = ok && writeFile("/proc/sys/kernel/core_pattern", "core\n") && writeFile("/proc/sys/vm/drop_caches", "0\n");
+    ok = ok && writeFile("/proc/meminfo",
+                         "MemTotal:         246228 kB\nMemFree:          120004 kB\nMemAvailable:     160112 kB\n"
+                         "Buffers:            8452 kB\nCached:            52340 kB\n");
+    ok = ok && writeFile("/proc/mounts", "/dev/mmcblk0p3 /tmp/mnt/dev/mmcblk0p3 ext4 rw,relatime 0 0\n");
+    ok = ok && writeFile("/sim/commands.log", "");
+
+    // Debian's DejaVu faces stand in for the brand faces, WenQuanYi Zen Hei for the Chinese one.
+    const QMap<QString, QStringList> fonts = {
+        {"ArquitectaBook.otf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
+        {"ArquitectaLight.otf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
+        {"ArquitectaMedium.otf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+        {"KernoSansCHS-Regular.ttf", {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"}},
+    };
+    for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+        const QString target = host("/opt/lib/qt/lib/fonts/" + it.key());
+        QFile::remove(target);
+        for (const QString &source : it.value()) {
+            if (QFileInfo::exists(source)) {
+                QFile::link(source, target);
+                break;
+            }
+        }
+    }
+
+    for (const QString &tool : deviceTools())
+        ok = ok && writeStandIn(host("/sim/bin/" + tool));
+    for (const QString &script : optScripts())
+        ok = ok && writeStandIn(host(script));
+
+    const QString settingsFile = host("/opt/var/settings.conf");
+    if (!settings.isEmpty()) {
+        QFile::remove(settingsFile);
+        {
+            QSettings s(settingsFile, QSettings::IniFormat);
+            for (auto it = settings.begin(); it != settings.end(); ++it)
+                s.setValue(it.key(), it.value());
+            s.sync();
+        }
+        QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    if (!ok && error)
+        *error = m_error;
+    return ok;
+}

@@ -1,0 +1,38 @@
+#ifndef DEVICELAYOUT_H
+#define DEVICELAYOUT_H
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Lays out a fresh device root: the folders of the data partition and of
+// /opt, the sysfs GPIO lines, the fonts, and the stand-ins of the device tools.
+class DeviceLayout
+{
+public:
+    explicit DeviceLayout(const QString &root);
+
+    // settings: written into /opt/var/settings.conf when not empty
+    // (otherwise the file stays absent, as on a factory-fresh printer).
+    bool create(const QMap<QString, QString> &settings, QString *error);
+
+    // A configured printer: English, United States, first start done.
+    static QMap<QString, QString> seededSettings();
+
+    // The device tools that exist only as stand-ins inside a root.
+    static QStringList deviceTools();
+    static QStringList optScripts();
+
+    // Writes one stand-in script at hostPath.
+    bool writeStandIn(const QString &hostPath) const;
+
+private:
+    bool makeDir(const QString &devicePath);
+    bool writeFile(const QString &devicePath, const QByteArray &data);
+    QString host(const QString &devicePath) const;
+
+    QString m_root;
+    QString m_error;
+};
+
+#endif

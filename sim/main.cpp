@@ -1,0 +1,115 @@
+// qv61-sim: the simulated printer.
+//   qv61-sim init DIR [--seed] [--set key=value ...]   lay out a fresh device root
+//   qv61-sim run DIR                                   serve its hardware until stopped
+#include "ControllerSim.h"
+#include "DeviceLayout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char c = 1;
+    ssize_t ignored = ::write(g_signalPipe[1], &c, 1);
+    (void)ignored;
+}
+
+int usage()
+{
+    QTextStream(stderr) << "usage:\n"
+                           "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
+                           "  qv61-sim run DIR\n";
+    return 2;
+}
+
+int cmdInit(const QStringList &args)
+{
+    if (args.isEmpty())
+        return usage();
+    const QString root = args.first();
+    QMap<QString, QString> settings;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--seed")) {
+            const auto seeded = DeviceLayout::seededSettings();
+            for (auto it = seeded.begin(); it != seeded.end(); ++it)
+                settings.insert(it.key(), it.value());
+        } else if (args[i] == QLatin1String("--set") && i + 1 < args.size()) {
+            const QString kv = args[++i];
+            const int eq = kv.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return usage();
+            settings.insert(kv.left(eq), kv.mid(eq + 1));
+        } else {
+            return usage();
+        }
+    }
+    QString error;
+    if (!DeviceLayout(root).create(settings, &error)) {
+        QTextStream(stderr) << "qv61-sim init: " << error << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "device root ready: " << QDir(root).absolutePath() << "\n";
+    return 0;
+}
+
+int cmdRun(QCoreApplication &app, const QStringList &args)
+{
+    if (args.size() != 1)
+        return usage();
+    const QString root = QDir(args.first()).absolutePath();
+    if (!QFileInfo::exists(root + "/sim/bin")) {
+        QTextStream(stderr) << "qv61-sim run: " << root << " is not a device root (run init first)\n";
+        return 1;
+    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) < 0)
+        return 1;
+    QSocketNotifier stopper(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopper, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+
+    ControllerSim controller;
+    QString error;
+    if (!controller.start(root + "/dev/ttyO1", root + "/sim/controller.log", &error)) {
+        QTextStream(stderr) << "qv61-sim run: " << error << "\n";
+        return 1;
+    }
+    QFile pidFile(root + "/sim/run.pid");
+    if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        pidFile.write(QByteArray::number(qint64(::getpid())) + "\n");
+    pidFile.close();
+    QTextStream(stdout) << "controller on " << controller.slavePath() << " linked at " << root
+                        << "/dev/ttyO1\n" << Qt::flush;
+
+    const int ret = app.exec();
+    controller.stop();
+    QFile::remove(pidFile.fileName());
+    return ret;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("init"))
+        return cmdInit(args);
+    if (command == QLatin1String("run"))
+        return cmdRun(app, args);
+    return usage();
+}

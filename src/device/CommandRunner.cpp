@@ -1,0 +1,223 @@
+#include "device/CommandRunner.h"
+
+#include "device/DeviceRoot.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Tools that only work on files: safe to run for real once their paths are mapped.
+const QStringList &fileTools()
+{
+    static const QStringList tools = {
+        QStringLiteral("rm"),     QStringLiteral("mkdir"), QStringLiteral("cp"),
+        QStringLiteral("mv"),     QStringLiteral("tar"),   QStringLiteral("xzcat"),
+        QStringLiteral("xz"),     QStringLiteral("md5sum"), QStringLiteral("sync"),
+        QStringLiteral("cat"),    QStringLiteral("ls"),    QStringLiteral("touch"),
+        QStringLiteral("chmod"),  QStringLiteral("ln"),    QStringLiteral("df"),
+        QStringLiteral("du"),     QStringLiteral("gzip"),  QStringLiteral("gunzip"),
+        QStringLiteral("sha256sum"), QStringLiteral("head"), QStringLiteral("tail"),
+    };
+    return tools;
+}
+
+QString mapArgument(const QString &arg)
+{
+    if (arg.startsWith(QLatin1Char('/')))
+        return DeviceRoot::path(arg);
+    // "--file=/x" and "-C/x" forms
+    const int eq = arg.indexOf(QLatin1String("=/"));
+    if (arg.startsWith(QLatin1Char('-')) && eq > 0)
+        return arg.left(eq + 1) + DeviceRoot::path(arg.mid(eq + 1));
+    return arg;
+}
+
+bool deviceBuild()
+{
+#ifdef QV61_DEVICE_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+bool CommandRunner::isFileTool(const QString &program)
+{
+    const QFileInfo info(program);
+    const QString dir = info.path();
+    const bool plainLocation = !program.contains(QLatin1Char('/')) || dir == QLatin1String("/bin")
+        || dir == QLatin1String("/usr/bin") || dir == QLatin1String("/sbin") || dir == QLatin1String("/usr/sbin");
+    return plainLocation && fileTools().contains(info.fileName());
+}
+
+CommandRunner::Resolved CommandRunner::resolve(const QString &program, const QStringList &arguments)
+{
+    Resolved r;
+    if (program.isEmpty()) {
+        r.refusal = QStringLiteral("empty program");
+        return r;
+    }
+    const QString name = QFileInfo(program).fileName();
+
+    if (!DeviceRoot::isActive()) {
+        if (deviceBuild() || isFileTool(program)) {
+            r.program = program;
+            r.arguments = arguments;
+        } else {
+            r.refusal = QStringLiteral("device tool \"%1\" refused: no device root (set QV61_ROOT)").arg(name);
+        }
+        return r;
+    }
+
+    if (isFileTool(program)) {
+        const QString host = QStandardPaths::findExecutable(name);
+        if (host.isEmpty()) {
+            r.refusal = QStringLiteral("file tool \"%1\" not found").arg(name);
+            return r;
+        }
+        r.program = host;
+        for (const QString &a : arguments)
+            r.arguments << mapArgument(a);
+        return r;
+    }
+
+    // Device tool: its stand-in inside the root. Scripts of the device's own
+    // folders (/opt/...) sit at their mapped path, system tools in sim/bin.
+    QString standIn;
+    if (program.startsWith(QLatin1String("/opt/")))
+        standIn = DeviceRoot::path(program);
+    else
+        standIn = DeviceRoot::root() + QStringLiteral("/sim/bin/") + name;
+    const QFileInfo info(standIn);
+    if (!info.isFile() || !info.isExecutable()) {
+        r.refusal = QStringLiteral("device tool \"%1\" has no stand-in in the device root").arg(name);
+        return r;
+    }
+    r.program = standIn;
+    r.arguments = arguments;
+    return r;
+}
+
+QString CommandRunner::commandLogPath()
+{
+    return DeviceRoot::root() + QStringLiteral("/sim/commands.log");
+}
+
+QStringList CommandRunner::splitCommandLine(const QString &commandLine)
+{
+    return QProcess::splitCommand(commandLine);
+}
+
+bool CommandRunner::prepare(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    const Resolved r = resolve(program, arguments);
+    if (r.program.isEmpty()) {
+        qWarning() << "CommandRunner:" << r.refusal;
+        return false;
+    }
+    process.setProgram(r.program);
+    process.setArguments(r.arguments);
+    return true;
+}
+
+CommandRunner::Result CommandRunner::run(const QString &program, const QStringList &arguments,
+                                         int timeoutMs, const QByteArray &input)
+{
+    Result result;
+    QProcess process;
+    if (!prepare(process, program, arguments))
+        return result;
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(30000)) {
+        qWarning() << "CommandRunner: cannot start" << program << process.errorString();
+        return result;
+    }
+    result.started = true;
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs)) {
+        if (process.state() != QProcess::NotRunning) {
+            result.timedOut = true;
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    result.output = process.readAllStandardOutput();
+    result.errorOutput = process.readAllStandardError();
+    if (!result.timedOut)
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+CommandRunner::Result CommandRunner::runPipeline(const QList<QStringList> &commands, int timeoutMs)
+{
+    Result result;
+    if (commands.isEmpty())
+        return result;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList &command : commands) {
+        auto p = std::make_unique<QProcess>();
+        if (command.isEmpty() || !prepare(*p, command.first(), command.mid(1)))
+            return result;
+        processes.push_back(std::move(p));
+    }
+    for (size_t i = 0; i + 1 < processes.size(); ++i)
+        processes[i]->setStandardOutputProcess(processes[i + 1].get());
+    for (auto &p : processes) {
+        p->start(QIODevice::ReadWrite);
+        if (!p->waitForStarted(30000)) {
+            qWarning() << "CommandRunner: cannot start" << p->program() << p->errorString();
+            for (auto &q : processes)
+                q->kill();
+            return result;
+        }
+    }
+    result.started = true;
+    processes.front()->closeWriteChannel();
+
+    QElapsedTimer clock;
+    clock.start();
+    int exitCode = 0;
+    for (auto &p : processes) {
+        int left = -1;
+        if (timeoutMs >= 0)
+            left = std::max(0, timeoutMs - int(clock.elapsed()));
+        if (!p->waitForFinished(left) && p->state() != QProcess::NotRunning) {
+            result.timedOut = true;
+            for (auto &q : processes) {
+                q->kill();
+                q->waitForFinished(5000);
+            }
+            break;
+        }
+        // A pipeline fails when any of its processes fails.
+        const int code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        if (code != 0 && exitCode == 0)
+            exitCode = code;
+    }
+    result.output = processes.back()->readAllStandardOutput();
+    for (auto &p : processes)
+        result.errorOutput += p->readAllStandardError();
+    if (!result.timedOut)
+        result.exitCode = exitCode;
+    return result;
+}
+
+bool CommandRunner::startDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    if (!prepare(process, program, arguments))
+        return false;
+    process.setStandardInputFile(QProcess::nullDevice());
+    return process.startDetached();
+}

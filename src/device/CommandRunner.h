@@ -1,0 +1,68 @@
+#ifndef COMMANDRUNNER_H
+#define COMMANDRUNNER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+// The one way this program starts another program.
+//
+// A command is always a program and an argument list, never a shell string
+// built from data. Under a device root (see DeviceRoot) two kinds of tool
+// exist:
+//  - file tools (rm, mkdir, cp, tar, xzcat, md5sum, sync, ...) run for real,
+//    with every absolute device path among their arguments mapped into the root;
+//  - everything else is a device tool (reboot, killall, mount, ifconfig, the
+//    /opt/bin scripts, ...) and runs as the stand-in the simulated printer
+//    keeps inside the root. A device tool without a stand-in is refused, so
+//    this machine's own reboot or mount can never run.
+// Outside a device root a workstation build refuses device tools altogether;
+// only a build for the printer runs them.
+class CommandRunner
+{
+public:
+    struct Result {
+        bool started = false;     // false when refused or the program could not start
+        bool timedOut = false;
+        int exitCode = -1;
+        QByteArray output;        // standard output (of the last process of a pipeline)
+        QByteArray errorOutput;
+        bool ok() const { return started && !timedOut && exitCode == 0; }
+    };
+
+    struct Resolved {
+        QString program;          // empty when refused
+        QStringList arguments;
+        QString refusal;          // why it was refused
+    };
+
+    // Runs and waits; timeoutMs < 0 waits without limit. A process that
+    // outlives the time-out is killed.
+    static Result run(const QString &program, const QStringList &arguments,
+                      int timeoutMs = -1, const QByteArray &input = QByteArray());
+
+    // Runs processes joined by pipes, like "a | b | c", and waits for all.
+    static Result runPipeline(const QList<QStringList> &commands, int timeoutMs = -1);
+
+    // Starts without waiting (sounds, services that keep running).
+    static bool startDetached(const QString &program, const QStringList &arguments);
+
+    // For callers that drive a QProcess themselves: sets program and
+    // arguments as resolved. Returns false (and sets nothing) when refused.
+    static bool prepare(QProcess &process, const QString &program, const QStringList &arguments);
+
+    // Splits a fixed command line ("ifconfig wlan0 up") the way QProcess does,
+    // without a shell, for callers that hold commands as one text.
+    static QStringList splitCommandLine(const QString &commandLine);
+
+    static Resolved resolve(const QString &program, const QStringList &arguments);
+    static bool isFileTool(const QString &program);
+
+    // The file the stand-ins append their argument lists to.
+    static QString commandLogPath();
+};
+
+#endif

@@ -1,0 +1,120 @@
+#include "device/DeviceRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct RootState {
+    bool loaded = false;
+    QString root;
+    double scale = 1.0;
+};
+
+QMutex g_stateMutex;
+RootState g_state;
+
+const RootState &state()
+{
+    QMutexLocker lock(&g_stateMutex);
+    if (!g_state.loaded) {
+        const QByteArray env = qgetenv("QV61_ROOT");
+        QString root = env.isEmpty() ? QString() : QDir::cleanPath(QDir(QString::fromLocal8Bit(env)).absolutePath());
+        if (root == QLatin1String("/"))
+            root.clear();
+        g_state.root = root;
+        bool ok = false;
+        const double scale = qEnvironmentVariable("QV61_TIME_SCALE").toDouble(&ok);
+        g_state.scale = (ok && scale > 0.0) ? scale : 1.0;
+        g_state.loaded = true;
+    }
+    return g_state;
+}
+
+}  // namespace
+
+namespace DeviceRoot {
+
+QString root() { return state().root; }
+
+bool isActive() { return !state().root.isEmpty(); }
+
+QString path(const QString &devicePath)
+{
+    if (!devicePath.startsWith(QLatin1Char('/')))
+        return devicePath;
+    const QString r = state().root;
+    if (r.isEmpty())
+        return devicePath;
+    if (devicePath == r || devicePath.startsWith(r + QLatin1Char('/')))
+        return devicePath;
+    // cleanPath turns "/opt/project/../var" into "/opt/var" and "/../x" into "/x",
+    // so nothing can climb out of the root.
+    QString clean = QDir::cleanPath(devicePath);
+    while (clean.startsWith(QLatin1String("/..")))
+        clean = QDir::cleanPath(clean.mid(3).isEmpty() ? QStringLiteral("/") : clean.mid(3));
+    if (clean == QLatin1String("/"))
+        return r;
+    return r + clean;
+}
+
+QByteArray nativePath(const char *devicePath)
+{
+    return QFile::encodeName(path(QString::fromLocal8Bit(devicePath)));
+}
+
+QString toDevicePath(const QString &hostPath)
+{
+    const QString r = state().root;
+    if (r.isEmpty())
+        return hostPath;
+    if (hostPath == r)
+        return QStringLiteral("/");
+    if (hostPath.startsWith(r + QLatin1Char('/')))
+        return hostPath.mid(r.size());
+    return hostPath;
+}
+
+QString programDir() { return QStringLiteral("/opt/project"); }
+
+double timeScale() { return state().scale; }
+
+int scaledMs(int ms)
+{
+    if (ms <= 0)
+        return ms;
+    const double s = state().scale;
+    if (s == 1.0)
+        return ms;
+    return std::max(1, int(std::lround(ms * s)));
+}
+
+int scaledCount(int count)
+{
+    if (count <= 0)
+        return count;
+    return std::max(1, int(std::lround(count * std::min(1.0, state().scale))));
+}
+
+unsigned scaledUs(unsigned us)
+{
+    if (us == 0)
+        return 0;
+    const double s = state().scale;
+    if (s == 1.0)
+        return us;
+    return std::max(1u, unsigned(std::llround(us * s)));
+}
+
+void reload()
+{
+    QMutexLocker lock(&g_stateMutex);
+    g_state = RootState();
+}
+
+}  // namespace DeviceRoot

@@ -1,0 +1,46 @@
+#ifndef DEVICEROOT_H
+#define DEVICEROOT_H
+
+#include <QByteArray>
+#include <QString>
+
+// The device's file system as this process sees it.
+//
+// On the printer every path is the device's own. Anywhere else the variable
+// QV61_ROOT names a folder that stands for the device's "/": every absolute
+// device path the program touches goes through path(), so a run on a
+// workstation or in a test never reaches this machine's own /opt, /dev or /sys.
+//
+// QV61_TIME_SCALE (default 1) multiplies the program's waits and timers, so a
+// test of a 60 s time-out need not take a minute.
+namespace DeviceRoot {
+
+// The folder standing for "/", without a trailing slash; empty on the device.
+QString root();
+bool isActive();
+
+// Maps an absolute device path into the root ("/opt/var/x" -> ROOT/opt/var/x).
+// ".." and "." are resolved first, so "/opt/project/../var/x" lands on the
+// same file as "/opt/var/x". Relative paths and paths already inside the root
+// are returned unchanged.
+QString path(const QString &devicePath);
+QByteArray nativePath(const char *devicePath);
+
+// The reverse mapping, for paths the program shows or logs as device paths.
+QString toDevicePath(const QString &hostPath);
+
+// The program folder as the device names it.
+QString programDir();
+
+// Time scale.
+double timeScale();
+int scaledMs(int ms);          // a delay or timer interval, at least 1 ms when ms > 0
+int scaledCount(int count);    // a bound that is a count of waits, at least 1 when count > 0
+unsigned scaledUs(unsigned us);
+
+// Re-reads the environment (tests change QV61_ROOT between cases).
+void reload();
+
+}  // namespace DeviceRoot
+
+#endif

@@ -1,0 +1,68 @@
+#include "DeviceRootFixture.h"
+
+#include "device/DeviceRoot.h"
+
+#include <QFile>
+#include <QProcess>
+
+DeviceRootFixture::DeviceRootFixture(const QMap<QString, QString> &settings, const QString &timeScale)
+    : m_oldRoot(qgetenv("QV61_ROOT")), m_oldScale(qgetenv("QV61_TIME_SCALE"))
+{
+    if (!m_dir.isValid())
+        return;
+    QStringList args = {QStringLiteral("init"), m_dir.path()};
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        args << QStringLiteral("--set") << it.key() + QLatin1Char('=') + it.value();
+    QProcess init;
+    init.start(simProgram(), args);
+    m_ok = init.waitForFinished(30000) && init.exitStatus() == QProcess::NormalExit && init.exitCode() == 0;
+    qputenv("QV61_ROOT", QFile::encodeName(m_dir.path()));
+    if (!timeScale.isEmpty())
+        qputenv("QV61_TIME_SCALE", timeScale.toLatin1());
+    DeviceRoot::reload();
+}
+
+DeviceRootFixture::~DeviceRootFixture()
+{
+    if (m_oldRoot.isNull())
+        qunsetenv("QV61_ROOT");
+    else
+        qputenv("QV61_ROOT", m_oldRoot);
+    if (m_oldScale.isNull())
+        qunsetenv("QV61_TIME_SCALE");
+    else
+        qputenv("QV61_TIME_SCALE", m_oldScale);
+    DeviceRoot::reload();
+}
+
+QList<QStringList> DeviceRootFixture::recordedCommands() const
+{
+    QList<QStringList> out;
+    QFile f(host(QStringLiteral("/sim/commands.log")));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            out << QString::fromUtf8(line).split(QLatin1Char('\t'));
+    return out;
+}
+
+void DeviceRootFixture::setToolOutput(const QString &tool, const QByteArray &output, int exitCode) const
+{
+    QFile out(host(QStringLiteral("/sim/out/") + tool));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(output);
+    QFile code(host(QStringLiteral("/sim/exit/") + tool));
+    if (code.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        code.write(QByteArray::number(exitCode));
+}
+
+QString DeviceRootFixture::simProgram()
+{
+    return qEnvironmentVariable("QV61_SIM", QStringLiteral("qv61-sim"));
+}
+
+QString DeviceRootFixture::tolvanProgram()
+{
+    return qEnvironmentVariable("QV61_TOLVAN", QStringLiteral("Tolvan-ii"));
+}

@@ -1,0 +1,36 @@
+#ifndef DEVICEROOTFIXTURE_H
+#define DEVICEROOTFIXTURE_H
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh device root for one test: laid out by the simulated printer's own
+// init, and made the process's root (QV61_ROOT) while the fixture lives.
+class DeviceRootFixture
+{
+public:
+    explicit DeviceRootFixture(const QMap<QString, QString> &settings = {}, const QString &timeScale = {});
+    ~DeviceRootFixture();
+
+    bool isValid() const { return m_ok; }
+    QString root() const { return m_dir.path(); }
+    QString host(const QString &devicePath) const { return m_dir.path() + devicePath; }
+
+    // Lines the device-tool stand-ins recorded, each split into name and arguments.
+    QList<QStringList> recordedCommands() const;
+    // Leaves output and an exit code for a stand-in.
+    void setToolOutput(const QString &tool, const QByteArray &output, int exitCode = 0) const;
+
+    static QString simProgram();      // path of qv61-sim
+    static QString tolvanProgram();   // path of Tolvan-ii
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldRoot;
+    QByteArray m_oldScale;
+    bool m_ok = false;
+};
+
+#endif
