@@ -1,8 +1,10 @@
 // qv61-sim: the simulated printer.
 //   qv61-sim init DIR [--seed] [--set key=value ...]   lay out a fresh device root
 //   qv61-sim run DIR                                   serve its hardware until stopped
+//   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
+#include "GpioSim.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +31,8 @@ int usage()
 {
     QTextStream(stderr) << "usage:\n"
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
-                           "  qv61-sim run DIR\n";
+                           "  qv61-sim run DIR\n"
+                           "  qv61-sim gpio DIR LINE 0|1\n";
     return 2;
 }
 
@@ -60,6 +63,21 @@ int cmdInit(const QStringList &args)
         return 1;
     }
     QTextStream(stdout) << "device root ready: " << QDir(root).absolutePath() << "\n";
+    return 0;
+}
+
+int cmdGpio(const QStringList &args)
+{
+    bool lineOk = false, valueOk = false;
+    const unsigned line = args.value(1).toUInt(&lineOk);
+    const unsigned value = args.value(2).toUInt(&valueOk);
+    if (args.size() != 3 || !lineOk || !valueOk || value > 1)
+        return usage();
+    QString error;
+    if (!GpioSim::setValue(QDir(args.first()).absolutePath(), line, value, &error)) {
+        QTextStream(stderr) << "qv61-sim gpio: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -111,5 +129,7 @@ int main(int argc, char *argv[])
         return cmdInit(args);
     if (command == QLatin1String("run"))
         return cmdRun(app, args);
+    if (command == QLatin1String("gpio"))
+        return cmdGpio(args);
     return usage();
 }
