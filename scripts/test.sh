@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Installs missing Debian packages first.
+# The stress tests of shared state run once more in a ThreadSanitizer build
+# (build-tsan/, only their own targets); QV61_SKIP_TSAN=1 leaves that out.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh" build
 build="${QV61_BUILD_DIR:-$here/build}"
+tsan="${QV61_TSAN_BUILD_DIR:-$here/build-tsan}"
+tsan_tests=(tst_statushubstress)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths relative to the checkout, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
+
+if [ "${QV61_SKIP_TSAN:-0}" != 1 ]; then
+  cmake -S "$here" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV61_SANITIZE=thread >/dev/null
+  cmake --build "$tsan" --target "${tsan_tests[@]}"
+  regex="^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
+  (cd "$tsan" && ctest --no-tests=error --output-on-failure -R "$regex")
+fi
+
 cd "$build"
 ctest --no-tests=error --output-on-failure -j "$(nproc)" "$@"

@@ -16,24 +16,36 @@ struct RootState {
     double scale = 1.0;
 };
 
-QMutex g_stateMutex;
-RootState g_state;
+// Built on first use: static initialisers of other files (the font chosen at
+// load time) reach the root before this file's globals would be constructed.
+QMutex &stateMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+RootState &stateData()
+{
+    static RootState data;
+    return data;
+}
 
 const RootState &state()
 {
-    QMutexLocker lock(&g_stateMutex);
-    if (!g_state.loaded) {
+    QMutexLocker lock(&stateMutex());
+    RootState &data = stateData();
+    if (!data.loaded) {
         const QByteArray env = qgetenv("QV61_ROOT");
         QString root = env.isEmpty() ? QString() : QDir::cleanPath(QDir(QString::fromLocal8Bit(env)).absolutePath());
         if (root == QLatin1String("/"))
             root.clear();
-        g_state.root = root;
+        data.root = root;
         bool ok = false;
         const double scale = qEnvironmentVariable("QV61_TIME_SCALE").toDouble(&ok);
-        g_state.scale = (ok && scale > 0.0) ? scale : 1.0;
-        g_state.loaded = true;
+        data.scale = (ok && scale > 0.0) ? scale : 1.0;
+        data.loaded = true;
     }
-    return g_state;
+    return data;
 }
 
 }  // namespace
@@ -113,8 +125,8 @@ unsigned scaledUs(unsigned us)
 
 void reload()
 {
-    QMutexLocker lock(&g_stateMutex);
-    g_state = RootState();
+    QMutexLocker lock(&stateMutex());
+    stateData() = RootState();
 }
 
 }  // namespace DeviceRoot
