@@ -1,21 +1,39 @@
 #include "ControllerSim.h"
 
+#include "GpioSim.h"
+
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
+#include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+namespace {
+
+const unsigned kBufferLine = 117;
+
+}  // namespace
 
 ControllerSim::ControllerSim(QObject *parent) : QObject(parent) {}
 
 ControllerSim::~ControllerSim()
 {
     stop();
+}
+
+void ControllerSim::setDeviceRoot(const QString &root)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_root = root;
+    m_gpioLevel = -1;
 }
 
 bool ControllerSim::start(const QString &linkPath, const QString &logPath, QString *error)
@@ -41,17 +59,25 @@ bool ControllerSim::start(const QString &linkPath, const QString &logPath, QStri
         stop();
         return false;
     }
-    m_log.setFileName(logPath);
-    m_log.open(QIODevice::WriteOnly | QIODevice::Append);
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &ControllerSim::onReadable);
+    m_log = fopen(QFile::encodeName(logPath).constData(), "ae");
+    m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inFree = m_outFree = Clock::now();
+        updateLine();
+    }
+    m_running = true;
+    m_thread = std::thread(&ControllerSim::run, this);
     return true;
 }
 
 void ControllerSim::stop()
 {
-    delete m_notifier;
-    m_notifier = nullptr;
+    if (m_thread.joinable()) {
+        m_running = false;
+        wake();
+        m_thread.join();
+    }
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
         QFile::remove(m_linkPath);
     m_linkPath.clear();
@@ -59,96 +85,373 @@ void ControllerSim::stop()
         ::close(m_master);
     if (m_slave >= 0)
         ::close(m_slave);
-    m_master = m_slave = -1;
-    m_log.close();
+    if (m_wake >= 0)
+        ::close(m_wake);
+    m_master = m_slave = m_wake = -1;
+    if (m_log)
+        fclose(m_log);
+    m_log = nullptr;
 }
 
-void ControllerSim::onReadable()
+void ControllerSim::wake()
 {
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        m_pending.append(buf, int(n));
-    }
-    int end;
-    while ((end = m_pending.indexOf("\r\n")) >= 0) {
-        QByteArray line = m_pending.left(end);
-        m_pending.remove(0, end + 2);
-        if (line.startsWith('~'))
-            line.remove(0, 1);
-        if (line.isEmpty())
-            continue;
-        if (m_log.isOpen()) {
-            m_log.write(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz ")).toUtf8() + line + "\n");
-            m_log.flush();
-        }
-        const QByteArray reply = replyFor(line) + "\r\n";
-        ssize_t ignored = ::write(m_master, reply.constData(), size_t(reply.size()));
+    if (m_wake >= 0) {
+        const uint64_t one = 1;
+        ssize_t ignored = ::write(m_wake, &one, sizeof one);
         (void)ignored;
     }
 }
 
-double ControllerSim::wordValue(const QByteArray &command, char letter, bool *found) const
+// ---- settings and observations
+
+void ControllerSim::setPaced(bool on)
 {
-    const QList<QByteArray> words = command.simplified().split(' ');
-    for (int i = 1; i < words.size(); ++i) {
-        if (!words[i].isEmpty() && words[i].at(0) == letter) {
-            bool ok = false;
-            const double v = words[i].mid(1).toDouble(&ok);
-            if (found)
-                *found = ok;
-            return v;
-        }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paced = on;
+}
+
+void ControllerSim::setMotionModel(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_model.setMotionModel(on);
+        m_model.setInstantHeat(!on);
     }
-    if (found)
-        *found = false;
-    return 0;
+    wake();
+}
+
+void ControllerSim::setTimeScale(double scale)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setTimeScale(scale);
+}
+
+void ControllerSim::setBufferSize(int places)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_model.setBufferSize(places);
+    }
+    wake();
+}
+
+void ControllerSim::setHeatRate(double degreesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setHeatRate(degreesPerSecond);
+}
+
+void ControllerSim::setInstantHeat(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setInstantHeat(on);
+}
+
+void ControllerSim::setBedTilt(double offset, double perX, double perY)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setBedTilt(offset, perX, perY);
+}
+
+void ControllerSim::setProbeReach(double mm)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setProbeReach(mm);
+}
+
+void ControllerSim::setProbeFault(MachineModel::ProbeFault fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setProbeFault(fault);
+}
+
+void ControllerSim::setReplyFault(ReplyFault fault, int count, int paramMs, bool sparesM117)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fault = fault;
+    m_faultCount = count;
+    m_faultParam = paramMs;
+    m_faultSparesM117 = sparesM117;
+}
+
+void ControllerSim::setBusyForever(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_busyForever = on;
+        updateLine();
+    }
+    wake();
+}
+
+void ControllerSim::setReplyOverride(const QByteArray &code, const QByteArray &reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (reply.isEmpty())
+        m_overrides.remove(code.toUpper());
+    else
+        m_overrides.insert(code.toUpper(), reply);
+}
+
+QList<QByteArray> ControllerSim::receivedLines() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+void ControllerSim::clearReceived()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_received.clear();
+}
+
+int ControllerSim::overflows() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_overflows;
+}
+
+double ControllerSim::position(int axis) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.position(axis, Clock::now());
+}
+
+double ControllerSim::nozzle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.nozzle(Clock::now());
+}
+
+double ControllerSim::plate() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.plate(Clock::now());
+}
+
+bool ControllerSim::armLowered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.armLowered();
+}
+
+int ControllerSim::queued() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.queued();
 }
 
 QByteArray ControllerSim::replyFor(const QByteArray &command)
 {
-    const QByteArray code = command.simplified().split(' ').value(0).toUpper();
-    bool has = false;
-    if (code == "M104") {
-        const double s = wordValue(command, 'S', &has);
-        if (has)
-            m_nozzleTarget = s;
-    } else if (code == "M140") {
-        const double s = wordValue(command, 'S', &has);
-        if (has)
-            m_plateTarget = s;
-    } else if (code == "M105") {
-        // Heaters settle on their targets between two reports in this first model.
-        m_nozzle = m_nozzleTarget > 0 ? m_nozzleTarget : 25;
-        m_plate = m_plateTarget > 0 ? m_plateTarget : 25;
-        return QStringLiteral("T0:%1/%2 B:%3/%4 C:%5 ok")
-            .arg(int(m_nozzle)).arg(int(m_nozzleTarget)).arg(int(m_plate)).arg(int(m_plateTarget))
-            .arg(int(m_chamber)).toLatin1();
-    } else if (code == "G90") {
-        m_relative = false;
-    } else if (code == "G91") {
-        m_relative = true;
-    } else if (code == "G0" || code == "G1" || code == "G92") {
-        double *axes[4] = {&m_x, &m_y, &m_z, &m_e};
-        const char letters[4] = {'X', 'Y', 'Z', 'E'};
-        for (int i = 0; i < 4; ++i) {
-            const double v = wordValue(command, letters[i], &has);
-            if (has)
-                *axes[i] = (m_relative && code != "G92") ? *axes[i] + v : v;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QByteArray reply;
+    if (!m_model.accept(command, Clock::now(), &reply))
+        return QByteArray();
+    updateLine();
+    return reply;
+}
+
+// ---- the board's loop
+
+ControllerSim::TimePoint ControllerSim::wireDone(TimePoint from, int bytes) const
+{
+    if (!m_paced)
+        return from;
+    return from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wireSeconds(bytes)));
+}
+
+void ControllerSim::run()
+{
+    // Wire times are tens of microseconds apart: wake on time.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+    char buf[4096];
+    while (m_running) {
+        TimePoint next = TimePoint::max();
+        TimePoint now;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            now = Clock::now();
+            m_model.advance(now);
+            updateLine();
+            handleDue(now);
+            writeDue(now);
+            // A request still due in the past waits for buffer room: the model's next event frees it.
+            if (!m_requests.empty() && m_requests.front().due > now)
+                next = std::min(next, m_requests.front().due);
+            if (!m_out.empty())
+                next = std::min(next, m_out.front().due);
+            next = std::min(next, m_model.nextEvent());
         }
-    } else if (code == "G162" || code == "G28") {
-        m_x = m_y = m_z = 0;
-    } else if (code == "M114") {
-        return QStringLiteral("X:%1 Y:%2 Z:%3 A:%4 ok")
-            .arg(m_x, 0, 'f', 2).arg(m_y, 0, 'f', 2).arg(m_z, 0, 'f', 2).arg(m_e, 0, 'f', 2).toLatin1();
-    } else if (code == "M116") {
-        return "ok F";         // character 3: 'T' triggered, anything else not
-    } else if (code == "M117") {
-        return "ok 32";        // free places in the command buffer
-    } else if (code == "M121" || code == "M122") {
-        return "ok F";         // character 3 'F': axes idle
+        struct timespec ts;
+        struct timespec *timeout = nullptr;
+        if (next != TimePoint::max()) {
+            const auto ns = std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(next - now).count());
+            ts.tv_sec = time_t(ns / 1000000000);
+            ts.tv_nsec = long(ns % 1000000000);
+            timeout = &ts;
+        }
+        struct pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake, POLLIN, 0}};
+        const int r = ppoll(fds, 2, timeout, nullptr);
+        if (r < 0 && errno != EINTR)
+            break;
+        if (r <= 0)
+            continue;
+        if (fds[1].revents & POLLIN) {
+            uint64_t v;
+            ssize_t ignored = ::read(m_wake, &v, sizeof v);
+            (void)ignored;
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
+            const TimePoint at = Clock::now();
+            bool got = false;
+            for (;;) {
+                const ssize_t n = ::read(m_master, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                got = true;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                takeBytes(buf, int(n), at);
+            }
+            // With no link open, the master reports a hang-up until one opens: do not spin.
+            if (!got && (fds[0].revents & POLLHUP))
+                usleep(2000);
+        }
     }
-    return "ok";
+}
+
+void ControllerSim::takeBytes(const char *data, int n, TimePoint now)
+{
+    if (m_pending.isEmpty())
+        m_inFree = std::max(m_inFree, now);   // a request starts on the wire
+    m_pending.append(data, n);
+    int end;
+    while ((end = m_pending.indexOf("\r\n")) >= 0) {
+        QByteArray line = m_pending.left(end);
+        m_pending.remove(0, end + 2);
+        const int wire = line.size() + 2;
+        m_inFree = wireDone(m_inFree, wire);
+        if (line.startsWith('~'))
+            line.remove(0, 1);
+        if (line.isEmpty())
+            continue;
+        Request r;
+        r.line = line;
+        r.due = m_paced ? m_inFree : now;
+        m_requests.push_back(r);
+    }
+}
+
+void ControllerSim::handleDue(TimePoint now)
+{
+    while (!m_requests.empty() && m_requests.front().due <= now) {
+        Request &r = m_requests.front();
+        if (!r.counted) {
+            logLine(r.line);
+            m_received.append(r.line);
+        }
+        QByteArray reply;
+        if (!m_model.accept(r.line, now, &reply)) {
+            // The host sent a queued command into a full buffer: the reply waits for room.
+            if (!r.counted) {
+                ++m_overflows;
+                r.counted = true;
+            }
+            break;
+        }
+        // The line rises as the buffer fills, before the reply goes out.
+        updateLine();
+        const QByteArray code = MachineModel::codeOf(r.line);
+        if (m_busyForever && code == "M117")
+            reply = "ok 0";
+        if (m_overrides.contains(code))
+            reply = m_overrides.value(code);
+        const QByteArray line = r.line;
+        m_requests.pop_front();
+        answer(line, reply, now);
+    }
+}
+
+void ControllerSim::answer(const QByteArray &command, const QByteArray &reply, TimePoint now)
+{
+    QByteArray bytes = reply + "\r\n";
+    ReplyFault fault = NoReplyFault;
+    if (m_fault != NoReplyFault && m_faultCount != 0
+        && !(m_faultSparesM117 && MachineModel::codeOf(command) == "M117")) {
+        fault = m_fault;
+        if (m_faultCount > 0)
+            --m_faultCount;
+    }
+    const auto ms = [](int v) { return std::chrono::milliseconds(v); };
+    const TimePoint start = std::max(now, m_paced ? m_outFree : now);
+    switch (fault) {
+    case Silence:
+        return;
+    case Garbage: {
+        static const char kNoise[] = "#?!%&*@^|<>{}xyzqwQW\x01\x02\x7f\xfe";
+        QByteArray g;
+        const int len = m_faultParam > 0 ? m_faultParam : 3 + int(m_garbageSeed % 9);
+        for (int i = 0; i < len; ++i) {
+            m_garbageSeed = m_garbageSeed * 1103515245u + 12345u;
+            g.append(kNoise[(m_garbageSeed >> 16) % (sizeof kNoise - 1)]);
+        }
+        bytes = g + "\r\n";
+        break;
+    }
+    case DoubleReply:
+        bytes = bytes + bytes;
+        break;
+    case SplitReply: {
+        const int half = bytes.size() / 2;
+        Outgoing first{bytes.left(half), wireDone(start, half)};
+        Outgoing second{bytes.mid(half), wireDone(first.due + ms(m_faultParam), bytes.size() - half)};
+        m_outFree = second.due;
+        m_out.push_back(first);
+        m_out.push_back(second);
+        return;
+    }
+    default:
+        break;
+    }
+    Outgoing o{bytes, wireDone(start, bytes.size())};
+    if (fault == SlowReply)
+        o.due += ms(m_faultParam);
+    m_outFree = o.due;
+    m_out.push_back(o);
+}
+
+void ControllerSim::writeDue(TimePoint now)
+{
+    while (!m_out.empty() && m_out.front().due <= now) {
+        Outgoing &o = m_out.front();
+        const ssize_t n = ::write(m_master, o.bytes.constData(), size_t(o.bytes.size()));
+        if (n < 0 && errno == EAGAIN)
+            return;
+        if (n > 0 && n < o.bytes.size()) {
+            o.bytes.remove(0, int(n));
+            return;
+        }
+        m_out.pop_front();
+    }
+}
+
+void ControllerSim::updateLine()
+{
+    if (m_root.isEmpty())
+        return;
+    const int level = (m_busyForever || (m_model.motionModel() && m_model.bufferFull())) ? 1 : 0;
+    if (level == m_gpioLevel)
+        return;
+    if (GpioSim::setValue(m_root, kBufferLine, unsigned(level)))
+        m_gpioLevel = level;
+}
+
+void ControllerSim::logLine(const QByteArray &line)
+{
+    if (!m_log)
+        return;
+    const QByteArray stamp = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz ")).toLatin1();
+    fwrite(stamp.constData(), 1, size_t(stamp.size()), m_log);
+    fwrite(line.constData(), 1, size_t(line.size()), m_log);
+    fputc('\n', m_log);
+    fflush(m_log);
 }

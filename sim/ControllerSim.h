@@ -1,22 +1,48 @@
 #ifndef CONTROLLERSIM_H
 #define CONTROLLERSIM_H
 
+#include "MachineModel.h"
+
 #include <QByteArray>
-#include <QFile>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
-class QSocketNotifier;
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 // The motion-controller board on a pty: takes "~" + command + "\r\n" and
-// answers each request with one reply line. Every line received goes to a
-// log with its time.
+// answers each request with one reply line, from a thread of its own, so it
+// serves a link in the same process as well as one in another.
+//
+// Behind the line sits a MachineModel (command queue, axes, heaters, probe);
+// the queue drives the buffer-full line, GPIO 117 of the device root, like
+// the board does. Every line received goes to a log with its time.
+//
+// Optional wire pacing at 115200 baud 8N1: a request counts as arrived after
+// its wire time, and a reply is written after its own wire time, in one piece.
+// Faults can be injected for tests.
 class ControllerSim : public QObject
 {
     Q_OBJECT
 public:
+    enum ReplyFault {
+        NoReplyFault,
+        Silence,        // reads and logs the request, answers nothing
+        Garbage,        // answers a garbled line without digits (param: its length, 0 = 3 to 11)
+        SplitReply,     // writes the reply in two pieces, param ms apart
+        DoubleReply,    // writes the reply twice in one piece
+        SlowReply,      // answers param ms late
+    };
+
     explicit ControllerSim(QObject *parent = nullptr);
     ~ControllerSim() override;
+
+    // The device root whose GPIO 117 this board drives (empty: none).
+    void setDeviceRoot(const QString &root);
 
     // Opens the pty and links it at linkPath (the root's /dev/ttyO1);
     // logPath receives every line.
@@ -25,29 +51,93 @@ public:
 
     QString slavePath() const { return m_slavePath; }
 
-    // The reply the board gives to one command (without "\r\n").
+    // Settings, any time, from any thread.
+    void setPaced(bool on);
+    void setMotionModel(bool on);       // off: every command done at once, replies as soon as the wire allows
+    void setTimeScale(double scale);    // multiplies the duration of moves, dwells and heat-ups
+    void setBufferSize(int places);
+    void setHeatRate(double degreesPerSecond);
+    void setInstantHeat(bool on);
+    void setBedTilt(double offset, double perX, double perY);
+    void setProbeReach(double mm);
+    void setProbeFault(MachineModel::ProbeFault fault);
+    // Applies to the next `count` replies (-1: until changed); the M117
+    // query is exempt when `sparesM117` so flow control can be tested apart.
+    void setReplyFault(ReplyFault fault, int count = -1, int paramMs = 0, bool sparesM117 = false);
+    // The buffer stays full: line 117 at 1 and "M117" answered with 0.
+    void setBusyForever(bool on);
+    // Answers every command of this code ("M105") with the given line; an
+    // empty reply removes the override.
+    void setReplyOverride(const QByteArray &code, const QByteArray &reply);
+
+    // Observations.
+    QList<QByteArray> receivedLines() const;
+    void clearReceived();
+    int overflows() const;          // queued commands that came while the buffer was full
+    double position(int axis) const;
+    double nozzle() const;
+    double plate() const;
+    bool armLowered() const;
+    int queued() const;
+    int bufferLine() const { return m_gpioLevel; }
+
+    // The reply the board gives to one command right now (without "\r\n").
     QByteArray replyFor(const QByteArray &command);
 
-private slots:
-    void onReadable();
+    // Wire time of n bytes at 115200 baud, 10 bits a byte.
+    static double wireSeconds(int bytes) { return bytes * 10.0 / 115200.0; }
 
 private:
-    double wordValue(const QByteArray &command, char letter, bool *found) const;
+    using Clock = MachineModel::Clock;
+    using TimePoint = MachineModel::TimePoint;
+
+    struct Request {
+        QByteArray line;
+        TimePoint due;
+        bool counted = false;     // overflow already counted
+    };
+    struct Outgoing {
+        QByteArray bytes;
+        TimePoint due;
+    };
+
+    void run();
+    void wake();
+    void takeBytes(const char *data, int n, TimePoint now);
+    void handleDue(TimePoint now);
+    void answer(const QByteArray &command, const QByteArray &reply, TimePoint now);
+    void writeDue(TimePoint now);
+    void updateLine();
+    void logLine(const QByteArray &line);
+    TimePoint wireDone(TimePoint from, int bytes) const;
 
     int m_master = -1;
     int m_slave = -1;
+    int m_wake = -1;
     QString m_slavePath;
     QString m_linkPath;
-    QSocketNotifier *m_notifier = nullptr;
-    QFile m_log;
-    QByteArray m_pending;
+    QString m_root;
+    FILE *m_log = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
 
-    // machine state
-    double m_nozzle = 25, m_nozzleTarget = 0;
-    double m_plate = 25, m_plateTarget = 0;
-    double m_chamber = 25;
-    double m_x = 0, m_y = 0, m_z = 0, m_e = 0;
-    bool m_relative = false;
+    mutable std::mutex m_mutex;     // everything below
+    MachineModel m_model;
+    QByteArray m_pending;
+    std::deque<Request> m_requests;
+    std::deque<Outgoing> m_out;
+    TimePoint m_inFree, m_outFree;  // when each direction of the wire is free again
+    bool m_paced = false;
+    ReplyFault m_fault = NoReplyFault;
+    int m_faultCount = 0;
+    int m_faultParam = 0;
+    bool m_faultSparesM117 = false;
+    bool m_busyForever = false;
+    QMap<QByteArray, QByteArray> m_overrides;
+    QList<QByteArray> m_received;
+    int m_overflows = 0;
+    std::atomic<int> m_gpioLevel{-1};
+    unsigned m_garbageSeed = 12345;
 };
 
 #endif

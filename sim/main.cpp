@@ -1,6 +1,8 @@
 // qv61-sim: the simulated printer.
 //   qv61-sim init DIR [--seed] [--set key=value ...]   lay out a fresh device root
-//   qv61-sim run DIR                                   serve its hardware until stopped
+//   qv61-sim run DIR [options]                         serve its hardware until stopped
+//     controller options: --paced (115200 baud wire times), --no-motion (every
+//     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
@@ -31,7 +33,7 @@ int usage()
 {
     QTextStream(stderr) << "usage:\n"
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
-                           "  qv61-sim run DIR\n"
+                           "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n";
     return 2;
 }
@@ -83,9 +85,31 @@ int cmdGpio(const QStringList &args)
 
 int cmdRun(QCoreApplication &app, const QStringList &args)
 {
-    if (args.size() != 1)
+    if (args.isEmpty())
         return usage();
     const QString root = QDir(args.first()).absolutePath();
+    ControllerSim controller;
+    controller.setDeviceRoot(root);
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const QString value = args.value(i + 1);
+        if (a == QLatin1String("--paced")) {
+            controller.setPaced(true);
+        } else if (a == QLatin1String("--no-motion")) {
+            controller.setMotionModel(false);
+        } else if (a == QLatin1String("--time-scale") && i + 1 < args.size()) {
+            controller.setTimeScale(value.toDouble());
+            ++i;
+        } else if (a == QLatin1String("--buffer") && i + 1 < args.size()) {
+            controller.setBufferSize(value.toInt());
+            ++i;
+        } else if (a == QLatin1String("--heat-rate") && i + 1 < args.size()) {
+            controller.setHeatRate(value.toDouble());
+            ++i;
+        } else {
+            return usage();
+        }
+    }
     if (!QFileInfo::exists(root + "/sim/bin")) {
         QTextStream(stderr) << "qv61-sim run: " << root << " is not a device root (run init first)\n";
         return 1;
@@ -97,7 +121,6 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
-    ControllerSim controller;
     QString error;
     if (!controller.start(root + "/dev/ttyO1", root + "/sim/controller.log", &error)) {
         QTextStream(stderr) << "qv61-sim run: " << error << "\n";

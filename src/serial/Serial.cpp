@@ -1,0 +1,239 @@
+#include "serial/Serial.h"
+
+#include "device/DeviceRoot.h"
+
+#include <QDebug>
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <pthread.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+// Tenths of a second a read waits for its first byte. The device waits one
+// second; a scaled run (tests) waits proportionally less, at least 0.1 s.
+cc_t readWindowTenths()
+{
+    const double scaled = std::lround(10 * DeviceRoot::timeScale());
+    return cc_t(scaled < 1 ? 1 : (scaled > 255 ? 255 : scaled));
+}
+
+}  // namespace
+
+Serial::Serial(const std::string &dev, const std::string &prompt, const std::string &suffix)
+    : m_fd(-1), m_dev(dev), m_prompt(prompt), m_suffix(suffix), m_buf(nullptr), m_bufsize(4096),
+      m_bufstart(0), m_bufend(0)
+{
+    memset(&m_oldterm, 0, sizeof m_oldterm);
+    memset(&m_term, 0, sizeof m_term);
+    m_buf = static_cast<char *>(malloc(m_bufsize));
+    if (!m_buf)
+        throw std::runtime_error("No memory");
+}
+
+Serial::~Serial()
+{
+    free(m_buf);
+    m_buf = nullptr;
+    close();
+}
+
+int Serial::open()
+{
+    if (m_fd >= 0) {
+        printf("Serial: device already opened\n");
+        fflush(stdout);
+        return 0;
+    }
+    // The device path is the device's own; under a device root it lies inside it.
+    const QByteArray path = DeviceRoot::nativePath(m_dev.c_str());
+    const int fd = open(path.constData(), O_RDWR);
+    if (fd < 0) {
+        const int err = errno;
+        printf("Serial: serial (%s) open fail, %s\n", m_dev.c_str(), strerror(err));
+        fflush(stdout);
+        return -err;
+    }
+    if (tcgetattr(fd, &m_oldterm) < 0) {
+        const int err = errno;
+        printf("Serial: tcgetattr error, %s\n", strerror(err));
+        fflush(stdout);
+        close(fd);
+        return -err;
+    }
+    m_term = m_oldterm;
+    m_term.c_oflag &= ~tcflag_t(ONLCR);
+    m_term.c_iflag &= ~tcflag_t(ICRNL);
+    m_term.c_lflag &= ~tcflag_t(ICANON | ECHO);
+    m_term.c_cc[VMIN] = 0;
+    m_term.c_cc[VTIME] = readWindowTenths();
+    cfsetispeed(&m_term, B115200);
+    cfsetospeed(&m_term, B115200);
+    if (tcsetattr(fd, TCSANOW, &m_term) < 0) {
+        const int err = errno;
+        printf("Serial: tcsetattr error, %s\n", strerror(err));
+        fflush(stdout);
+        close(fd);
+        return -err;
+    }
+    m_fd = fd;
+    return 0;
+}
+
+int Serial::reopen()
+{
+    close();
+    return open();
+}
+
+int Serial::close()
+{
+    if (m_fd > 0) {
+        if (tcsetattr(m_fd, TCSANOW, &m_oldterm) < 0) {
+            printf("Serial: tcsetattr error, %s\n", strerror(errno));
+            fflush(stdout);
+        }
+        close(m_fd);
+        m_fd = -1;
+    }
+    return 0;
+}
+
+int Serial::send(const std::string &command)
+{
+    char buf[4096];
+    if (command.size() > sizeof buf - 1 - m_prompt.size() - m_suffix.size()) {
+        qDebug() << __FILE__ << __FUNCTION__ << "Serial: message size is too long";
+        return -EINVAL;
+    }
+    memset(buf, 0, sizeof buf);
+    size_t len = 0;
+    memcpy(buf + len, m_prompt.data(), m_prompt.size());
+    len += m_prompt.size();
+    memcpy(buf + len, command.data(), command.size());
+    len += command.size();
+    memcpy(buf + len, m_suffix.data(), m_suffix.size());
+    len += m_suffix.size();
+
+    // A timer signal must not cut the request in two.
+    sigset_t block, old;
+    sigemptyset(&block);
+    sigaddset(&block, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &block, &old);
+    const ssize_t n = write(m_fd, buf, len);
+    const int err = errno;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (n < 0) {
+        qDebug() << __FILE__ << __FUNCTION__ << "Serial: write buf error : " << strerror(err);
+        printf("Serial: write buf error : %s\n", strerror(err));
+        fflush(stdout);
+        return -err;
+    }
+    return 0;
+}
+
+int Serial::recv(std::string &line)
+{
+    line.clear();
+    const int maxPasses = DeviceRoot::scaledCount(500);
+    int passes = 0;
+    for (;;) {
+        const ssize_t n = read(m_fd, m_buf + m_bufend, m_bufsize - m_bufend);
+        if (n < 0) {
+            const int err = errno;
+            qDebug() << __FILE__ << __FUNCTION__ << "Serial: read fail: " << strerror(err);
+            printf("Serial: read fail: %s\n", strerror(err));
+            fflush(stdout);
+            return -err;
+        }
+        m_bufend += unsigned(n);
+
+        if (m_bufend > m_bufstart) {
+            const void *hit = memmem(m_buf + m_bufstart, m_bufend - m_bufstart, m_suffix.data(), m_suffix.size());
+            if (hit) {
+                const unsigned at = unsigned(static_cast<const char *>(hit) - m_buf);
+                line.assign(m_buf + m_bufstart, at - m_bufstart);
+                m_bufstart = at + unsigned(m_suffix.size());
+            }
+        }
+        if (m_bufstart >= m_bufend) {
+            if (m_bufend >= m_bufsize) {
+                qDebug() << __FILE__ << __FUNCTION__ << "Serial: too many invalid message";
+                printf("Serial: too many invalid message\n");
+                fflush(stdout);
+            }
+            m_bufstart = m_bufend = 0;
+        }
+
+        if (++passes > maxPasses) {
+            const std::string rest(m_buf + m_bufstart, m_bufend - m_bufstart);
+            printf("m_buf: \"%s\", m_bufsart (%i), m_bufend (%i)\n", rest.c_str(), int(m_bufstart), int(m_bufend));
+            fflush(stdout);
+            qDebug() << __FILE__ << __FUNCTION__ << " error count>10";
+            m_bufstart = m_bufend = 0;
+            line.clear();
+            return -1;
+        }
+        if (!line.empty())
+            return int(line.size());
+        usleep(1000);
+    }
+}
+
+int Serial::tcflush()
+{
+    return ::tcflush(m_fd, TCIOFLUSH);
+}
+
+unsigned Serial::discardPending()
+{
+    const unsigned dropped = m_bufend - m_bufstart;
+    m_bufstart = m_bufend = 0;
+    return dropped;
+}
+
+int Serial::open(const char *path, int flags)
+{
+    int fd;
+    while ((fd = ::open(path, flags | O_CLOEXEC)) < 0 && errno == EINTR) {
+        printf("IOBase: open interrupted, open again\n");
+        fflush(stdout);
+    }
+    return fd;
+}
+
+int Serial::close(int fd)
+{
+    int ret;
+    while ((ret = ::close(fd)) < 0 && errno == EINTR) {
+        printf("IOBase: close interrupted, close again\n");
+        fflush(stdout);
+    }
+    return ret;
+}
+
+ssize_t Serial::read(int fd, void *buf, size_t count)
+{
+    ssize_t ret;
+    while ((ret = ::read(fd, buf, count)) < 0 && errno == EINTR) {
+        printf("IOBase: read interrupted, read again\n");
+        fflush(stdout);
+    }
+    return ret;
+}
+
+ssize_t Serial::write(int fd, const void *buf, size_t count)
+{
+    ssize_t ret;
+    while ((ret = ::write(fd, buf, count)) < 0 && errno == EINTR) {
+        printf("IOBase: write interrupted, write again\n");
+        fflush(stdout);
+    }
+    return ret;
+}

@@ -1,0 +1,187 @@
+// The simulated motion controller as the link sees it: reply forms, moves
+// and heaters that take time, the buffer-full line and wire pacing.
+#include "ControllerSim.h"
+#include "DeviceRootFixture.h"
+#include "GpioSim.h"
+#include "serial/Serial.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+struct Board {
+    DeviceRootFixture fx{{}, "0.01"};
+    ControllerSim sim;
+    Serial port{"/dev/ttyO1", "~", "\r\n"};
+    bool ok = false;
+
+    Board()
+    {
+        sim.setDeviceRoot(fx.root());
+        QString error;
+        ok = fx.isValid() && sim.start(fx.host("/dev/ttyO1"), fx.host("/sim/controller.log"), &error)
+            && port.open() == 0;
+    }
+    QByteArray ask(const QByteArray &command)
+    {
+        port.discardPending();
+        port.tcflush();
+        if (port.send(command.toStdString()) < 0)
+            return "send failed";
+        std::string reply;
+        if (port.recv(reply) < 0)
+            return "no reply";
+        return QByteArray(reply.c_str());
+    }
+    int line() const { return GpioSim::value(fx.root(), 117); }
+};
+
+}  // namespace
+
+class TestControllerSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void replyForms();
+    void movesTakeTime();
+    void heatersMoveTowardTargets();
+    void fullBufferRaisesLine117();
+    void tiltedBedStopsProbe();
+    void pacedExchangeTakesWireTime();
+    void logsEveryLine();
+};
+
+void TestControllerSim::replyForms()
+{
+    Board b;
+    QVERIFY(b.ok);
+    QVERIFY(QRegularExpression("^T0:\\d+/\\d+ B:\\d+/\\d+ C:\\d+ ok$").match(QString(b.ask("M105"))).hasMatch());
+    QCOMPARE(b.ask("M114"), QByteArray("X:0.000 Y:0.000 Z:150.000 A:0.000 ok"));
+    QCOMPARE(b.ask("M116").at(3), 'F');
+    QCOMPARE(b.ask("M117"), QByteArray("ok 32"));
+    QCOMPARE(b.ask("M121").at(3), 'F');
+    QCOMPARE(b.ask("M122").at(3), 'F');
+    QCOMPARE(b.ask("M18"), QByteArray("ok"));
+    b.sim.setReplyOverride("M105", "T0:215/220 B:60/60 C:35 E:3");
+    QCOMPARE(b.ask("M105"), QByteArray("T0:215/220 B:60/60 C:35 E:3"));
+}
+
+void TestControllerSim::movesTakeTime()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setTimeScale(0.01);
+    QCOMPARE(b.ask("G1 X100 F6000"), QByteArray("ok"));     // 1 s of board time, 10 ms here
+    QCOMPARE(b.ask("M121").at(3), 'T');
+    QCOMPARE(b.ask("M122").at(3), 'F');                       // Z and the extruder stand
+    QTRY_COMPARE(b.ask("M121").at(3), 'F');
+    QCOMPARE(b.ask("M114"), QByteArray("X:100.000 Y:0.000 Z:150.000 A:0.000 ok"));
+    b.ask("G92 X10");
+    QCOMPARE(b.ask("M114").left(9), QByteArray("X:10.000 "));
+    b.ask("G91");
+    b.ask("G1 X5 F6000");
+    QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:15.000 "));
+    b.ask("G90");
+    b.ask("G162 X Y F6000");                                   // end stops
+    QTRY_COMPARE(b.ask("M121").at(3), 'F');
+    QCOMPARE(b.sim.position(MachineModel::X), 134.2 + (10 - 100));
+    b.ask("G1 X0 F600");
+    b.ask("M112");                                              // stops where it is
+    QVERIFY(b.sim.queued() == 0);
+}
+
+void TestControllerSim::heatersMoveTowardTargets()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setTimeScale(0.01);
+    b.sim.setHeatRate(50);
+    b.ask("M104 S200 T0");
+    b.ask("M140 S60");
+    QVERIFY(b.sim.nozzle() < 200);
+    QTRY_COMPARE(b.ask("M105"), QByteArray("T0:200/200 B:60/60 C:39 ok"));
+}
+
+void TestControllerSim::fullBufferRaisesLine117()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setTimeScale(0.01);
+    b.sim.setBufferSize(3);
+    QCOMPARE(b.line(), 0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(b.ask("G4 S5"), QByteArray("ok"));            // 50 ms each here
+    QCOMPARE(b.line(), 1);
+    QCOMPARE(b.ask("M117"), QByteArray("ok 0"));
+    QTRY_COMPARE(b.line(), 0);
+    QTRY_COMPARE(b.ask("M117"), QByteArray("ok 3"));
+    b.sim.setBusyForever(true);
+    QCOMPARE(b.line(), 1);
+    QCOMPARE(b.ask("M117"), QByteArray("ok 0"));
+    b.sim.setBusyForever(false);
+    QCOMPARE(b.line(), 0);
+    QCOMPARE(b.sim.overflows(), 0);
+}
+
+void TestControllerSim::tiltedBedStopsProbe()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setTimeScale(0.001);
+    b.sim.setBedTilt(0.2, 0.01, -0.02);
+    b.sim.setProbeReach(3.0);
+    b.ask("G1 X50 Y20 F6000");
+    b.ask("M141 T125");
+    b.ask("G161 Z F600");
+    QTRY_COMPARE(b.ask("M122").at(3), 'F');
+    QCOMPARE(b.ask("M116").at(3), 'T');
+    QVERIFY(qAbs(b.sim.position(MachineModel::Z) - (3.0 + 0.2 + 0.5 - 0.4)) < 1e-6);
+    b.ask("M142 T40");
+    b.ask("G1 Z10 F600");
+    QTRY_COMPARE(b.ask("M116").at(3), 'F');
+    b.sim.setProbeFault(MachineModel::ArmStuckDown);
+    b.ask("M141 T125");
+    b.ask("M142 T40");
+    b.ask("G1 Z3 F600");
+    QTRY_COMPARE(b.ask("M122").at(3), 'F');
+    QCOMPARE(b.ask("M116").at(3), 'T');
+    b.sim.setProbeFault(MachineModel::ProbeNever);
+    QCOMPARE(b.ask("M116").at(3), 'F');
+}
+
+void TestControllerSim::pacedExchangeTakesWireTime()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setPaced(true);
+    b.sim.setMotionModel(false);     // the wire alone
+    const QByteArray cmd = "G1 X10.5 Y20.25 E0.33333 F1800";
+    const double wire = ControllerSim::wireSeconds(cmd.size() + 3) + ControllerSim::wireSeconds(4);
+    QElapsedTimer t;
+    const int rounds = 50;
+    t.start();
+    for (int i = 0; i < rounds; ++i) {
+        const QByteArray reply = b.ask(cmd);
+        QVERIFY2(reply == "ok", qPrintable(QString("round %1: %2, board saw %3 lines").arg(i).arg(QString(reply)).arg(b.sim.receivedLines().size())));
+    }
+    const double each = t.nsecsElapsed() / 1e9 / rounds;
+    QVERIFY2(each >= wire * 0.98, qPrintable(QString("%1 < %2").arg(each).arg(wire)));
+}
+
+void TestControllerSim::logsEveryLine()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.ask("M105");
+    b.ask("G1 X1 F600");
+    QCOMPARE(b.sim.receivedLines(), (QList<QByteArray>{"M105", "G1 X1 F600"}));
+    QFile log(b.fx.host("/sim/controller.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d G1 X1 F600$").match(QString(lines[1])).hasMatch());
+}
+
+QTEST_GUILESS_MAIN(TestControllerSim)
+#include "tst_controllersim.moc"
