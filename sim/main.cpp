@@ -4,9 +4,13 @@
 //     controller options: --paced (115200 baud wire times), --no-motion (every
 //     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
+//   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
+//                                                      a host PC on the USB device port
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
+#include "GadgetSim.h"
 #include "GpioSim.h"
+#include "UsbHost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +38,8 @@ int usage()
     QTextStream(stderr) << "usage:\n"
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
                            "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R]\n"
-                           "  qv61-sim gpio DIR LINE 0|1\n";
+                           "  qv61-sim gpio DIR LINE 0|1\n"
+                           "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n";
     return 2;
 }
 
@@ -126,6 +131,11 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
         QTextStream(stderr) << "qv61-sim run: " << error << "\n";
         return 1;
     }
+    GadgetSim gadget;
+    if (!gadget.start(root + "/dev/gadget", root + "/sim/usbhost", &error)) {
+        QTextStream(stderr) << "qv61-sim run: " << error << "\n";
+        return 1;
+    }
     QFile pidFile(root + "/sim/run.pid");
     if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         pidFile.write(QByteArray::number(qint64(::getpid())) + "\n");
@@ -134,9 +144,56 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
                         << "/dev/ttyO1\n" << Qt::flush;
 
     const int ret = app.exec();
+    gadget.stop();
     controller.stop();
     QFile::remove(pidFile.fileName());
     return ret;
+}
+
+// A host computer on the USB device port, driven by script lines (see UsbHost).
+int cmdUsbHost(const QStringList &args)
+{
+    if (args.isEmpty())
+        return usage();
+    const QString root = QDir(args.first()).absolutePath();
+    UsbHost host;
+    int speed = 3;
+    QStringList lines;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--full-speed"))
+            speed = 2;
+        else if (args[i] == QLatin1String("--wait") && i + 1 < args.size())
+            host.setQuietMs(args[++i].toInt());
+        else
+            lines << args[i];
+    }
+    QString error;
+    if (!host.connectTo(root + "/sim/usbhost", 5000, &error) || !host.attach(speed, 10000, &error)
+        || !host.enumerate(&error)) {
+        QTextStream(stderr) << "qv61-sim usbhost: " << error << "\n";
+        return 1;
+    }
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    bool ok = true;
+    if (!lines.isEmpty()) {
+        for (const QString &line : qAsConst(lines))
+            ok = host.runLine(line, &out) && ok;
+    } else {
+        QFile in;
+        in.open(stdin, QIODevice::ReadOnly);
+        while (true) {
+            const QByteArray line = in.readLine();
+            if (line.isEmpty())
+                break;
+            QString text = QString::fromUtf8(line);
+            while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+                text.chop(1);
+            ok = host.runLine(text, &out) && ok;
+        }
+    }
+    host.detach();
+    return ok ? 0 : 1;
 }
 
 }  // namespace
@@ -154,5 +211,7 @@ int main(int argc, char *argv[])
         return cmdRun(app, args);
     if (command == QLatin1String("gpio"))
         return cmdGpio(args);
+    if (command == QLatin1String("usbhost"))
+        return cmdUsbHost(args);
     return usage();
 }

@@ -1,0 +1,41 @@
+#ifndef USB_H
+#define USB_H
+
+#include <pthread.h>
+
+class UsbDevice;
+
+// Line-oriented front end over the USB device's queues: command lines end in
+// CR LF, replies are queued as they are, file data is read as raw bytes.
+class Usb
+{
+public:
+    Usb();
+    ~Usb();
+
+    int open();
+    int write_cmd(const char *buf, int n);
+    // The next line without its CR LF, NUL-terminated: its length, 0 when no
+    // line is complete yet, -75 when it does not fit into size bytes, or the
+    // negative error of the queue read.
+    int read_cmd(char *line, int size);
+    int read_data(char *buf, int n, int timeoutMs);
+
+    // Makes a read_cmd waiting for the host return 0.
+    void wake();
+
+private:
+    Usb(const Usb &) = delete;
+    Usb &operator=(const Usb &) = delete;
+
+    int findLineEnd() const;
+
+    UsbDevice *m_usbdev = nullptr;
+    char *m_buf = nullptr;
+    unsigned m_bufsize = 4096;
+    unsigned m_bufstart = 0;
+    unsigned m_bufend = 0;
+    pthread_mutex_t m_buf_mutex;
+};
+
+#endif

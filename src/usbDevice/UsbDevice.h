@@ -1,0 +1,85 @@
+#ifndef USBDEVICE_H
+#define USBDEVICE_H
+
+#include <atomic>
+#include <deque>
+#include <pthread.h>
+#include <semaphore.h>
+#include <string>
+
+// One queue buffer: bytes from start to end are unread.
+struct data_buf_t {
+    int start;
+    int end;
+    int total;
+    int bufsize;
+    char buf[4096];
+};
+
+typedef std::deque<data_buf_t *> io_queue_t;
+
+// The printer as a USB device through the gadget file system: writes the
+// descriptors, answers endpoint 0, and runs one thread per bulk endpoint that
+// moves bytes between the endpoint file and an in-memory queue:
+//   ep1out (commands from the host) -> in queue, read with read_cmd
+//   ep3out (file data from the host) -> data queue, read with read_data
+//   out queue, filled with write_cmd -> ep1in (replies to the host)
+// Nothing here knows the command set.
+class UsbDevice
+{
+public:
+    UsbDevice(const std::string &dir, const std::string &devName);
+    ~UsbDevice();
+
+    int openDevice();
+    int closeDevice();
+
+    // Up to n bytes; timeoutMs < 1 waits without limit, otherwise -ETIMEDOUT
+    // when nothing was added in time. May return 0 (see get_from_queue).
+    int read_cmd(char *buf, int n, int timeoutMs);
+    int write_cmd(const char *buf, int n);
+    int read_data(char *buf, int n, int timeoutMs);
+
+    // Lets a reader waiting on the command queue return (with 0 bytes), so
+    // its owner can stop it.
+    void wake_cmd();
+
+private:
+    UsbDevice(const UsbDevice &) = delete;
+    UsbDevice &operator=(const UsbDevice &) = delete;
+    friend struct UsbDeviceThreads;
+
+    std::string m_dir;
+    std::string m_devName;
+    std::string m_epInName;
+    std::string m_epOutName;
+    std::string m_epDataName;
+    std::atomic<bool> m_connected;
+
+    pthread_t m_ep0;
+    pthread_t m_source;
+    pthread_t m_sink;
+    pthread_t m_data;
+
+    int m_ep0_fd;
+    int m_source_fd;
+    int m_sink_fd;
+    int m_data_fd;
+
+    io_queue_t m_in_queue;
+    pthread_mutex_t m_in_mutex;
+    sem_t m_in_sem;
+    io_queue_t m_out_queue;
+    pthread_mutex_t m_out_mutex;
+    sem_t m_out_sem;
+    io_queue_t m_data_queue;
+    pthread_mutex_t m_data_mutex;
+    sem_t m_data_sem;
+    io_queue_t m_empty_queue;
+    pthread_mutex_t m_empty_mutex;
+
+    bool m_syncReady = false;     // mutexes and semaphores exist
+    bool m_ep0Started = false;    // the endpoint-0 thread was created and not yet joined
+};
+
+#endif
