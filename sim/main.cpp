@@ -6,11 +6,15 @@
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
 //   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
 //                                                      a host PC on the USB device port
+//   qv61-sim tag-write FILE [options]                  prepare a spool tag image (see SpoolTagWriter.h)
+//   qv61-sim tag-place DIR FILE | tag-remove DIR       put a tag into the reader's holder, take it out
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
 #include "GadgetSim.h"
 #include "GpioSim.h"
 #include "UsbHost.h"
+#include "SpoolTagWriter.h"
+#include "TagReaderSim.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,7 +43,11 @@ int usage()
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
                            "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n"
-                           "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n";
+                           "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n"
+                           "  qv61-sim tag-write FILE [--set field=value]... [--patch OFFSET=HEX]...\n"
+                           "                     [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]\n"
+                           "  qv61-sim tag-place DIR FILE\n"
+                           "  qv61-sim tag-remove DIR\n";
     return 2;
 }
 
@@ -136,6 +144,11 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
         QTextStream(stderr) << "qv61-sim run: " << error << "\n";
         return 1;
     }
+    TagReaderSim tagReader;
+    if (!tagReader.start(root, &error)) {
+        QTextStream(stderr) << "qv61-sim run: " << error << "\n";
+        return 1;
+    }
     QFile pidFile(root + "/sim/run.pid");
     if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         pidFile.write(QByteArray::number(qint64(::getpid())) + "\n");
@@ -145,6 +158,7 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
 
     const int ret = app.exec();
     gadget.stop();
+    tagReader.stop();
     controller.stop();
     QFile::remove(pidFile.fileName());
     return ret;
@@ -213,5 +227,11 @@ int main(int argc, char *argv[])
         return cmdGpio(args);
     if (command == QLatin1String("usbhost"))
         return cmdUsbHost(args);
+    if (command == QLatin1String("tag-write"))
+        return SpoolTagWriter::writeCommand(args);
+    if (command == QLatin1String("tag-place"))
+        return TagReaderSim::placeCommand(args);
+    if (command == QLatin1String("tag-remove"))
+        return TagReaderSim::removeCommand(args);
     return usage();
 }
