@@ -1,0 +1,345 @@
+// The spool-tag reader: connect, read, write-back, against the simulated reader chip.
+#include "CReadRfidInfo/CReadRfidInfo.h"
+#include "DeviceRootFixture.h"
+#include "RunningSim.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+constexpr int WaitMs = 30000;
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The reader's signals, counted on the test's thread whichever thread emits them.
+struct Results : QObject {
+    QList<bool> connects, reads, writes;
+    QStringList cards;
+    explicit Results(CReadRfidInfo *reader)
+    {
+        connect(reader, &CReadRfidInfo::sig_connectRfid, this, [this](bool ok) { connects << ok; }, Qt::QueuedConnection);
+        connect(reader, &CReadRfidInfo::sig_readFinished, this, [this](bool ok) { reads << ok; }, Qt::QueuedConnection);
+        connect(reader, &CReadRfidInfo::sig_writeFinished, this, [this](bool ok) { writes << ok; }, Qt::QueuedConnection);
+        connect(reader, &CReadRfidInfo::sig_cardTypeUid, this,
+                [this](const QString &type, const QString &uid) { cards << type + ":" + uid; }, Qt::QueuedConnection);
+    }
+};
+
+struct Bench {
+    DeviceRootFixture root{{}, QStringLiteral("0.1")};
+    RunningSim sim{root.root()};
+
+    bool ready() const { return root.isValid() && sim.isRunning(); }
+
+    bool place(const QStringList &options = {})
+    {
+        const QString file = root.host("/spool.mfd");
+        return RunningSim::tool(QStringList{QStringLiteral("tag-write"), file} + options) && sim.placeTag(file);
+    }
+
+    QByteArray power() const { return readFile(root.host("/sys/class/gpio/gpio69/value")).left(1); }
+    int count(const QString &text) const
+    {
+        int n = 0;
+        for (const QString &line : sim.tagLog())
+            n += line.contains(text) ? 1 : 0;
+        return n;
+    }
+};
+
+QList<int> changedBlocks(const QByteArray &before, const QByteArray &after)
+{
+    QList<int> blocks;
+    for (int b = 0; b < 64; ++b)
+        if (before.mid(b * 16, 16) != after.mid(b * 16, 16))
+            blocks << b;
+    return blocks;
+}
+
+rfid_Message_List sampleRecord()
+{
+    rfid_Message_List r;
+    r.version_number = 3;
+    r.part_number = QStringLiteral("PN5714");
+    r.manufacturer = 7;
+    r.year = 24;
+    r.month = 6;
+    r.day = 30;
+    r.filament_type = QStringLiteral("ECO-ABS");
+    r.filament_color = QStringLiteral("ORANGE");
+    r.extruder_min_temp = 210;
+    r.extruder_max_temp = 250;
+    r.extruder_def_temp = 235;
+    r.plate_min_temp = 20;
+    r.plate_max_temp = 95;
+    r.plate_def_temp = 65;
+    r.chamber_fan_control_min_temp = 40;
+    r.chamber_fan_control_max_temp = 60;
+    r.chamber_fan_control_def_temp = 35;
+    r.fan_control_speed = 80;
+    r.print_speed_mp = 1.2f;
+    r.extruder_mp = 0.97f;
+    r.print_timer_mp = 1.3f;
+    r.remain_length = 12345;
+    r.safe = 1111;
+    return r;
+}
+
+QStringList stationOptions(const rfid_Message_List &r)
+{
+    const QList<QPair<const char *, QString>> fields = {
+        {"version_number", QString::number(r.version_number)}, {"part_number", r.part_number},
+        {"manufacturer", QString::number(r.manufacturer)}, {"year", QString::number(r.year)},
+        {"month", QString::number(r.month)}, {"day", QString::number(r.day)},
+        {"filament_type", r.filament_type}, {"filament_color", r.filament_color},
+        {"extruder_min_temp", QString::number(r.extruder_min_temp)},
+        {"extruder_max_temp", QString::number(r.extruder_max_temp)},
+        {"extruder_def_temp", QString::number(r.extruder_def_temp)},
+        {"plate_min_temp", QString::number(r.plate_min_temp)}, {"plate_max_temp", QString::number(r.plate_max_temp)},
+        {"plate_def_temp", QString::number(r.plate_def_temp)},
+        {"chamber_fan_control_min_temp", QString::number(r.chamber_fan_control_min_temp)},
+        {"chamber_fan_control_max_temp", QString::number(r.chamber_fan_control_max_temp)},
+        {"chamber_fan_control_def_temp", QString::number(r.chamber_fan_control_def_temp)},
+        {"fan_control_speed", QString::number(r.fan_control_speed)},
+        {"print_speed_mp", QString::number(double(r.print_speed_mp))},
+        {"extruder_mp", QString::number(double(r.extruder_mp))},
+        {"print_timer_mp", QString::number(double(r.print_timer_mp))},
+        {"remain_length", QString::number(r.remain_length)}, {"safe", QString::number(r.safe)},
+    };
+    QStringList options;
+    for (const auto &f : fields)
+        options << QStringLiteral("--set") << QLatin1String(f.first) + QLatin1Char('=') + f.second;
+    return options;
+}
+
+}  // namespace
+
+class TestReadRfidInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void connectReportsTheChip();
+    void readDecodesFieldForField();
+    void failedReads_data();
+    void failedReads();
+    void noTagEndsAfterFortyAttempts();
+    void wholeWriteReadsBackIdentical();
+    void tailWriteChangesOnlyItsBlock();
+    void queuedWritesAreServedMerged();
+    void readAndWriteTogetherNeverInterleave();
+};
+
+void TestReadRfidInfo::connectReportsTheChip()
+{
+    {
+        Bench bench;
+        QVERIFY(bench.ready());
+        CReadRfidInfo reader;
+        Results results(&reader);
+        reader.slot_startConnectRFID();
+        QTRY_COMPARE(results.connects, QList<bool>({true}));
+        QVERIFY(bench.count("SoftReset") == 1);
+    }
+    {
+        DeviceRootFixture root({}, QStringLiteral("0.01"));     // no reader chip at all
+        QVERIFY(root.isValid());
+        CReadRfidInfo reader;
+        Results results(&reader);
+        reader.slot_startConnectRFID();
+        QTRY_COMPARE(results.connects, QList<bool>({false}));
+    }
+}
+
+void TestReadRfidInfo::readDecodesFieldForField()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    const rfid_Message_List expected = sampleRecord();
+    QVERIFY(bench.place(stationOptions(expected) + QStringList{"--uid", "c0ffee42"}));
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    QCOMPARE(results.cards, QStringList({"0400:c0ffee42"}));
+    const rfid_Message_List got = reader.readInfo();
+    QCOMPARE(got.part_number, expected.part_number);
+    QCOMPARE(got.filament_type, expected.filament_type);
+    QCOMPARE(got.filament_color, expected.filament_color);
+    QCOMPARE(got.extruder_mp, 0.97f);
+    QVERIFY(got == expected);
+    QCOMPARE(*reader.returnReadInfo(), got);
+    // The reader was powered for the search and is off again afterwards.
+    QVERIFY(bench.count("(selected)") == 1);
+    QCOMPARE(bench.power(), QByteArray("0"));
+}
+
+void TestReadRfidInfo::failedReads_data()
+{
+    QTest::addColumn<QStringList>("tag");
+    QTest::newRow("wrong Key A") << QStringList({"--key-a", "ffffffffffff"});
+    QTest::newRow("other AES key") << QStringList({"--aes-key", "SomeOtherKey0123"});
+    QTest::newRow("nozzle at 400") << QStringList({"--set", "extruder_max_temp=400"});
+    QTest::newRow("control byte in the colour") << QStringList({"--patch", "30=07"});
+    QTest::newRow("no time multiplier") << QStringList({"--set", "print_timer_mp=0"});
+}
+
+void TestReadRfidInfo::failedReads()
+{
+    QFETCH(QStringList, tag);
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.place(tag));
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({false}));
+    QCOMPARE(results.cards.size(), 1);                     // the tag itself was found
+    QVERIFY(reader.readInfo() == rfid_Message_List::readerDefaults());
+    QCOMPARE(bench.power(), QByteArray("0"));
+}
+
+void TestReadRfidInfo::noTagEndsAfterFortyAttempts()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    QElapsedTimer t;
+    t.start();
+    reader.slot_FindReadCard();
+    const qint64 took = t.elapsed();
+    QTRY_COMPARE(results.reads, QList<bool>({false}));
+    QCOMPARE(bench.count("Transceive 52/7 -> no answer (no tag)"), 40);
+    QVERIFY(results.cards.isEmpty());
+    QCOMPARE(bench.power(), QByteArray("0"));
+    // 39 gaps of 500 ms, shortened by the time scale to 50 ms each.
+    QVERIFY2(took >= 39 * 50, qPrintable(QString::number(took)));
+}
+
+void TestReadRfidInfo::wholeWriteReadsBackIdentical()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.place());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    rfid_Message_List record = sampleRecord();
+    reader.setRfidMessage(&record);
+    record.remain_length = 1;                               // the reader holds its own copy
+    reader.slot_FindWriteCard(4, 69);
+    QVERIFY(reader.isWritingRfid());
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({true}), WaitMs);
+    QVERIFY(!reader.isWritingRfid());
+    QCOMPARE(bench.power(), QByteArray("0"));
+
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    QVERIFY(reader.readInfo() == sampleRecord());
+}
+
+void TestReadRfidInfo::tailWriteChangesOnlyItsBlock()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.place(stationOptions(sampleRecord())));
+    const QByteArray before = readFile(bench.sim.tagFile());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    rfid_Message_List record = rfid_Message_List::readerDefaults();
+    record.remain_length = 999;
+    record.filament_type = QStringLiteral("NYLON");         // not part of the tail: stays as it is
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(8, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({true}), WaitMs);
+    QCOMPARE(changedBlocks(before, readFile(bench.sim.tagFile())), QList<int>({10}));
+
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    rfid_Message_List expected = sampleRecord();
+    expected.remain_length = 999;
+    expected.print_timer_mp = 1.0f;
+    QVERIFY(reader.readInfo() == expected);
+}
+
+// Requests arriving while a write is served wait behind it, merged into the
+// larger write; each write served is reported once.
+void TestReadRfidInfo::queuedWritesAreServedMerged()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    rfid_Message_List record = rfid_Message_List::readerDefaults();
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(8, 5);
+    // No tag yet: the writer is searching when the next requests arrive.
+    QTRY_VERIFY_WITH_TIMEOUT(bench.count("Transceive 52/7 -> no answer (no tag)") > 0, WaitMs);
+    const rfid_Message_List wanted = sampleRecord();
+    record = wanted;
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(4, 69);
+    reader.slot_FindWriteCard(8, 5);
+    QVERIFY(bench.place());
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({true, true}), WaitMs);
+    QVERIFY(!reader.isWritingRfid());
+    QTest::qWait(1500);                                     // three writer rounds: nothing more to write
+    QCOMPARE(results.writes.size(), 2);
+    QCOMPARE(bench.count("block 5 written"), 1);            // one whole-record write
+    QCOMPARE(bench.count("block 10 written"), 2);           // after the first tail write
+
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    QVERIFY(reader.readInfo() == wanted);
+}
+
+void TestReadRfidInfo::readAndWriteTogetherNeverInterleave()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    QThread thread;
+    CReadRfidInfo *reader = new CReadRfidInfo;
+    reader->moveToThread(&thread);
+    connect(&thread, &QThread::started, reader, &CReadRfidInfo::slot_startConnectRFID);
+    connect(&thread, &QThread::finished, reader, &QObject::deleteLater);
+    Results results(reader);
+    thread.start();
+    auto stopThread = qScopeGuard([&thread] {
+        thread.quit();
+        thread.wait();
+    });
+    QTRY_COMPARE(results.connects, QList<bool>({true}));
+
+    // Both are searching (no tag yet) when the tag arrives.
+    rfid_Message_List record = sampleRecord();
+    reader->setRfidMessage(&record);
+    reader->slot_FindWriteCard(4, 69);
+    QMetaObject::invokeMethod(reader, "slot_FindReadCard", Qt::QueuedConnection);
+    QTest::qWait(700);
+    QVERIFY(bench.place());
+    QTRY_COMPARE_WITH_TIMEOUT(results.reads, QList<bool>({true}), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({true}), WaitMs);
+    stopThread.dismiss();
+    thread.quit();
+    QVERIFY(thread.wait(WaitMs));
+
+    const QStringList log = bench.sim.tagLog();
+    QVERIFY2(!log.join('\n').contains("INTERLEAVED"), qPrintable(log.filter("INTERLEAVED").join('\n')));
+    QCOMPARE(bench.count("(selected)"), 2);                 // one transaction each
+    QCOMPARE(bench.count("(halted)"), 2);
+}
+
+QTEST_GUILESS_MAIN(TestReadRfidInfo)
+#include "tst_readrfidinfo.moc"
