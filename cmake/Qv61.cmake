@@ -12,6 +12,6 @@ function(qv61_add_test name)
   qv61_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV61_SIM=$<TARGET_FILE:qv61-sim>;QV61_TOLVAN=$<TARGET_FILE:Tolvan-ii>"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV61_SIM=$<TARGET_FILE:qv61-sim>;QV61_TOLVAN=$<TARGET_FILE:Tolvan-ii>;QV61_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     TIMEOUT 300)
 endfunction()
