@@ -14,6 +14,48 @@ QByteArray shellQuote(const QString &s)
     return "'" + q + "'";
 }
 
+// A small 24-bit BMP for the device's stock job pictures: a gray frame on a
+// light field; the error picture adds a red cross.
+QByteArray stockPicture(bool error)
+{
+    const int w = 80, h = 60, row = w * 3;
+    QByteArray bmp(54 + row * h, '\0');
+    auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, quint32(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(w));
+    put32(22, quint32(h));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    put32(34, quint32(row * h));
+    put32(38, 2835);
+    put32(42, 2835);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int r = 0xf0, g = 0xf0, b = 0xf0;
+            const bool frame = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+            const int dx = x - (y * w) / h;
+            const int ax = x - ((h - 1 - y) * w) / h;
+            if (frame) {
+                r = 0x5e; g = 0x68; b = 0x6d;
+            } else if (error && (qAbs(dx) < 3 || qAbs(ax) < 3)) {
+                r = 0xe8; g = 0x5c; b = 0x58;
+            }
+            const int at = 54 + y * row + x * 3;
+            bmp[at] = char(b);
+            bmp[at + 1] = char(g);
+            bmp[at + 2] = char(r);
+        }
+    }
+    return bmp;
+}
+
 }  // namespace
 
 DeviceLayout::DeviceLayout(const QString &root) : m_root(QDir::cleanPath(QDir(root).absolutePath())) {}
@@ -104,7 +146,7 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
         "/tmp/mnt/dev/mmcblk0p3/logFiles", "/tmp/mnt/dev/mmcblk0p3/soundFile",
         "/tmp/mnt/dev/mmcblk0p3/softShutDownLogFiles", "/tmp/mnt/usb",
         "/dev/input", "/dev/gadget", "/proc/sys/kernel", "/proc/sys/vm", "/sys/class/gpio",
-        "/sys/block", "/sys/bus/usb/devices", "/sim/bin", "/sim/out", "/sim/exit", "/tmp",
+        "/sys/block", "/sys/bus/usb/devices", "/sys/class/net/eth0", "/sim/bin", "/sim/out", "/sim/exit", "/tmp",
     };
     bool ok = true;
     for (const QString &d : dirs)
@@ -121,12 +163,17 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
             && writeFile(dir + "/direction", "in\n") && writeFile(dir + "/edge", "none\n");
     }
     ok = ok && writeFile("/sys/class/gpio/export", "") && writeFile("/sys/class/gpio/unexport", "");
+    // Ethernet link as the kernel shows it: cable not plugged.
+    ok = ok && writeFile("/sys/class/net/eth0/carrier", "0\n");
     ok = ok && writeFile("/proc/sys/kernel/core_pattern", "core\n") && writeFile("/proc/sys/vm/drop_caches", "0\n");
     ok = ok && writeFile("/proc/meminfo",
                          "MemTotal:         246228 kB\nMemFree:          120004 kB\nMemAvailable:     160112 kB\n"
                          "Buffers:            8452 kB\nCached:            52340 kB\n");
     ok = ok && writeFile("/proc/mounts", "/dev/mmcblk0p3 /tmp/mnt/dev/mmcblk0p3 ext4 rw,relatime 0 0\n");
     ok = ok && writeFile("/sim/commands.log", "");
+    // The device's stock pictures for jobs without a thumbnail of their own.
+    ok = ok && writeFile("/opt/bin/base.bmp", stockPicture(false))
+        && writeFile("/opt/bin/baseError.bmp", stockPicture(true));
 
     // Debian's DejaVu faces stand in for the brand faces, WenQuanYi Zen Hei for the Chinese one.
     const QMap<QString, QStringList> fonts = {
