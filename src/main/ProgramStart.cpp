@@ -56,6 +56,16 @@ int addFont(const char *file)
     return QFontDatabase::addApplicationFont(DeviceRoot::path(QString::fromLatin1(kFontDir) + QLatin1String(file)));
 }
 
+// Pages ask for the brand family by name (SetFontType). A font file that
+// registers under another family name (the simulated printer's stand-ins do)
+// then answers for that name; on the device the names are the same.
+void answerFor(const QString &brandFamily, const QString &loadedFamily)
+{
+    if (!loadedFamily.isEmpty() && loadedFamily != brandFamily
+        && !QFont::substitutes(brandFamily).contains(loadedFamily))
+        QFont::insertSubstitution(brandFamily, loadedFamily);
+}
+
 }  // namespace
 
 void setApplicationFont()
@@ -69,8 +79,10 @@ void setApplicationFont()
         }
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         qDebug() << " KernoSans font:" << families.value(0);
-        if (!families.isEmpty())
+        if (!families.isEmpty()) {
             QApplication::setFont(QFont(families.first(), 9));
+            answerFor(QStringLiteral("Kerno Sans CHS"), families.first());
+        }
         return;
     }
     // Book, Light, Medium: the last face that loads is the application font.
@@ -79,8 +91,10 @@ void setApplicationFont()
         if (id < 0)
             continue;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
+        if (!families.isEmpty()) {
             QApplication::setFont(QFont(families.first(), 9));
+            answerFor(QStringLiteral("Arquitecta"), families.first());
+        }
     }
 }
 
