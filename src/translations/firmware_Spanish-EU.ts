@@ -5,1443 +5,1444 @@
     <name>tolvan</name>
     <message>
         <source>home</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>atrás</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptar</translation>
     </message>
     <message>
         <source>helpful hints</source>
-        <translation type="unfinished"></translation>
+        <translation>consejos útiles</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir</translation>
     </message>
     <message>
         <source> delete</source>
-        <translation type="unfinished"></translation>
+        <translation> eliminar</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>encendido</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>apagado</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>listo</translation>
     </message>
     <message>
         <source>verify</source>
-        <translation type="unfinished"></translation>
+        <translation>verificar</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>incidencia</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>automático</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manual</translation>
     </message>
     <message>
         <source>license</source>
-        <translation type="unfinished"></translation>
+        <translation>licencia</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda</translation>
     </message>
     <message>
         <source>TURN OFF REMINDERS</source>
-        <translation type="unfinished"></translation>
+        <translation>DESACTIVAR RECORDATORIOS</translation>
     </message>
     <message>
         <source> build</source>
-        <translation type="unfinished"></translation>
+        <translation> impresión</translation>
     </message>
     <message>
         <source>print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>cola de impresión</translation>
     </message>
     <message>
         <source>next in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente en la cola</translation>
     </message>
     <message>
         <source>no usb</source>
-        <translation type="unfinished"></translation>
+        <translation>sin USB</translation>
     </message>
     <message>
         <source>device found</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo encontrado</translation>
     </message>
     <message>
         <source>no usb device found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha encontrado ningún dispositivo USB</translation>
     </message>
     <message>
         <source>copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar a</translation>
     </message>
     <message>
         <source>usb</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>copy to usb</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar a USB</translation>
     </message>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>impresora</translation>
     </message>
     <message>
         <source>copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar a la impresora</translation>
     </message>
     <message>
         <source>time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo restante</translation>
     </message>
     <message>
         <source>tools</source>
-        <translation type="unfinished"></translation>
+        <translation>herramientas</translation>
     </message>
     <message>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>filamento</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelar</translation>
     </message>
     <message>
         <source>prioritize g-code settings</source>
-        <translation type="unfinished"></translation>
+        <translation>priorizar ajustes del G-code</translation>
     </message>
     <message>
         <source>G-CODE SETTINGS WILL ALWAYS OVERRIDE TOLVAN RECOMMENDED SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>LOS AJUSTES DEL G-CODE SIEMPRE TENDRÁN PRIORIDAD SOBRE LOS AJUSTES RECOMENDADOS POR TOLVAN</translation>
     </message>
     <message>
         <source>BY OVERRIDING YOU ACCEPT LIABILITY FOR ANY DAMAGE CAUSED BY IMPROPER G-CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>AL DARLE PRIORIDAD, ACEPTA LA RESPONSABILIDAD POR CUALQUIER DAÑO CAUSADO POR UN G-CODE INADECUADO</translation>
     </message>
     <message>
         <source>IP ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>DIRECCIÓN IP: </translation>
     </message>
     <message>
         <source>service</source>
-        <translation type="unfinished"></translation>
+        <translation>servicio</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>precalentar</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrar</translation>
     </message>
     <message>
         <source> about</source>
-        <translation type="unfinished"></translation>
+        <translation> acerca de</translation>
     </message>
     <message>
         <source> updates</source>
-        <translation type="unfinished"></translation>
+        <translation> actualizaciones</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>no válido</translation>
     </message>
     <message>
         <source> building time </source>
-        <translation type="unfinished"></translation>
+        <translation> tiempo de impresión </translation>
     </message>
     <message>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>movimiento manual</translation>
     </message>
     <message>
         <source>cut filament</source>
-        <translation type="unfinished"></translation>
+        <translation>cortar filamento</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>calentando</translation>
     </message>
     <message>
         <source>purge old filament</source>
-        <translation type="unfinished"></translation>
+        <translation>purgar filamento anterior</translation>
     </message>
     <message>
         <source>feed filament</source>
-        <translation type="unfinished"></translation>
+        <translation>alimentar filamento</translation>
     </message>
     <message>
         <source>press done</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse listo</translation>
     </message>
     <message>
         <source>new color</source>
-        <translation type="unfinished"></translation>
+        <translation>color nuevo</translation>
     </message>
     <message>
         <source>press done when new color appears</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse listo cuando aparezca el color nuevo</translation>
     </message>
     <message>
         <source>too high</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado alto</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado bajo</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>listo</translation>
     </message>
     <message>
         <source>turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la derecha</translation>
     </message>
     <message>
         <source>turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la izquierda</translation>
     </message>
     <message>
         <source>need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿necesita ayuda?</translation>
     </message>
     <message>
         <source>tolvan customer service:</source>
-        <translation type="unfinished"></translation>
+        <translation>atención al cliente de Tolvan:</translation>
     </message>
     <message>
         <source>talk to an expert: +00 800 000 000 (+00 800 EXAMPLE) or visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>hable con un experto: +00 800 000 000 (+00 800 EXAMPLE) o visite www.example.com</translation>
     </message>
     <message>
         <source>monday to friday, 9 am to 5 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>de lunes a viernes, de 9:00 a 17:00</translation>
     </message>
     <message>
         <source>1 Example Street</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Example Street</translation>
     </message>
     <message>
         <source>Exampletown, EX 00000</source>
-        <translation type="unfinished"></translation>
+        <translation>Exampletown, EX 00000</translation>
     </message>
     <message>
         <source>connect</source>
-        <translation type="unfinished"></translation>
+        <translation>conectar</translation>
     </message>
     <message>
         <source>disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>desconectar</translation>
     </message>
     <message>
         <source>proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy</translation>
     </message>
     <message>
         <source>enable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>activar proxy</translation>
     </message>
     <message>
         <source>disable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivar proxy</translation>
     </message>
     <message>
         <source>searching for</source>
-        <translation type="unfinished"></translation>
+        <translation>buscando</translation>
     </message>
     <message>
         <source>networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>redes...</translation>
     </message>
     <message>
         <source>searching for wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>buscando redes Wi-Fi</translation>
     </message>
     <message>
         <source>select a network</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccione una red</translation>
     </message>
     <message>
         <source>enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>introduzca la contraseña</translation>
     </message>
     <message>
         <source>connected to wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>conectado a Wi-Fi</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿registrar el producto ahora?</translation>
     </message>
     <message>
         <source>token:</source>
-        <translation type="unfinished"></translation>
+        <translation>token:</translation>
     </message>
     <message>
         <source>visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>visite www.example.com</translation>
     </message>
     <message>
         <source>and click</source>
-        <translation type="unfinished"></translation>
+        <translation>y haga clic en</translation>
     </message>
     <message>
         <source>register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>registrar producto ahora.</translation>
     </message>
     <message>
         <source>visit www.example.com and click register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>visite www.example.com y haga clic en registrar producto ahora.</translation>
     </message>
     <message>
         <source>SERVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVIDOR</translation>
     </message>
     <message>
         <source>PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>PUERTO</translation>
     </message>
     <message>
         <source>USERNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>USUARIO</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTRASEÑA</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>purge</source>
-        <translation type="unfinished"></translation>
+        <translation>purgar</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>detener</translation>
     </message>
     <message>
         <source>TOLVAN TESVIND QV61</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVAN TESVIND QV61</translation>
     </message>
     <message>
         <source>firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>versión de firmware: </translation>
     </message>
     <message>
         <source>usage counter: </source>
-        <translation type="unfinished"></translation>
+        <translation>contador de uso: </translation>
     </message>
     <message>
         <source>printer status: </source>
-        <translation type="unfinished"></translation>
+        <translation>estado de la impresora: </translation>
     </message>
     <message>
         <source>wifi ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP Wi-Fi: </translation>
     </message>
     <message>
         <source>MAC: </source>
-        <translation type="unfinished"></translation>
+        <translation>MAC: </translation>
     </message>
     <message>
         <source>TOKEN: </source>
-        <translation type="unfinished"></translation>
+        <translation>TOKEN: </translation>
     </message>
     <message>
         <source>ethernet ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP Ethernet: </translation>
     </message>
     <message>
         <source>extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>extrusor</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>impresión</translation>
     </message>
     <message>
         <source>platform</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>adelante</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>raise</source>
-        <translation type="unfinished"></translation>
+        <translation>subir</translation>
     </message>
     <message>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma</translation>
     </message>
     <message>
         <source>select a country :</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccione un país:</translation>
     </message>
     <message>
         <source>display</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla</translation>
     </message>
     <message>
         <source>z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje Z</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>compensación</translation>
     </message>
     <message>
         <source>adv. mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo avanzado</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>sonidos</translation>
     </message>
     <message>
         <source>demo</source>
-        <translation type="unfinished"></translation>
+        <translation>demo</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo</translation>
     </message>
     <message>
         <source>demo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo demo</translation>
     </message>
     <message>
         <source>factory</source>
-        <translation type="unfinished"></translation>
+        <translation>fábrica</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>restablecer</translation>
     </message>
     <message>
         <source>factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>restablecer de fábrica</translation>
     </message>
     <message>
         <source>get new</source>
-        <translation type="unfinished"></translation>
+        <translation>obtener nuevo</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>token</translation>
     </message>
     <message>
         <source> token</source>
-        <translation type="unfinished"></translation>
+        <translation> token</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar</translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>actualizaciones</translation>
     </message>
     <message>
         <source>check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar actualizaciones</translation>
     </message>
     <message>
         <source>language:</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma:</translation>
     </message>
     <message>
         <source>brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>brillo</translation>
     </message>
     <message>
         <source>change hot keys</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar teclas de acceso rápido</translation>
     </message>
     <message>
         <source>wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidad del ventilador</translation>
     </message>
     <message>
         <source>choose new hot key:</source>
-        <translation type="unfinished"></translation>
+        <translation>elija una nueva tecla de acceso rápido:</translation>
     </message>
     <message>
         <source>z-axis offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>compensación del eje Z:</translation>
     </message>
     <message>
         <source>nozzle gap calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibración de distancia de la boquilla</translation>
     </message>
     <message>
         <source>Assisted Nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de boquilla:</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibración</translation>
     </message>
     <message>
         <source>nozzle gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de boquilla:</translation>
     </message>
     <message>
         <source>UPDATING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUALIZANDO FIRMWARE</translation>
     </message>
     <message>
         <source>use your computer or mobile device to build from anywhere with a wireless connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>utilice su ordenador o dispositivo móvil para imprimir desde cualquier lugar con una conexión inalámbrica.</translation>
     </message>
     <message>
         <source>set up wi-fi?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿configurar Wi-Fi?</translation>
     </message>
     <message>
         <source>local connect</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión a red local</translation>
     </message>
     <message>
         <source>remote connect</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión a internet</translation>
     </message>
     <message>
         <source>Please contact customer service through www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>EMPTY QUEUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>COLA VACÍA.</translation>
     </message>
     <message>
         <source>Service info on local website</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de servicio en el sitio web local</translation>
     </message>
     <message>
         <source>Veuillez contacter le service client sur www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>view/edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ver/editar</translation>
     </message>
     <message>
         <source>Bitte kontaktieren Sie den Kundenserviceüber www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes del filamento</translation>
     </message>
     <message>
         <source>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</translation>
     </message>
     <message>
         <source>tel. +00 000 000 001</source>
-        <translation type="unfinished"></translation>
+        <translation>tel. +00 000 000 001</translation>
     </message>
     <message>
         <source>fax +00 000 000 002</source>
-        <translation type="unfinished"></translation>
+        <translation>fax +00 000 000 002</translation>
     </message>
     <message>
         <source>e-mail: assistenza</source>
-        <translation type="unfinished"></translation>
+        <translation>correo: assistenza</translation>
     </message>
     <message>
         <source>@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>@example.com</translation>
     </message>
     <message>
         <source>Neem contact op met de klantenservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>Vennligst kontakt kundeservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>Por favor, contacte con el servicio de atención al cliente en www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, contacte con el servicio de atención al cliente en www.example.com</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register </source>
-        <translation type="unfinished"></translation>
+        <translation>conectado a internet. puede registrar el producto en www.example.com/register </translation>
     </message>
     <message>
         <source>Kontakta kundtjänst via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely </source>
-        <translation type="unfinished"></translation>
+        <translation>visite www.example.com para controlar su impresora de forma remota </translation>
     </message>
     <message>
         <source>increase offset</source>
-        <translation type="unfinished"></translation>
+        <translation>aumentar compensación</translation>
     </message>
     <message>
         <source>decrease offset</source>
-        <translation type="unfinished"></translation>
+        <translation>reducir compensación</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma</translation>
     </message>
     <message>
         <source>cavity</source>
-        <translation type="unfinished"></translation>
+        <translation>cámara</translation>
     </message>
     <message>
         <source>start extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar extrusor</translation>
     </message>
     <message>
         <source>stop extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>detener extrusor</translation>
     </message>
     <message>
         <source>start floor</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar plataforma</translation>
     </message>
     <message>
         <source>stop floor</source>
-        <translation type="unfinished"></translation>
+        <translation>detener plataforma</translation>
     </message>
     <message>
         <source>select filament</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionar filamento</translation>
     </message>
     <message>
         <source>page up</source>
-        <translation type="unfinished"></translation>
+        <translation>subir página</translation>
     </message>
     <message>
         <source>page down</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar página</translation>
     </message>
     <message>
         <source>ethernet mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC Ethernet:</translation>
     </message>
     <message>
         <source>wifi mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC Wi-Fi:</translation>
     </message>
     <message>
         <source>IP ADDRESS IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>LA DIRECCIÓN IP NO ES VÁLIDA.</translation>
     </message>
     <message>
         <source>NETMASK: </source>
-        <translation type="unfinished"></translation>
+        <translation>MÁSCARA DE RED: </translation>
     </message>
     <message>
         <source>GATEWAY: </source>
-        <translation type="unfinished"></translation>
+        <translation>PUERTA DE ENLACE: </translation>
     </message>
     <message>
         <source>DNS SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>SERVIDOR DNS: </translation>
     </message>
     <message>
         <source>plate temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temp. PLATAFORMA</translation>
     </message>
     <message>
         <source>nozzle temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temp. boquilla</translation>
     </message>
     <message>
         <source>SERVER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIRECCIÓN DEL SERVIDOR</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>editar</translation>
     </message>
     <message>
         <source>WIFI SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTES WI-FI:</translation>
     </message>
     <message>
         <source>PROXY SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTES DE PROXY:</translation>
     </message>
     <message>
         <source>STATIC IP SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTES DE IP ESTÁTICA:</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivar</translation>
     </message>
     <message>
         <source>are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿está seguro?</translation>
     </message>
     <message>
         <source>SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>SERVIDOR: </translation>
     </message>
     <message>
         <source>PORT: </source>
-        <translation type="unfinished"></translation>
+        <translation>PUERTO: </translation>
     </message>
     <message>
         <source>USERNAME: </source>
-        <translation type="unfinished"></translation>
+        <translation>USUARIO: </translation>
     </message>
     <message>
         <source>PASSWORD: </source>
-        <translation type="unfinished"></translation>
+        <translation>CONTRASEÑA: </translation>
     </message>
     <message>
         <source>URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL: </translation>
     </message>
     <message>
         <source>PORT NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>NÚMERO DE PUERTO</translation>
     </message>
     <message>
         <source>USER NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE DE USUARIO</translation>
     </message>
     <message>
         <source>wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>static ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP estática</translation>
     </message>
     <message>
         <source>SELECT A NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECCIONE UNA RED</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>visite www.example.com para controlar su impresora de forma remota</translation>
     </message>
     <message>
         <source>CONNECT TO THE INTERNET AND</source>
-        <translation type="unfinished"></translation>
+        <translation>CONÉCTESE A INTERNET Y</translation>
     </message>
     <message>
         <source>VISIT WWW.EXAMPLE.COM TO</source>
-        <translation type="unfinished"></translation>
+        <translation>VISITE WWW.EXAMPLE.COM PARA</translation>
     </message>
     <message>
         <source>ENABLE REMOTE PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVAR LA IMPRESIÓN REMOTA</translation>
     </message>
     <message>
         <source>FOR HELP PLEASE CONTACT</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA OBTENER AYUDA, PÓNGASE EN CONTACTO CON</translation>
     </message>
     <message>
         <source>TOLVAN CUSTOMER SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN AL CLIENTE DE TOLVAN</translation>
     </message>
     <message>
         <source>+00 800 000 000</source>
-        <translation type="unfinished"></translation>
+        <translation>+00 800 000 000</translation>
     </message>
     <message>
         <source>www.example.com/support</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com/support</translation>
     </message>
     <message>
         <source>support@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>support@example.com</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>anterior</translation>
     </message>
     <message>
         <source>nozzle gap offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>compensación de distancia de boquilla:</translation>
     </message>
     <message>
         <source>nozzle gap adj</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuste dist. boquilla</translation>
     </message>
     <message>
         <source>you must select one</source>
-        <translation type="unfinished"></translation>
+        <translation>debe seleccionar una opción</translation>
     </message>
     <message>
         <source>filament change</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar filamento</translation>
     </message>
     <message>
         <source>view/edit filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ver/editar ajustes del filamento</translation>
     </message>
     <message>
         <source>print speed</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidad de impresión</translation>
     </message>
     <message>
         <source>fan speed</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidad del ventilador</translation>
     </message>
     <message>
         <source>restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurar</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predeterminados</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar</translation>
     </message>
     <message>
         <source>filament type not detected. 
  please select.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de filamento no detectado. 
+ seleccione uno.</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizado</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa</translation>
     </message>
     <message>
         <source>continue</source>
-        <translation type="unfinished"></translation>
+        <translation>continuar</translation>
     </message>
     <message>
         <source>BUILD IS PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRESIÓN EN PAUSA</translation>
     </message>
     <message>
         <source>Paused.  Reheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa.  Recalentando.</translation>
     </message>
     <message>
         <source>Please contact customer service ; if you see this message frequently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con atención al cliente ; si este mensaje aparece con frecuencia.</translation>
     </message>
     <message>
         <source>change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar filamento</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>reanudar</translation>
     </message>
     <message>
         <source>ADJUST PRINT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTAR PARÁMETROS DE IMPRESIÓN</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustar</translation>
     </message>
     <message>
         <source>PRE-HEATING.PLEASE WAIT.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRECALENTANDO. ESPERE, POR FAVOR.</translation>
     </message>
     <message>
         <source>load filament</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar filamento</translation>
     </message>
     <message>
         <source>no filament loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay filamento cargado.</translation>
     </message>
     <message>
         <source>please make sure the build plate has been cleaned free of glue and a fresh layer of glue has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>asegúrese de que la plataforma de impresión esté limpia de pegamento y de que se haya aplicado una capa nueva de pegamento.</translation>
     </message>
     <message>
         <source>MAY NOT BE ENOUGH FILAMENT ON THIS SPOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>ES POSIBLE QUE NO HAYA SUFICIENTE FILAMENTO EN ESTA BOBINA.</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>omitir</translation>
     </message>
     <message>
         <source>get started in 3 steps!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡COMIENCE EN 3 PASOS!</translation>
     </message>
     <message>
         <source>filament type detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de filamento detectado:</translation>
     </message>
     <message>
         <source>view/edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ver/editar ajustes</translation>
     </message>
     <message>
         <source>NO NETWORK CONNECTION. CONNECT NOW ?</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN CONEXIÓN DE RED. ¿CONECTAR AHORA?</translation>
     </message>
     <message>
         <source>select language</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionar idioma</translation>
     </message>
     <message>
         <source>ENSURE LEVELING SWITCH IS FREE</source>
-        <translation type="unfinished"></translation>
+        <translation>ASEGÚRESE DE QUE EL INTERRUPTOR DE NIVELACIÓN</translation>
     </message>
     <message>
         <source>OF GLUE RESIDUE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTÉ LIBRE DE RESIDUOS DE PEGAMENTO</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register</source>
-        <translation type="unfinished"></translation>
+        <translation>conectado a internet. puede registrar el producto en www.example.com/register</translation>
     </message>
     <message>
         <source>your filament is now loaded. one more step!</source>
-        <translation type="unfinished"></translation>
+        <translation>su filamento ya está cargado. ¡solo falta un paso!</translation>
     </message>
     <message>
         <source>leveling is complete. your printer is now ready to use! build on!</source>
-        <translation type="unfinished"></translation>
+        <translation>la nivelación se ha completado. ¡su impresora ya está lista! ¡a imprimir!</translation>
     </message>
     <message>
         <source>connecting to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando a internet</translation>
     </message>
     <message>
         <source>DOWNLOADING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGANDO FIRMWARE</translation>
     </message>
     <message>
         <source>delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminar archivo</translation>
     </message>
     <message>
         <source>open filament door</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir la puerta del filamento</translation>
     </message>
     <message>
         <source>feed filament into tube and secure spool</source>
-        <translation type="unfinished"></translation>
+        <translation>introduzca el filamento en el tubo y fije la bobina</translation>
     </message>
     <message>
         <source>FEED FILAMENT UNTIL EXTRUDER GRABS IT</source>
-        <translation type="unfinished"></translation>
+        <translation>INTRODUZCA EL FILAMENTO HASTA QUE EL EXTRUSOR LO SUJETE</translation>
     </message>
     <message>
         <source>value cannot be null</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor no puede estar vacío.</translation>
     </message>
     <message>
         <source>EXTRUDER RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>RANGO DEL EXTRUSOR</translation>
     </message>
     <message>
         <source>PLATFORM RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>RANGO DE LA PLATAFORMA</translation>
     </message>
     <message>
         <source>apply a thin layer of glue and</source>
-        <translation type="unfinished"></translation>
+        <translation>aplique una capa fina de pegamento y</translation>
     </message>
     <message>
         <source>secure build platform in place</source>
-        <translation type="unfinished"></translation>
+        <translation>fije la plataforma de impresión en su lugar</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>sin red</translation>
     </message>
     <message>
         <source>copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar archivo</translation>
     </message>
     <message>
         <source>tolvan print</source>
-        <translation type="unfinished"></translation>
+        <translation>impresión Tolvan</translation>
     </message>
     <message>
         <source>polar print</source>
-        <translation type="unfinished"></translation>
+        <translation>impresión Polar</translation>
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>nube</translation>
     </message>
     <message>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>nubes</translation>
     </message>
     <message>
         <source>service tools</source>
-        <translation type="unfinished"></translation>
+        <translation>herramientas de servicio</translation>
     </message>
     <message>
         <source>leveling switch</source>
-        <translation type="unfinished"></translation>
+        <translation>interruptor de nivelación</translation>
     </message>
     <message>
         <source>exhaust fan</source>
-        <translation type="unfinished"></translation>
+        <translation>ventilador de extracción</translation>
     </message>
     <message>
         <source>screen calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibración de pantalla</translation>
     </message>
     <message>
         <source>EMAIL ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>CUENTA</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>ACCOUNT: </source>
-        <translation type="unfinished"></translation>
+        <translation>CUENTA: </translation>
     </message>
     <message>
         <source>PIN: </source>
-        <translation type="unfinished"></translation>
+        <translation>PIN: </translation>
     </message>
     <message>
         <source>PIN IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>EL PIN NO ES VÁLIDO.</translation>
     </message>
     <message>
         <source>verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>verificando</translation>
     </message>
     <message>
         <source>the supplied e-mail address does not match an existing Polar Cloud account, the account does not have a PIN, or the supplied PIN does not match that of the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de correo electrónico indicada no ; coincide con ninguna cuenta de Polar Cloud, la cuenta ; no tiene PIN o el PIN indicado no ; coincide con el de la cuenta.</translation>
     </message>
     <message>
         <source>a printer already exists with the supplied MAC address and it is not owned by the supplied account.</source>
-        <translation type="unfinished"></translation>
+        <translation>ya existe una impresora con la dirección ; MAC indicada y no pertenece ; a la cuenta indicada.</translation>
     </message>
     <message>
         <source>an invalid public key value was supplied. The supplied public key must be a non-empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha proporcionado un valor de clave pública no válido. ; La clave pública indicada debe ser ; una cadena no vacía.</translation>
     </message>
     <message>
         <source>the register command from the printer is missing the required mfg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>al comando de registro de la impresora ; le falta el campo obligatorio mfg.</translation>
     </message>
     <message>
         <source>The mfg field in the register command specifies an unrecognized manufacture. Use test if testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo mfg del comando de registro indica ; un fabricante no reconocido. ; Use test para hacer pruebas.</translation>
     </message>
     <message>
         <source>a server error of some sort has occurred; try again in a bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha producido un error en el servidor; vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>not able to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede conectar</translation>
     </message>
     <message>
         <source>A FAILED response indicates that either the hello command was missing required parameters or the signature did not agree with the public crypto key stored in the cloud for the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una respuesta FAILED indica que al comando ; hello le faltaban parámetros obligatorios o que la ; firma no coincidía con la clave criptográfica pública ; guardada en la nube para la impresora.</translation>
     </message>
     <message>
         <source>The print queue is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> La cola de impresión está vacía.</translation>
     </message>
     <message>
         <source>Please visit print.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite print.example.com </translation>
     </message>
     <message>
         <source>Please visit eu.cloud.example.com </source>
-        <translation type="unfinished"></translation>
+        <translation>Visite eu.cloud.example.com </translation>
     </message>
     <message>
         <source>Please visit polar.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite polar.example.com </translation>
     </message>
     <message>
         <source>to add a print to the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>para añadir una impresión a la cola.</translation>
     </message>
     <message>
         <source>By selecting custom you accept liability for any damage caused by improper settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al seleccionar personalizado, acepta la responsabilidad por cualquier daño causado por unos ajustes inadecuados.</translation>
     </message>
     <message>
         <source>RFID Detecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando RFID....</translation>
     </message>
     <message>
         <source>auto leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelación automática</translation>
     </message>
     <message>
         <source>on the fly adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes durante la impresión</translation>
     </message>
     <message>
         <source>leveling switch angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>ángulo del interruptor de nivelación:</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>probar</translation>
     </message>
     <message>
         <source>please do not turn off your printer.; The printer will restart with a delay ; before and after the calibration ; is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>no apague su impresora.; La impresora se reiniciará con un retraso ; antes y después de seleccionar ; la calibración.</translation>
     </message>
 </context>
 <context>
     <name>tolvanTip</name>
     <message>
         <source>please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>espere, por favor</translation>
     </message>
     <message>
         <source>notice</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>confirmar</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>update</source>
-        <translation type="unfinished"></translation>
+        <translation>actualización</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencia</translation>
     </message>
     <message>
         <source>verifying build</source>
-        <translation type="unfinished"></translation>
+        <translation>verificando la plataforma</translation>
     </message>
     <message>
         <source>platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>la plataforma está nivelada</translation>
     </message>
     <message>
         <source>verifying that the build platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>verificando que la plataforma de impresión esté nivelada</translation>
     </message>
     <message>
         <source>leveling is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelación completada</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>descargando</translation>
     </message>
     <message>
         <source>not use now</source>
-        <translation type="unfinished"></translation>
+        <translation>no disponible ahora</translation>
     </message>
     <message>
         <source>filament completed</source>
-        <translation type="unfinished"></translation>
+        <translation>filamento listo</translation>
     </message>
     <message>
         <source>filament change complete</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio de filamento completado</translation>
     </message>
     <message>
         <source>preparing for filament</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando el filamento</translation>
     </message>
     <message>
         <source>preparing to change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando el cambio de filamento</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿registrar el producto ahora?</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>connecting to wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando a Wi-Fi</translation>
     </message>
     <message>
         <source>connected failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>error de conexión.</translation>
     </message>
     <message>
         <source>wifi connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha agotado el tiempo de conexión Wi-Fi</translation>
     </message>
     <message>
         <source>getting new token</source>
-        <translation type="unfinished"></translation>
+        <translation>obteniendo un token nuevo</translation>
     </message>
     <message>
         <source>new token retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha obtenido un token nuevo.</translation>
     </message>
     <message>
         <source>Your printer is not yet connected to the cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su impresora aún no está conectada a la nube.</translation>
     </message>
     <message>
         <source>To do so please follow this link in browser or use QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hacerlo, abra este enlace en el navegador o use el código QR.</translation>
     </message>
     <message>
         <source>Your printer is linked to this cloud acount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su impresora está vinculada a esta cuenta de la nube:</translation>
     </message>
     <message>
         <source>Tolvan Tesvind Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan Tesvind Print Cloud laminará los archivos automáticamente.</translation>
     </message>
     <message>
         <source>3DPrinterOS Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>3DPrinterOS Print Cloud laminará los archivos automáticamente.</translation>
     </message>
     <message>
         <source>firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>actualización de firmware</translation>
     </message>
     <message>
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una actualización de firmware disponible</translation>
     </message>
     <message>
         <source>download successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>descarga completada.</translation>
     </message>
     <message>
         <source>restart printer to finish update.</source>
-        <translation type="unfinished"></translation>
+        <translation>reinicie la impresora para terminar la actualización.</translation>
     </message>
     <message>
         <source>firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>el firmware está actualizado.</translation>
     </message>
     <message>
         <source>no updates avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay actualizaciones disponibles.</translation>
     </message>
     <message>
         <source>calibrating...</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrando...</translation>
     </message>
     <message>
         <source>calibration completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>calibración completada.</translation>
     </message>
     <message>
         <source>connected to ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>conectado a Ethernet</translation>
     </message>
     <message>
         <source>copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>copiando archivo...</translation>
     </message>
     <message>
         <source>build time: </source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo de impresión: </translation>
     </message>
     <message>
         <source>building completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>impresión completada.</translation>
     </message>
     <message>
         <source>factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿restablecer valores de fábrica?</translation>
     </message>
     <message>
         <source>get new token?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿obtener un token nuevo?</translation>
     </message>
     <message>
         <source>;CAUTION.; DOOR IS OPEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>;PRECAUCIÓN.; LA PUERTA ESTÁ ABIERTA.</translation>
     </message>
     <message>
         <source>cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelando</translation>
     </message>
     <message>
         <source>filament has run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha agotado el filamento.</translation>
     </message>
     <message>
         <source>filament has run out please reload to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha agotado el filamento, vuelva a cargarlo para continuar</translation>
     </message>
     <message>
         <source>filament jam</source>
-        <translation type="unfinished"></translation>
+        <translation>atasco de filamento</translation>
     </message>
     <message>
         <source>preparing to build</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando la impresión</translation>
     </message>
     <message>
         <source>preparing to pause</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando la pausa</translation>
     </message>
     <message>
         <source>level sensor error please clear build plate, calibrate, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>error del sensor de nivelación: despeje la plataforma de impresión, calibre y vuelva a intentarlo</translation>
     </message>
     <message>
         <source>QUICK TIP;FOR OPTIMIZED PERFORMANCE;WASH PLATFORM WITH WATER, REAPPLY;GLUE,AND LEVEL REGULARLY</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSEJO RÁPIDO;PARA UN RENDIMIENTO ÓPTIMO;LAVE LA PLATAFORMA CON AGUA, APLIQUE;PEGAMENTO DE NUEVO Y NIVELE CON REGULARIDAD</translation>
     </message>
     <message>
         <source>BUILD COMPLETE. CLEAR THE BUILD PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRESIÓN COMPLETADA. DESPEJE LA PLATAFORMA DE IMPRESIÓN.</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión perdida</translation>
     </message>
     <message>
         <source>waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>esperando...</translation>
     </message>
     <message>
         <source>level failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error de nivelación</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptar</translation>
     </message>
     <message>
         <source>later</source>
-        <translation type="unfinished"></translation>
+        <translation>más tarde</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelar</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>reintentar</translation>
     </message>
     <message>
         <source>restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar ahora</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazar</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>impresión</translation>
     </message>
     <message>
         <source>please choose the country and language</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccione el país y el idioma</translation>
     </message>
     <message>
         <source>insufficient DISK SPACE. </source>
-        <translation type="unfinished"></translation>
+        <translation>ESPACIO EN DISCO insuficiente. </translation>
     </message>
 </context>
 </TS>
