@@ -5,1443 +5,1444 @@
     <name>tolvan</name>
     <message>
         <source>home</source>
-        <translation type="unfinished"></translation>
+        <translation>hem</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>tillbaka</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>godkänn</translation>
     </message>
     <message>
         <source>helpful hints</source>
-        <translation type="unfinished"></translation>
+        <translation>praktiska tips</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>skriv</translation>
     </message>
     <message>
         <source> delete</source>
-        <translation type="unfinished"></translation>
+        <translation> radera</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>nästa</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nej</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>på</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>av</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>klar</translation>
     </message>
     <message>
         <source>verify</source>
-        <translation type="unfinished"></translation>
+        <translation>verifiera</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>skicka</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>ärende</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuell</translation>
     </message>
     <message>
         <source>license</source>
-        <translation type="unfinished"></translation>
+        <translation>licens</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>hjälp</translation>
     </message>
     <message>
         <source>TURN OFF REMINDERS</source>
-        <translation type="unfinished"></translation>
+        <translation>STÄNG AV PÅMINNELSER</translation>
     </message>
     <message>
         <source> build</source>
-        <translation type="unfinished"></translation>
+        <translation> utskrift</translation>
     </message>
     <message>
         <source>print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>utskriftskö</translation>
     </message>
     <message>
         <source>next in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>nästa i kön</translation>
     </message>
     <message>
         <source>no usb</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen USB</translation>
     </message>
     <message>
         <source>device found</source>
-        <translation type="unfinished"></translation>
+        <translation>enhet hittad</translation>
     </message>
     <message>
         <source>no usb device found</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen USB-enhet hittades</translation>
     </message>
     <message>
         <source>copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiera till</translation>
     </message>
     <message>
         <source>usb</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>copy to usb</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiera till USB</translation>
     </message>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>skrivare</translation>
     </message>
     <message>
         <source>copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiera till skrivaren</translation>
     </message>
     <message>
         <source>time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>återstående tid</translation>
     </message>
     <message>
         <source>tools</source>
-        <translation type="unfinished"></translation>
+        <translation>verktyg</translation>
     </message>
     <message>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>filament</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>nivellering</translation>
     </message>
     <message>
         <source>prioritize g-code settings</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritera G-code-inställningar</translation>
     </message>
     <message>
         <source>G-CODE SETTINGS WILL ALWAYS OVERRIDE TOLVAN RECOMMENDED SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>G-CODE-INSTÄLLNINGAR ÅSIDOSÄTTER ALLTID DE INSTÄLLNINGAR SOM TOLVAN REKOMMENDERAR</translation>
     </message>
     <message>
         <source>BY OVERRIDING YOU ACCEPT LIABILITY FOR ANY DAMAGE CAUSED BY IMPROPER G-CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>GENOM ATT ÅSIDOSÄTTA TAR DU ANSVAR FÖR ALLA SKADOR SOM ORSAKAS AV OLÄMPLIG G-CODE</translation>
     </message>
     <message>
         <source>IP ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-ADRESS: </translation>
     </message>
     <message>
         <source>service</source>
-        <translation type="unfinished"></translation>
+        <translation>service</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>inställningar</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>nätverk</translation>
     </message>
     <message>
         <source>preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>förvärmning</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibrera</translation>
     </message>
     <message>
         <source> about</source>
-        <translation type="unfinished"></translation>
+        <translation> om</translation>
     </message>
     <message>
         <source> updates</source>
-        <translation type="unfinished"></translation>
+        <translation> uppdateringar</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ogiltig</translation>
     </message>
     <message>
         <source> building time </source>
-        <translation type="unfinished"></translation>
+        <translation> utskriftstid </translation>
     </message>
     <message>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>manuell förflyttning</translation>
     </message>
     <message>
         <source>cut filament</source>
-        <translation type="unfinished"></translation>
+        <translation>klipp av filamentet</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>värmer upp</translation>
     </message>
     <message>
         <source>purge old filament</source>
-        <translation type="unfinished"></translation>
+        <translation>töm ut gammalt filament</translation>
     </message>
     <message>
         <source>feed filament</source>
-        <translation type="unfinished"></translation>
+        <translation>mata in filament</translation>
     </message>
     <message>
         <source>press done</source>
-        <translation type="unfinished"></translation>
+        <translation>tryck på klar</translation>
     </message>
     <message>
         <source>new color</source>
-        <translation type="unfinished"></translation>
+        <translation>ny färg</translation>
     </message>
     <message>
         <source>press done when new color appears</source>
-        <translation type="unfinished"></translation>
+        <translation>tryck på klar när den nya färgen syns</translation>
     </message>
     <message>
         <source>too high</source>
-        <translation type="unfinished"></translation>
+        <translation>för högt</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>för lågt</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>klar</translation>
     </message>
     <message>
         <source>turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>vrid åt höger</translation>
     </message>
     <message>
         <source>turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>vrid åt vänster</translation>
     </message>
     <message>
         <source>need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>behöver du hjälp?</translation>
     </message>
     <message>
         <source>tolvan customer service:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan kundtjänst:</translation>
     </message>
     <message>
         <source>talk to an expert: +00 800 000 000 (+00 800 EXAMPLE) or visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>prata med en expert: +00 800 000 000 (+00 800 EXAMPLE) eller besök www.example.com</translation>
     </message>
     <message>
         <source>monday to friday, 9 am to 5 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>måndag till fredag, kl. 9–17</translation>
     </message>
     <message>
         <source>1 Example Street</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Example Street</translation>
     </message>
     <message>
         <source>Exampletown, EX 00000</source>
-        <translation type="unfinished"></translation>
+        <translation>Exampletown, EX 00000</translation>
     </message>
     <message>
         <source>connect</source>
-        <translation type="unfinished"></translation>
+        <translation>anslut</translation>
     </message>
     <message>
         <source>disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>koppla från</translation>
     </message>
     <message>
         <source>proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy</translation>
     </message>
     <message>
         <source>enable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivera proxy</translation>
     </message>
     <message>
         <source>disable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktivera proxy</translation>
     </message>
     <message>
         <source>searching for</source>
-        <translation type="unfinished"></translation>
+        <translation>söker efter</translation>
     </message>
     <message>
         <source>networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>nätverk...</translation>
     </message>
     <message>
         <source>searching for wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>söker efter Wi-Fi</translation>
     </message>
     <message>
         <source>select a network</source>
-        <translation type="unfinished"></translation>
+        <translation>välj ett nätverk</translation>
     </message>
     <message>
         <source>enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>ange lösenord</translation>
     </message>
     <message>
         <source>connected to wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>ansluten till Wi-Fi</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>registrera produkten nu?</translation>
     </message>
     <message>
         <source>token:</source>
-        <translation type="unfinished"></translation>
+        <translation>token:</translation>
     </message>
     <message>
         <source>visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>besök www.example.com</translation>
     </message>
     <message>
         <source>and click</source>
-        <translation type="unfinished"></translation>
+        <translation>och klicka på</translation>
     </message>
     <message>
         <source>register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>registrera produkten nu.</translation>
     </message>
     <message>
         <source>visit www.example.com and click register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>besök www.example.com och klicka på registrera produkten nu.</translation>
     </message>
     <message>
         <source>SERVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVER</translation>
     </message>
     <message>
         <source>PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>USERNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ANVÄNDARNAMN</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSENORD</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>purge</source>
-        <translation type="unfinished"></translation>
+        <translation>töm ut</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>starta</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>stoppa</translation>
     </message>
     <message>
         <source>TOLVAN TESVIND QV61</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVAN TESVIND QV61</translation>
     </message>
     <message>
         <source>firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>firmwareversion: </translation>
     </message>
     <message>
         <source>usage counter: </source>
-        <translation type="unfinished"></translation>
+        <translation>drifttid: </translation>
     </message>
     <message>
         <source>printer status: </source>
-        <translation type="unfinished"></translation>
+        <translation>skrivarstatus: </translation>
     </message>
     <message>
         <source>wifi ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-IP: </translation>
     </message>
     <message>
         <source>MAC: </source>
-        <translation type="unfinished"></translation>
+        <translation>MAC: </translation>
     </message>
     <message>
         <source>TOKEN: </source>
-        <translation type="unfinished"></translation>
+        <translation>TOKEN: </translation>
     </message>
     <message>
         <source>ethernet ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-IP: </translation>
     </message>
     <message>
         <source>extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>extruder</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>utskrift</translation>
     </message>
     <message>
         <source>platform</source>
-        <translation type="unfinished"></translation>
+        <translation>byggplatta</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>framåt</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>höger</translation>
     </message>
     <message>
         <source>raise</source>
-        <translation type="unfinished"></translation>
+        <translation>höj</translation>
     </message>
     <message>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>sänk</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="unfinished"></translation>
+        <translation>språk</translation>
     </message>
     <message>
         <source>select a country :</source>
-        <translation type="unfinished"></translation>
+        <translation>välj ett land :</translation>
     </message>
     <message>
         <source>display</source>
-        <translation type="unfinished"></translation>
+        <translation>skärm</translation>
     </message>
     <message>
         <source>z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-axel</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>förskjutning</translation>
     </message>
     <message>
         <source>adv. mode</source>
-        <translation type="unfinished"></translation>
+        <translation>avancerat läge</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>ljud</translation>
     </message>
     <message>
         <source>demo</source>
-        <translation type="unfinished"></translation>
+        <translation>demo</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>läge</translation>
     </message>
     <message>
         <source>demo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>demoläge</translation>
     </message>
     <message>
         <source>factory</source>
-        <translation type="unfinished"></translation>
+        <translation>fabriks-</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>återställning</translation>
     </message>
     <message>
         <source>factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>fabriksåterställning</translation>
     </message>
     <message>
         <source>get new</source>
-        <translation type="unfinished"></translation>
+        <translation>hämta ny</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>token</translation>
     </message>
     <message>
         <source> token</source>
-        <translation type="unfinished"></translation>
+        <translation> token</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>sök efter</translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>uppdateringar</translation>
     </message>
     <message>
         <source>check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>sök efter uppdateringar</translation>
     </message>
     <message>
         <source>language:</source>
-        <translation type="unfinished"></translation>
+        <translation>språk:</translation>
     </message>
     <message>
         <source>brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>ljusstyrka</translation>
     </message>
     <message>
         <source>change hot keys</source>
-        <translation type="unfinished"></translation>
+        <translation>ändra snabbtangenter</translation>
     </message>
     <message>
         <source>wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>fläkthastighet</translation>
     </message>
     <message>
         <source>choose new hot key:</source>
-        <translation type="unfinished"></translation>
+        <translation>välj ny snabbtangent:</translation>
     </message>
     <message>
         <source>z-axis offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-förskjutning:</translation>
     </message>
     <message>
         <source>nozzle gap calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibrering av munstycksavstånd</translation>
     </message>
     <message>
         <source>Assisted Nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Assisterad munstycks-</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>nozzle gap</source>
-        <translation type="unfinished"></translation>
+        <translation>munstycksavstånd</translation>
     </message>
     <message>
         <source>UPDATING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>UPPDATERAR FIRMWARE</translation>
     </message>
     <message>
         <source>use your computer or mobile device to build from anywhere with a wireless connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>använd datorn eller mobilen för att skriva ut var du än är via en trådlös anslutning.</translation>
     </message>
     <message>
         <source>set up wi-fi?</source>
-        <translation type="unfinished"></translation>
+        <translation>konfigurera Wi-Fi?</translation>
     </message>
     <message>
         <source>local connect</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal nätverksanslutning</translation>
     </message>
     <message>
         <source>remote connect</source>
-        <translation type="unfinished"></translation>
+        <translation>internetanslutning</translation>
     </message>
     <message>
         <source>Please contact customer service through www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>EMPTY QUEUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>KÖN ÄR TOM.</translation>
     </message>
     <message>
         <source>Service info on local website</source>
-        <translation type="unfinished"></translation>
+        <translation>serviceinformation finns på den lokala webbplatsen</translation>
     </message>
     <message>
         <source>Veuillez contacter le service client sur www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>view/edit</source>
-        <translation type="unfinished"></translation>
+        <translation>visa/redigera</translation>
     </message>
     <message>
         <source>Bitte kontaktieren Sie den Kundenserviceüber www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentinställningar</translation>
     </message>
     <message>
         <source>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</translation>
     </message>
     <message>
         <source>tel. +00 000 000 001</source>
-        <translation type="unfinished"></translation>
+        <translation>tel. +00 000 000 001</translation>
     </message>
     <message>
         <source>fax +00 000 000 002</source>
-        <translation type="unfinished"></translation>
+        <translation>fax +00 000 000 002</translation>
     </message>
     <message>
         <source>e-mail: assistenza</source>
-        <translation type="unfinished"></translation>
+        <translation>e-post: assistenza</translation>
     </message>
     <message>
         <source>@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>@example.com</translation>
     </message>
     <message>
         <source>Neem contact op met de klantenservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>Vennligst kontakt kundeservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>Por favor, contacte con el servicio de atención al cliente en www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register </source>
-        <translation type="unfinished"></translation>
+        <translation>ansluten till internet. du kan registrera produkten på www.example.com/register </translation>
     </message>
     <message>
         <source>Kontakta kundtjänst via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst via www.example.com</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely </source>
-        <translation type="unfinished"></translation>
+        <translation>besök www.example.com för att fjärrstyra din skrivare </translation>
     </message>
     <message>
         <source>increase offset</source>
-        <translation type="unfinished"></translation>
+        <translation>öka förskjutning</translation>
     </message>
     <message>
         <source>decrease offset</source>
-        <translation type="unfinished"></translation>
+        <translation>minska förskjutning</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>byggplatta</translation>
     </message>
     <message>
         <source>cavity</source>
-        <translation type="unfinished"></translation>
+        <translation>byggkammare</translation>
     </message>
     <message>
         <source>start extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>starta extruder</translation>
     </message>
     <message>
         <source>stop extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>stoppa extruder</translation>
     </message>
     <message>
         <source>start floor</source>
-        <translation type="unfinished"></translation>
+        <translation>starta byggplatta</translation>
     </message>
     <message>
         <source>stop floor</source>
-        <translation type="unfinished"></translation>
+        <translation>stoppa byggplatta</translation>
     </message>
     <message>
         <source>select filament</source>
-        <translation type="unfinished"></translation>
+        <translation>välj filament</translation>
     </message>
     <message>
         <source>page up</source>
-        <translation type="unfinished"></translation>
+        <translation>sida upp</translation>
     </message>
     <message>
         <source>page down</source>
-        <translation type="unfinished"></translation>
+        <translation>sida ned</translation>
     </message>
     <message>
         <source>ethernet mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-MAC:</translation>
     </message>
     <message>
         <source>wifi mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-MAC:</translation>
     </message>
     <message>
         <source>IP ADDRESS IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-ADRESSEN ÄR OGILTIG.</translation>
     </message>
     <message>
         <source>NETMASK: </source>
-        <translation type="unfinished"></translation>
+        <translation>NÄTMASK: </translation>
     </message>
     <message>
         <source>GATEWAY: </source>
-        <translation type="unfinished"></translation>
+        <translation>GATEWAY: </translation>
     </message>
     <message>
         <source>DNS SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-SERVER: </translation>
     </message>
     <message>
         <source>plate temp</source>
-        <translation type="unfinished"></translation>
+        <translation>BYGGPLATTE-temp.</translation>
     </message>
     <message>
         <source>nozzle temp</source>
-        <translation type="unfinished"></translation>
+        <translation>munstyckstemp.</translation>
     </message>
     <message>
         <source>SERVER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVERADRESS</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>redigera</translation>
     </message>
     <message>
         <source>WIFI SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI-INSTÄLLNINGAR :</translation>
     </message>
     <message>
         <source>PROXY SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>PROXYINSTÄLLNINGAR :</translation>
     </message>
     <message>
         <source>STATIC IP SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTÄLLNINGAR FÖR STATISK IP :</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktivera</translation>
     </message>
     <message>
         <source>are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>är du säker ?</translation>
     </message>
     <message>
         <source>SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>SERVER: </translation>
     </message>
     <message>
         <source>PORT: </source>
-        <translation type="unfinished"></translation>
+        <translation>PORT: </translation>
     </message>
     <message>
         <source>USERNAME: </source>
-        <translation type="unfinished"></translation>
+        <translation>ANVÄNDARNAMN: </translation>
     </message>
     <message>
         <source>PASSWORD: </source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSENORD: </translation>
     </message>
     <message>
         <source>URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL: </translation>
     </message>
     <message>
         <source>PORT NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>PORTNUMMER</translation>
     </message>
     <message>
         <source>USER NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ANVÄNDARNAMN</translation>
     </message>
     <message>
         <source>wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>static ip</source>
-        <translation type="unfinished"></translation>
+        <translation>statisk IP</translation>
     </message>
     <message>
         <source>SELECT A NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>VÄLJ ETT NÄTVERK</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>besök www.example.com för att fjärrstyra din skrivare</translation>
     </message>
     <message>
         <source>CONNECT TO THE INTERNET AND</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSLUT TILL INTERNET OCH</translation>
     </message>
     <message>
         <source>VISIT WWW.EXAMPLE.COM TO</source>
-        <translation type="unfinished"></translation>
+        <translation>BESÖK WWW.EXAMPLE.COM FÖR ATT</translation>
     </message>
     <message>
         <source>ENABLE REMOTE PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVERA FJÄRRUTSKRIFT</translation>
     </message>
     <message>
         <source>FOR HELP PLEASE CONTACT</source>
-        <translation type="unfinished"></translation>
+        <translation>FÖR HJÄLP, KONTAKTA</translation>
     </message>
     <message>
         <source>TOLVAN CUSTOMER SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVAN KUNDTJÄNST</translation>
     </message>
     <message>
         <source>+00 800 000 000</source>
-        <translation type="unfinished"></translation>
+        <translation>+00 800 000 000</translation>
     </message>
     <message>
         <source>www.example.com/support</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com/support</translation>
     </message>
     <message>
         <source>support@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>support@example.com</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>föregående</translation>
     </message>
     <message>
         <source>nozzle gap offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>förskjutning av munstycksavstånd:</translation>
     </message>
     <message>
         <source>nozzle gap adj</source>
-        <translation type="unfinished"></translation>
+        <translation>justera munstycksavstånd</translation>
     </message>
     <message>
         <source>you must select one</source>
-        <translation type="unfinished"></translation>
+        <translation>du måste välja ett alternativ</translation>
     </message>
     <message>
         <source>filament change</source>
-        <translation type="unfinished"></translation>
+        <translation>byt filament</translation>
     </message>
     <message>
         <source>view/edit filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>visa/redigera filamentinställningar</translation>
     </message>
     <message>
         <source>print speed</source>
-        <translation type="unfinished"></translation>
+        <translation>utskriftshastighet</translation>
     </message>
     <message>
         <source>fan speed</source>
-        <translation type="unfinished"></translation>
+        <translation>fläkthastighet</translation>
     </message>
     <message>
         <source>restore</source>
-        <translation type="unfinished"></translation>
+        <translation>återställ</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>spara</translation>
     </message>
     <message>
         <source>filament type not detected. 
  please select.</source>
-        <translation type="unfinished"></translation>
+        <translation>filamenttypen kunde inte identifieras. 
+ välj en typ.</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>anpassad</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>paus</translation>
     </message>
     <message>
         <source>continue</source>
-        <translation type="unfinished"></translation>
+        <translation>fortsätt</translation>
     </message>
     <message>
         <source>BUILD IS PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>UTSKRIFTEN ÄR PAUSAD</translation>
     </message>
     <message>
         <source>Paused.  Reheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausad.  Värmer upp igen.</translation>
     </message>
     <message>
         <source>Please contact customer service ; if you see this message frequently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta kundtjänst ; om det här meddelandet visas ofta.</translation>
     </message>
     <message>
         <source>change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>byt filament</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>återuppta</translation>
     </message>
     <message>
         <source>ADJUST PRINT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>JUSTERA UTSKRIFTSINSTÄLLNINGAR</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>justera</translation>
     </message>
     <message>
         <source>PRE-HEATING.PLEASE WAIT.</source>
-        <translation type="unfinished"></translation>
+        <translation>FÖRVÄRMER. VÄNTA.</translation>
     </message>
     <message>
         <source>load filament</source>
-        <translation type="unfinished"></translation>
+        <translation>ladda filament</translation>
     </message>
     <message>
         <source>no filament loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>inget filament laddat.</translation>
     </message>
     <message>
         <source>please make sure the build plate has been cleaned free of glue and a fresh layer of glue has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>se till att byggplattan har rengjorts från lim och att ett nytt lager lim har lagts på.</translation>
     </message>
     <message>
         <source>MAY NOT BE ENOUGH FILAMENT ON THIS SPOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>DET KAN FINNAS FÖR LITE FILAMENT PÅ DEN HÄR SPOLEN.</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>hoppa över</translation>
     </message>
     <message>
         <source>get started in 3 steps!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOM IGÅNG I 3 STEG!</translation>
     </message>
     <message>
         <source>filament type detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>identifierad filamenttyp:</translation>
     </message>
     <message>
         <source>view/edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>visa/redigera inställningar</translation>
     </message>
     <message>
         <source>NO NETWORK CONNECTION. CONNECT NOW ?</source>
-        <translation type="unfinished"></translation>
+        <translation>INGEN NÄTVERKSANSLUTNING. ANSLUT NU ?</translation>
     </message>
     <message>
         <source>select language</source>
-        <translation type="unfinished"></translation>
+        <translation>välj språk</translation>
     </message>
     <message>
         <source>ENSURE LEVELING SWITCH IS FREE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE TILL ATT NIVELLERINGSBRYTAREN</translation>
     </message>
     <message>
         <source>OF GLUE RESIDUE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÄR FRI FRÅN LIMRESTER</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register</source>
-        <translation type="unfinished"></translation>
+        <translation>ansluten till internet. du kan registrera produkten på www.example.com/register</translation>
     </message>
     <message>
         <source>your filament is now loaded. one more step!</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentet är nu laddat. ett steg kvar!</translation>
     </message>
     <message>
         <source>leveling is complete. your printer is now ready to use! build on!</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelleringen är klar. skrivaren är nu redo att användas! lycka till med utskrifterna!</translation>
     </message>
     <message>
         <source>connecting to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>ansluter till internet</translation>
     </message>
     <message>
         <source>DOWNLOADING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>LADDAR NED FIRMWARE</translation>
     </message>
     <message>
         <source>delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>radera fil</translation>
     </message>
     <message>
         <source>open filament door</source>
-        <translation type="unfinished"></translation>
+        <translation>öppna filamentluckan</translation>
     </message>
     <message>
         <source>feed filament into tube and secure spool</source>
-        <translation type="unfinished"></translation>
+        <translation>mata in filamentet i slangen och fäst spolen</translation>
     </message>
     <message>
         <source>FEED FILAMENT UNTIL EXTRUDER GRABS IT</source>
-        <translation type="unfinished"></translation>
+        <translation>MATA IN FILAMENT TILLS EXTRUDERN GRIPER TAG I DET</translation>
     </message>
     <message>
         <source>value cannot be null</source>
-        <translation type="unfinished"></translation>
+        <translation>värdet får inte vara tomt.</translation>
     </message>
     <message>
         <source>EXTRUDER RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTRUDERNS INTERVALL</translation>
     </message>
     <message>
         <source>PLATFORM RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>BYGGPLATTANS INTERVALL</translation>
     </message>
     <message>
         <source>apply a thin layer of glue and</source>
-        <translation type="unfinished"></translation>
+        <translation>lägg på ett tunt lager lim och</translation>
     </message>
     <message>
         <source>secure build platform in place</source>
-        <translation type="unfinished"></translation>
+        <translation>fäst byggplattan på plats</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>inget nätverk</translation>
     </message>
     <message>
         <source>copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiera fil</translation>
     </message>
     <message>
         <source>tolvan print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan-utskrift</translation>
     </message>
     <message>
         <source>polar print</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar-utskrift</translation>
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>moln</translation>
     </message>
     <message>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>molntjänster</translation>
     </message>
     <message>
         <source>service tools</source>
-        <translation type="unfinished"></translation>
+        <translation>serviceverktyg</translation>
     </message>
     <message>
         <source>leveling switch</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelleringsbrytare</translation>
     </message>
     <message>
         <source>exhaust fan</source>
-        <translation type="unfinished"></translation>
+        <translation>frånluftsfläkt</translation>
     </message>
     <message>
         <source>screen calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmkalibrering</translation>
     </message>
     <message>
         <source>EMAIL ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTO</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>ACCOUNT: </source>
-        <translation type="unfinished"></translation>
+        <translation>KONTO: </translation>
     </message>
     <message>
         <source>PIN: </source>
-        <translation type="unfinished"></translation>
+        <translation>PIN: </translation>
     </message>
     <message>
         <source>PIN IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-KODEN ÄR OGILTIG.</translation>
     </message>
     <message>
         <source>verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>verifierar</translation>
     </message>
     <message>
         <source>the supplied e-mail address does not match an existing Polar Cloud account, the account does not have a PIN, or the supplied PIN does not match that of the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>den angivna e-postadressen matchar inte ; något befintligt Polar Cloud-konto, kontot ; har ingen PIN-kod, eller så matchar den angivna ; PIN-koden inte kontots.</translation>
     </message>
     <message>
         <source>a printer already exists with the supplied MAC address and it is not owned by the supplied account.</source>
-        <translation type="unfinished"></translation>
+        <translation>det finns redan en skrivare med den angivna ; MAC-adressen, och den tillhör inte ; det angivna kontot.</translation>
     </message>
     <message>
         <source>an invalid public key value was supplied. The supplied public key must be a non-empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>en ogiltig offentlig nyckel angavs. ; Den offentliga nyckeln får ; inte vara en tom sträng.</translation>
     </message>
     <message>
         <source>the register command from the printer is missing the required mfg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>registreringskommandot från skrivaren ; saknar det obligatoriska fältet mfg.</translation>
     </message>
     <message>
         <source>The mfg field in the register command specifies an unrecognized manufacture. Use test if testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fältet mfg i registreringskommandot anger ; en okänd tillverkare. ; Använd test vid testning.</translation>
     </message>
     <message>
         <source>a server error of some sort has occurred; try again in a bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>ett serverfel har inträffat; försök igen om en stund.</translation>
     </message>
     <message>
         <source>not able to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>kunde inte ansluta</translation>
     </message>
     <message>
         <source>A FAILED response indicates that either the hello command was missing required parameters or the signature did not agree with the public crypto key stored in the cloud for the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett FAILED-svar betyder att antingen saknade ; hello-kommandot obligatoriska parametrar, eller så ; stämde signaturen inte med den offentliga nyckeln ; som finns lagrad i molnet för skrivaren.</translation>
     </message>
     <message>
         <source>The print queue is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Utskriftskön är tom.</translation>
     </message>
     <message>
         <source>Please visit print.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Besök print.example.com </translation>
     </message>
     <message>
         <source>Please visit eu.cloud.example.com </source>
-        <translation type="unfinished"></translation>
+        <translation>Besök eu.cloud.example.com </translation>
     </message>
     <message>
         <source>Please visit polar.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Besök polar.example.com </translation>
     </message>
     <message>
         <source>to add a print to the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>för att lägga till en utskrift i kön.</translation>
     </message>
     <message>
         <source>By selecting custom you accept liability for any damage caused by improper settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genom att välja anpassad tar du ansvar för alla skador som orsakas av felaktiga inställningar.</translation>
     </message>
     <message>
         <source>RFID Detecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker RFID....</translation>
     </message>
     <message>
         <source>auto leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisk nivellering</translation>
     </message>
     <message>
         <source>on the fly adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>justeringar under utskrift</translation>
     </message>
     <message>
         <source>leveling switch angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelleringsbrytarens vinkel:</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>upp</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>ned</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>test</translation>
     </message>
     <message>
         <source>please do not turn off your printer.; The printer will restart with a delay ; before and after the calibration ; is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>stäng inte av skrivaren.; Skrivaren startar om med en fördröjning ; före och efter att kalibreringen ; har valts.</translation>
     </message>
 </context>
 <context>
     <name>tolvanTip</name>
     <message>
         <source>please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>vänta</translation>
     </message>
     <message>
         <source>notice</source>
-        <translation type="unfinished"></translation>
+        <translation>meddelande</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>bekräfta</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>fel</translation>
     </message>
     <message>
         <source>update</source>
-        <translation type="unfinished"></translation>
+        <translation>uppdatering</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>varning</translation>
     </message>
     <message>
         <source>verifying build</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrollerar byggplattan</translation>
     </message>
     <message>
         <source>platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>byggplattan är i våg</translation>
     </message>
     <message>
         <source>verifying that the build platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrollerar att byggplattan är i våg</translation>
     </message>
     <message>
         <source>leveling is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelleringen är klar</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>laddar ned</translation>
     </message>
     <message>
         <source>not use now</source>
-        <translation type="unfinished"></translation>
+        <translation>inte tillgängligt nu</translation>
     </message>
     <message>
         <source>filament completed</source>
-        <translation type="unfinished"></translation>
+        <translation>filament klart</translation>
     </message>
     <message>
         <source>filament change complete</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentbytet är klart</translation>
     </message>
     <message>
         <source>preparing for filament</source>
-        <translation type="unfinished"></translation>
+        <translation>förbereder filament</translation>
     </message>
     <message>
         <source>preparing to change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>förbereder filamentbyte</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>registrera produkten nu?</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>nätverk</translation>
     </message>
     <message>
         <source>connecting to wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>ansluter till Wi-Fi</translation>
     </message>
     <message>
         <source>connected failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>anslutningen misslyckades.</translation>
     </message>
     <message>
         <source>wifi connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>tidsgränsen för Wi-Fi-anslutningen överskreds</translation>
     </message>
     <message>
         <source>getting new token</source>
-        <translation type="unfinished"></translation>
+        <translation>hämtar ny token</translation>
     </message>
     <message>
         <source>new token retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ny token hämtad.</translation>
     </message>
     <message>
         <source>Your printer is not yet connected to the cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivaren är ännu inte ansluten till molnet.</translation>
     </message>
     <message>
         <source>To do so please follow this link in browser or use QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna den här länken i en webbläsare eller använd QR-koden för att ansluta den.</translation>
     </message>
     <message>
         <source>Your printer is linked to this cloud acount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivaren är kopplad till det här molnkontot:</translation>
     </message>
     <message>
         <source>Tolvan Tesvind Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan Tesvind Print Cloud slicar filer automatiskt.</translation>
     </message>
     <message>
         <source>3DPrinterOS Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>3DPrinterOS Print Cloud slicar filer automatiskt.</translation>
     </message>
     <message>
         <source>firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>firmwareuppdatering</translation>
     </message>
     <message>
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>tillgänglig</translation>
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation type="unfinished"></translation>
+        <translation>en firmwareuppdatering är tillgänglig</translation>
     </message>
     <message>
         <source>download successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>nedladdningen lyckades.</translation>
     </message>
     <message>
         <source>restart printer to finish update.</source>
-        <translation type="unfinished"></translation>
+        <translation>starta om skrivaren för att slutföra uppdateringen.</translation>
     </message>
     <message>
         <source>firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>firmware är uppdaterad.</translation>
     </message>
     <message>
         <source>no updates avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>inga uppdateringar tillgängliga.</translation>
     </message>
     <message>
         <source>calibrating...</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibrerar...</translation>
     </message>
     <message>
         <source>calibration completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibreringen är klar.</translation>
     </message>
     <message>
         <source>connected to ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>ansluten till Ethernet</translation>
     </message>
     <message>
         <source>copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>kopierar fil...</translation>
     </message>
     <message>
         <source>build time: </source>
-        <translation type="unfinished"></translation>
+        <translation>utskriftstid: </translation>
     </message>
     <message>
         <source>building completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>utskriften är klar.</translation>
     </message>
     <message>
         <source>factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>återställa till fabriksinställningar?</translation>
     </message>
     <message>
         <source>get new token?</source>
-        <translation type="unfinished"></translation>
+        <translation>hämta ny token?</translation>
     </message>
     <message>
         <source>;CAUTION.; DOOR IS OPEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>;VARNING.; LUCKAN ÄR ÖPPEN.</translation>
     </message>
     <message>
         <source>cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>avbryter</translation>
     </message>
     <message>
         <source>filament has run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentet är slut.</translation>
     </message>
     <message>
         <source>filament has run out please reload to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentet är slut, ladda nytt för att fortsätta</translation>
     </message>
     <message>
         <source>filament jam</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentet har fastnat</translation>
     </message>
     <message>
         <source>preparing to build</source>
-        <translation type="unfinished"></translation>
+        <translation>förbereder utskrift</translation>
     </message>
     <message>
         <source>preparing to pause</source>
-        <translation type="unfinished"></translation>
+        <translation>förbereder paus</translation>
     </message>
     <message>
         <source>level sensor error please clear build plate, calibrate, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>fel på nivelleringssensorn, töm byggplattan, kalibrera och försök igen</translation>
     </message>
     <message>
         <source>QUICK TIP;FOR OPTIMIZED PERFORMANCE;WASH PLATFORM WITH WATER, REAPPLY;GLUE,AND LEVEL REGULARLY</source>
-        <translation type="unfinished"></translation>
+        <translation>SNABBTIPS;FÖR BÄSTA RESULTAT: TVÄTTA;BYGGPLATTAN MED VATTEN, LÄGG PÅ;NYTT LIM OCH NIVELLERA REGELBUNDET</translation>
     </message>
     <message>
         <source>BUILD COMPLETE. CLEAR THE BUILD PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>UTSKRIFTEN ÄR KLAR. TÖM BYGGPLATTAN.</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>anslutningen bröts</translation>
     </message>
     <message>
         <source>waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>väntar...</translation>
     </message>
     <message>
         <source>level failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nivelleringen misslyckades</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>godkänn</translation>
     </message>
     <message>
         <source>later</source>
-        <translation type="unfinished"></translation>
+        <translation>senare</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>avbryt</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nej</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>försök igen</translation>
     </message>
     <message>
         <source>restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>starta om nu</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>avböj</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>skriv ut</translation>
     </message>
     <message>
         <source>please choose the country and language</source>
-        <translation type="unfinished"></translation>
+        <translation>välj land och språk</translation>
     </message>
     <message>
         <source>insufficient DISK SPACE. </source>
-        <translation type="unfinished"></translation>
+        <translation>otillräckligt DISKUTRYMME. </translation>
     </message>
 </context>
 </TS>
