@@ -88,6 +88,9 @@ class TestSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
     void getter_data();
     void getter();
     void setter_data();
@@ -96,6 +99,27 @@ private slots:
     void setterLogsAndHidesSecrets();
     void fileIsPrivate();
 };
+
+// One device root for all cases; every case starts without a settings file.
+static DeviceRootFixture *fixture = nullptr;
+
+void TestSettings::initTestCase()
+{
+    fixture = new DeviceRootFixture;
+    QVERIFY(fixture->isValid());
+}
+
+void TestSettings::init()
+{
+    QFile::remove(PickSettingsConf::settingsFilePath());
+    QVERIFY(!QFile::exists(PickSettingsConf::settingsFilePath()));
+}
+
+void TestSettings::cleanupTestCase()
+{
+    delete fixture;
+    fixture = nullptr;
+}
 
 void TestSettings::getter_data()
 {
@@ -190,8 +214,6 @@ void TestSettings::getter()
     QFETCH(QString, expected);
     QFETCH(QString, storedAfter);
 
-    DeviceRootFixture fx;
-    QVERIFY(fx.isValid());
     if (stored != kMissing) {
         QSettings file(PickSettingsConf::settingsFilePath(), QSettings::IniFormat);
         file.setValue(key, stored);
@@ -289,8 +311,6 @@ void TestSettings::setter()
     QFETCH(QString, key);
     QFETCH(QString, stored);
 
-    DeviceRootFixture fx;
-    QVERIFY(fx.isValid());
     QVERIFY2(setters().contains(setter), qPrintable(setter));
     {
         PickSettingsConf settings;
@@ -317,7 +337,6 @@ void TestSettings::setterLogsAndHidesSecrets()
     QFETCH(QString, setter);
     QFETCH(QString, key);
     QFETCH(bool, secret);
-    DeviceRootFixture fx;
     warnings.clear();
     QtMessageHandler old = qInstallMessageHandler(captureWarnings);
     {
@@ -333,8 +352,6 @@ void TestSettings::setterLogsAndHidesSecrets()
 
 void TestSettings::fileIsPrivate()
 {
-    DeviceRootFixture fx;
-    QFile::remove(PickSettingsConf::settingsFilePath());
     {
         PickSettingsConf settings;
         settings.setPassOfWifi("pw");
