@@ -1,0 +1,217 @@
+#ifndef SERIALOBJECT_H
+#define SERIALOBJECT_H
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+
+class Serial;
+struct Header;
+
+// The one link to the motion-controller board. Every command, from any
+// thread, goes through serialSendCode: one line out, one reply line back,
+// with the board's buffer-full line (GPIO 117) as flow control. The same
+// object streams print jobs and runs the fixed machine procedures as slots
+// on its own thread.
+//
+// Locks: the send mutex is held across the wait for buffer room and the
+// exchange of a command that waits for room; the check mutex around every
+// single request and reply on the port. Always send before check.
+class SerialObject : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SerialObject(QObject *parent = nullptr);
+    ~SerialObject() override;
+
+    // Job set-up, from the print workflow (GUI thread), also during a job.
+    void setPrintTemperature(int extruderTemp, int plateTemp);
+    void setPrintMp(float printTime, float printSpeed, float extruder);
+    void setPrintFan(int chamber, int cool);
+    void setIsZgapTest(bool isZgapTest);
+    void setOffsetStop();
+
+    // What the print workflow reads back.
+    QString getG5Msg() const;
+    void setG5Msg();
+    bool getGcodeIsError() const { return m_gcodeFailed; }
+    int getGcodeErrorNum() const { return m_errorNum; }
+    // A job that ended without finishing its file for any other reason
+    // (file unreadable, controller silent, machine never came to rest).
+    bool getJobIsFailed() const { return m_jobFailed; }
+    QString getJobFailReason() const;
+    int getTotalLineNumber() const { return m_totalLineNumber; }
+    double printingPersent() const { return m_printingPersent; }
+    bool isAtPrinting() const { return m_getIntoPrint; }
+    bool isPrinterPrinting() const { return m_printingFlag; }
+    bool isLevelArmOk() const { return m_isLevelArmOk; }
+    double autoLevelPoint(int point) const;
+
+    // Queries built on the exchange.
+    bool isMoving();
+    bool isZpoint(const QString &z);
+
+    // The levelling flow's reset of the trigger state; nothing reads it.
+    void resetTrigger() { m_resetTrigger = true; }
+
+    // Line rewriting helpers of the job stream.
+    static QString pickXYZEF_fromCode(const QString &code, const QString &key);
+    static QString calculationSpeed(const QString &code, double speed);
+    static QString calculationEplase(const QString &code, double e);
+    double getResultForAutoOffset(double x, double y) const;
+
+    int gpioBufCheckInit(unsigned pin);
+
+signals:
+    void sig_writeRfid(double value, bool flag, bool isG90);
+    void sig_sendPrintProgress(double progress);
+    void sig_startPaused();
+    void sig_changeTempFromGcode(QString value);
+    void sig_changePlateTempFromGcode(QString value);
+    void printOver();
+    void sig_zGapTestPrintOver();
+    void sig_checkTrigger(bool triggered);
+    void sig_autoCheckZ(qreal z);
+    void sig_levelFail();
+    // Declared for the levelling and temperature flows; nothing emits them.
+    void sendTemperature(int);
+    void sig_waitLevelOver();
+    void sig_levelDisabled();
+    void sig_levelGetP1();
+    void sig_stopWaitLevelTimer();
+    void sig_hostStartLevelWait();
+
+public slots:
+    void slot_fiveMinWriteRfid();
+    int serialOpen();
+    void hostHandleStartUp();
+    int serialPrint(QString path);
+    void printFile(const std::string &gfile);
+    void slo_setXYZAFromPause();
+    void slo_printingPause();
+    void slot_resetPrintingPause();
+    void slo_printingPausePre();
+    void slo_printingContinuePre();
+    void slo_printingContinue();
+    void slo_printingQuit();
+    void slo_setGetIntoPause();
+    void slo_resetGetFromPause();
+    bool isPrintingPause() const { return m_getIntoPause; }
+    void slo_setCoordinate();
+    void slo_coordinateAtPre();
+    void slo_coordinateAtMiddle();
+    void slo_coordinateToCoordinateOver();
+    void slo_coordinateOver();
+    bool isCoordinate() const { return m_isCoordinate; }
+    QString getPrint_z();
+    void serialSendStopEverything();
+    void slo_printCtlInit();
+    int seekNumOfRowsOfFile(std::ifstream &file, const Header &header);
+    int seekNumOfRowsOfFileGcode(std::ifstream &file);
+    void goInitFila();
+    void goLowRightCornerFila();
+    void goLowRightCornerFilaForChange();
+    void waitLevelStart();
+    void levelPrepareCheck();
+    void enableLevelling();
+    void disableLevelling();
+    void levelGoP1();
+    void levelGoP2();
+    void checkTrigger();
+    void setCheckTrigger();
+    void resetCheckTrigger();
+    void checkZPlace();
+    void setLevelAutoCheckZ();
+    void resetLevelAutoCheckZ();
+    void autoLevelGetZ(int point);
+    void stopHeating();
+    void Heating();
+    QString AddTempOffsetForNozzle();
+    void removeBuff();
+    void slo_returnHome();
+    int serialCheckCode(const QString &code, QString &receive);
+    int serialSendCode(const QString &code, QString &receive, bool isAsyn = false);
+
+private:
+    // How a job line's exchange ended.
+    enum LineResult { LINE_SENT, LINE_FAILED, LINE_QUIT };
+
+    int serialSendBase(const std::string &command, std::string &reply);
+    int parseResult(const std::string &reply, int &room);
+    // The exchange of a command that waits for buffer room. A job line keeps
+    // waiting while the board still answers "M117" and gives up on quit.
+    int sendWaitingForRoom(const QString &code, QString &receive, bool jobLine, LineResult *result);
+    int waitBufferEdge(int timeoutMs, bool jobLine, short *revents);
+
+    void send(const QString &code, bool isAsyn = false);     // nobody reads the reply; result ignored
+    void sendUnlessQuit(const QString &code);
+    void sendWhileLevelling(const QString &code);
+    void sleepMs(int ms);
+    // Waits until the head is still; false when it never came to rest within
+    // the bound (or on quit, when quitEnds).
+    bool waitUntilStill(bool quitEnds);
+    void failCoordinate();
+    bool zFromReply(const QString &reply, double *z);
+    void doubleCheckTrigger();
+    void pauseSequence();
+    void failJob(const QString &reason, bool stopMachine);
+    QString settingsUp();
+    QString settingsDown();
+
+    Serial *m_serial = nullptr;
+    PickSettingsConf m_settingsConf;
+    std::atomic<bool> m_levelEnable{false};
+    std::atomic<bool> m_isLevelArmOk{true};
+    QString m_G5Msg;
+    QString m_gcodeSend;
+    std::atomic<bool> m_isCoordinate{false};
+    std::atomic<bool> m_printingFlag{false};
+    std::atomic<bool> m_getIntoPrint{false};
+    std::atomic<bool> m_getIntoPause{false};
+    std::atomic<bool> m_printingPause{false};
+    std::atomic<bool> m_printingQuit{false};
+    std::atomic<double> m_printingPersent{0.0};
+    double m_printingSpeed = 300.0;
+    double m_printingEplase = 0.0;
+    std::atomic<double> m_printingEplaseTotal{0.0};
+    std::atomic<bool> m_isZgapTest{false};
+    QString m_printingTemp;
+    QString m_setX, m_setY, m_setZ, m_setE;
+    std::atomic<bool> m_levelTriggerCheck{false};
+    std::atomic<bool> m_levelAutoCheckZFlag{false};
+    std::atomic<int> m_errorNum{0};
+    std::atomic<bool> m_gcodeFailed{false};
+    std::atomic<int> m_totalLineNumber{0};
+    QString m_printingExtruderTemp, m_printingPlateTemp;
+    QString m_printChamber, m_printCool;
+    float m_printTime_mp = 0, m_printSpeed_mp = 0, m_printExtruder_mp = 0;
+    QMutex m_send_code_mutex;
+    QMutex m_check_code_mutex;
+    int m_gpioBufCheckFd = -1;
+    int m_nowRow = 0, m_tempRows = 0;
+    std::ifstream m_infile;
+    std::string m_strline;
+    std::atomic<bool> m_isOffsetStop{false};
+    double m_autoLevelPoint[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double m_zLayer = 0, m_gcode_x = 0, m_gcode_y = 0;
+    bool m_isAutoLevel = false;
+    std::atomic<bool> m_isOpenCoolFan{false};
+
+    // The job's parameters and the texts the GUI thread and the link thread
+    // both touch (temperatures, fans, multipliers, pause position, G5 message).
+    mutable QMutex m_paramMutex;
+    std::atomic<bool> m_jobFailed{false};
+    QString m_jobFailReason;
+    bool m_stopAfterJob = false;    // the stop sequence follows the failed job
+    bool m_controllerLost = false;  // the board stopped answering during the job
+    bool m_resetTrigger = false;
+    double m_finalEplaseTotal = 0.0;
+};
+
+#endif

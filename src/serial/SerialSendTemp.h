@@ -1,0 +1,46 @@
+#ifndef SERIALSENDTEMP_H
+#define SERIALSENDTEMP_H
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class SerialObject;
+
+// Asks the motion controller for its temperatures every two seconds, on a
+// thread of its own, and publishes them as one signal. A slow or silent
+// controller only delays the next report; the last good values are sent again.
+class SerialSendTemp : public QObject
+{
+    Q_OBJECT
+public:
+    SerialSendTemp();
+    ~SerialSendTemp() override;
+
+    void setSerialObj(SerialObject *serial);
+    void startCheckTimer();
+    // Ends the polling loop after its current pass (for an orderly shutdown;
+    // the program itself polls for its whole run).
+    void stopPolling() { m_stop = true; }
+
+public slots:
+    void slot_getSendTemperature();
+
+signals:
+    // nozzle (offset removed), plate, chamber, nozzle target, plate target
+    void sig_setAllTemperature(int t1, int t2, int t3, int t4, int t5);
+    void sendTempEnd();
+
+private:
+    SerialObject *m_sendTempSerial = nullptr;
+    int m_extruder = 0;
+    int m_extruderTarget = 0;
+    int m_plate = 0;
+    int m_plateTarget = 0;
+    int m_chamber = 0;
+    QString m_final;
+    std::atomic<bool> m_stop{false};
+};
+
+#endif

@@ -1,0 +1,273 @@
+// The controller link against the simulated board: one reply per command,
+// flow control on the buffer-full line, the two locks, and every injected
+// line fault ending in bounded time without a reply handed to the wrong request.
+#include "GpioSim.h"
+#include "LinkFixture.h"
+#include "serial/SerialObject.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+class TestControllerLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exchangeReturnsReply();
+    void isMoving_data();
+    void isMoving();
+    void isZpoint_data();
+    void isZpoint();
+    void emptyBufferLineSendsAtOnce();
+    void stuckFullBufferFailsAfterThreeWaits();
+    void roomReportedAfterTimeOut();
+    void roomReplyWithoutNumberFails();
+    void fallingEdgeEndsWait();
+    void longRunStaysWithinBuffer();
+    void asyncPassesWhileRoomWaitHoldsSendLock();
+    void lineFaults_data();
+    void lineFaults();
+    void portAppearingLaterIsOpened();
+};
+
+void TestControllerLink::exchangeReturnsReply()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    QString reply = "stale";
+    QCOMPARE(fx.link()->serialSendCode("M104 S200 T0", reply), 0);
+    QCOMPARE(reply, QString("ok"));
+    QCOMPARE(fx.link()->serialSendCode("M105", reply, true), 0);
+    QVERIFY2(reply.startsWith("T0:"), qPrintable(reply));
+    const int length = fx.link()->serialCheckCode("M114", reply);
+    QCOMPARE(length, reply.size());
+    QVERIFY(reply.contains("Z:150.000"));
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"M104 S200 T0", "M105", "M114"}));
+}
+
+void TestControllerLink::isMoving_data()
+{
+    QTest::addColumn<QByteArray>("m122");
+    QTest::addColumn<QByteArray>("m121");
+    QTest::addColumn<bool>("moving");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("both idle") << QByteArray("ok F") << QByteArray("ok F") << false << false;
+    QTest::newRow("xy moving") << QByteArray("ok F") << QByteArray("ok T") << true << false;
+    QTest::newRow("z moving") << QByteArray("ok T") << QByteArray("ok F") << true << false;
+    QTest::newRow("short reply") << QByteArray("okF") << QByteArray("ok F") << true << true;
+}
+
+void TestControllerLink::isMoving()
+{
+    QFETCH(QByteArray, m122);
+    QFETCH(QByteArray, m121);
+    QFETCH(bool, moving);
+    QFETCH(bool, warns);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setReplyOverride("M122", m122);
+    fx.sim().setReplyOverride("M121", m121);
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("result is error"));
+    QCOMPARE(fx.link()->isMoving(), moving);
+    // The queries pass the flow control: no "M117" even with the line at 1.
+    QVERIFY(GpioSim::setValue(fx.root().root(), 117, 1));
+    fx.link()->isMoving();
+    QVERIFY(!fx.received(true).contains("M117"));
+}
+
+void TestControllerLink::isZpoint_data()
+{
+    QTest::addColumn<QByteArray>("m114");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<bool>("near");
+    QTest::newRow("9.2 near 10") << QByteArray("X:0 Y:0 Z:9.2 A:0 ok") << "10" << true;
+    QTest::newRow("8.9 not near 10") << QByteArray("X:0 Y:0 Z:8.9 A:0 ok") << "10" << false;
+    QTest::newRow("exactly 1 away") << QByteArray("X:0 Y:0 Z:9 A:0 ok") << "10" << false;
+    QTest::newRow("no Z reads 0") << QByteArray("X:0 Y:0 ok") << "0.5" << true;
+}
+
+void TestControllerLink::isZpoint()
+{
+    QFETCH(QByteArray, m114);
+    QFETCH(QString, z);
+    QFETCH(bool, near);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setReplyOverride("M114", m114);
+    QCOMPARE(fx.link()->isZpoint(z), near);
+}
+
+void TestControllerLink::emptyBufferLineSendsAtOnce()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    QString reply;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(fx.link()->serialSendCode("G1 X10 F2000", reply), 0);
+    QVERIFY(t.elapsed() < 90);        // no 10 s (here 100 ms) poll
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"G1 X10 F2000"}));
+}
+
+void TestControllerLink::stuckFullBufferFailsAfterThreeWaits()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setBusyForever(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("try\\s+4\\s+times and abort"));
+    QString reply;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(fx.link()->serialSendCode("G1 X10 F2000", reply), -1);
+    QVERIFY2(t.elapsed() >= 290 && t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"M117", "M117", "M117"}));
+}
+
+void TestControllerLink::roomReportedAfterTimeOut()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    // The line reads 1 but the board reports room: sent after the first poll.
+    QVERIFY(GpioSim::setValue(fx.root().root(), 117, 1));
+    QString reply;
+    QCOMPARE(fx.link()->serialSendCode("G1 X10 F2000", reply), 0);
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"M117", "G1 X10 F2000"}));
+}
+
+void TestControllerLink::roomReplyWithoutNumberFails()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    QVERIFY(GpioSim::setValue(fx.root().root(), 117, 1));
+    fx.sim().setReplyFault(ControllerSim::Garbage, 1);
+    QString reply;
+    QCOMPARE(fx.link()->serialSendCode("G1 X10 F2000", reply), -1);
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"M117"}));
+}
+
+void TestControllerLink::fallingEdgeEndsWait()
+{
+    LinkFixture fx({}, "1");          // the poll lasts its full 10 s: only the edge can end it early
+    QVERIFY(fx.isValid());
+    QVERIFY(GpioSim::setValue(fx.root().root(), 117, 1));
+    std::thread board([&] {
+        QThread::msleep(100);
+        GpioSim::setValue(fx.root().root(), 117, 0);
+    });
+    QString reply;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(fx.link()->serialSendCode("G1 X10 F2000", reply), 0);
+    board.join();
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"G1 X10 F2000"}));
+}
+
+void TestControllerLink::longRunStaysWithinBuffer()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setBufferSize(4);
+    fx.sim().setTimeScale(0.002);     // 10 mm at 3000 mm/min: 0.2 s, here 0.4 ms
+    QList<QByteArray> sent;
+    QString reply;
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray move = "G1 X" + QByteArray::number(i % 2 ? 10 : 0) + " F3000";
+        QCOMPARE(fx.link()->serialSendCode(QString(move), reply), 0);
+        sent << move;
+    }
+    QCOMPARE(fx.received(true), sent);
+    QCOMPARE(fx.sim().overflows(), 0);
+}
+
+void TestControllerLink::asyncPassesWhileRoomWaitHoldsSendLock()
+{
+    // A job line waits for room for as long as the board answers "M117"; it
+    // holds the send lock meanwhile.
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setBusyForever(true);
+    const QString job = fx.writeJob("busy.gcode", "G1 X1 F1000\nG1 X2 F1000\n");
+    std::atomic<bool> over{false};
+    QObject::connect(fx.link(), &SerialObject::printOver, fx.link(), [&] { over = true; }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(job); });
+    QTRY_VERIFY(fx.received(true).count("M117") >= 2);
+
+    QString reply;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(fx.link()->serialSendCode("M105", reply, true), 0);   // the port lock alone
+    QVERIFY(reply.startsWith("T0:"));
+    QVERIFY(t.elapsed() < 500);
+    t.restart();
+    QCOMPARE(fx.link()->serialSendCode("G1 Z5", reply), -1);        // 60 s lock time-out, here 0.6 s
+    QVERIFY2(t.elapsed() >= 550, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!fx.received().contains("G1 Z5"));
+
+    fx.link()->slo_printingQuit();                                  // cancel ends the wait
+    QTRY_VERIFY(over);
+    QVERIFY(!fx.link()->getJobIsFailed());
+    QVERIFY(!fx.received().contains("G1 X1 F1000"));
+}
+
+void TestControllerLink::lineFaults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("sends");         // times the board saw the request
+    QTest::newRow("silence once") << int(ControllerSim::Silence) << 1 << 0 << 0 << 2;
+    QTest::newRow("silence") << int(ControllerSim::Silence) << -1 << 0 << -1 << 3;
+    QTest::newRow("garbage") << int(ControllerSim::Garbage) << 1 << 0 << 0 << 1;
+    QTest::newRow("split") << int(ControllerSim::SplitReply) << 1 << 40 << 0 << 1;
+    QTest::newRow("two in one read") << int(ControllerSim::DoubleReply) << 1 << 0 << 0 << 1;
+    QTest::newRow("slow") << int(ControllerSim::SlowReply) << 1 << 250 << 0 << 1;
+}
+
+void TestControllerLink::lineFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(int, count);
+    QFETCH(int, param);
+    QFETCH(int, result);
+    QFETCH(int, sends);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setReplyFault(ControllerSim::ReplyFault(fault), count, param);
+    QString reply;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(fx.link()->serialSendCode("M105", reply, true), result);
+    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    if (result == 0 && fault != ControllerSim::Garbage)
+        QVERIFY2(reply.startsWith("T0:"), qPrintable(reply));
+    QCOMPARE(fx.received(true).count("M105"), sends);
+
+    // The next request gets its own reply.
+    fx.sim().setReplyFault(ControllerSim::NoReplyFault);
+    QCOMPARE(fx.link()->serialSendCode("M114", reply), 0);
+    QVERIFY2(reply.startsWith("X:"), qPrintable(reply));
+    QCOMPARE(fx.link()->serialSendCode("M117", reply), 0);
+    QCOMPARE(reply, QString("ok 32"));
+}
+
+void TestControllerLink::portAppearingLaterIsOpened()
+{
+    DeviceRootFixture root(LinkFixture::defaultSettings(), "0.01");
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    SerialObject link;            // no /dev/ttyO1 yet
+    ControllerSim sim;
+    sim.setDeviceRoot(root.root());
+    QString error;
+    QVERIFY(sim.start(root.host("/dev/ttyO1"), root.host("/sim/controller.log"), &error));
+    QString reply;
+    QCOMPARE(link.serialSendCode("M117", reply), 0);
+    QCOMPARE(reply, QString("ok 32"));
+}
+
+QTEST_GUILESS_MAIN(TestControllerLink)
+#include "tst_controllerlink.moc"

@@ -1,0 +1,482 @@
+// Streaming a job to the simulated board: what arrives line for line, the
+// progress, the spool write-backs, pause, resume and cancel, and how a job
+// ends when its file or the board lets it down.
+#include "LinkFixture.h"
+#include "serial/SerialObject.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// Watches one job on the link thread: its end and what it reported.
+class JobWatch : public QObject
+{
+public:
+    explicit JobWatch(SerialObject *link)
+    {
+        connect(link, &SerialObject::printOver, this, [this] { over = true; }, Qt::DirectConnection);
+        connect(link, &SerialObject::sig_zGapTestPrintOver, this, [this] { over = true; }, Qt::DirectConnection);
+        connect(link, &SerialObject::sig_sendPrintProgress, this, [this](double p) {
+            QMutexLocker l(&mutex);
+            progress << p;
+        }, Qt::DirectConnection);
+        connect(link, &SerialObject::sig_writeRfid, this, [this](double v, bool flag, bool g92) {
+            QMutexLocker l(&mutex);
+            rfid << QString("%1 %2 %3").arg(v).arg(flag).arg(g92);
+        }, Qt::DirectConnection);
+        connect(link, &SerialObject::sig_changeTempFromGcode, this, [this](const QString &t) {
+            QMutexLocker l(&mutex);
+            temps << "nozzle " + t;
+        }, Qt::DirectConnection);
+        connect(link, &SerialObject::sig_changePlateTempFromGcode, this, [this](const QString &t) {
+            QMutexLocker l(&mutex);
+            temps << "plate " + t;
+        }, Qt::DirectConnection);
+    }
+    std::atomic<bool> over{false};
+    QMutex mutex;
+    QList<double> progress;
+    QStringList rfid;
+    QStringList temps;
+};
+
+QByteArray lines(const QList<QByteArray> &l)
+{
+    QByteArray out;
+    for (const QByteArray &x : l)
+        out += x + "\n";
+    return out;
+}
+
+QList<QByteArray> withFrame(const QList<QByteArray> &body)
+{
+    return QList<QByteArray>{"M106", "M142 T40"} + body + QList<QByteArray>{"M107"};
+}
+
+// The job's printed lines as the test expects them (F times 1.5, E times 0.9).
+QByteArray move(double x, double y, double e)
+{
+    return "G1 X" + QByteArray::number(x) + " Y" + QByteArray::number(y) + " E" + QByteArray::number(e);
+}
+
+}  // namespace
+
+class TestJobStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void longJobArrivesAsRulesSay();
+    void temperatureLinesFollowGcodeSetting_data();
+    void temperatureLinesFollowGcodeSetting();
+    void progressEndsAtHundred();
+    void jobFileWithHeaderStartsAtGcode();
+    void syntaxErrorStopsJob_data();
+    void syntaxErrorStopsJob();
+    void spoolWriteBacks();
+    void pauseAndResumeFromScreen();
+    void pauseLineOfJob();
+    void cancelRunningAndParked();
+    void failedJobs_data();
+    void failedJobs();
+    void quitEndsPauseLineWait();
+};
+
+void TestJobStream::longJobArrivesAsRulesSay()
+{
+    LinkFixture fx({{"g-code", "on"}});
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(0.00001);
+    fx.link()->setPrintMp(1.0f, 1.5f, 0.9f);
+    fx.link()->setPrintFan(0, 70);
+
+    // Rule cases: job line, then what the board must receive for it.
+    const QList<QPair<QByteArray, QList<QByteArray>>> cases = {
+        {"G90", {"G90"}},
+        {"; a comment line", {}},
+        {"", {}},
+        {"   \t ", {}},
+        {"\r", {}},
+        {"xgcode 1.0", {}},
+        {"G92 E0", {"G92 E0"}},
+        {"G1 X10 Y10 F1200 E0.5", {"G1 X10 Y10 F1800 E0.45"}},
+        {"G1 X5 Y5 E1.2 ; trailing comment", {"G1 X5 Y5 E1.08"}},
+        {"G1 X1 Y2 F600\r", {"G1 X1 Y2 F900"}},
+        {"G1 F3000", {"G1 F4500"}},
+        {"G1 X10 F1200.5", {"G1 X10 F1800.75"}},
+        {"  G1 X3 Y3   ", {"G1 X3 Y3"}},
+        {"G1 Z5 F600", {"G1 Z5 F900"}},                 // too early for the cooling fan
+        {"M104 S0", {}},
+        {"M104 T0", {}},
+        {"M104 S215 T0", {"M104 S215 T0"}},
+        {"M6 T0", {}},                                   // the nozzle is already hot
+        {"M140 S0", {}},
+        {"M140 S60", {"M140 S60"}},
+        {"M18", {}},
+        {"M18 X Y", {}},
+        {"M106 S200", {"M106 S200"}},
+        {"G28", {"G28"}},
+        {"G4 P0", {"G4 P0"}},
+    };
+    QList<QByteArray> job, expected;
+    for (const auto &c : cases) {
+        job << c.first;
+        expected << c.second;
+    }
+    // Many short moves, a layer change from row 200 on, until 10,000 lines.
+    double e = 0;
+    bool fanOn = false;
+    for (int row = job.size(); row < 10000; ++row) {
+        if (row % 200 == 0) {
+            const double z = 0.2 * (row / 200 + 1);
+            job << "G1 Z" + QByteArray::number(z) + " F1200";
+            if (!fanOn && z > 0.3) {
+                expected << "M152 R70";
+                fanOn = true;
+            }
+            expected << "G1 Z" + QByteArray::number(z) + " F1800";
+            continue;
+        }
+        e += 0.05;
+        const double x = (row % 97) * 1.25, y = (row % 89) * 0.75;
+        job << move(x, y, e);
+        expected << "G1 X" + QByteArray::number(x) + " Y" + QByteArray::number(y) + " E"
+                + QString::number(QByteArray::number(e).toDouble() * double(0.9f), 'g', 6).toLatin1();
+    }
+    QCOMPARE(job.size(), 10000);
+    const QString path = fx.writeJob("long.gcode", lines(job));
+
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY_WITH_TIMEOUT(watch.over, 120000);
+    QCOMPARE(fx.received(), withFrame(expected));
+    QCOMPARE(watch.progress.last(), 100.0);
+    QCOMPARE(watch.temps, (QStringList{"nozzle 215", "plate 60"}));
+    QCOMPARE(fx.sim().overflows(), 0);
+    QVERIFY(!fx.link()->getJobIsFailed());
+    QVERIFY(!fx.link()->getGcodeIsError());
+    QCOMPARE(fx.link()->getTotalLineNumber(), 10000);
+    QVERIFY(!fx.link()->isPrinterPrinting());
+    QVERIFY(!fx.link()->isAtPrinting());
+}
+
+void TestJobStream::temperatureLinesFollowGcodeSetting_data()
+{
+    QTest::addColumn<QString>("gcode");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::newRow("off") << "off" << QList<QByteArray>{"G1 X1"} << QStringList{};
+    QTest::newRow("on") << "on" << QList<QByteArray>{"M104 S210", "M140 S55", "G1 X1"}
+                        << QStringList{"nozzle 210", "plate 55"};
+}
+
+void TestJobStream::temperatureLinesFollowGcodeSetting()
+{
+    QFETCH(QString, gcode);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(QStringList, emitted);
+    LinkFixture fx({{"g-code", gcode}});
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    // Either way the job's nozzle temperature is known, and a later tool wait is dropped.
+    const QString path = fx.writeJob("temps.gcode", "M104 S210\nM140 S55\nM6 T0\nG1 X1\n");
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(fx.received(), withFrame(sent));
+    QCOMPARE(watch.temps, emitted);
+}
+
+void TestJobStream::progressEndsAtHundred()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("three.gcode", "G1 X1\nG1 X2\nG1 X3");   // no line end after the last
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(watch.progress.size(), 3);
+    QVERIFY(qAbs(watch.progress[0] - 33.3) < 1e-9);
+    QVERIFY(qAbs(watch.progress[1] - 66.7) < 1e-9);
+    QCOMPARE(watch.progress[2], 100.0);
+    QCOMPARE(fx.link()->getTotalLineNumber(), 3);
+}
+
+void TestJobStream::jobFileWithHeaderStartsAtGcode()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QByteArray picture(500, '\x42');
+    const QByteArray gcode = "G1 X1\nG1 X2\n";
+    char raw[60] = {0};
+    memcpy(raw, "g3tolv 1.0", 10);
+    const quint32 img0 = 60, img1 = 60 + quint32(picture.size()), start = img1;
+    memcpy(raw + 16, &img0, 4);
+    memcpy(raw + 20, &img1, 4);
+    memcpy(raw + 24, &start, 4);
+    const QByteArray header(raw, 60);
+    const QString path = fx.writeJob("job.G3TOLV", header + picture + gcode);
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(fx.received(), withFrame({"G1 X1", "G1 X2"}));
+    QCOMPARE(fx.link()->getTotalLineNumber(), 2);
+    QVERIFY(!fx.link()->getJobIsFailed());
+}
+
+void TestJobStream::syntaxErrorStopsJob_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("tool line") << QByteArray("T0");
+    QTest::newRow("lower case") << QByteArray("g1 x10");
+    QTest::newRow("stray character") << QByteArray("G1 X10 *57");
+}
+
+void TestJobStream::syntaxErrorStopsJob()
+{
+    QFETCH(QByteArray, bad);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("bad.gcode", "G1 X1\n; fine\n" + bad + "\nG1 X2\n");
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(fx.received(), withFrame({"G1 X1"}));
+    QVERIFY(fx.link()->getGcodeIsError());
+    QCOMPARE(fx.link()->getGcodeErrorNum(), 3 + 3);
+    QVERIFY(!fx.link()->getJobIsFailed());
+}
+
+void TestJobStream::spoolWriteBacks()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("spool.gcode", "G92 E0\nG1 X1 E5\nG1 X2 E10\nG92 E0\nG1 X3 E3\n; end\n");
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    // Before each reset the total so far; at the end the total since the last reset.
+    QCOMPARE(watch.rfid, (QStringList{"0 0 1", "10 0 1", "3 1 0"}));
+
+    // A job without extrusion still writes back, with 0.
+    JobWatch second(fx.link());
+    const QString dry = fx.writeJob("dry.gcode", "G1 X1\n");
+    fx.postToLink([&] { fx.link()->serialPrint(dry); });
+    QTRY_VERIFY(second.over);
+    QCOMPARE(second.rfid, (QStringList{"0 1 0"}));
+}
+
+void TestJobStream::pauseAndResumeFromScreen()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    fx.link()->setPrintTemperature(215, 60);
+    const QString path = fx.writeJob("pause.gcode", "G90\nG92 E0\nG1 Z0.4 F600\nG1 X10 Y20 Z0.4 E1.5 F1200\nG1 X11 Y21 E1.6\n");
+    JobWatch watch(fx.link());
+    // The screen's pause comes while line 4 is on its way.
+    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+        if (p == 80)
+            fx.link()->slo_printingPause();
+    }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(fx.link()->isPrintingPause());
+    const QList<QByteArray> parked = {
+        "G90", "G92 E0", "G1 Z0.4 F600", "G1 X10 Y20 Z0.4 E1.5 F1200",
+        "M114", "G1 Z1.4", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E0.5",
+    };
+    QCOMPARE(fx.received(), (QList<QByteArray>{"M106", "M142 T40"} + parked));
+    QVERIFY(!watch.over);
+    // The write-back of the pause carries the total when the pause was asked for.
+    QCOMPARE(watch.rfid, (QStringList{"0 0 1", "0 0 0"}));
+
+    // Resume, as the printing page does once the temperatures are back.
+    fx.link()->slo_printingContinuePre();
+    fx.link()->slo_setXYZAFromPause();
+    fx.link()->slo_printingContinue();
+    QTRY_VERIFY(watch.over);
+    const QList<QByteArray> resumed = {
+        "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S60", "M104 S215 T0",
+        "G1 X10 F1200", "G1 Y20 F1200", "G1 Z0.4 F1200", "G92 E1.5",
+        "G1 X11 Y21 E1.6",
+    };
+    QCOMPARE(fx.received(), withFrame(parked + resumed));
+    QVERIFY(fx.received(true).contains("M105"));
+}
+
+void TestJobStream::pauseLineOfJob()
+{
+    LinkFixture fx({{"temp_offset", "5"}});
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    fx.link()->setPrintTemperature(220, 70);
+    fx.link()->setPrintFan(0, 100);
+    QByteArray job = "M104 S230\nG1 X10 Y20 Z0.2 E1 F1200\n";
+    for (int i = 0; i < 50; ++i)
+        job += "G1 X" + QByteArray::number(i) + " E" + QByteArray::number(1 + i) + "\n";
+    job += "G1 Z0.6 F1200\nG5 [ CHANGE COLOR ]\nG50\nG1 X1 E60\n";
+    const QString path = fx.writeJob("g5.gcode", job);
+    JobWatch watch(fx.link());
+    QObject gui;
+    std::atomic<int> asked{0};
+    QObject::connect(fx.link(), &SerialObject::sig_startPaused, &gui, [&] {
+        ++asked;
+        fx.link()->slo_printingPause();       // the printing page's normal pause
+    });
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(fx.link()->isPrintingPause());
+    QCOMPARE(int(asked), 1);
+    QCOMPARE(fx.link()->getG5Msg(), QString(";CHANGE COLOR"));
+    QList<QByteArray> got = fx.received();
+    const int at = got.indexOf("G1 Z0.6 F1200");
+    QVERIFY(at > 0);
+    QCOMPARE(got.at(at - 1), QByteArray("M152 R95"));     // the fan came on with the raised layer
+    QCOMPARE(got.mid(at + 1), (QList<QByteArray>{"M114", "G1 Z1.6", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E49"}));
+
+    fx.link()->slo_printingContinuePre();
+    fx.link()->slo_setXYZAFromPause();
+    fx.link()->slo_printingContinue();
+    QTRY_VERIFY(watch.over);
+    got = fx.received();
+    const int back = got.indexOf("G1 E49");
+    // The job's nozzle temperature is 210 or more: heaters first; the offset is added.
+    QCOMPARE(got.mid(back + 1), (QList<QByteArray>{
+        "M140 S70", "M104 S225 T0", "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S70",
+        "M104 S225 T0", "M152 R95", "G1 X49.000 F1200", "G1 Y20.000 F1200", "G1 Z0.6 F1200", "G92 E50",
+        "G50", "G1 X1 E60", "M107"}));
+    fx.link()->setG5Msg();
+    QCOMPARE(fx.link()->getG5Msg(), QString());
+}
+
+void TestJobStream::cancelRunningAndParked()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("cancel.gcode", "G1 X1\nG1 X2\nG1 X3\nG1 X4\n");
+
+    // Cancel while line 2 is on its way: the job ends after it.
+    {
+        JobWatch watch(fx.link());
+        QMetaObject::Connection c = QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+            if (p == 50) {
+                fx.link()->slo_printingQuit();
+                fx.link()->slot_resetPrintingPause();
+            }
+        }, Qt::DirectConnection);
+        fx.postToLink([&] { fx.link()->serialPrint(path); });
+        QTRY_VERIFY(watch.over);
+        QObject::disconnect(c);
+        QCOMPARE(fx.received(), withFrame({"G1 X1", "G1 X2"}));
+        QVERIFY(!fx.link()->getJobIsFailed());
+    }
+    // The page's stop sequence runs on the link thread after the job.
+    fx.sim().clearReceived();
+    fx.onLink([&] { fx.link()->serialSendStopEverything(); });
+    QCOMPARE(fx.received(), (QList<QByteArray>{"M112", "M150 R0", "M152 R0", "M104 S0 T0", "M140 S0",
+                                               "G162 Z F700", "G162 X Y F2500"}));
+
+    // Cancel while parked in a pause: the pause is left at once.
+    fx.sim().clearReceived();
+    fx.sim().setTimeScale(1e-7);
+    {
+        JobWatch watch(fx.link());
+        QMetaObject::Connection c = QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+            if (p == 25)
+                fx.link()->slo_printingPause();
+        }, Qt::DirectConnection);
+        fx.postToLink([&] { fx.link()->serialPrint(path); });
+        QTRY_VERIFY(fx.link()->isPrintingPause());
+        QObject::disconnect(c);
+        fx.link()->slo_printingQuit();
+        fx.link()->slot_resetPrintingPause();
+        QTRY_VERIFY(watch.over);
+        const QList<QByteArray> got = fx.received();
+        QCOMPARE(got.mid(0, 2), (QList<QByteArray>{"M106", "M142 T40"}));
+        QCOMPARE(got.at(2), QByteArray("G1 X1"));
+        QCOMPARE(got.last(), QByteArray("M107"));
+        QVERIFY(!got.contains("G1 X2"));
+        QVERIFY(!fx.link()->isPrintingPause());
+    }
+}
+
+void TestJobStream::failedJobs_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("stops");        // the stop sequence followed
+    QTest::newRow("missing file") << "missing" << "cannot open" << false;
+    QTest::newRow("board falls silent") << "silent" << "stopped answering" << false;
+    QTest::newRow("never at rest") << "moving" << "never came to rest" << true;
+    QTest::newRow("pause never taken") << "g5" << "never taken" << true;
+}
+
+void TestJobStream::failedJobs()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QFETCH(bool, stops);
+    LinkFixture fx({}, "0.001");
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    QString path = fx.writeJob("job.gcode", "G1 X1\nG1 X2\nG5\nG1 X3\nG1 X4\n");
+    if (what == "missing")
+        path = "/tmp/mnt/dev/mmcblk0p3/model/source/nothing.gcode";
+    if (what == "silent") {
+        // Silent from the second job line on.
+        QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+            if (p == 40)
+                fx.sim().setReplyFault(ControllerSim::Silence);
+        }, Qt::DirectConnection);
+    }
+    QObject gui;
+    if (what == "moving") {
+        fx.sim().setReplyOverride("M121", "ok T");
+        QObject::connect(fx.link(), &SerialObject::sig_startPaused, &gui, [&] { fx.link()->slo_printingPause(); });
+    }
+    JobWatch watch(fx.link());
+    QElapsedTimer t;
+    t.start();
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY_WITH_TIMEOUT(watch.over, 20000);
+    QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(fx.link()->getJobIsFailed());
+    QVERIFY2(fx.link()->getJobFailReason().contains(reason), qPrintable(fx.link()->getJobFailReason()));
+    QVERIFY(!fx.link()->getGcodeIsError());
+    const QList<QByteArray> got = fx.received();
+    QVERIFY(!got.contains("G1 X3"));
+    if (what == "missing")
+        QVERIFY(got.isEmpty());
+    if (what == "silent")
+        QCOMPARE(got.count("G1 X2"), 3);     // sent, then twice more after reopening the port
+    QCOMPARE(got.contains("G162 X Y F2500"), stops);
+    QCOMPARE(watch.rfid.last(), QString("0 1 0"));
+}
+
+void TestJobStream::quitEndsPauseLineWait()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("g5.gcode", "G1 X1\nG5 [WAIT]\nG1 X2\n");
+    JobWatch watch(fx.link());
+    QObject gui;
+    QObject::connect(fx.link(), &SerialObject::sig_startPaused, &gui, [&] { fx.link()->slo_printingQuit(); });
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(fx.received(), withFrame({"G1 X1"}));
+    QVERIFY(!fx.link()->getJobIsFailed());
+}
+
+QTEST_GUILESS_MAIN(TestJobStream)
+#include "tst_jobstream.moc"

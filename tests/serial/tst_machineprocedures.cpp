@@ -1,0 +1,264 @@
+// The fixed machine procedures against the simulated board: the pre-print
+// homing with the probe-arm check and nine-point probing over a tilted bed,
+// start-up homing, stop, filament moves and the manual levelling aid.
+#include "LinkFixture.h"
+#include "StatusManager/StatusManager.h"
+#include "serial/SerialObject.h"
+
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+const double kGrid[9][2] = {{125, 75}, {15, 75}, {-105, 75}, {-105, 20}, {15, 20},
+                            {125, 20}, {125, -45}, {15, -45}, {-105, -45}};
+
+QList<QByteArray> without(const QList<QByteArray> &in, const QByteArray &code)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &l : in)
+        if (l != code)
+            out << l;
+    return out;
+}
+
+}  // namespace
+
+class TestMachineProcedures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void probingFindsTiltedBed();
+    void armFaults_data();
+    void armFaults();
+    void autoLevelOffSkipsProbing();
+    void quitSkipsCommandsButEndsChain();
+    void nozzleCalibrationHeight_data();
+    void nozzleCalibrationHeight();
+    void fixedSequences_data();
+    void fixedSequences();
+    void levellingAidSendsOnlyWhileEnabled();
+    void levellingAidPollsAndFails();
+};
+
+void TestMachineProcedures::probingFindsTiltedBed()
+{
+    LinkFixture fx({{"autoLevel", "on"}});
+    QVERIFY(fx.isValid());
+    const double base = 0.15, perX = 0.0021, perY = -0.0034;
+    fx.sim().setBedTilt(base, perX, perY);
+    fx.sim().setProbeReach(3.0);
+    fx.link()->setPrintTemperature(215, 60);
+    fx.postToLink([&] { fx.link()->slo_setCoordinate(); });
+    QTRY_VERIFY(fx.link()->isCoordinate());
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.link()->isCoordinate(), 30000);
+    QVERIFY(fx.link()->isLevelArmOk());
+
+    // The first touch at (0, 50) was declared Z = print_z - zoffset = 3.
+    const auto bed = [&](double x, double y) { return base + perX * x + perY * y; };
+    for (int n = 1; n <= 9; ++n) {
+        const double expected = 3.0 + bed(kGrid[n - 1][0], kGrid[n - 1][1]) - bed(0, 50);
+        QVERIFY2(qAbs(fx.link()->autoLevelPoint(n) - expected) < 0.01,
+                 qPrintable(QString("P%1 %2 expected %3").arg(n).arg(fx.link()->autoLevelPoint(n)).arg(expected)));
+    }
+    double p[10];
+    for (int n = 1; n <= 9; ++n)
+        p[n] = fx.link()->autoLevelPoint(n);
+    QVERIFY(qAbs(fx.link()->getResultForAutoOffset(110, 55) - ((p[1] - p[2]) + (p[1] - p[6]) + (p[6] - p[5]) + (p[2] - p[5])) / 4) < 1e-9);
+    QVERIFY(qAbs(fx.link()->getResultForAutoOffset(-120, -65) - ((p[9] - p[8]) + (p[9] - p[4]) + (p[4] - p[5]) + (p[8] - p[5])) / 4) < 1e-9);
+
+    const QList<QByteArray> got = without(fx.received(), "M114");
+    QCOMPARE(got.mid(0, 11), (QList<QByteArray>{"M112", "G92 E0", "M104 S0 T0", "M142 T40", "G91", "G1 X-5 Y-5 Z-5 F2000",
+                                                 "G4 S1", "G90", "G162 Z F600", "G162 X Y F2000", "G4 S1"}));
+    QCOMPARE(got.mid(11, 17), (QList<QByteArray>{
+        "G92 X134.2 Y78.5 Z150", "G92 E0", "G1 X0 Y50 F2000", "M141 T125", "G161 Z F600", "G92 Z3", "G1 Z20 F800",
+        "G4 S1", "G1 Z3 F600", "G92 Z3", "G1 Z2.5", "M116", "G1 Z10 F3300", "M142 T40", "G1 Z2", "M116",
+        "G1 Z15 F3000"}));
+    QCOMPARE(got.mid(got.size() - 5), (QList<QByteArray>{"G1 Z100 F3300", "M140 S60", "M104 S215 T0",
+                                                         "G1 X-110.5 Y-74 F6000", "M142 T40"}));
+    QCOMPARE(got.count("G161 Z F600"), 10);
+}
+
+void TestMachineProcedures::armFaults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("checks");     // "M116" asked
+    QTest::newRow("probe never touches") << int(MachineModel::ProbeNever) << 1;
+    QTest::newRow("arm stuck down") << int(MachineModel::ArmStuckDown) << 5;
+    QTest::newRow("switch always closed") << int(MachineModel::ProbeAlways) << 5;
+}
+
+void TestMachineProcedures::armFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(int, checks);
+    LinkFixture fx({{"autoLevel", "on"}});
+    QVERIFY(fx.isValid());
+    fx.sim().setProbeFault(MachineModel::ProbeFault(fault));
+    fx.postToLink([&] { fx.link()->slo_setCoordinate(); });
+    QTRY_VERIFY(fx.link()->isCoordinate());
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.link()->isCoordinate(), 30000);
+    QVERIFY(!fx.link()->isLevelArmOk());
+    QCOMPARE(fx.received().count("M116"), checks);
+    QVERIFY(!fx.received().contains("G1 Z100 F3300"));    // no probing, no closing moves
+
+    // The next check starts afresh and passes on a sound board.
+    fx.sim().setProbeFault(MachineModel::ProbeNormal);
+    fx.postToLink([&] { fx.link()->slo_setCoordinate(); });
+    QTRY_VERIFY(fx.link()->isCoordinate());
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.link()->isCoordinate(), 30000);
+    QVERIFY(fx.link()->isLevelArmOk());
+}
+
+void TestMachineProcedures::autoLevelOffSkipsProbing()
+{
+    LinkFixture fx({{"autoLevel", "off"}});
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintTemperature(200, 50);
+    fx.postToLink([&] { fx.link()->slo_setCoordinate(); });
+    QTRY_VERIFY(fx.link()->isCoordinate());
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.link()->isCoordinate(), 30000);
+    QVERIFY(fx.link()->isLevelArmOk());
+    const QList<QByteArray> got = without(fx.received(), "M114");
+    const int at = got.lastIndexOf("G1 Z2");
+    QCOMPARE(got.mid(at + 1), (QList<QByteArray>{"M116", "G1 Z100 F3300", "M140 S50", "M104 S200 T0",
+                                                 "G1 X-110.5 Y-74 F6000", "M142 T40"}));
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(fx.link()->autoLevelPoint(n), 0.0);
+}
+
+void TestMachineProcedures::quitSkipsCommandsButEndsChain()
+{
+    LinkFixture fx({{"autoLevel", "on"}});
+    QVERIFY(fx.isValid());
+    fx.link()->slo_printingQuit();
+    fx.postToLink([&] { fx.link()->slo_setCoordinate(); });
+    QTRY_VERIFY_WITH_TIMEOUT(fx.received().contains("M116") && !fx.link()->isCoordinate(), 30000);
+    // Only the checks and probe readings reached the board.
+    for (const QByteArray &l : fx.received())
+        QVERIFY2(l == "M116" || l == "M114", l.constData());
+}
+
+void TestMachineProcedures::nozzleCalibrationHeight_data()
+{
+    QTest::addColumn<QString>("printZ");
+    QTest::addColumn<QString>("zoffset");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("calibrated") << "150" << "0.3" << "149.7";
+    QTest::newRow("no offset") << "3.3" << "" << "3.3";
+    QTest::newRow("nothing stored") << "" << "" << "0";
+}
+
+void TestMachineProcedures::nozzleCalibrationHeight()
+{
+    QFETCH(QString, printZ);
+    QFETCH(QString, zoffset);
+    QFETCH(QString, height);
+    LinkFixture fx({{"print_z", printZ}, {"zoffset", zoffset}});
+    QVERIFY(fx.isValid());
+    QCOMPARE(fx.link()->getPrint_z(), height);
+}
+
+void TestMachineProcedures::fixedSequences_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QList<QByteArray>>("commands");
+    QTest::newRow("start-up homing") << "hostHandleStartUp" << QList<QByteArray>{
+        "M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91", "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 X Y F2000", "M18"};
+    QTest::newRow("home after levelling") << "slo_returnHome" << QList<QByteArray>{
+        "M112", "G91", "G1 Z2 F600", "M142 T40", "G4 S1", "G162 Z F600", "G162 X Y F2000", "M18"};
+    QTest::newRow("remove buffer") << "removeBuff" << QList<QByteArray>{"M112"};
+    QTest::newRow("filament end") << "goInitFila" << QList<QByteArray>{"M112", "M104 S0 T0", "G4 S1", "G162 Y F2000"};
+    QTest::newRow("filament end paused") << "goInitFila paused" << QList<QByteArray>{"M112", "G1 Y78 F2000"};
+    QTest::newRow("change in paused job") << "goLowRightCornerFilaForChange" << QList<QByteArray>{"M142 T40", "G1 Y-70 F2000"};
+    QTest::newRow("change") << "goLowRightCornerFila" << QList<QByteArray>{
+        "M142 T40", "M104 S0 T0", "G91", "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 Z F600", "G162 X F2000",
+        "G161 Y F2000", "G4 S2", "M104 S230 T0", "G92 E0"};
+    QTest::newRow("change parked") << "goLowRightCornerFila parked" << QList<QByteArray>{"M142 T40", "G1 Y-70 F2000", "G92 E0"};
+    QTest::newRow("heating") << "Heating" << QList<QByteArray>{"M104 S235 T0"};
+    QTest::newRow("stop heating") << "stopHeating" << QList<QByteArray>{"M104 S0 T0"};
+    QTest::newRow("stop everything") << "serialSendStopEverything" << QList<QByteArray>{
+        "M112", "M150 R0", "M152 R0", "M104 S0 T0", "M140 S0", "G162 Z F700", "G162 X Y F2500"};
+}
+
+void TestMachineProcedures::fixedSequences()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QList<QByteArray>, commands);
+    LinkFixture fx({{"temp_offset", "5"}});
+    QVERIFY(fx.isValid());
+    SerialObject *link = fx.link();
+    if (procedure.endsWith(" paused"))
+        link->slo_printingPause();
+    if (procedure.endsWith(" parked"))
+        link->slo_setGetIntoPause();
+    // Pages call these on the GUI thread, as here.
+    QVERIFY(QMetaObject::invokeMethod(link, procedure.section(' ', 0, 0).toLatin1().constData(), Qt::DirectConnection));
+    QCOMPARE(fx.received(), commands);
+    if (procedure == "hostHandleStartUp")
+        QCOMPARE(Singleton<StatusManager>::instance()->getStatus(ST_USBDEVICE, INDEX_NUM1), QString("HOMING"));
+}
+
+void TestMachineProcedures::levellingAidSendsOnlyWhileEnabled()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    std::atomic<int> triggers{0}, zReports{0};
+    QObject::connect(fx.link(), &SerialObject::sig_checkTrigger, fx.link(), [&](bool) { ++triggers; }, Qt::DirectConnection);
+    QObject::connect(fx.link(), &SerialObject::sig_autoCheckZ, fx.link(), [&](qreal) { ++zReports; }, Qt::DirectConnection);
+
+    // Disabled: nothing goes out and nothing re-arms.
+    fx.onLink([&] {
+        fx.link()->levelPrepareCheck();
+        fx.link()->checkTrigger();
+        fx.link()->checkZPlace();
+    });
+    QTest::qWait(100);
+    QVERIFY(fx.received(true).isEmpty());
+    QCOMPARE(int(triggers), 0);
+
+    // Enabled: the preparation moves, then the switch and Z polled until reset.
+    fx.onLink([&] {
+        fx.link()->enableLevelling();
+        fx.link()->levelPrepareCheck();
+    });
+    QCOMPARE(fx.received(), (QList<QByteArray>{
+        "M112", "M104 S0 T0", "G91", "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "M142 T40", "G90", "G162 Z F600",
+        "G162 X Y F2000", "G4 S1", "G92 X138.5 Y79.5 Z150", "G1 X10 F2000", "M141 T125"}));
+    fx.postToLink([&] { fx.link()->checkTrigger(); });
+    QTRY_VERIFY(triggers >= 3);
+    fx.onLink([&] { fx.link()->resetCheckTrigger(); });
+    fx.postToLink([&] { fx.link()->levelGoP2(); });
+    QTRY_VERIFY(zReports >= 3);
+    QVERIFY(fx.received().contains("G1 X85 Y-37.5 F2000"));
+    fx.onLink([&] {
+        fx.link()->resetLevelAutoCheckZ();
+        fx.link()->disableLevelling();
+    });
+    QTest::qWait(50);
+    const int before = fx.received(true).size();
+    QTest::qWait(100);
+    QCOMPARE(fx.received(true).size(), before);
+}
+
+void TestMachineProcedures::levellingAidPollsAndFails()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setProbeFault(MachineModel::ProbeNever);
+    std::atomic<bool> failed{false};
+    QObject::connect(fx.link(), &SerialObject::sig_levelFail, fx.link(), [&] { failed = true; }, Qt::DirectConnection);
+    fx.onLink([&] {
+        fx.link()->enableLevelling();
+        fx.link()->levelPrepareCheck();
+        fx.link()->resetCheckTrigger();
+    });
+    fx.postToLink([&] { fx.link()->waitLevelStart(); });
+    QTRY_VERIFY(failed);
+    QCOMPARE(fx.received().count("M116"), 10);
+    QVERIFY(fx.received().contains("G1 Z-0.1"));
+}
+
+QTEST_GUILESS_MAIN(TestMachineProcedures)
+#include "tst_machineprocedures.moc"
