@@ -24,6 +24,14 @@ cc_t readWindowTenths()
     return cc_t(scaled < 1 ? 1 : (scaled > 255 ? 255 : scaled));
 }
 
+// Passes of a receive before it gives up: 500 one-second reads on the device,
+// in a scaled run as many reads of the scaled window as fill 500 s times the scale.
+int maxPasses()
+{
+    const long passes = std::lround(5000.0 * DeviceRoot::timeScale() / readWindowTenths());
+    return int(passes < 1 ? 1 : passes);
+}
+
 }  // namespace
 
 Serial::Serial(const std::string &dev, const std::string &prompt, const std::string &suffix)
@@ -141,7 +149,7 @@ int Serial::send(const std::string &command)
 int Serial::recv(std::string &line)
 {
     line.clear();
-    const int maxPasses = DeviceRoot::scaledCount(500);
+    const int passLimit = maxPasses();
     int passes = 0;
     for (;;) {
         const ssize_t n = read(m_fd, m_buf + m_bufend, m_bufsize - m_bufend);
@@ -171,7 +179,7 @@ int Serial::recv(std::string &line)
             m_bufstart = m_bufend = 0;
         }
 
-        if (++passes > maxPasses) {
+        if (++passes > passLimit) {
             const std::string rest(m_buf + m_bufstart, m_bufend - m_bufstart);
             printf("m_buf: \"%s\", m_bufsart (%i), m_bufend (%i)\n", rest.c_str(), int(m_bufstart), int(m_bufend));
             fflush(stdout);

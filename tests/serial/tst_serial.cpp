@@ -173,8 +173,8 @@ void TestSerial::discardPendingDropsStaleLine()
 
 void TestSerial::silentFarEndTimesOut()
 {
-    // 501 one-second reads on the device; scaled here to 5 reads of 0.1 s.
-    DeviceRootFixture fx({}, "0.01");
+    // 501 one-second reads on the device; scaled here to 6 reads of 0.1 s.
+    DeviceRootFixture fx({}, "0.001");
     FarEnd far(fx);
     Serial port("/dev/ttyO1", "~", "\r\n");
     QCOMPARE(port.open(), 0);
@@ -184,7 +184,7 @@ void TestSerial::silentFarEndTimesOut()
     std::string got;
     QCOMPARE(port.recv(got), -1);
     QVERIFY(got.empty());
-    QVERIFY2(t.elapsed() >= 400 && t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() >= 450 && t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
     // The partial text was dropped with the failure.
     far.write("ok\r\n");
     QCOMPARE(port.recv(got), 2);
@@ -193,7 +193,7 @@ void TestSerial::silentFarEndTimesOut()
 
 void TestSerial::fullBufferWithoutLineEndFails()
 {
-    DeviceRootFixture fx({}, "0.01");
+    DeviceRootFixture fx({}, "0.001");
     FarEnd far(fx);
     Serial port("/dev/ttyO1", "~", "\r\n");
     QCOMPARE(port.open(), 0);

@@ -72,13 +72,13 @@ void TestControllerSim::movesTakeTime()
     Board b;
     QVERIFY(b.ok);
     b.sim.setTimeScale(0.01);
-    QCOMPARE(b.ask("G1 X100 F6000"), QByteArray("ok"));     // 1 s of board time, 10 ms here
+    QCOMPARE(b.ask("G1 X100 F60"), QByteArray("ok"));       // 100 s of board time, 1 s here
     QCOMPARE(b.ask("M121").at(3), 'T');
     QCOMPARE(b.ask("M122").at(3), 'F');                       // Z and the extruder stand
     QTRY_COMPARE(b.ask("M121").at(3), 'F');
     QCOMPARE(b.ask("M114"), QByteArray("X:100.000 Y:0.000 Z:150.000 A:0.000 ok"));
     b.ask("G92 X10");
-    QCOMPARE(b.ask("M114").left(9), QByteArray("X:10.000 "));
+    QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:10.000 "));
     b.ask("G91");
     b.ask("G1 X5 F6000");
     QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:15.000 "));
@@ -86,9 +86,12 @@ void TestControllerSim::movesTakeTime()
     b.ask("G162 X Y F6000");                                   // end stops
     QTRY_COMPARE(b.ask("M121").at(3), 'F');
     QCOMPARE(b.sim.position(MachineModel::X), 134.2 + (10 - 100));
-    b.ask("G1 X0 F600");
-    b.ask("M112");                                              // stops where it is
-    QVERIFY(b.sim.queued() == 0);
+    // A long move stopped half-way stays where it was.
+    b.ask("G1 X0 F6");
+    b.ask("M112");
+    QCOMPARE(b.sim.queued(), 0);
+    QCOMPARE(b.ask("M121").at(3), 'F');
+    QVERIFY(b.sim.position(MachineModel::X) > 40);
 }
 
 void TestControllerSim::heatersMoveTowardTargets()
@@ -111,9 +114,15 @@ void TestControllerSim::fullBufferRaisesLine117()
     b.sim.setBufferSize(3);
     QCOMPARE(b.line(), 0);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(b.ask("G4 S5"), QByteArray("ok"));            // 50 ms each here
+        QCOMPARE(b.ask("G4 S200"), QByteArray("ok"));          // 2 s each here
     QCOMPARE(b.line(), 1);
     QCOMPARE(b.ask("M117"), QByteArray("ok 0"));
+    b.ask("M112");                                             // the queue is dropped: room again
+    QCOMPARE(b.line(), 0);
+    QCOMPARE(b.ask("M117"), QByteArray("ok 3"));
+    // Short dwells leave the queue by themselves.
+    for (int i = 0; i < 3; ++i)
+        b.ask("G4 P10");
     QTRY_COMPARE(b.line(), 0);
     QTRY_COMPARE(b.ask("M117"), QByteArray("ok 3"));
     b.sim.setBusyForever(true);
