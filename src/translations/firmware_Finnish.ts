@@ -5,1443 +5,1444 @@
     <name>tolvan</name>
     <message>
         <source>home</source>
-        <translation type="unfinished"></translation>
+        <translation>aloitus</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>takaisin</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>hyväksy</translation>
     </message>
     <message>
         <source>helpful hints</source>
-        <translation type="unfinished"></translation>
+        <translation>hyödyllisiä vinkkejä</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>kirjoita</translation>
     </message>
     <message>
         <source> delete</source>
-        <translation type="unfinished"></translation>
+        <translation> poista</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>seuraava</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>kyllä</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ei</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>päällä</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>pois</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>valmis</translation>
     </message>
     <message>
         <source>verify</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkista</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>lähetä</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>tukipyyntö</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuaali</translation>
     </message>
     <message>
         <source>license</source>
-        <translation type="unfinished"></translation>
+        <translation>lisenssi</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ohje</translation>
     </message>
     <message>
         <source>TURN OFF REMINDERS</source>
-        <translation type="unfinished"></translation>
+        <translation>POISTA MUISTUTUKSET KÄYTÖSTÄ</translation>
     </message>
     <message>
         <source> build</source>
-        <translation type="unfinished"></translation>
+        <translation> tulosta</translation>
     </message>
     <message>
         <source>print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostusjono</translation>
     </message>
     <message>
         <source>next in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>seuraavana jonossa</translation>
     </message>
     <message>
         <source>no usb</source>
-        <translation type="unfinished"></translation>
+        <translation>ei USB:tä</translation>
     </message>
     <message>
         <source>device found</source>
-        <translation type="unfinished"></translation>
+        <translation>laitetta löytynyt</translation>
     </message>
     <message>
         <source>no usb device found</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-laitetta ei löytynyt</translation>
     </message>
     <message>
         <source>copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>kopioi</translation>
     </message>
     <message>
         <source>usb</source>
-        <translation type="unfinished"></translation>
+        <translation>USB:lle</translation>
     </message>
     <message>
         <source>copy to usb</source>
-        <translation type="unfinished"></translation>
+        <translation>kopioi USB:lle</translation>
     </message>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostimeen</translation>
     </message>
     <message>
         <source>copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>kopioi tulostimeen</translation>
     </message>
     <message>
         <source>time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>aikaa jäljellä</translation>
     </message>
     <message>
         <source>tools</source>
-        <translation type="unfinished"></translation>
+        <translation>työkalut</translation>
     </message>
     <message>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentti</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>tasaus</translation>
     </message>
     <message>
         <source>prioritize g-code settings</source>
-        <translation type="unfinished"></translation>
+        <translation>suosi G-code-asetuksia</translation>
     </message>
     <message>
         <source>G-CODE SETTINGS WILL ALWAYS OVERRIDE TOLVAN RECOMMENDED SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>G-CODE-ASETUKSET OHITTAVAT AINA TOLVANIN SUOSITTELEMAT ASETUKSET</translation>
     </message>
     <message>
         <source>BY OVERRIDING YOU ACCEPT LIABILITY FOR ANY DAMAGE CAUSED BY IMPROPER G-CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>OHITTAMALLA OTAT VASTUUN KAIKISTA VIRHEELLISEN G-CODEN AIHEUTTAMISTA VAURIOISTA</translation>
     </message>
     <message>
         <source>IP ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-OSOITE: </translation>
     </message>
     <message>
         <source>service</source>
-        <translation type="unfinished"></translation>
+        <translation>huolto</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>asetukset</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>verkko</translation>
     </message>
     <message>
         <source>preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>esilämmitys</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibroi</translation>
     </message>
     <message>
         <source> about</source>
-        <translation type="unfinished"></translation>
+        <translation> tietoja</translation>
     </message>
     <message>
         <source> updates</source>
-        <translation type="unfinished"></translation>
+        <translation> päivitykset</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>virheellinen</translation>
     </message>
     <message>
         <source> building time </source>
-        <translation type="unfinished"></translation>
+        <translation> tulostusaika </translation>
     </message>
     <message>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>käsiajo</translation>
     </message>
     <message>
         <source>cut filament</source>
-        <translation type="unfinished"></translation>
+        <translation>leikkaa filamentti</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>lämmitetään</translation>
     </message>
     <message>
         <source>purge old filament</source>
-        <translation type="unfinished"></translation>
+        <translation>huuhtele vanha filamentti</translation>
     </message>
     <message>
         <source>feed filament</source>
-        <translation type="unfinished"></translation>
+        <translation>syötä filamentti</translation>
     </message>
     <message>
         <source>press done</source>
-        <translation type="unfinished"></translation>
+        <translation>paina valmis</translation>
     </message>
     <message>
         <source>new color</source>
-        <translation type="unfinished"></translation>
+        <translation>uusi väri</translation>
     </message>
     <message>
         <source>press done when new color appears</source>
-        <translation type="unfinished"></translation>
+        <translation>paina valmis, kun uusi väri tulee näkyviin</translation>
     </message>
     <message>
         <source>too high</source>
-        <translation type="unfinished"></translation>
+        <translation>liian korkea</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>liian matala</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>valmis</translation>
     </message>
     <message>
         <source>turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>käännä oikealle</translation>
     </message>
     <message>
         <source>turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>käännä vasemmalle</translation>
     </message>
     <message>
         <source>need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvitsetko apua?</translation>
     </message>
     <message>
         <source>tolvan customer service:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvanin asiakaspalvelu:</translation>
     </message>
     <message>
         <source>talk to an expert: +00 800 000 000 (+00 800 EXAMPLE) or visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>keskustele asiantuntijan kanssa: +00 800 000 000 (+00 800 EXAMPLE) tai käy osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>monday to friday, 9 am to 5 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>maanantaista perjantaihin klo 9–17</translation>
     </message>
     <message>
         <source>1 Example Street</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Example Street</translation>
     </message>
     <message>
         <source>Exampletown, EX 00000</source>
-        <translation type="unfinished"></translation>
+        <translation>Exampletown, EX 00000</translation>
     </message>
     <message>
         <source>connect</source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistä</translation>
     </message>
     <message>
         <source>disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>katkaise yhteys</translation>
     </message>
     <message>
         <source>proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>välityspalvelin</translation>
     </message>
     <message>
         <source>enable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>ota välityspalvelin käyttöön</translation>
     </message>
     <message>
         <source>disable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>poista välityspalvelin käytöstä</translation>
     </message>
     <message>
         <source>searching for</source>
-        <translation type="unfinished"></translation>
+        <translation>haetaan</translation>
     </message>
     <message>
         <source>networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>verkkoja...</translation>
     </message>
     <message>
         <source>searching for wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>haetaan Wi-Fi-verkkoja</translation>
     </message>
     <message>
         <source>select a network</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse verkko</translation>
     </message>
     <message>
         <source>enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>anna salasana</translation>
     </message>
     <message>
         <source>connected to wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistetty Wi-Fi-verkkoon</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>rekisteröidäänkö tuote nyt?</translation>
     </message>
     <message>
         <source>token:</source>
-        <translation type="unfinished"></translation>
+        <translation>tunnus:</translation>
     </message>
     <message>
         <source>visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>siirry osoitteeseen www.example.com</translation>
     </message>
     <message>
         <source>and click</source>
-        <translation type="unfinished"></translation>
+        <translation>ja valitse</translation>
     </message>
     <message>
         <source>register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>rekisteröi tuote nyt.</translation>
     </message>
     <message>
         <source>visit www.example.com and click register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>siirry osoitteeseen www.example.com ja valitse rekisteröi tuote nyt.</translation>
     </message>
     <message>
         <source>SERVER</source>
-        <translation type="unfinished"></translation>
+        <translation>PALVELIN</translation>
     </message>
     <message>
         <source>PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>PORTTI</translation>
     </message>
     <message>
         <source>USERNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>KÄYTTÄJÄNIMI</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>SALASANA</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>purge</source>
-        <translation type="unfinished"></translation>
+        <translation>huuhtele</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>käynnistä</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>pysäytä</translation>
     </message>
     <message>
         <source>TOLVAN TESVIND QV61</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVAN TESVIND QV61</translation>
     </message>
     <message>
         <source>firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>laiteohjelmiston versio: </translation>
     </message>
     <message>
         <source>usage counter: </source>
-        <translation type="unfinished"></translation>
+        <translation>käyttöaika: </translation>
     </message>
     <message>
         <source>printer status: </source>
-        <translation type="unfinished"></translation>
+        <translation>tulostimen tila: </translation>
     </message>
     <message>
         <source>wifi ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-IP: </translation>
     </message>
     <message>
         <source>MAC: </source>
-        <translation type="unfinished"></translation>
+        <translation>MAC: </translation>
     </message>
     <message>
         <source>TOKEN: </source>
-        <translation type="unfinished"></translation>
+        <translation>TUNNUS: </translation>
     </message>
     <message>
         <source>ethernet ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-IP: </translation>
     </message>
     <message>
         <source>extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>ekstruuderi</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostus</translation>
     </message>
     <message>
         <source>platform</source>
-        <translation type="unfinished"></translation>
+        <translation>alusta</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>eteen</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vasen</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>oikea</translation>
     </message>
     <message>
         <source>raise</source>
-        <translation type="unfinished"></translation>
+        <translation>nosta</translation>
     </message>
     <message>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>laske</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="unfinished"></translation>
+        <translation>kieli</translation>
     </message>
     <message>
         <source>select a country :</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse maa :</translation>
     </message>
     <message>
         <source>display</source>
-        <translation type="unfinished"></translation>
+        <translation>näyttö</translation>
     </message>
     <message>
         <source>z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-akseli</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>siirtymä</translation>
     </message>
     <message>
         <source>adv. mode</source>
-        <translation type="unfinished"></translation>
+        <translation>lisätila</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>äänet</translation>
     </message>
     <message>
         <source>demo</source>
-        <translation type="unfinished"></translation>
+        <translation>esittely</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>tila</translation>
     </message>
     <message>
         <source>demo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>esittelytila</translation>
     </message>
     <message>
         <source>factory</source>
-        <translation type="unfinished"></translation>
+        <translation>tehdas-</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>palautus</translation>
     </message>
     <message>
         <source>factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>tehdasasetusten palautus</translation>
     </message>
     <message>
         <source>get new</source>
-        <translation type="unfinished"></translation>
+        <translation>hae uusi</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>tunnus</translation>
     </message>
     <message>
         <source> token</source>
-        <translation type="unfinished"></translation>
+        <translation> tunnus</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkista</translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>päivitykset</translation>
     </message>
     <message>
         <source>check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkista päivitykset</translation>
     </message>
     <message>
         <source>language:</source>
-        <translation type="unfinished"></translation>
+        <translation>kieli:</translation>
     </message>
     <message>
         <source>brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>kirkkaus</translation>
     </message>
     <message>
         <source>change hot keys</source>
-        <translation type="unfinished"></translation>
+        <translation>vaihda pikanäppäimet</translation>
     </message>
     <message>
         <source>wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>tuulettimen nopeus</translation>
     </message>
     <message>
         <source>choose new hot key:</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse uusi pikanäppäin:</translation>
     </message>
     <message>
         <source>z-axis offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-akselin siirtymä:</translation>
     </message>
     <message>
         <source>nozzle gap calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>suutinvälin kalibrointi</translation>
     </message>
     <message>
         <source>Assisted Nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Avustettu suutin-</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrointi</translation>
     </message>
     <message>
         <source>nozzle gap</source>
-        <translation type="unfinished"></translation>
+        <translation>suutinväli</translation>
     </message>
     <message>
         <source>UPDATING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>PÄIVITETÄÄN LAITEOHJELMISTOA</translation>
     </message>
     <message>
         <source>use your computer or mobile device to build from anywhere with a wireless connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>tulosta mistä tahansa tietokoneella tai mobiililaitteella langattoman yhteyden kautta.</translation>
     </message>
     <message>
         <source>set up wi-fi?</source>
-        <translation type="unfinished"></translation>
+        <translation>määritetäänkö Wi-Fi?</translation>
     </message>
     <message>
         <source>local connect</source>
-        <translation type="unfinished"></translation>
+        <translation>lähiverkkoyhteys</translation>
     </message>
     <message>
         <source>remote connect</source>
-        <translation type="unfinished"></translation>
+        <translation>internetyhteys</translation>
     </message>
     <message>
         <source>Please contact customer service through www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>EMPTY QUEUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>JONO ON TYHJÄ.</translation>
     </message>
     <message>
         <source>Service info on local website</source>
-        <translation type="unfinished"></translation>
+        <translation>huoltotiedot paikallisella verkkosivustolla</translation>
     </message>
     <message>
         <source>Veuillez contacter le service client sur www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>view/edit</source>
-        <translation type="unfinished"></translation>
+        <translation>näytä/muokkaa</translation>
     </message>
     <message>
         <source>Bitte kontaktieren Sie den Kundenserviceüber www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentin asetukset</translation>
     </message>
     <message>
         <source>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</translation>
     </message>
     <message>
         <source>tel. +00 000 000 001</source>
-        <translation type="unfinished"></translation>
+        <translation>puh. +00 000 000 001</translation>
     </message>
     <message>
         <source>fax +00 000 000 002</source>
-        <translation type="unfinished"></translation>
+        <translation>faksi +00 000 000 002</translation>
     </message>
     <message>
         <source>e-mail: assistenza</source>
-        <translation type="unfinished"></translation>
+        <translation>sähköposti: assistenza</translation>
     </message>
     <message>
         <source>@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>@example.com</translation>
     </message>
     <message>
         <source>Neem contact op met de klantenservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>Vennligst kontakt kundeservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>Por favor, contacte con el servicio de atención al cliente en www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register </source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistetty internetiin. voit rekisteröidä tuotteen osoitteessa www.example.com/register </translation>
     </message>
     <message>
         <source>Kontakta kundtjänst via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun osoitteessa www.example.com</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely </source>
-        <translation type="unfinished"></translation>
+        <translation>käy osoitteessa www.example.com ja ohjaa tulostinta etänä </translation>
     </message>
     <message>
         <source>increase offset</source>
-        <translation type="unfinished"></translation>
+        <translation>kasvata siirtymää</translation>
     </message>
     <message>
         <source>decrease offset</source>
-        <translation type="unfinished"></translation>
+        <translation>pienennä siirtymää</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>alusta</translation>
     </message>
     <message>
         <source>cavity</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostuskammio</translation>
     </message>
     <message>
         <source>start extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>käynnistä ekstruuderi</translation>
     </message>
     <message>
         <source>stop extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>pysäytä ekstruuderi</translation>
     </message>
     <message>
         <source>start floor</source>
-        <translation type="unfinished"></translation>
+        <translation>käynnistä alusta</translation>
     </message>
     <message>
         <source>stop floor</source>
-        <translation type="unfinished"></translation>
+        <translation>pysäytä alusta</translation>
     </message>
     <message>
         <source>select filament</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse filamentti</translation>
     </message>
     <message>
         <source>page up</source>
-        <translation type="unfinished"></translation>
+        <translation>sivu ylös</translation>
     </message>
     <message>
         <source>page down</source>
-        <translation type="unfinished"></translation>
+        <translation>sivu alas</translation>
     </message>
     <message>
         <source>ethernet mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-MAC:</translation>
     </message>
     <message>
         <source>wifi mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-MAC:</translation>
     </message>
     <message>
         <source>IP ADDRESS IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-OSOITE ON VIRHEELLINEN.</translation>
     </message>
     <message>
         <source>NETMASK: </source>
-        <translation type="unfinished"></translation>
+        <translation>ALIVERKON PEITE: </translation>
     </message>
     <message>
         <source>GATEWAY: </source>
-        <translation type="unfinished"></translation>
+        <translation>YHDYSKÄYTÄVÄ: </translation>
     </message>
     <message>
         <source>DNS SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-PALVELIN: </translation>
     </message>
     <message>
         <source>plate temp</source>
-        <translation type="unfinished"></translation>
+        <translation>ALUSTAN lämpötila</translation>
     </message>
     <message>
         <source>nozzle temp</source>
-        <translation type="unfinished"></translation>
+        <translation>suuttimen lämpötila</translation>
     </message>
     <message>
         <source>SERVER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>PALVELIMEN OSOITE</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>muokkaa</translation>
     </message>
     <message>
         <source>WIFI SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI-ASETUKSET :</translation>
     </message>
     <message>
         <source>PROXY SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>VÄLITYSPALVELIMEN ASETUKSET :</translation>
     </message>
     <message>
         <source>STATIC IP SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>KIINTEÄN IP:N ASETUKSET :</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation type="unfinished"></translation>
+        <translation>poista käytöstä</translation>
     </message>
     <message>
         <source>are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>oletko varma ?</translation>
     </message>
     <message>
         <source>SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>PALVELIN: </translation>
     </message>
     <message>
         <source>PORT: </source>
-        <translation type="unfinished"></translation>
+        <translation>PORTTI: </translation>
     </message>
     <message>
         <source>USERNAME: </source>
-        <translation type="unfinished"></translation>
+        <translation>KÄYTTÄJÄNIMI: </translation>
     </message>
     <message>
         <source>PASSWORD: </source>
-        <translation type="unfinished"></translation>
+        <translation>SALASANA: </translation>
     </message>
     <message>
         <source>URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL: </translation>
     </message>
     <message>
         <source>PORT NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>PORTIN NUMERO</translation>
     </message>
     <message>
         <source>USER NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>KÄYTTÄJÄNIMI</translation>
     </message>
     <message>
         <source>wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>static ip</source>
-        <translation type="unfinished"></translation>
+        <translation>kiinteä IP</translation>
     </message>
     <message>
         <source>SELECT A NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>VALITSE VERKKO</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>käy osoitteessa www.example.com ja ohjaa tulostinta etänä</translation>
     </message>
     <message>
         <source>CONNECT TO THE INTERNET AND</source>
-        <translation type="unfinished"></translation>
+        <translation>YHDISTÄ INTERNETIIN JA</translation>
     </message>
     <message>
         <source>VISIT WWW.EXAMPLE.COM TO</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA OSOITTEESSA WWW.EXAMPLE.COM</translation>
     </message>
     <message>
         <source>ENABLE REMOTE PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ETÄTULOSTUS KÄYTTÖÖN</translation>
     </message>
     <message>
         <source>FOR HELP PLEASE CONTACT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAAT APUA OTTAMALLA YHTEYTTÄ</translation>
     </message>
     <message>
         <source>TOLVAN CUSTOMER SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVANIN ASIAKASPALVELUUN</translation>
     </message>
     <message>
         <source>+00 800 000 000</source>
-        <translation type="unfinished"></translation>
+        <translation>+00 800 000 000</translation>
     </message>
     <message>
         <source>www.example.com/support</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com/support</translation>
     </message>
     <message>
         <source>support@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>support@example.com</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>edellinen</translation>
     </message>
     <message>
         <source>nozzle gap offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>suutinvälin siirtymä:</translation>
     </message>
     <message>
         <source>nozzle gap adj</source>
-        <translation type="unfinished"></translation>
+        <translation>suutinvälin säätö</translation>
     </message>
     <message>
         <source>you must select one</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse yksi vaihtoehto</translation>
     </message>
     <message>
         <source>filament change</source>
-        <translation type="unfinished"></translation>
+        <translation>vaihda filamentti</translation>
     </message>
     <message>
         <source>view/edit filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>näytä/muokkaa filamentin asetuksia</translation>
     </message>
     <message>
         <source>print speed</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostusnopeus</translation>
     </message>
     <message>
         <source>fan speed</source>
-        <translation type="unfinished"></translation>
+        <translation>tuulettimen nopeus</translation>
     </message>
     <message>
         <source>restore</source>
-        <translation type="unfinished"></translation>
+        <translation>palauta</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>oletus</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>tallenna</translation>
     </message>
     <message>
         <source>filament type not detected. 
  please select.</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentin tyyppiä ei tunnistettu. 
+ valitse tyyppi.</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>mukautettu</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>tauko</translation>
     </message>
     <message>
         <source>continue</source>
-        <translation type="unfinished"></translation>
+        <translation>jatka</translation>
     </message>
     <message>
         <source>BUILD IS PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>TULOSTUS ON KESKEYTETTY</translation>
     </message>
     <message>
         <source>Paused.  Reheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskeytetty.  Lämmitetään uudelleen.</translation>
     </message>
     <message>
         <source>Please contact customer service ; if you see this message frequently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota yhteyttä asiakaspalveluun, ; jos tämä viesti näkyy usein.</translation>
     </message>
     <message>
         <source>change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>vaihda filamentti</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>jatka</translation>
     </message>
     <message>
         <source>ADJUST PRINT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>SÄÄDÄ TULOSTUSASETUKSIA</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>säädä</translation>
     </message>
     <message>
         <source>PRE-HEATING.PLEASE WAIT.</source>
-        <translation type="unfinished"></translation>
+        <translation>ESILÄMMITETÄÄN. ODOTA.</translation>
     </message>
     <message>
         <source>load filament</source>
-        <translation type="unfinished"></translation>
+        <translation>lataa filamentti</translation>
     </message>
     <message>
         <source>no filament loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>filamenttia ei ole ladattu.</translation>
     </message>
     <message>
         <source>please make sure the build plate has been cleaned free of glue and a fresh layer of glue has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>varmista, että tulostusalusta on puhdistettu liimasta ja siihen on levitetty uusi liimakerros.</translation>
     </message>
     <message>
         <source>MAY NOT BE ENOUGH FILAMENT ON THIS SPOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>KELALLA EI EHKÄ OLE TARPEEKSI FILAMENTTIA.</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>ohita</translation>
     </message>
     <message>
         <source>get started in 3 steps!</source>
-        <translation type="unfinished"></translation>
+        <translation>ALOITA 3 VAIHEESSA!</translation>
     </message>
     <message>
         <source>filament type detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>tunnistettu filamenttityyppi:</translation>
     </message>
     <message>
         <source>view/edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>näytä/muokkaa asetuksia</translation>
     </message>
     <message>
         <source>NO NETWORK CONNECTION. CONNECT NOW ?</source>
-        <translation type="unfinished"></translation>
+        <translation>EI VERKKOYHTEYTTÄ. YHDISTETÄÄNKÖ NYT ?</translation>
     </message>
     <message>
         <source>select language</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse kieli</translation>
     </message>
     <message>
         <source>ENSURE LEVELING SWITCH IS FREE</source>
-        <translation type="unfinished"></translation>
+        <translation>VARMISTA, ETTÄ TASAUSKYTKIMESSÄ</translation>
     </message>
     <message>
         <source>OF GLUE RESIDUE</source>
-        <translation type="unfinished"></translation>
+        <translation>EI OLE LIIMAJÄÄMIÄ</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register</source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistetty internetiin. voit rekisteröidä tuotteen osoitteessa www.example.com/register</translation>
     </message>
     <message>
         <source>your filament is now loaded. one more step!</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentti on nyt ladattu. enää yksi vaihe!</translation>
     </message>
     <message>
         <source>leveling is complete. your printer is now ready to use! build on!</source>
-        <translation type="unfinished"></translation>
+        <translation>tasaus on valmis. tulostin on nyt käyttövalmis! hyviä tulosteita!</translation>
     </message>
     <message>
         <source>connecting to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistetään internetiin</translation>
     </message>
     <message>
         <source>DOWNLOADING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>LADATAAN LAITEOHJELMISTOA</translation>
     </message>
     <message>
         <source>delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>poista tiedosto</translation>
     </message>
     <message>
         <source>open filament door</source>
-        <translation type="unfinished"></translation>
+        <translation>avaa filamenttiluukku</translation>
     </message>
     <message>
         <source>feed filament into tube and secure spool</source>
-        <translation type="unfinished"></translation>
+        <translation>syötä filamentti putkeen ja kiinnitä kela</translation>
     </message>
     <message>
         <source>FEED FILAMENT UNTIL EXTRUDER GRABS IT</source>
-        <translation type="unfinished"></translation>
+        <translation>SYÖTÄ FILAMENTTIA, KUNNES EKSTRUUDERI TARTTUU SIIHEN</translation>
     </message>
     <message>
         <source>value cannot be null</source>
-        <translation type="unfinished"></translation>
+        <translation>arvo ei voi olla tyhjä.</translation>
     </message>
     <message>
         <source>EXTRUDER RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>EKSTRUUDERIN ALUE</translation>
     </message>
     <message>
         <source>PLATFORM RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ALUSTAN ALUE</translation>
     </message>
     <message>
         <source>apply a thin layer of glue and</source>
-        <translation type="unfinished"></translation>
+        <translation>levitä ohut kerros liimaa ja</translation>
     </message>
     <message>
         <source>secure build platform in place</source>
-        <translation type="unfinished"></translation>
+        <translation>kiinnitä tulostusalusta paikalleen</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>ei verkkoa</translation>
     </message>
     <message>
         <source>copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>kopioi tiedosto</translation>
     </message>
     <message>
         <source>tolvan print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan-tulostus</translation>
     </message>
     <message>
         <source>polar print</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar-tulostus</translation>
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>pilvi</translation>
     </message>
     <message>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>pilvipalvelut</translation>
     </message>
     <message>
         <source>service tools</source>
-        <translation type="unfinished"></translation>
+        <translation>huoltotyökalut</translation>
     </message>
     <message>
         <source>leveling switch</source>
-        <translation type="unfinished"></translation>
+        <translation>tasauskytkin</translation>
     </message>
     <message>
         <source>exhaust fan</source>
-        <translation type="unfinished"></translation>
+        <translation>poistotuuletin</translation>
     </message>
     <message>
         <source>screen calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>näytön kalibrointi</translation>
     </message>
     <message>
         <source>EMAIL ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>TILI</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>ACCOUNT: </source>
-        <translation type="unfinished"></translation>
+        <translation>TILI: </translation>
     </message>
     <message>
         <source>PIN: </source>
-        <translation type="unfinished"></translation>
+        <translation>PIN: </translation>
     </message>
     <message>
         <source>PIN IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-KOODI ON VIRHEELLINEN.</translation>
     </message>
     <message>
         <source>verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkistetaan</translation>
     </message>
     <message>
         <source>the supplied e-mail address does not match an existing Polar Cloud account, the account does not have a PIN, or the supplied PIN does not match that of the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>annettu sähköpostiosoite ei vastaa mitään ; olemassa olevaa Polar Cloud -tiliä, tilillä ; ei ole PIN-koodia tai annettu PIN-koodi ; ei vastaa tilin PIN-koodia.</translation>
     </message>
     <message>
         <source>a printer already exists with the supplied MAC address and it is not owned by the supplied account.</source>
-        <translation type="unfinished"></translation>
+        <translation>annetulla MAC-osoitteella on jo ; tulostin, joka ei kuulu ; annetulle tilille.</translation>
     </message>
     <message>
         <source>an invalid public key value was supplied. The supplied public key must be a non-empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>annettu julkinen avain on virheellinen. ; Julkinen avain ei saa olla ; tyhjä merkkijono.</translation>
     </message>
     <message>
         <source>the register command from the printer is missing the required mfg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostimen rekisteröintikomennosta ; puuttuu pakollinen mfg-kenttä.</translation>
     </message>
     <message>
         <source>The mfg field in the register command specifies an unrecognized manufacture. Use test if testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekisteröintikomennon mfg-kenttä ilmoittaa ; tuntemattoman valmistajan. ; Käytä testattaessa arvoa test.</translation>
     </message>
     <message>
         <source>a server error of some sort has occurred; try again in a bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>palvelimella tapahtui virhe; yritä hetken kuluttua uudelleen.</translation>
     </message>
     <message>
         <source>not able to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>yhteyttä ei voitu muodostaa</translation>
     </message>
     <message>
         <source>A FAILED response indicates that either the hello command was missing required parameters or the signature did not agree with the public crypto key stored in the cloud for the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>FAILED-vastaus tarkoittaa, että joko ; hello-komennosta puuttui pakollisia parametreja tai ; allekirjoitus ei vastannut julkista avainta, joka ; on tallennettu pilveen tätä tulostinta varten.</translation>
     </message>
     <message>
         <source>The print queue is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Tulostusjono on tyhjä.</translation>
     </message>
     <message>
         <source>Please visit print.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Käy osoitteessa print.example.com </translation>
     </message>
     <message>
         <source>Please visit eu.cloud.example.com </source>
-        <translation type="unfinished"></translation>
+        <translation>Käy osoitteessa eu.cloud.example.com </translation>
     </message>
     <message>
         <source>Please visit polar.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Käy osoitteessa polar.example.com </translation>
     </message>
     <message>
         <source>to add a print to the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>ja lisää tuloste jonoon.</translation>
     </message>
     <message>
         <source>By selecting custom you accept liability for any damage caused by improper settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitsemalla mukautetun otat vastuun kaikista virheellisten asetusten aiheuttamista vaurioista.</translation>
     </message>
     <message>
         <source>RFID Detecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnistetaan RFID....</translation>
     </message>
     <message>
         <source>auto leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>automaattinen tasaus</translation>
     </message>
     <message>
         <source>on the fly adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>säädöt tulostuksen aikana</translation>
     </message>
     <message>
         <source>leveling switch angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>tasauskytkimen kulma:</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>ylös</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>alas</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>testi</translation>
     </message>
     <message>
         <source>please do not turn off your printer.; The printer will restart with a delay ; before and after the calibration ; is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>älä sammuta tulostinta.; Tulostin käynnistyy uudelleen viiveellä ; ennen kalibroinnin valintaa ; ja sen jälkeen.</translation>
     </message>
 </context>
 <context>
     <name>tolvanTip</name>
     <message>
         <source>please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>odota</translation>
     </message>
     <message>
         <source>notice</source>
-        <translation type="unfinished"></translation>
+        <translation>ilmoitus</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>vahvista</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>virhe</translation>
     </message>
     <message>
         <source>update</source>
-        <translation type="unfinished"></translation>
+        <translation>päivitys</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>varoitus</translation>
     </message>
     <message>
         <source>verifying build</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkistetaan alustaa</translation>
     </message>
     <message>
         <source>platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>alusta on vaakasuorassa</translation>
     </message>
     <message>
         <source>verifying that the build platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkistetaan, että tulostusalusta on vaakasuorassa</translation>
     </message>
     <message>
         <source>leveling is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>tasaus on valmis</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>ladataan</translation>
     </message>
     <message>
         <source>not use now</source>
-        <translation type="unfinished"></translation>
+        <translation>ei käytettävissä nyt</translation>
     </message>
     <message>
         <source>filament completed</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentti valmis</translation>
     </message>
     <message>
         <source>filament change complete</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentin vaihto on valmis</translation>
     </message>
     <message>
         <source>preparing for filament</source>
-        <translation type="unfinished"></translation>
+        <translation>valmistellaan filamenttia</translation>
     </message>
     <message>
         <source>preparing to change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>valmistellaan filamentin vaihtoa</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>rekisteröidäänkö tuote nyt?</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>verkko</translation>
     </message>
     <message>
         <source>connecting to wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistetään Wi-Fi-verkkoon</translation>
     </message>
     <message>
         <source>connected failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>yhteyden muodostus epäonnistui.</translation>
     </message>
     <message>
         <source>wifi connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-yhteyden aikakatkaisu</translation>
     </message>
     <message>
         <source>getting new token</source>
-        <translation type="unfinished"></translation>
+        <translation>haetaan uutta tunnusta</translation>
     </message>
     <message>
         <source>new token retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>uusi tunnus haettu.</translation>
     </message>
     <message>
         <source>Your printer is not yet connected to the cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostinta ei ole vielä yhdistetty pilveen.</translation>
     </message>
     <message>
         <source>To do so please follow this link in browser or use QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistä avaamalla tämä linkki selaimessa tai käyttämällä QR-koodia.</translation>
     </message>
     <message>
         <source>Your printer is linked to this cloud acount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostin on liitetty tähän pilvitiliin:</translation>
     </message>
     <message>
         <source>Tolvan Tesvind Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan Tesvind Print Cloud viipaloi tiedostot automaattisesti.</translation>
     </message>
     <message>
         <source>3DPrinterOS Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>3DPrinterOS Print Cloud viipaloi tiedostot automaattisesti.</translation>
     </message>
     <message>
         <source>firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>laiteohjelmistopäivitys</translation>
     </message>
     <message>
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>saatavilla</translation>
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation type="unfinished"></translation>
+        <translation>laiteohjelmistopäivitys on saatavilla</translation>
     </message>
     <message>
         <source>download successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>lataus onnistui.</translation>
     </message>
     <message>
         <source>restart printer to finish update.</source>
-        <translation type="unfinished"></translation>
+        <translation>viimeistele päivitys käynnistämällä tulostin uudelleen.</translation>
     </message>
     <message>
         <source>firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>laiteohjelmisto on ajan tasalla.</translation>
     </message>
     <message>
         <source>no updates avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>päivityksiä ei ole saatavilla.</translation>
     </message>
     <message>
         <source>calibrating...</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibroidaan...</translation>
     </message>
     <message>
         <source>calibration completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibrointi on valmis.</translation>
     </message>
     <message>
         <source>connected to ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>yhdistetty Ethernetiin</translation>
     </message>
     <message>
         <source>copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>kopioidaan tiedostoa...</translation>
     </message>
     <message>
         <source>build time: </source>
-        <translation type="unfinished"></translation>
+        <translation>tulostusaika: </translation>
     </message>
     <message>
         <source>building completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>tulostus on valmis.</translation>
     </message>
     <message>
         <source>factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>palautetaanko tehdasasetukset?</translation>
     </message>
     <message>
         <source>get new token?</source>
-        <translation type="unfinished"></translation>
+        <translation>haetaanko uusi tunnus?</translation>
     </message>
     <message>
         <source>;CAUTION.; DOOR IS OPEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>;HUOMIO.; LUUKKU ON AUKI.</translation>
     </message>
     <message>
         <source>cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>peruutetaan</translation>
     </message>
     <message>
         <source>filament has run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentti on loppunut.</translation>
     </message>
     <message>
         <source>filament has run out please reload to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentti on loppunut, lataa uusi jatkaaksesi</translation>
     </message>
     <message>
         <source>filament jam</source>
-        <translation type="unfinished"></translation>
+        <translation>filamentti on jumissa</translation>
     </message>
     <message>
         <source>preparing to build</source>
-        <translation type="unfinished"></translation>
+        <translation>valmistellaan tulostusta</translation>
     </message>
     <message>
         <source>preparing to pause</source>
-        <translation type="unfinished"></translation>
+        <translation>valmistellaan taukoa</translation>
     </message>
     <message>
         <source>level sensor error please clear build plate, calibrate, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>tasausanturin virhe, tyhjennä tulostusalusta, kalibroi ja yritä uudelleen</translation>
     </message>
     <message>
         <source>QUICK TIP;FOR OPTIMIZED PERFORMANCE;WASH PLATFORM WITH WATER, REAPPLY;GLUE,AND LEVEL REGULARLY</source>
-        <translation type="unfinished"></translation>
+        <translation>PIKAVINKKI;PARHAAN TULOKSEN SAAT, KUN PESET;ALUSTAN VEDELLÄ, LEVITÄT UUDEN;LIIMAN JA TASAAT SÄÄNNÖLLISESTI</translation>
     </message>
     <message>
         <source>BUILD COMPLETE. CLEAR THE BUILD PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>TULOSTUS VALMIS. TYHJENNÄ TULOSTUSALUSTA.</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>yhteys katkesi</translation>
     </message>
     <message>
         <source>waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>odotetaan...</translation>
     </message>
     <message>
         <source>level failed</source>
-        <translation type="unfinished"></translation>
+        <translation>tasaus epäonnistui</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>hyväksy</translation>
     </message>
     <message>
         <source>later</source>
-        <translation type="unfinished"></translation>
+        <translation>myöhemmin</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>peruuta</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ei</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>kyllä</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>yritä uudelleen</translation>
     </message>
     <message>
         <source>restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>käynnistä uudelleen</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>hylkää</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>tulosta</translation>
     </message>
     <message>
         <source>please choose the country and language</source>
-        <translation type="unfinished"></translation>
+        <translation>valitse maa ja kieli</translation>
     </message>
     <message>
         <source>insufficient DISK SPACE. </source>
-        <translation type="unfinished"></translation>
+        <translation>LEVYTILAA ei ole riittävästi. </translation>
     </message>
 </context>
 </TS>
