@@ -5,7 +5,6 @@
 #include "mfrc522/CMfrc522.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <chrono>
 #include <cstdio>
@@ -57,7 +56,7 @@ rfid_Message_List *CReadRfidInfo::returnReadInfo()
 
 rfid_Message_List CReadRfidInfo::readInfo() const
 {
-    QMutexLocker lock(&m_recordMutex);
+    std::lock_guard<std::mutex> lock(m_recordMutex);
     return m_rfid_readInfo;
 }
 
@@ -65,7 +64,7 @@ void CReadRfidInfo::setRfidMessage(rfid_Message_List *info)
 {
     if (!info)
         return;
-    QMutexLocker lock(&m_recordMutex);
+    std::lock_guard<std::mutex> lock(m_recordMutex);
     const rfid_Message_List copy = *info;      // info may be returnReadInfo() itself
     m_writeInfo = copy;
     m_rfid_readInfo = copy;
@@ -176,7 +175,7 @@ void CReadRfidInfo::slot_FindReadCard()
                 emit sig_readFinished(false);
             } else {
                 {
-                    QMutexLocker lock(&m_recordMutex);
+                    std::lock_guard<std::mutex> lock(m_recordMutex);
                     m_rfid_readInfo = record;
                 }
                 emit sig_readFinished(true);
@@ -241,7 +240,7 @@ bool CReadRfidInfo::serveWrite(unsigned char addr, int len)
     if (searchCard(false, type, uid)) {
         rfid_Message_List record;
         {
-            QMutexLocker recordLock(&m_recordMutex);
+            std::lock_guard<std::mutex> recordLock(m_recordMutex);
             record = m_writeInfo;
         }
         QByteArray image = record.toTagBytes();

@@ -3,7 +3,6 @@
 
 #include "CReadRfidInfo/rfid_Message_List.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -79,7 +78,7 @@ private:
     std::atomic<bool> m_stopWriter{false};
 
     // Records: guarded by m_recordMutex.
-    mutable QMutex m_recordMutex;
+    mutable std::mutex m_recordMutex;
     rfid_Message_List m_rfid_readInfo;
     rfid_Message_List m_writeInfo;
 
