@@ -272,5 +272,6 @@ void CReadRfidInfo::writeFinished(bool ok)
         std::lock_guard<std::mutex> lock(m_requestMutex);
         m_isWritingRfid = m_hasWriteRequest;
     }
-    emit sig_writeFinished(ok);
+    if (!m_stopWriter)                          // nobody waits for it while the reader goes away
+        emit sig_writeFinished(ok);
 }

@@ -132,6 +132,8 @@ private slots:
     void noTagEndsAfterFortyAttempts();
     void wholeWriteReadsBackIdentical();
     void tailWriteChangesOnlyItsBlock();
+    void failedWrites_data();
+    void failedWrites();
     void queuedWritesAreServedMerged();
     void readAndWriteTogetherNeverInterleave();
 };
@@ -271,6 +273,40 @@ void TestReadRfidInfo::tailWriteChangesOnlyItsBlock()
     expected.remain_length = 999;
     expected.print_timer_mp = 1.0f;
     QVERIFY(reader.readInfo() == expected);
+}
+
+void TestReadRfidInfo::failedWrites_data()
+{
+    QTest::addColumn<QStringList>("tag");                   // station options; empty: no tag
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("length");
+    QTest::newRow("no tag") << QStringList() << 4 << 69;
+    QTest::newRow("wrong Key A") << QStringList({"--key-a", "ffffffffffff"}) << 8 << 5;
+    QTest::newRow("unknown address") << QStringList({"--uid", "01020304"}) << 5 << 16;
+    QTest::newRow("longer than the record") << QStringList({"--uid", "01020304"}) << 4 << 100;
+    QTest::newRow("longer than the tail") << QStringList({"--uid", "01020304"}) << 8 << 16;
+}
+
+void TestReadRfidInfo::failedWrites()
+{
+    QFETCH(QStringList, tag);
+    QFETCH(int, address);
+    QFETCH(int, length);
+    Bench bench;
+    QVERIFY(bench.ready());
+    if (!tag.isEmpty())
+        QVERIFY(bench.place(tag));
+    const QByteArray before = readFile(bench.sim.tagFile());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    rfid_Message_List record = sampleRecord();
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(quint8(address), length);
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({false}), WaitMs);
+    QCOMPARE(readFile(bench.sim.tagFile()), before);
+    QCOMPARE(bench.count("written"), 0);
+    QCOMPARE(bench.power(), QByteArray("0"));
 }
 
 // Requests arriving while a write is served wait behind it, merged into the
