@@ -77,7 +77,7 @@ QStringList DeviceLayout::optScripts()
 {
     return {"/opt/bin/start_wifi", "/opt/bin/start_wifi_ip", "/opt/bin/scanWifi.sh",
             "/opt/bin/getIfconfig.sh", "/opt/bin/shell_key.sh", "/opt/bin/video.sh",
-            "/opt/bin/onCamera.sh", "/opt/bin/getInternetMessage", "/opt/bin/downUp"};
+            "/opt/bin/onCamera.sh", "/opt/bin/getInternetMessage", "/opt/bin/downUp", "/opt/bin/udhcpc"};
 }
 
 QMap<QString, QString> DeviceLayout::seededSettings()
@@ -193,6 +193,17 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
             }
         }
     }
+
+    // The program folder's texts (agreements and licences), and the busybox
+    // the program compares with the system's at start: both copies alike.
+    Q_INIT_RESOURCE(programFiles);
+    const QStringList texts = QDir(QStringLiteral(":/programFiles")).entryList(QDir::Files);
+    for (const QString &name : texts) {
+        QFile text(QStringLiteral(":/programFiles/") + name);
+        ok = ok && text.open(QIODevice::ReadOnly) && writeFile("/opt/project/" + name, text.readAll());
+    }
+    const QByteArray busybox = "#!/bin/sh\n# busybox of the simulated printer\nexit 0\n";
+    ok = ok && makeDir("/bin") && writeFile("/opt/project/busybox", busybox) && writeFile("/bin/busybox", busybox);
 
     for (const QString &tool : deviceTools())
         ok = ok && writeStandIn(host("/sim/bin/" + tool));
