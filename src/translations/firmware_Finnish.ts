@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation>laiteohjelmistopäivitys on saatavilla</translation>
+        <translation>saatavilla on laiteohjelmistopäivitys</translation>
     </message>
     <message>
         <source>download successful.</source>

@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation>firmware-frissítés érhető el</translation>
+        <translation>elérhető firmware-frissítés</translation>
     </message>
     <message>
         <source>download successful.</source>
