@@ -130,6 +130,7 @@ private slots:
     void failedReads_data();
     void failedReads();
     void noTagEndsAfterFortyAttempts();
+    void swappedAndRemovedTags();
     void wholeWriteReadsBackIdentical();
     void tailWriteChangesOnlyItsBlock();
     void failedWrites_data();
@@ -226,6 +227,28 @@ void TestReadRfidInfo::noTagEndsAfterFortyAttempts()
     QCOMPARE(bench.power(), QByteArray("0"));
     // 39 gaps of 500 ms, shortened by the time scale to 50 ms each.
     QVERIFY2(took >= 39 * 50, qPrintable(QString::number(took)));
+}
+
+void TestReadRfidInfo::swappedAndRemovedTags()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    QVERIFY(bench.place({"--uid", "11111111", "--set", "filament_type=PLA"}));
+    reader.slot_FindReadCard();
+    QVERIFY(bench.place({"--uid", "22222222", "--set", "filament_type=NYLON"}));
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({true, true}));
+    QCOMPARE(results.cards, QStringList({"0400:11111111", "0400:22222222"}));
+    QCOMPARE(reader.readInfo().filament_type, QStringLiteral("NYLON"));
+    QVERIFY(bench.sim.removeTag());
+    reader.slot_FindReadCard();
+    QTRY_COMPARE(results.reads, QList<bool>({true, true, false}));
+    QCOMPARE(reader.readInfo().filament_type, QStringLiteral("NYLON"));   // a failed read keeps the record
+    QCOMPARE(bench.count("tag swapped"), 1);
+    QCOMPARE(bench.count("tag removed"), 1);
 }
 
 void TestReadRfidInfo::wholeWriteReadsBackIdentical()
