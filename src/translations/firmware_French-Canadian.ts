@@ -5,1443 +5,1444 @@
     <name>tolvan</name>
     <message>
         <source>home</source>
-        <translation type="unfinished"></translation>
+        <translation>accueil</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>retour</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>accepter</translation>
     </message>
     <message>
         <source>helpful hints</source>
-        <translation type="unfinished"></translation>
+        <translation>conseils utiles</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire</translation>
     </message>
     <message>
         <source> delete</source>
-        <translation type="unfinished"></translation>
+        <translation> supprimer</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <source>verify</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyer</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>billet</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuel</translation>
     </message>
     <message>
         <source>license</source>
-        <translation type="unfinished"></translation>
+        <translation>licence</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>aide</translation>
     </message>
     <message>
         <source>TURN OFF REMINDERS</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVER LES RAPPELS</translation>
     </message>
     <message>
         <source> build</source>
-        <translation type="unfinished"></translation>
+        <translation> impression</translation>
     </message>
     <message>
         <source>print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>file d'impression</translation>
     </message>
     <message>
         <source>next in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant dans la file</translation>
     </message>
     <message>
         <source>no usb</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun USB</translation>
     </message>
     <message>
         <source>device found</source>
-        <translation type="unfinished"></translation>
+        <translation>appareil détecté</translation>
     </message>
     <message>
         <source>no usb device found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil USB détecté</translation>
     </message>
     <message>
         <source>copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>copier vers</translation>
     </message>
     <message>
         <source>usb</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>copy to usb</source>
-        <translation type="unfinished"></translation>
+        <translation>copier sur USB</translation>
     </message>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimante</translation>
     </message>
     <message>
         <source>copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>copier sur l'imprimante</translation>
     </message>
     <message>
         <source>time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>temps restant</translation>
     </message>
     <message>
         <source>tools</source>
-        <translation type="unfinished"></translation>
+        <translation>outils</translation>
     </message>
     <message>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>filament</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>niveler</translation>
     </message>
     <message>
         <source>prioritize g-code settings</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriser les paramètres du G-code</translation>
     </message>
     <message>
         <source>G-CODE SETTINGS WILL ALWAYS OVERRIDE TOLVAN RECOMMENDED SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>LES PARAMÈTRES DU G-CODE ONT TOUJOURS PRIORITÉ SUR LES PARAMÈTRES RECOMMANDÉS PAR TOLVAN</translation>
     </message>
     <message>
         <source>BY OVERRIDING YOU ACCEPT LIABILITY FOR ANY DAMAGE CAUSED BY IMPROPER G-CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN LES PRIORISANT, VOUS ACCEPTEZ LA RESPONSABILITÉ DE TOUT DOMMAGE CAUSÉ PAR UN G-CODE INADÉQUAT</translation>
     </message>
     <message>
         <source>IP ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE IP : </translation>
     </message>
     <message>
         <source>service</source>
-        <translation type="unfinished"></translation>
+        <translation>service</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètres</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>réseau</translation>
     </message>
     <message>
         <source>preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>préchauffer</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrer</translation>
     </message>
     <message>
         <source> about</source>
-        <translation type="unfinished"></translation>
+        <translation> à propos</translation>
     </message>
     <message>
         <source> updates</source>
-        <translation type="unfinished"></translation>
+        <translation> mises à jour</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>non valide</translation>
     </message>
     <message>
         <source> building time </source>
-        <translation type="unfinished"></translation>
+        <translation> durée d'impression </translation>
     </message>
     <message>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacement manuel</translation>
     </message>
     <message>
         <source>cut filament</source>
-        <translation type="unfinished"></translation>
+        <translation>couper le filament</translation>
     </message>
     <message>
         <source>heating</source>
-        <translation type="unfinished"></translation>
+        <translation>chauffage</translation>
     </message>
     <message>
         <source>purge old filament</source>
-        <translation type="unfinished"></translation>
+        <translation>purger l'ancien filament</translation>
     </message>
     <message>
         <source>feed filament</source>
-        <translation type="unfinished"></translation>
+        <translation>insérer le filament</translation>
     </message>
     <message>
         <source>press done</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur terminé</translation>
     </message>
     <message>
         <source>new color</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle couleur</translation>
     </message>
     <message>
         <source>press done when new color appears</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur terminé quand la nouvelle couleur apparaît</translation>
     </message>
     <message>
         <source>too high</source>
-        <translation type="unfinished"></translation>
+        <translation>trop haut</translation>
     </message>
     <message>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>trop bas</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>prêt</translation>
     </message>
     <message>
         <source>turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à droite</translation>
     </message>
     <message>
         <source>turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à gauche</translation>
     </message>
     <message>
         <source>need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>besoin d'aide?</translation>
     </message>
     <message>
         <source>tolvan customer service:</source>
-        <translation type="unfinished"></translation>
+        <translation>service à la clientèle Tolvan :</translation>
     </message>
     <message>
         <source>talk to an expert: +00 800 000 000 (+00 800 EXAMPLE) or visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>parlez à un expert : +00 800 000 000 (+00 800 EXAMPLE) ou visitez www.example.com</translation>
     </message>
     <message>
         <source>monday to friday, 9 am to 5 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>du lundi au vendredi, de 9 h à 17 h</translation>
     </message>
     <message>
         <source>1 Example Street</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Example Street</translation>
     </message>
     <message>
         <source>Exampletown, EX 00000</source>
-        <translation type="unfinished"></translation>
+        <translation>Exampletown, EX 00000</translation>
     </message>
     <message>
         <source>connect</source>
-        <translation type="unfinished"></translation>
+        <translation>connecter</translation>
     </message>
     <message>
         <source>disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>déconnecter</translation>
     </message>
     <message>
         <source>proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy</translation>
     </message>
     <message>
         <source>enable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>activer le proxy</translation>
     </message>
     <message>
         <source>disable proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver le proxy</translation>
     </message>
     <message>
         <source>searching for</source>
-        <translation type="unfinished"></translation>
+        <translation>recherche de</translation>
     </message>
     <message>
         <source>networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>réseaux...</translation>
     </message>
     <message>
         <source>searching for wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>recherche de réseaux Wi-Fi</translation>
     </message>
     <message>
         <source>select a network</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnez un réseau</translation>
     </message>
     <message>
         <source>enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>entrez le mot de passe</translation>
     </message>
     <message>
         <source>connected to wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>connecté au Wi-Fi</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer le produit maintenant?</translation>
     </message>
     <message>
         <source>token:</source>
-        <translation type="unfinished"></translation>
+        <translation>jeton :</translation>
     </message>
     <message>
         <source>visit www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>visitez www.example.com</translation>
     </message>
     <message>
         <source>and click</source>
-        <translation type="unfinished"></translation>
+        <translation>et cliquez sur</translation>
     </message>
     <message>
         <source>register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer le produit maintenant.</translation>
     </message>
     <message>
         <source>visit www.example.com and click register product now.</source>
-        <translation type="unfinished"></translation>
+        <translation>visitez www.example.com et cliquez sur enregistrer le produit maintenant.</translation>
     </message>
     <message>
         <source>SERVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVEUR</translation>
     </message>
     <message>
         <source>PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>USERNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM D'UTILISATEUR</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>MOT DE PASSE</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>purge</source>
-        <translation type="unfinished"></translation>
+        <translation>purger</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrer</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter</translation>
     </message>
     <message>
         <source>TOLVAN TESVIND QV61</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVAN TESVIND QV61</translation>
     </message>
     <message>
         <source>firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>version du micrologiciel : </translation>
     </message>
     <message>
         <source>usage counter: </source>
-        <translation type="unfinished"></translation>
+        <translation>compteur d'utilisation : </translation>
     </message>
     <message>
         <source>printer status: </source>
-        <translation type="unfinished"></translation>
+        <translation>état de l'imprimante : </translation>
     </message>
     <message>
         <source>wifi ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP Wi-Fi : </translation>
     </message>
     <message>
         <source>MAC: </source>
-        <translation type="unfinished"></translation>
+        <translation>MAC : </translation>
     </message>
     <message>
         <source>TOKEN: </source>
-        <translation type="unfinished"></translation>
+        <translation>JETON : </translation>
     </message>
     <message>
         <source>ethernet ip: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP Ethernet : </translation>
     </message>
     <message>
         <source>extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>extrudeur</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>impression</translation>
     </message>
     <message>
         <source>platform</source>
-        <translation type="unfinished"></translation>
+        <translation>plateau</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>avant</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>raise</source>
-        <translation type="unfinished"></translation>
+        <translation>monter</translation>
     </message>
     <message>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>descendre</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="unfinished"></translation>
+        <translation>langue</translation>
     </message>
     <message>
         <source>select a country :</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnez un pays :</translation>
     </message>
     <message>
         <source>display</source>
-        <translation type="unfinished"></translation>
+        <translation>affichage</translation>
     </message>
     <message>
         <source>z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe Z</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>décalage</translation>
     </message>
     <message>
         <source>adv. mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode avancé</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>sons</translation>
     </message>
     <message>
         <source>demo</source>
-        <translation type="unfinished"></translation>
+        <translation>démo</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode</translation>
     </message>
     <message>
         <source>demo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode démo</translation>
     </message>
     <message>
         <source>factory</source>
-        <translation type="unfinished"></translation>
+        <translation>usine</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>réinitialiser</translation>
     </message>
     <message>
         <source>factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>réinitialisation d'usine</translation>
     </message>
     <message>
         <source>get new</source>
-        <translation type="unfinished"></translation>
+        <translation>obtenir un nouveau</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>jeton</translation>
     </message>
     <message>
         <source> token</source>
-        <translation type="unfinished"></translation>
+        <translation> jeton</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher</translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>mises à jour</translation>
     </message>
     <message>
         <source>check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher des mises à jour</translation>
     </message>
     <message>
         <source>language:</source>
-        <translation type="unfinished"></translation>
+        <translation>langue :</translation>
     </message>
     <message>
         <source>brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>luminosité</translation>
     </message>
     <message>
         <source>change hot keys</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier les raccourcis</translation>
     </message>
     <message>
         <source>wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>vitesse du ventilateur</translation>
     </message>
     <message>
         <source>choose new hot key:</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissez un nouveau raccourci :</translation>
     </message>
     <message>
         <source>z-axis offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>décalage de l'axe Z :</translation>
     </message>
     <message>
         <source>nozzle gap calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrage de l'écart de buse</translation>
     </message>
     <message>
         <source>Assisted Nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de buse :</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrage</translation>
     </message>
     <message>
         <source>nozzle gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de buse :</translation>
     </message>
     <message>
         <source>UPDATING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE À JOUR DU MICROLOGICIEL</translation>
     </message>
     <message>
         <source>use your computer or mobile device to build from anywhere with a wireless connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisez votre ordinateur ou votre appareil mobile pour imprimer de n'importe où grâce à une connexion sans fil.</translation>
     </message>
     <message>
         <source>set up wi-fi?</source>
-        <translation type="unfinished"></translation>
+        <translation>configurer le Wi-Fi?</translation>
     </message>
     <message>
         <source>local connect</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion au réseau local</translation>
     </message>
     <message>
         <source>remote connect</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion Internet</translation>
     </message>
     <message>
         <source>Please contact customer service through www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle sur www.example.com</translation>
     </message>
     <message>
         <source>EMPTY QUEUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE VIDE.</translation>
     </message>
     <message>
         <source>Service info on local website</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur le service sur le site Web local</translation>
     </message>
     <message>
         <source>Veuillez contacter le service client sur www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter le service client sur www.example.com</translation>
     </message>
     <message>
         <source>view/edit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher/modifier</translation>
     </message>
     <message>
         <source>Bitte kontaktieren Sie den Kundenserviceüber www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle sur www.example.com</translation>
     </message>
     <message>
         <source>filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètres du filament</translation>
     </message>
     <message>
         <source>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Assistenza Esempio, Via Esempio 1, 00000 Esempio</translation>
     </message>
     <message>
         <source>tel. +00 000 000 001</source>
-        <translation type="unfinished"></translation>
+        <translation>tél. +00 000 000 001</translation>
     </message>
     <message>
         <source>fax +00 000 000 002</source>
-        <translation type="unfinished"></translation>
+        <translation>téléc. +00 000 000 002</translation>
     </message>
     <message>
         <source>e-mail: assistenza</source>
-        <translation type="unfinished"></translation>
+        <translation>courriel : assistenza</translation>
     </message>
     <message>
         <source>@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>@example.com</translation>
     </message>
     <message>
         <source>Neem contact op met de klantenservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle sur www.example.com</translation>
     </message>
     <message>
         <source>Vennligst kontakt kundeservice via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle sur www.example.com</translation>
     </message>
     <message>
         <source>Por favor, contacte con el servicio de atención al cliente en www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle sur www.example.com</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register </source>
-        <translation type="unfinished"></translation>
+        <translation>connecté à Internet. vous pouvez enregistrer le produit sur www.example.com/register </translation>
     </message>
     <message>
         <source>Kontakta kundtjänst via www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle sur www.example.com</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely </source>
-        <translation type="unfinished"></translation>
+        <translation>visitez www.example.com pour contrôler votre imprimante à distance </translation>
     </message>
     <message>
         <source>increase offset</source>
-        <translation type="unfinished"></translation>
+        <translation>augmenter le décalage</translation>
     </message>
     <message>
         <source>decrease offset</source>
-        <translation type="unfinished"></translation>
+        <translation>diminuer le décalage</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>plateau</translation>
     </message>
     <message>
         <source>cavity</source>
-        <translation type="unfinished"></translation>
+        <translation>chambre</translation>
     </message>
     <message>
         <source>start extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrer l'extrudeur</translation>
     </message>
     <message>
         <source>stop extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter l'extrudeur</translation>
     </message>
     <message>
         <source>start floor</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrer le plateau</translation>
     </message>
     <message>
         <source>stop floor</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter le plateau</translation>
     </message>
     <message>
         <source>select filament</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionner le filament</translation>
     </message>
     <message>
         <source>page up</source>
-        <translation type="unfinished"></translation>
+        <translation>page précédente</translation>
     </message>
     <message>
         <source>page down</source>
-        <translation type="unfinished"></translation>
+        <translation>page suivante</translation>
     </message>
     <message>
         <source>ethernet mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC Ethernet :</translation>
     </message>
     <message>
         <source>wifi mac:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC Wi-Fi :</translation>
     </message>
     <message>
         <source>IP ADDRESS IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ADRESSE IP N'EST PAS VALIDE.</translation>
     </message>
     <message>
         <source>NETMASK: </source>
-        <translation type="unfinished"></translation>
+        <translation>MASQUE DE RÉSEAU : </translation>
     </message>
     <message>
         <source>GATEWAY: </source>
-        <translation type="unfinished"></translation>
+        <translation>PASSERELLE : </translation>
     </message>
     <message>
         <source>DNS SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>SERVEUR DNS : </translation>
     </message>
     <message>
         <source>plate temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temp. PLATEAU</translation>
     </message>
     <message>
         <source>nozzle temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temp. buse</translation>
     </message>
     <message>
         <source>SERVER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE DU SERVEUR</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier</translation>
     </message>
     <message>
         <source>WIFI SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMÈTRES WI-FI :</translation>
     </message>
     <message>
         <source>PROXY SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMÈTRES DU PROXY :</translation>
     </message>
     <message>
         <source>STATIC IP SETTINGS :</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMÈTRES D'IP STATIQUE :</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver</translation>
     </message>
     <message>
         <source>are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>êtes-vous certain?</translation>
     </message>
     <message>
         <source>SERVER: </source>
-        <translation type="unfinished"></translation>
+        <translation>SERVEUR : </translation>
     </message>
     <message>
         <source>PORT: </source>
-        <translation type="unfinished"></translation>
+        <translation>PORT : </translation>
     </message>
     <message>
         <source>USERNAME: </source>
-        <translation type="unfinished"></translation>
+        <translation>NOM D'UTILISATEUR : </translation>
     </message>
     <message>
         <source>PASSWORD: </source>
-        <translation type="unfinished"></translation>
+        <translation>MOT DE PASSE : </translation>
     </message>
     <message>
         <source>URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL : </translation>
     </message>
     <message>
         <source>PORT NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMÉRO DE PORT</translation>
     </message>
     <message>
         <source>USER NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM D'UTILISATEUR</translation>
     </message>
     <message>
         <source>wi-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>static ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP statique</translation>
     </message>
     <message>
         <source>SELECT A NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉLECTIONNEZ UN RÉSEAU</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>visitez www.example.com pour contrôler votre imprimante à distance</translation>
     </message>
     <message>
         <source>CONNECT TO THE INTERNET AND</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTEZ-VOUS À INTERNET ET</translation>
     </message>
     <message>
         <source>VISIT WWW.EXAMPLE.COM TO</source>
-        <translation type="unfinished"></translation>
+        <translation>VISITEZ WWW.EXAMPLE.COM POUR</translation>
     </message>
     <message>
         <source>ENABLE REMOTE PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVER L'IMPRESSION À DISTANCE</translation>
     </message>
     <message>
         <source>FOR HELP PLEASE CONTACT</source>
-        <translation type="unfinished"></translation>
+        <translation>POUR OBTENIR DE L'AIDE, COMMUNIQUEZ AVEC LE</translation>
     </message>
     <message>
         <source>TOLVAN CUSTOMER SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVICE À LA CLIENTÈLE TOLVAN</translation>
     </message>
     <message>
         <source>+00 800 000 000</source>
-        <translation type="unfinished"></translation>
+        <translation>+00 800 000 000</translation>
     </message>
     <message>
         <source>www.example.com/support</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com/support</translation>
     </message>
     <message>
         <source>support@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>support@example.com</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>précédent</translation>
     </message>
     <message>
         <source>nozzle gap offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>décalage de l'écart de buse :</translation>
     </message>
     <message>
         <source>nozzle gap adj</source>
-        <translation type="unfinished"></translation>
+        <translation>ajust. écart de buse</translation>
     </message>
     <message>
         <source>you must select one</source>
-        <translation type="unfinished"></translation>
+        <translation>vous devez en sélectionner un</translation>
     </message>
     <message>
         <source>filament change</source>
-        <translation type="unfinished"></translation>
+        <translation>changer le filament</translation>
     </message>
     <message>
         <source>view/edit filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher/modifier les paramètres du filament</translation>
     </message>
     <message>
         <source>print speed</source>
-        <translation type="unfinished"></translation>
+        <translation>vitesse d'impression</translation>
     </message>
     <message>
         <source>fan speed</source>
-        <translation type="unfinished"></translation>
+        <translation>vitesse du ventilateur</translation>
     </message>
     <message>
         <source>restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurer</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>par défaut</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer</translation>
     </message>
     <message>
         <source>filament type not detected. 
  please select.</source>
-        <translation type="unfinished"></translation>
+        <translation>type de filament non détecté. 
+ veuillez en sélectionner un.</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>personnalisé</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <source>continue</source>
-        <translation type="unfinished"></translation>
+        <translation>continuer</translation>
     </message>
     <message>
         <source>BUILD IS PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRESSION EN PAUSE</translation>
     </message>
     <message>
         <source>Paused.  Reheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause.  Réchauffage.</translation>
     </message>
     <message>
         <source>Please contact customer service ; if you see this message frequently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez communiquer avec le service à la clientèle ; si ce message apparaît souvent.</translation>
     </message>
     <message>
         <source>change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>changer le filament</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>reprendre</translation>
     </message>
     <message>
         <source>ADJUST PRINT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTER LES PARAMÈTRES D'IMPRESSION</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuster</translation>
     </message>
     <message>
         <source>PRE-HEATING.PLEASE WAIT.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉCHAUFFAGE. VEUILLEZ PATIENTER.</translation>
     </message>
     <message>
         <source>load filament</source>
-        <translation type="unfinished"></translation>
+        <translation>charger le filament</translation>
     </message>
     <message>
         <source>no filament loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun filament chargé.</translation>
     </message>
     <message>
         <source>please make sure the build plate has been cleaned free of glue and a fresh layer of glue has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>assurez-vous que le plateau d'impression a été nettoyé de toute colle et qu'une nouvelle couche de colle a été appliquée.</translation>
     </message>
     <message>
         <source>MAY NOT BE ENOUGH FILAMENT ON THIS SPOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>IL N'Y A PEUT-ÊTRE PAS ASSEZ DE FILAMENT SUR CETTE BOBINE.</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>passer</translation>
     </message>
     <message>
         <source>get started in 3 steps!</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉMARREZ EN 3 ÉTAPES!</translation>
     </message>
     <message>
         <source>filament type detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>type de filament détecté :</translation>
     </message>
     <message>
         <source>view/edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher/modifier les paramètres</translation>
     </message>
     <message>
         <source>NO NETWORK CONNECTION. CONNECT NOW ?</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUNE CONNEXION RÉSEAU. SE CONNECTER MAINTENANT?</translation>
     </message>
     <message>
         <source>select language</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionner la langue</translation>
     </message>
     <message>
         <source>ENSURE LEVELING SWITCH IS FREE</source>
-        <translation type="unfinished"></translation>
+        <translation>ASSUREZ-VOUS QUE L'INTERRUPTEUR DE NIVELLEMENT</translation>
     </message>
     <message>
         <source>OF GLUE RESIDUE</source>
-        <translation type="unfinished"></translation>
+        <translation>EST EXEMPT DE RÉSIDUS DE COLLE</translation>
     </message>
     <message>
         <source>connected to the internet. you can register product at www.example.com/register</source>
-        <translation type="unfinished"></translation>
+        <translation>connecté à Internet. vous pouvez enregistrer le produit sur www.example.com/register</translation>
     </message>
     <message>
         <source>your filament is now loaded. one more step!</source>
-        <translation type="unfinished"></translation>
+        <translation>votre filament est maintenant chargé. plus qu'une étape!</translation>
     </message>
     <message>
         <source>leveling is complete. your printer is now ready to use! build on!</source>
-        <translation type="unfinished"></translation>
+        <translation>le nivellement est terminé. votre imprimante est prête à l'emploi! à vous de jouer!</translation>
     </message>
     <message>
         <source>connecting to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion à Internet</translation>
     </message>
     <message>
         <source>DOWNLOADING FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGEMENT DU MICROLOGICIEL</translation>
     </message>
     <message>
         <source>delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer le fichier</translation>
     </message>
     <message>
         <source>open filament door</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir la porte du filament</translation>
     </message>
     <message>
         <source>feed filament into tube and secure spool</source>
-        <translation type="unfinished"></translation>
+        <translation>insérez le filament dans le tube et fixez la bobine</translation>
     </message>
     <message>
         <source>FEED FILAMENT UNTIL EXTRUDER GRABS IT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉREZ LE FILAMENT JUSQU'À CE QUE L'EXTRUDEUR L'ENTRAÎNE</translation>
     </message>
     <message>
         <source>value cannot be null</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur ne peut pas être vide.</translation>
     </message>
     <message>
         <source>EXTRUDER RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAGE DE L'EXTRUDEUR</translation>
     </message>
     <message>
         <source>PLATFORM RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAGE DU PLATEAU</translation>
     </message>
     <message>
         <source>apply a thin layer of glue and</source>
-        <translation type="unfinished"></translation>
+        <translation>appliquez une fine couche de colle et</translation>
     </message>
     <message>
         <source>secure build platform in place</source>
-        <translation type="unfinished"></translation>
+        <translation>fixez le plateau d'impression en place</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun réseau</translation>
     </message>
     <message>
         <source>copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>copier le fichier</translation>
     </message>
     <message>
         <source>tolvan print</source>
-        <translation type="unfinished"></translation>
+        <translation>impression Tolvan</translation>
     </message>
     <message>
         <source>polar print</source>
-        <translation type="unfinished"></translation>
+        <translation>impression Polar</translation>
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>nuage</translation>
     </message>
     <message>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>nuages</translation>
     </message>
     <message>
         <source>service tools</source>
-        <translation type="unfinished"></translation>
+        <translation>outils de service</translation>
     </message>
     <message>
         <source>leveling switch</source>
-        <translation type="unfinished"></translation>
+        <translation>interrupteur de nivellement</translation>
     </message>
     <message>
         <source>exhaust fan</source>
-        <translation type="unfinished"></translation>
+        <translation>ventilateur d'extraction</translation>
     </message>
     <message>
         <source>screen calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrage de l'écran</translation>
     </message>
     <message>
         <source>EMAIL ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPTE</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>ACCOUNT: </source>
-        <translation type="unfinished"></translation>
+        <translation>COMPTE : </translation>
     </message>
     <message>
         <source>PIN: </source>
-        <translation type="unfinished"></translation>
+        <translation>PIN : </translation>
     </message>
     <message>
         <source>PIN IS INVALID.</source>
-        <translation type="unfinished"></translation>
+        <translation>LE CODE PIN N'EST PAS VALIDE.</translation>
     </message>
     <message>
         <source>verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>vérification</translation>
     </message>
     <message>
         <source>the supplied e-mail address does not match an existing Polar Cloud account, the account does not have a PIN, or the supplied PIN does not match that of the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>l'adresse courriel fournie ne correspond ; à aucun compte Polar Cloud existant, le compte ; n'a pas de PIN ou le PIN fourni ; ne correspond pas à celui du compte.</translation>
     </message>
     <message>
         <source>a printer already exists with the supplied MAC address and it is not owned by the supplied account.</source>
-        <translation type="unfinished"></translation>
+        <translation>une imprimante avec l'adresse MAC ; fournie existe déjà et n'appartient pas ; au compte fourni.</translation>
     </message>
     <message>
         <source>an invalid public key value was supplied. The supplied public key must be a non-empty string.</source>
-        <translation type="unfinished"></translation>
+        <translation>une clé publique non valide a été fournie. ; La clé publique fournie doit être ; une chaîne non vide.</translation>
     </message>
     <message>
         <source>the register command from the printer is missing the required mfg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque le champ obligatoire mfg ; dans la commande d'enregistrement de l'imprimante.</translation>
     </message>
     <message>
         <source>The mfg field in the register command specifies an unrecognized manufacture. Use test if testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ mfg de la commande d'enregistrement indique ; un fabricant non reconnu. ; Utilisez test pour les essais.</translation>
     </message>
     <message>
         <source>a server error of some sort has occurred; try again in a bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>une erreur de serveur s'est produite; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>not able to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion impossible</translation>
     </message>
     <message>
         <source>A FAILED response indicates that either the hello command was missing required parameters or the signature did not agree with the public crypto key stored in the cloud for the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réponse FAILED indique que la commande ; hello ne comportait pas les paramètres requis ou que la ; signature ne correspondait pas à la clé cryptographique publique ; enregistrée dans le nuage pour l'imprimante.</translation>
     </message>
     <message>
         <source>The print queue is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> La file d'impression est vide.</translation>
     </message>
     <message>
         <source>Please visit print.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez visiter print.example.com </translation>
     </message>
     <message>
         <source>Please visit eu.cloud.example.com </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez visiter eu.cloud.example.com </translation>
     </message>
     <message>
         <source>Please visit polar.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez visiter polar.example.com </translation>
     </message>
     <message>
         <source>to add a print to the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour ajouter une impression à la file.</translation>
     </message>
     <message>
         <source>By selecting custom you accept liability for any damage caused by improper settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>En sélectionnant personnalisé, vous acceptez la responsabilité de tout dommage causé par des paramètres inadéquats.</translation>
     </message>
     <message>
         <source>RFID Detecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection RFID....</translation>
     </message>
     <message>
         <source>auto leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>nivellement automatique</translation>
     </message>
     <message>
         <source>on the fly adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustements en cours d'impression</translation>
     </message>
     <message>
         <source>leveling switch angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>angle de l'interrupteur de nivellement :</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>tester</translation>
     </message>
     <message>
         <source>please do not turn off your printer.; The printer will restart with a delay ; before and after the calibration ; is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>veuillez ne pas éteindre votre imprimante.; L'imprimante redémarrera avec un délai ; avant et après la sélection ; du calibrage.</translation>
     </message>
 </context>
 <context>
     <name>tolvanTip</name>
     <message>
         <source>please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>veuillez patienter</translation>
     </message>
     <message>
         <source>notice</source>
-        <translation type="unfinished"></translation>
+        <translation>avis</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>confirmer</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>update</source>
-        <translation type="unfinished"></translation>
+        <translation>mise à jour</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>verifying build</source>
-        <translation type="unfinished"></translation>
+        <translation>vérification du plateau</translation>
     </message>
     <message>
         <source>platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>le plateau est de niveau</translation>
     </message>
     <message>
         <source>verifying that the build platform is level</source>
-        <translation type="unfinished"></translation>
+        <translation>vérification du niveau du plateau d'impression</translation>
     </message>
     <message>
         <source>leveling is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>nivellement terminé</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>téléchargement</translation>
     </message>
     <message>
         <source>not use now</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponible pour l'instant</translation>
     </message>
     <message>
         <source>filament completed</source>
-        <translation type="unfinished"></translation>
+        <translation>filament prêt</translation>
     </message>
     <message>
         <source>filament change complete</source>
-        <translation type="unfinished"></translation>
+        <translation>changement de filament terminé</translation>
     </message>
     <message>
         <source>preparing for filament</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation du filament</translation>
     </message>
     <message>
         <source>preparing to change filament</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation du changement de filament</translation>
     </message>
     <message>
         <source>register product now?</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer le produit maintenant?</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>réseau</translation>
     </message>
     <message>
         <source>connecting to wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion au Wi-Fi</translation>
     </message>
     <message>
         <source>connected failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la connexion.</translation>
     </message>
     <message>
         <source>wifi connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>délai de connexion Wi-Fi dépassé</translation>
     </message>
     <message>
         <source>getting new token</source>
-        <translation type="unfinished"></translation>
+        <translation>obtention d'un nouveau jeton</translation>
     </message>
     <message>
         <source>new token retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveau jeton obtenu.</translation>
     </message>
     <message>
         <source>Your printer is not yet connected to the cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre imprimante n'est pas encore connectée au nuage.</translation>
     </message>
     <message>
         <source>To do so please follow this link in browser or use QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ce faire, ouvrez ce lien dans un navigateur ou utilisez le code QR.</translation>
     </message>
     <message>
         <source>Your printer is linked to this cloud acount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre imprimante est associée à ce compte infonuagique :</translation>
     </message>
     <message>
         <source>Tolvan Tesvind Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan Tesvind Print Cloud tranchera les fichiers automatiquement.</translation>
     </message>
     <message>
         <source>3DPrinterOS Print Cloud will slice files automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>3DPrinterOS Print Cloud tranchera les fichiers automatiquement.</translation>
     </message>
     <message>
         <source>firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>mise à jour du micrologiciel</translation>
     </message>
     <message>
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation type="unfinished"></translation>
+        <translation>une mise à jour du micrologiciel est disponible</translation>
     </message>
     <message>
         <source>download successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>téléchargement réussi.</translation>
     </message>
     <message>
         <source>restart printer to finish update.</source>
-        <translation type="unfinished"></translation>
+        <translation>redémarrez l'imprimante pour terminer la mise à jour.</translation>
     </message>
     <message>
         <source>firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>le micrologiciel est à jour.</translation>
     </message>
     <message>
         <source>no updates avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune mise à jour disponible.</translation>
     </message>
     <message>
         <source>calibrating...</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrage...</translation>
     </message>
     <message>
         <source>calibration completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrage terminé.</translation>
     </message>
     <message>
         <source>connected to ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>connecté à Ethernet</translation>
     </message>
     <message>
         <source>copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>copie du fichier...</translation>
     </message>
     <message>
         <source>build time: </source>
-        <translation type="unfinished"></translation>
+        <translation>durée d'impression : </translation>
     </message>
     <message>
         <source>building completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>impression terminée.</translation>
     </message>
     <message>
         <source>factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>rétablir les paramètres d'usine?</translation>
     </message>
     <message>
         <source>get new token?</source>
-        <translation type="unfinished"></translation>
+        <translation>obtenir un nouveau jeton?</translation>
     </message>
     <message>
         <source>;CAUTION.; DOOR IS OPEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>;ATTENTION.; LA PORTE EST OUVERTE.</translation>
     </message>
     <message>
         <source>cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>annulation</translation>
     </message>
     <message>
         <source>filament has run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>le filament est épuisé.</translation>
     </message>
     <message>
         <source>filament has run out please reload to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>le filament est épuisé, rechargez-le pour continuer</translation>
     </message>
     <message>
         <source>filament jam</source>
-        <translation type="unfinished"></translation>
+        <translation>bourrage de filament</translation>
     </message>
     <message>
         <source>preparing to build</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l'impression</translation>
     </message>
     <message>
         <source>preparing to pause</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la pause</translation>
     </message>
     <message>
         <source>level sensor error please clear build plate, calibrate, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur du capteur de nivellement, dégagez le plateau d'impression, calibrez et réessayez</translation>
     </message>
     <message>
         <source>QUICK TIP;FOR OPTIMIZED PERFORMANCE;WASH PLATFORM WITH WATER, REAPPLY;GLUE,AND LEVEL REGULARLY</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSEIL RAPIDE;POUR DE MEILLEURS RÉSULTATS, LAVEZ;LE PLATEAU À L'EAU, REMETTEZ DE LA;COLLE ET NIVELEZ RÉGULIÈREMENT</translation>
     </message>
     <message>
         <source>BUILD COMPLETE. CLEAR THE BUILD PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRESSION TERMINÉE. DÉGAGEZ LE PLATEAU D'IMPRESSION.</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion perdue</translation>
     </message>
     <message>
         <source>waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente...</translation>
     </message>
     <message>
         <source>level failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec du nivellement</translation>
     </message>
     <message>
         <source>accept</source>
-        <translation type="unfinished"></translation>
+        <translation>accepter</translation>
     </message>
     <message>
         <source>later</source>
-        <translation type="unfinished"></translation>
+        <translation>plus tard</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annuler</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>retry</source>
-        <translation type="unfinished"></translation>
+        <translation>réessayer</translation>
     </message>
     <message>
         <source>restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>redémarrer maintenant</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>refuser</translation>
     </message>
     <message>
         <source>build</source>
-        <translation type="unfinished"></translation>
+        <translation>impression</translation>
     </message>
     <message>
         <source>please choose the country and language</source>
-        <translation type="unfinished"></translation>
+        <translation>veuillez choisir le pays et la langue</translation>
     </message>
     <message>
         <source>insufficient DISK SPACE. </source>
-        <translation type="unfinished"></translation>
+        <translation>ESPACE DISQUE insuffisant. </translation>
     </message>
 </context>
 </TS>
