@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>FOR HELP PLEASE CONTACT</source>
-        <translation>KONTAKT FOR HJÆLP</translation>
+        <translation>FOR HJÆLP KAN DU KONTAKTE</translation>
     </message>
     <message>
         <source>TOLVAN CUSTOMER SERVICE</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>no usb</source>
-        <translation>aucun USB</translation>
+        <translation>aucune clé USB</translation>
     </message>
     <message>
         <source>device found</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>heating</source>
-        <translation>chauffage</translation>
+        <translation>chauffe en cours</translation>
     </message>
     <message>
         <source>purge old filament</source>

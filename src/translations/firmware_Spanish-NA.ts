@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Please contact customer service through www.example.com</source>
-        <translation>Comuníquese con servicio al cliente a través de www.example.com</translation>
+        <translation>Comuníquese con el servicio al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>EMPTY QUEUE.</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Veuillez contacter le service client sur www.example.com</source>
-        <translation>Comuníquese con servicio al cliente a través de www.example.com</translation>
+        <translation>Comuníquese con el servicio al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>view/edit</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Bitte kontaktieren Sie den Kundenserviceüber www.example.com</source>
-        <translation>Comuníquese con servicio al cliente a través de www.example.com</translation>
+        <translation>Comuníquese con el servicio al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>filament settings</source>
@@ -621,11 +621,11 @@
     </message>
     <message>
         <source>Neem contact op met de klantenservice via www.example.com</source>
-        <translation>Comuníquese con servicio al cliente a través de www.example.com</translation>
+        <translation>Comuníquese con el servicio al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>Vennligst kontakt kundeservice via www.example.com</source>
-        <translation>Comuníquese con servicio al cliente a través de www.example.com</translation>
+        <translation>Comuníquese con el servicio al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>Por favor, contacte con el servicio de atención al cliente en www.example.com</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Kontakta kundtjänst via www.example.com</source>
-        <translation>Comuníquese con servicio al cliente a través de www.example.com</translation>
+        <translation>Comuníquese con el servicio al cliente a través de www.example.com</translation>
     </message>
     <message>
         <source>visit www.example.com to control your printer remotely </source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>TOLVAN CUSTOMER SERVICE</source>
-        <translation>SERVICIO AL CLIENTE DE TOLVAN</translation>
+        <translation>EL SERVICIO AL CLIENTE DE TOLVAN</translation>
     </message>
     <message>
         <source>+00 800 000 000</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>Please contact customer service ; if you see this message frequently.</source>
-        <translation>Comuníquese con servicio al cliente ; si este mensaje aparece con frecuencia.</translation>
+        <translation>Comuníquese con el servicio al cliente ; si este mensaje aparece con frecuencia.</translation>
     </message>
     <message>
         <source>change filament</source>
