@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>default</source>
-        <translation>standard</translation>
+        <translation>standardværdier</translation>
     </message>
     <message>
         <source>save</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation>der er en firmwareopdatering tilgængelig</translation>
+        <translation>der er en firmwareopdatering tilgængelig:</translation>
     </message>
     <message>
         <source>download successful.</source>

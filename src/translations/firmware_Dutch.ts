@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>restore</source>
-        <translation>herstellen</translation>
+        <translation>herstel</translation>
     </message>
     <message>
         <source>default</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation>er is een firmware-update beschikbaar</translation>
+        <translation>er is een firmware-update beschikbaar:</translation>
     </message>
     <message>
         <source>download successful.</source>

@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>default</source>
-        <translation>par défaut</translation>
+        <translation>valeurs par défaut</translation>
     </message>
     <message>
         <source>save</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation>une mise à jour du micrologiciel est disponible</translation>
+        <translation>une mise à jour du micrologiciel est disponible :</translation>
     </message>
     <message>
         <source>download successful.</source>

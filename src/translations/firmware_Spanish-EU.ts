@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>there is a firmware update available</source>
-        <translation>hay una actualización de firmware disponible</translation>
+        <translation>hay disponible una actualización de firmware</translation>
     </message>
     <message>
         <source>download successful.</source>
