@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libcurl4-openssl-dev libmicrohttpd-dev libssl-dev
-  fonts-dejavu-core fonts-wqy-zenhei
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   xz-utils iproute2 util-linux procps
 )
 if [ "${1:-build}" = run ]; then

@@ -1,0 +1,461 @@
+#include "classBase/ButtonBase/ButtonBase.h"
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/InitialClasses/SetFontType.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+
+const QRectF kTextRect(-24.27, -15, 48.54, 30);
+const char *const kGrey = "#5E686D";
+
+}  // namespace
+
+ButtonBase::ButtonBase(QString name, QGraphicsItem *parent)
+    : QGraphicsWidget(parent), m_defaultRectF(kTextRect), m_bntName(name), m_zoom(0), m_pixName(name), m_flag(0)
+{
+    initCommon();
+}
+
+ButtonBase::ButtonBase(const QPixmap &pix, bool isRect, float heightOffset, QGraphicsItem *parent)
+    : QGraphicsWidget(parent), m_pix(new QPixmap(pix)), m_zoom(1), m_flag(1), m_isRect(isRect),
+      m_height_offset(heightOffset)
+{
+    m_defaultRectF = pictureRect();
+    initCommon();
+}
+
+ButtonBase::ButtonBase(int num, const QPixmap &pix, QString caption, QGraphicsItem *parent)
+    : QGraphicsWidget(parent), m_pix(new QPixmap(pix)), m_bntName(caption), m_zoom(1), m_pixName(caption),
+      m_num(num), m_flag(2)
+{
+    const QRectF r = pictureRect();
+    m_defaultRectF = QRectF(r.x(), r.y(), r.width(), r.height() + m_buttonNameHeight);
+    initCommon();
+}
+
+ButtonBase::ButtonBase(int num) : QGraphicsWidget(nullptr), m_defaultRectF(kTextRect), m_num(num), m_flag(3)
+{
+    initCommon();
+}
+
+ButtonBase::ButtonBase(int type, QString name, QGraphicsItem *parent)
+    : QGraphicsWidget(parent), m_defaultRectF(kTextRect), m_bntName(name), m_zoom(0), m_pixName(name), m_type(type),
+      m_flag(4)
+{
+    initCommon();
+}
+
+ButtonBase::~ButtonBase()
+{
+    delete m_pix;
+}
+
+void ButtonBase::initCommon()
+{
+    m_fontName = SetFontType().getArquitectaMedium();
+    m_font = QFont(m_fontName, 20, QFont::DemiBold, false);
+    m_buttonColor = QColor(kGrey);
+    m_pen = QPen(QColor(kGrey));
+    m_rectFlameColor = QPen(Qt::NoPen);
+    m_fileName_color = QColor(kGrey);
+    flashFont();
+}
+
+QRectF ButtonBase::pictureRect() const
+{
+    if (!m_pix)
+        return QRectF();
+    const int w = m_pix->width();
+    const int h = m_pix->height();
+    return QRectF(-(w / 2), -(h / 2), w, h);
+}
+
+QFont ButtonBase::scaledFont(qreal factor) const
+{
+    QFont f(m_font.family(), int(m_font.pointSizeF() * factor), m_font.weight());
+    return f;
+}
+
+QRectF ButtonBase::boundingRect() const
+{
+    return m_defaultRectF;
+}
+
+QPainterPath ButtonBase::shape() const
+{
+    QPainterPath path;
+    path.addRect(m_defaultRectF);
+    return path;
+}
+
+// --- texts and fonts ---------------------------------------------------------
+
+void ButtonBase::setButtonRectF(QRectF rect)
+{
+    prepareGeometryChange();
+    m_defaultRectF = rect;
+    update();
+}
+
+void ButtonBase::flashFontActivitedRect()
+{
+    if (!isTextKind())
+        return;
+    flashFont();
+    setButtonRectF(QRectF(-m_fontStrWidth / 2, -m_fontStrHeight / 2, m_fontStrWidth, m_fontStrHeight));
+}
+
+void ButtonBase::changeButtonName(QString name, bool toUpper)
+{
+    qDebug() << "changeButtonName:" << name;
+    if (toUpper)
+        name = name.toUpper();
+    m_pixName = name;
+    m_bntName = name;
+    emit buttonNameChanged();
+    flashFont();
+}
+
+void ButtonBase::flashFont()
+{
+    const QFontMetricsF fm(m_font);
+    const qreal tw = fm.horizontalAdvance(m_pixName);
+    const qreal th = fm.height();
+    m_textPos = QSizeF(-tw / 2 - 1, th / 4);
+    m_fontStrWidth = int(tw);
+    m_fontStrHeight = int(th);
+    update();
+}
+
+void ButtonBase::flashFont(QFont font)
+{
+    m_font = font;
+    flashFont();
+}
+
+void ButtonBase::setFontSize(int size)
+{
+    m_font.setPointSize(size);
+    update();
+}
+
+void ButtonBase::setFontName(QString family)
+{
+    m_font.setFamily(family);
+    update();
+}
+
+void ButtonBase::setFontWeight(QFont::Weight weight)
+{
+    m_font.setWeight(weight);
+    update();
+}
+
+void ButtonBase::setFontFamily(QString family)
+{
+    m_font.setFamily(family);
+}
+
+void ButtonBase::resetFontFamily()
+{
+    m_font.setFamily(SetFontType().getArquitectaMedium());
+}
+
+void ButtonBase::setFontColor(QColor color)
+{
+    m_pen = QPen(color);
+    update();
+}
+
+void ButtonBase::setRectFlameColor(QColor color)
+{
+    m_rectFlameColor = QPen(color);
+    update();
+}
+
+void ButtonBase::changeButtonColor(QColor color)
+{
+    m_buttonColor = color;
+    update();
+}
+
+void ButtonBase::setFileNameColor(QColor color)
+{
+    m_fileName_color = color;
+    update();
+}
+
+void ButtonBase::addTextTip(QString text, QSizeF pos, bool toUpper)
+{
+    qDebug() << "addTextTip:" << text;
+    m_textTipList.append(textTip{toUpper ? text.toUpper() : text, pos});
+    update();
+}
+
+void ButtonBase::textTipClear()
+{
+    m_textTipList.clear();
+    update();
+}
+
+QFont ButtonBase::bntFont() const
+{
+    return m_font;
+}
+
+// --- pictures ----------------------------------------------------------------
+
+void ButtonBase::changeButtonPix(const QPixmap &pix)
+{
+    if (m_flag != 1 && m_flag != 2)
+        return;
+    delete m_pix;
+    m_pix = new QPixmap(pix);
+    QRectF r = pictureRect();
+    if (m_flag == 2)
+        r.setHeight(r.height() + m_buttonNameHeight / m_zoom);
+    setButtonRectF(r);
+}
+
+void ButtonBase::setIncreaseArea(bool increase)
+{
+    if (m_flag == 1 && increase && m_pix) {
+        const int w = m_pix->width();
+        const int h = m_pix->height();
+        prepareGeometryChange();
+        m_defaultRectF = QRectF((-w - 40) / 2, (-h - 40) / 2, w + 40, h + 40);
+    }
+    update();
+}
+
+void ButtonBase::setButtonPixZoom(qreal zoom)
+{
+    if ((m_flag != 1 && m_flag != 2) || !m_pix)
+        return;
+    m_zoom = zoom;
+    const qreal pw = m_pix->width() / zoom;
+    const qreal ph = m_pix->height() / zoom;
+    prepareGeometryChange();
+    if (m_flag == 2)
+        m_defaultRectF = QRectF(-pw / 2, -ph / 2, pw + 80, ph + 60);
+    else
+        m_defaultRectF = QRectF(-pw / 2, -ph / 2, pw, ph);
+}
+
+void ButtonBase::changePixSize()
+{
+    m_isChangePixSize = true;
+}
+
+void ButtonBase::changeQueueFileName()
+{
+    m_isChangeQueueFileName = true;
+}
+
+void ButtonBase::rectSetText()
+{
+    m_rectSet = true;
+}
+
+// --- state -------------------------------------------------------------------
+
+qreal ButtonBase::width()
+{
+    if (isTextKind() || !m_pix)
+        return m_defaultRectF.width();
+    return m_pix->width() / m_zoom;
+}
+
+qreal ButtonBase::height()
+{
+    if (isTextKind() || !m_pix)
+        return m_defaultRectF.height();
+    if (m_flag == 1)
+        return m_pix->height() * m_height_offset / m_zoom;
+    return (m_pix->height() + m_buttonNameHeight) / m_zoom;
+}
+
+QString ButtonBase::buttonName()
+{
+    if (isTextKind())
+        return m_bntName;
+    if (m_flag == 2 && m_enable)
+        return m_pixName;
+    return QStringLiteral("no use");
+}
+
+bool ButtonBase::enable(bool on)
+{
+    m_enable = on;
+    return m_enable;
+}
+
+bool ButtonBase::isEnabled()
+{
+    return m_enable;
+}
+
+// --- touch -------------------------------------------------------------------
+
+void ButtonBase::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    // Accepted whatever the switch says: a switched-off button still takes
+    // the touch away from what lies beneath it.
+    event->accept();
+    if (m_enable) {
+        emit pressed();
+        update();
+    }
+}
+
+void ButtonBase::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+    if (!m_enable)
+        return;
+    emit released();
+    update();
+    if (m_flag == 2)
+        emit sendButtonName(m_pixName);
+    else if (m_flag == 4)
+        emit sendButtonName(m_bntName);
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void ButtonBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget)
+    const bool pressed = m_enable && option && (option->state & QStyle::State_Sunken);
+    painter->setPen(m_pen);
+    painter->setBrush(QBrush(m_buttonColor));
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    switch (m_flag) {
+    case 0:
+    case 3:
+    case 4:
+        paintText(painter, pressed);
+        break;
+    case 1:
+        paintPicture(painter, pressed);
+        break;
+    case 2:
+        paintCard(painter, pressed);
+        break;
+    default:
+        break;
+    }
+}
+
+void ButtonBase::paintText(QPainter *painter, bool pressed)
+{
+    QRectF r = m_defaultRectF;
+    if (pressed)
+        r.adjust(3, 3, -3, -3);
+    painter->setPen(m_rectFlameColor);
+    painter->setBrush(QBrush(m_buttonColor));
+    if (m_flag == 0)
+        painter->drawRoundedRect(r, 8, 8, Qt::RelativeSize);
+    else
+        painter->drawRect(r);
+    painter->setPen(m_pen);
+
+    const qreal k = pressed ? 0.8 : 1.0;
+    painter->setFont(pressed ? scaledFont(0.8) : m_font);
+    if (m_flag == 4) {
+        const int x = pressed ? -152 : -190;
+        painter->drawText(QPointF(x, int(k * m_textPos.height())), m_bntName);
+        for (const textTip &t : qAsConst(m_textTipList))
+            painter->drawText(QPointF(x, int(k * t.pos.height())), t.text);
+        return;
+    }
+    painter->drawText(QPointF(int(k * m_textPos.width()), int(k * m_textPos.height())), m_bntName);
+    for (const textTip &t : qAsConst(m_textTipList)) {
+        if (pressed)
+            painter->drawText(QPointF(int(k * t.pos.width()), int(k * t.pos.height())), t.text);
+        else
+            painter->drawText(QPointF(int(t.pos.width() - 10), int(t.pos.height())), t.text);
+    }
+}
+
+void ButtonBase::paintPicture(QPainter *painter, bool pressed)
+{
+    if (!m_pix)
+        return;
+    const qreal pw = m_pix->width() / m_zoom;
+    const qreal ph = m_pix->height() / m_zoom;
+    const QRectF full(-pw / 2, -ph / 2, pw, ph);
+    const QRectF small(-0.45 * pw, -0.45 * ph, 0.9 * pw, 0.9 * ph);
+
+    if (m_isRect) {
+        painter->drawPixmap(pressed ? small : full, *m_pix, QRectF(m_pix->rect()));
+        return;
+    }
+    if (pressed) {
+        painter->setPen(m_pen);
+        painter->setFont(scaledFont(0.8));
+        painter->setBrush(Qt::white);
+        painter->drawPixmap(small, *m_pix, QRectF(m_pix->rect()));
+        for (const textTip &t : qAsConst(m_textTipList))
+            painter->drawText(QPointF(t.pos.width() - 15, t.pos.height()), t.text);
+        return;
+    }
+    // A white disc holds the picture, whose corners it clips away.
+    m_pen.setColor(Qt::white);
+    painter->setPen(m_pen);
+    painter->setBrush(Qt::white);
+    if (!m_rectSet) {
+        QPainterPath disc;
+        disc.addEllipse(full);
+        painter->setClipPath(disc);
+        painter->drawPath(disc);
+    }
+    painter->drawPixmap(full, *m_pix, QRectF(m_pix->rect()));
+
+    m_pen.setColor(QColor(kGrey));
+    painter->setPen(m_pen);
+    painter->setBrush(QBrush(QColor(kGrey)));
+    painter->setFont(m_font);
+    if (m_textTipList.isEmpty())
+        return;
+    QPainterPath tips;
+    for (const textTip &t : qAsConst(m_textTipList))
+        tips.addText(QPointF(t.pos.width() - 15, t.pos.height()), m_font, t.text);
+    painter->setClipPath(tips);
+    painter->drawPath(tips);
+}
+
+void ButtonBase::paintCard(QPainter *painter, bool pressed)
+{
+    if (!m_pix)
+        return;
+    const qreal pw = m_pix->width() / m_zoom;
+    const qreal ph = (m_pix->height() - (m_isChangePixSize ? 20 : 0)) / m_zoom;
+    if (pressed) {
+        painter->drawPixmap(QRectF(-0.45 * pw, -0.45 * ph, 0.9 * pw, 0.9 * ph), *m_pix, QRectF(m_pix->rect()));
+        return;
+    }
+    painter->setPen(QColor(234, 226, 226));
+    painter->setBrush(QColor(234, 226, 228));
+    painter->drawRoundedRect(QRectF(int(-pw / 2), int(-ph / 2), int(pw + 80), int(ph + 60)), 8, 8, Qt::RelativeSize);
+    painter->drawPixmap(QRectF(-pw / 2 + 1, -ph / 2, pw + 78, ph + 30), *m_pix, QRectF(m_pix->rect()));
+
+    QFont captionFont = m_font;
+    captionFont.setPointSize(int(0.8 * m_buttonNameHeight));
+    painter->setFont(captionFont);
+    painter->setPen(m_fileName_color);
+    const LanguageManager language = PickSettingsConf().languageFirmware();
+    const int room = int(pw) - ((language == RUSSIAN || language == GREEK) ? 50 : 30);
+    const QString shown = QFontMetrics(QGuiApplication::font()).elidedText(m_pixName, Qt::ElideRight, room);
+    painter->drawText(QPointF(-pw / 2, ph / 2 + 0.9 * m_buttonNameHeight + 35), shown);
+}

@@ -1,0 +1,69 @@
+#ifndef TEXTWIDGETS_H
+#define TEXTWIDGETS_H
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsWidget>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// The kit's text field: a filled rectangle centred on the item origin with an
+// optional 1-px frame and a block of lines centred on the origin. The text is
+// broken at ";" where it has one, otherwise by packing words into the field
+// width. Lines are broken when setText runs, so callers set the rectangle and
+// the font first and the text last. A text field takes no touch.
+class TextWidgets : public QGraphicsWidget
+{
+    Q_OBJECT
+public:
+    enum AlignmentText { AlignmentText_left = 0, AlignmentText_middle = 1, AlignmentText_right = 2 };
+    Q_ENUM(AlignmentText)
+
+    explicit TextWidgets(QGraphicsItem *parent = nullptr);
+    explicit TextWidgets(QString text, QGraphicsItem *parent = nullptr);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
+    QFont textFont() const;
+    // The lines as they are drawn (for pages that need to measure them).
+    QStringList lines() const { return m_textList; }
+    QString text() const { return m_text; }
+
+public slots:
+    void setText(QString text, bool toUpper = false);
+    void clearText();
+    void setFieldRectF(QRectF rect);
+    void refreshRect();
+    void setFontSize(int size);
+    void setFontFamily(QString family);
+    void setFontWeight(QFont::Weight weight);
+    void setFontColor(QColor color);
+    void setFiledFlameColor(QColor color);
+    void setFiledBackGroundColor(QColor color);
+    void setOrderAlignment(TextWidgets::AlignmentText alignment);
+    qreal width();
+    qreal height();
+
+protected:
+    // Draws the lines with the given font, shifted by yShift line heights.
+    void paintLines(QPainter *painter, const QFont &font, qreal yShift) const;
+
+    QRectF m_backGround;
+    bool m_isflamePen = false;
+    QColor m_flameColor;
+    QFont m_font;
+    qreal m_spacing = 1.0;
+    QColor m_fontColor;
+    QColor m_backGroundColor;
+    QString m_text;
+    QStringList m_textList;
+    AlignmentText m_alignmentOrder = AlignmentText_middle;
+
+private:
+    void initDefaults();
+};
+
+#endif

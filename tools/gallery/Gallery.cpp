@@ -1,0 +1,127 @@
+#include "Gallery.h"
+
+#include "classBase/ViewBase/ViewBase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QTransform>
+
+namespace {
+
+// The panel is 480 x 854 as mounted; every view turns the scene by 270 degrees.
+const QSize kPanel(480, 854);
+
+QImage upright(const QImage &portrait)
+{
+    return portrait.transformed(QTransform().rotate(90));
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &pos)
+{
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+}  // namespace
+
+Gallery::Gallery(const QString &outDir) : m_outDir(outDir)
+{
+    QDir().mkpath(outDir);
+}
+
+QImage Gallery::renderScene(QGraphicsScene *scene, const QPointF *finger)
+{
+    ViewBase view(scene);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.rotate(270);
+    view.resize(kPanel);
+    view.show();
+    settle();
+    QPoint at;
+    if (finger) {
+        at = view.mapFromScene(*finger);
+        sendMouse(view.viewport(), QEvent::MouseButtonPress, at);
+        settle();
+    }
+    const QImage image = upright(view.grab().toImage());
+    if (finger) {
+        sendMouse(view.viewport(), QEvent::MouseButtonRelease, at);
+        settle();
+    }
+    view.hide();
+    return image;
+}
+
+void Gallery::shootScene(const QString &name, QGraphicsScene *scene)
+{
+    shootImage(name, renderScene(scene));
+}
+
+void Gallery::shootScenePressed(const QString &name, QGraphicsScene *scene, const QPointF &finger)
+{
+    shootImage(name, renderScene(scene, &finger), QStringLiteral("finger on (%1, %2)").arg(finger.x()).arg(finger.y()));
+}
+
+void Gallery::shootRotatedView(const QString &name, QGraphicsView *view, const QSize &panelSize)
+{
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(panelSize);
+    view->show();
+    settle();
+    shootImage(name, upright(view->grab().toImage()));
+    view->hide();
+}
+
+void Gallery::shootImage(const QString &name, const QImage &image, const QString &caption)
+{
+    if (image.isNull() || image.width() < 2 || image.height() < 2) {
+        fail(name + QStringLiteral(": nothing rendered"));
+        return;
+    }
+    const QString file = name + QStringLiteral(".png");
+    if (!image.save(QDir(m_outDir).filePath(file))) {
+        fail(name + QStringLiteral(": cannot write ") + file);
+        return;
+    }
+    m_shots << file;
+    m_captions << caption;
+}
+
+void Gallery::fail(const QString &why)
+{
+    m_failures << why;
+}
+
+bool Gallery::writeIndex() const
+{
+    QFile f(QDir(m_outDir).filePath(QStringLiteral("index.html")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream s(&f);
+    s << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>QV61 gallery</title>\n"
+         "<style>body{background:#333;color:#eee;font-family:sans-serif}figure{display:inline-block;margin:8px}"
+         "img{border:1px solid #777}</style></head><body>\n<h1>QV61 panel gallery</h1>\n";
+    for (int i = 0; i < m_shots.size(); ++i) {
+        const QString name = m_shots.at(i).chopped(4);
+        s << "<figure><img src=\"" << m_shots.at(i) << "\"><figcaption>" << name;
+        if (!m_captions.at(i).isEmpty())
+            s << " &mdash; " << m_captions.at(i).toHtmlEscaped();
+        s << "</figcaption></figure>\n";
+    }
+    s << "</body></html>\n";
+    return true;
+}

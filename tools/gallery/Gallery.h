@@ -1,0 +1,52 @@
+#ifndef GALLERY_H
+#define GALLERY_H
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class QGraphicsScene;
+class QGraphicsView;
+class QWidget;
+
+// Renders pages and widgets to PNG files the way the panel shows them: a
+// page's scene goes through a real rotated panel view and the picture is
+// turned back upright, so what lands in the file is what a user sees.
+class Gallery
+{
+public:
+    explicit Gallery(const QString &outDir);
+
+    // A whole page: its scene on a panel view (854 x 480 upright).
+    void shootScene(const QString &name, QGraphicsScene *scene);
+    // The same, while a finger rests on the scene point (pressed looks).
+    void shootScenePressed(const QString &name, QGraphicsScene *scene, const QPointF &finger);
+    // A rotated view that exists already (the status bar's own view).
+    void shootRotatedView(const QString &name, QGraphicsView *view, const QSize &panelSize);
+    void shootImage(const QString &name, const QImage &image, const QString &caption = QString());
+
+    // Upright picture of a scene on a panel view.
+    static QImage renderScene(QGraphicsScene *scene, const QPointF *finger = nullptr);
+
+    void fail(const QString &why);
+    int failures() const { return m_failures.size(); }
+    QStringList failureList() const { return m_failures; }
+    // index.html with every shot, in the order taken.
+    bool writeIndex() const;
+
+private:
+    QString m_outDir;
+    QStringList m_shots;
+    QStringList m_captions;
+    QStringList m_failures;
+};
+
+// Every page set registers one shooter; see main.cpp.
+void shootPictures(Gallery &gallery);
+void shootWidgetKit(Gallery &gallery);
+void shootDialogs(Gallery &gallery);
+void shootKeyboard(Gallery &gallery);
+void shootStatusBar(Gallery &gallery);
+
+#endif

@@ -1,0 +1,66 @@
+// The on-screen keyboard in its modes and sheets.
+#include "Gallery.h"
+
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "keyboard/CKeyBoard.h"
+
+#include <QMetaObject>
+
+namespace {
+
+void press(CKeyBoard &kb, const char *slot)
+{
+    QMetaObject::invokeMethod(&kb, slot, Qt::DirectConnection);
+}
+
+}  // namespace
+
+void shootKeyboard(Gallery &gallery)
+{
+    {
+        CKeyBoard kb;
+        kb.needInputAllKey();
+        kb.setLabelText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
+        kb.setInputStr(QStringLiteral("proxy.example.com"), false);
+        gallery.shootScene(QStringLiteral("keyboard-letters"), kb.scene());
+        gallery.shootScenePressed(QStringLiteral("keyboard-key-pressed"), kb.scene(), QPointF(79 + 70 * 4 + 33, 247));
+        press(kb, "slot_change");
+        gallery.shootScene(QStringLiteral("keyboard-capitals"), kb.scene());
+        press(kb, "slot_change");
+        press(kb, "slot_secondSheet");
+        gallery.shootScene(QStringLiteral("keyboard-symbols"), kb.scene());
+        kb.setIsIpAddress(true);
+        kb.setInputStr(QStringLiteral("192.168.1"), false);
+        press(kb, "slot_finish");
+        gallery.shootScene(QStringLiteral("keyboard-invalid-address"), kb.scene());
+    }
+    {
+        CKeyBoard kb;
+        kb.slot_setSSID(QStringLiteral("Workshop"));
+        kb.needInputAllKey();
+        kb.setIsInputPass(true);
+        kb.setInputStr(QStringLiteral("tolvan2"), true);
+        gallery.shootScene(QStringLiteral("keyboard-password"), kb.scene());
+    }
+    {
+        CKeyBoard kb;
+        kb.needInputServer();
+        kb.setLabelText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
+        kb.setIpAddress(QStringLiteral("192.168.1."));
+        for (const char *digit : {"slot_btnNum1", "slot_btnNum9", "slot_btnNum2", "slot_btnNum1", "slot_btnNum6",
+                                  "slot_btnNum8", "slot_btnNum1"})
+            press(kb, digit);
+        gallery.shootScene(QStringLiteral("keyboard-address"), kb.scene());
+        press(kb, "slot_btnTypeNext");
+        gallery.shootScene(QStringLiteral("keyboard-address-invalid"), kb.scene());
+    }
+    {
+        CKeyBoard kb;
+        kb.needInputPort();
+        kb.setLabelText(g_TextManager[T_PORT_NUMBER].toUpper() + QLatin1Char(':'));
+        kb.setInputPortDoneText();
+        for (const char *digit : {"slot_btnNum8", "slot_btnNum0", "slot_btnNum8", "slot_btnNum0"})
+            press(kb, digit);
+        gallery.shootScene(QStringLiteral("keyboard-number"), kb.scene());
+    }
+}
