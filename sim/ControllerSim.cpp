@@ -336,7 +336,11 @@ void ControllerSim::takeBytes(const char *data, int n, TimePoint now)
             continue;
         Request r;
         r.line = line;
-        r.due = m_paced ? m_inFree : now;
+        r.arrived = m_paced ? m_inFree : now;
+        // Without the motion model nothing depends on when a command is
+        // taken: take it at once and only hold its reply for the wire, so
+        // the board wakes once per exchange.
+        r.due = m_model.motionModel() ? r.arrived : now;
         m_requests.push_back(r);
     }
 }
@@ -366,8 +370,9 @@ void ControllerSim::handleDue(TimePoint now)
         if (m_overrides.contains(code))
             reply = m_overrides.value(code);
         const QByteArray line = r.line;
+        const TimePoint arrived = r.arrived;
         m_requests.pop_front();
-        answer(line, reply, now);
+        answer(line, reply, std::max(now, arrived));
     }
 }
 

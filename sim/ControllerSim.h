@@ -93,7 +93,8 @@ private:
 
     struct Request {
         QByteArray line;
-        TimePoint due;
+        TimePoint arrived;        // its last byte is through the wire
+        TimePoint due;            // when the board takes it
         bool counted = false;     // overflow already counted
     };
     struct Outgoing {
