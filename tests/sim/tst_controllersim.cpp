@@ -99,11 +99,11 @@ void TestControllerSim::heatersMoveTowardTargets()
     Board b;
     QVERIFY(b.ok);
     b.sim.setTimeScale(0.01);
-    b.sim.setHeatRate(50);
+    b.sim.setHeatRate(1);                 // 100 degrees a second here
     b.ask("M104 S200 T0");
     b.ask("M140 S60");
     QVERIFY(b.sim.nozzle() < 200);
-    QTRY_COMPARE(b.ask("M105"), QByteArray("T0:200/200 B:60/60 C:39 ok"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.ask("M105"), QByteArray("T0:200/200 B:60/60 C:39 ok"), 20000);
 }
 
 void TestControllerSim::fullBufferRaisesLine117()
