@@ -11,6 +11,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHostAddress>
@@ -93,9 +95,8 @@ CKeyBoard::CKeyBoard()
     m_labelTip->setGeometry(1, 10, 200, 40);
     m_labelTip->setFlat(true);
     m_labelTip->setFocusPolicy(Qt::NoFocus);
-    m_labelTip->setFont(QFont(light, 15, QFont::DemiBold));
     m_labelTip->setStyleSheet(QStringLiteral("QPushButton{background-color:white;color: #5E686D;border:2px}"));
-    m_labelTip->setText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
+    showPrompt(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'), QFont(light, 15, QFont::DemiBold));
     m_edit = new QLineEdit(m_boxLine);
     m_edit->setGeometry(200, 10, 300, 40);
     m_edit->setMaxLength(64);
@@ -215,6 +216,29 @@ void CKeyBoard::place(QWidget *widget, const QRect &geometry)
     widget->setGeometry(geometry);
 }
 
+// The prompt and the pad's Next/Done key take the size chosen for the
+// language; only a text that would not fit at that size is set smaller.
+void CKeyBoard::showPrompt(const QString &text, QFont font)
+{
+    const int room = m_labelTip->width() - 6;
+    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    m_labelTip->setFont(font);
+    m_labelTip->setText(text);
+}
+
+void CKeyBoard::setPadKeyText(const QString &text)
+{
+    QFont font = m_btn_numberBtnNext->textFont();
+    int size = m_padNextSize;
+    font.setPointSizeF(size);
+    const qreal room = m_btn_numberBtnNext->width() - 8;
+    while (size > 6 && QFontMetricsF(font).horizontalAdvance(text.toUpper()) > room)
+        font.setPointSizeF(--size);
+    m_btn_numberBtnNext->setFontSize(size);
+    m_btn_numberBtnNext->setText(text, true);
+}
+
 void CKeyBoard::setKeyIcon(QPushButton *key, const QString &picture)
 {
     key->setIcon(QIcon(picture));
@@ -304,8 +328,8 @@ void CKeyBoard::createIpAddressInterface()
         size = 10;
     else if (oneOf(l, {POLISH, PORTUGUESE, TURKISH}))
         size = 12;
-    m_btn_numberBtnNext->setFontSize(size);
-    m_btn_numberBtnNext->setText(g_TextManager[BNT_NEXT], true);
+    m_padNextSize = size;
+    setPadKeyText(g_TextManager[BNT_NEXT]);
     m_scene->addItem(m_btn_numberBtnNext);
 
     layoutPad(true);
@@ -485,8 +509,7 @@ void CKeyBoard::setLabelText(QString text)
             || text == g_TextManager[PROXY_PASSWORD].toUpper() + QLatin1Char(':'));
     QFont f = m_labelTip->font();
     f.setPointSize(small ? 10 : 15);
-    m_labelTip->setFont(f);
-    m_labelTip->setText(text);
+    showPrompt(text, f);
     m_onlyNumberLabel->setText(text);
 }
 
@@ -554,12 +577,12 @@ void CKeyBoard::setButtonNextAllKey()
 
 void CKeyBoard::setInputPortDoneText()
 {
-    m_btn_numberBtnNext->setText(g_TextManager[BNT_DONE], true);
+    setPadKeyText(g_TextManager[BNT_DONE]);
 }
 
 void CKeyBoard::setInputPortNextText()
 {
-    m_btn_numberBtnNext->setText(g_TextManager[BNT_NEXT], true);
+    setPadKeyText(g_TextManager[BNT_NEXT]);
 }
 
 // --- full keyboard keys ------------------------------------------------------
@@ -852,12 +875,10 @@ QMap<QString, QString> CKeyBoard::parseRememberedNetworks(const QByteArray &cont
 void CKeyBoard::slot_setSSID(QString ssid)
 {
     m_ssid = ssid;
-    if (m_languageManager == GREEK) {
-        QFont f = m_labelTip->font();
+    QFont f = m_labelTip->font();
+    if (m_languageManager == GREEK)
         f.setPointSize(12);
-        m_labelTip->setFont(f);
-    }
-    m_labelTip->setText(g_TextManager[PROXY_PASSWORD] + QLatin1Char(':'));
+    showPrompt(g_TextManager[PROXY_PASSWORD] + QLatin1Char(':'), f);
 
     QFile file(DeviceRoot::path(QString::fromLatin1(kRememberedNetworks)));
     if (!file.open(QIODevice::ReadOnly))

@@ -10,6 +10,7 @@
 
 class ButtonBase;
 class QGraphicsScene;
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -128,6 +129,8 @@ private:
     QPushButton *makeKey(const QRect &geometry, int pointSize);
     void place(QWidget *widget, const QRect &geometry);
     void setKeyIcon(QPushButton *key, const QString &picture);
+    void showPrompt(const QString &text, QFont font);
+    void setPadKeyText(const QString &text);
     void loadKeys(const QString *table);
     void appendText(const QString &text);
     void typeDigit(int digit);
@@ -185,6 +188,7 @@ private:
     ButtonBase *m_btn_numberFront = nullptr;
     ButtonBase *m_btn_numberDelete = nullptr;
     ZButtonBase *m_btn_numberBtnNext = nullptr;
+    int m_padNextSize = 25;  // the size the language asks for
     QTimer *m_timer = nullptr;
     bool m_focusLine = true;
     QLineEdit *m_onlyNumberEdit = nullptr;

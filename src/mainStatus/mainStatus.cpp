@@ -167,7 +167,7 @@ void mainStatus::slot_setSparkUpdateProcess(qreal percent)
     if (rounded < 100) {
         if (cloud)
             m_statusMap.remove(QString::fromLatin1(kCloud));
-        m_statusMap.insert(QString::fromLatin1(kLoad), QString::number(rounded, 'g', 6));
+        m_statusMap.insert(QString::fromLatin1(kLoad), QString::number(percent, 'g', 6));
     } else if (cloud) {
         m_statusMap.remove(QString::fromLatin1(kCloud));
         m_statusMap.insert(QString::fromLatin1(kCloud), QStringLiteral("true"));

@@ -8,9 +8,6 @@
 PanelView::PanelView(QGraphicsScene *scene) : m_view(new ViewBase(scene))
 {
     m_view->setAttribute(Qt::WA_DontShowOnScreen);
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->rotate(270);
     m_view->resize(480, 854);
     m_view->show();

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The panel is 480 x 854 as mounted; every view turns the scene by 270 degrees.
+// The panel is 480 x 854 as mounted; every view turns the scene by 270 degrees
+// and is otherwise left as Qt makes it, as the program's views are.
 const QSize kPanel(480, 854);
 
 QImage upright(const QImage &portrait)
@@ -44,9 +45,6 @@ QImage Gallery::renderScene(QGraphicsScene *scene, const QPointF *finger)
 {
     ViewBase view(scene);
     view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.rotate(270);
     view.resize(kPanel);
     view.show();

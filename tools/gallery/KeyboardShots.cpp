@@ -23,7 +23,6 @@ void shootKeyboard(Gallery &gallery)
         kb.setLabelText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
         kb.setInputStr(QStringLiteral("proxy.example.com"), false);
         gallery.shootScene(QStringLiteral("keyboard-letters"), kb.scene());
-        gallery.shootScenePressed(QStringLiteral("keyboard-key-pressed"), kb.scene(), QPointF(79 + 70 * 4 + 33, 247));
         press(kb, "slot_change");
         gallery.shootScene(QStringLiteral("keyboard-capitals"), kb.scene());
         press(kb, "slot_change");
@@ -33,6 +32,12 @@ void shootKeyboard(Gallery &gallery)
         kb.setInputStr(QStringLiteral("192.168.1"), false);
         press(kb, "slot_finish");
         gallery.shootScene(QStringLiteral("keyboard-invalid-address"), kb.scene());
+    }
+    {
+        CKeyBoard kb;
+        kb.needInputAllKey();
+        kb.setLabelText(g_TextManager[T_USER_NAME].toUpper() + QLatin1Char(':'));
+        gallery.shootScenePressed(QStringLiteral("keyboard-key-pressed"), kb.scene(), QPointF(79 + 70 * 4 + 33, 247));
     }
     {
         CKeyBoard kb;
@@ -46,11 +51,15 @@ void shootKeyboard(Gallery &gallery)
         CKeyBoard kb;
         kb.needInputServer();
         kb.setLabelText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
-        kb.setIpAddress(QStringLiteral("192.168.1."));
+        kb.setIpAddress(QString());
         for (const char *digit : {"slot_btnNum1", "slot_btnNum9", "slot_btnNum2", "slot_btnNum1", "slot_btnNum6",
-                                  "slot_btnNum8", "slot_btnNum1"})
+                                  "slot_btnNum8", "slot_btnNum1", "slot_btnAddressNext", "slot_btnNum2"})
             press(kb, digit);
         gallery.shootScene(QStringLiteral("keyboard-address"), kb.scene());
+        press(kb, "slot_btnAddressFront");
+        press(kb, "slot_btnDelete");
+        for (const char *digit : {"slot_btnNum2", "slot_btnNum5", "slot_btnNum6"})
+            press(kb, digit);
         press(kb, "slot_btnTypeNext");
         gallery.shootScene(QStringLiteral("keyboard-address-invalid"), kb.scene());
     }

@@ -109,39 +109,39 @@ void shootButtons(Gallery &gallery)
     note(scene, QStringLiteral("kind 4: text row (text from x = -190)"), 640, 240, 300);
 
     auto *home = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntHome.bmp")), false, 1.52);
-    home->setPos(80, 220);
+    home->setPos(60, 215);
     scene->addItem(home);
     auto *back = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, 1.52);
-    back->setPos(170, 220);
+    back->setPos(140, 215);
     scene->addItem(back);
-    note(scene, QStringLiteral("kind 1: round pictures"), 125, 270);
+    note(scene, QStringLiteral("kind 1: round pictures"), 100, 300, 170);
 
     auto *tipped = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/num5.bmp")), false, 1.5);
-    tipped->addTextTip(QStringLiteral("tip"), QSizeF(-2, 65), true);
-    tipped->setPos(290, 210);
+    tipped->addTextTip(QStringLiteral("tip"), QSizeF(0, 62), true);
+    tipped->setPos(260, 205);
     scene->addItem(tipped);
-    note(scene, QStringLiteral("round with a text tip"), 290, 270);
+    note(scene, QStringLiteral("with a text tip"), 260, 300, 130);
 
     auto *icon = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconWarning.png")), true, 1.5);
-    icon->setPos(420, 210);
+    icon->setPos(375, 210);
     scene->addItem(icon);
-    note(scene, QStringLiteral("kind 1: plain picture"), 420, 270);
+    note(scene, QStringLiteral("plain picture"), 375, 300, 110);
 
     auto *card = new ButtonBase(0, thumbnail(120, 90), QStringLiteral("calibration_cube_with_long_name.g3tolv"));
     card->setButtonPixZoom(1);
-    card->setPos(100, 360);
+    card->setPos(90, 370);
     scene->addItem(card);
-    note(scene, QStringLiteral("kind 2: caption card (caption cut)"), 160, 470, 260);
+    note(scene, QStringLiteral("kind 2: caption cards, a long caption cut with an ellipsis"), 700, 400, 300);
 
     auto *card2 = new ButtonBase(1, thumbnail(120, 90), QStringLiteral("vase.gcode"));
     card2->setButtonPixZoom(1);
-    card2->setPos(330, 360);
+    card2->setPos(330, 370);
     scene->addItem(card2);
 
     gallery.shootScene(QStringLiteral("kit-buttons"), scene);
     gallery.shootScenePressed(QStringLiteral("kit-buttons-pressed-text"), scene, QPointF(120, 70));
-    gallery.shootScenePressed(QStringLiteral("kit-buttons-pressed-round"), scene, QPointF(80, 220));
-    gallery.shootScenePressed(QStringLiteral("kit-buttons-pressed-card"), scene, QPointF(100, 360));
+    gallery.shootScenePressed(QStringLiteral("kit-buttons-pressed-round"), scene, QPointF(60, 215));
+    gallery.shootScenePressed(QStringLiteral("kit-buttons-pressed-card"), scene, QPointF(90, 370));
     gallery.shootScenePressed(QStringLiteral("kit-buttons-pressed-off"), scene, QPointF(320, 70));
     delete scene;
 }
@@ -167,7 +167,7 @@ void shootTexts(Gallery &gallery)
     lines->setText(QStringLiteral(";caution.;door is open."), true);
     lines->setPos(427, 100);
     scene->addItem(lines);
-    note(scene, QStringLiteral("\";\" breaks lines; framed"), 427, 185);
+    note(scene, QStringLiteral("a semicolon breaks lines, framed"), 427, 185);
 
     const TextWidgets::AlignmentText aligns[] = {TextWidgets::AlignmentText_left, TextWidgets::AlignmentText_right};
     for (int i = 0; i < 2; ++i) {

@@ -25,7 +25,7 @@ namespace {
 // The widgets log every text they are given; the gallery keeps only warnings.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type != QtDebugMsg && type != QtInfoMsg && !msg.startsWith(QLatin1String("QStandardPaths:")))
         std::fprintf(stderr, "%s\n", qPrintable(msg));
 }
 

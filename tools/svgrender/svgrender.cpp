@@ -54,6 +54,13 @@ bool render(const QString &source, const QString &target, QString *error)
     return true;
 }
 
+// Qt's note that no runtime folder is set says nothing about the pictures.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtDebugMsg && !msg.startsWith(QLatin1String("QStandardPaths:")))
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -61,6 +68,7 @@ int main(int argc, char *argv[])
     // Text in the drawings needs fonts, and fonts need a GUI application; no display is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
