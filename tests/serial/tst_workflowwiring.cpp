@@ -1,0 +1,121 @@
+// The print workflow's side of the controller link: the link on its own
+// thread, a job handed over by signal, the job's pause request answered, and
+// the end of a job read back on the GUI thread.
+#include "ControllerSim.h"
+#include "DeviceRootFixture.h"
+#include "LinkFixture.h"
+#include "StatusManager/StatusManager.h"
+#include "manager/BuildManager.h"
+#include "serial/SerialObject.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+struct Workflow {
+    DeviceRootFixture root{LinkFixture::defaultSettings(), "0.01"};
+    ControllerSim sim;
+    std::unique_ptr<BuildManager> build;
+
+    Workflow()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        sim.setDeviceRoot(root.root());
+        sim.setTimeScale(1e-6);
+        QString error;
+        if (sim.start(root.host("/dev/ttyO1"), root.host("/sim/controller.log"), &error)) {
+            Singleton<StatusManager>::instance()->initialize();
+            build.reset(new BuildManager);
+        }
+    }
+    ~Workflow()
+    {
+        build.reset();
+        sim.stop();
+    }
+    QString job(const QByteArray &content)
+    {
+        const QString device = "/tmp/mnt/dev/mmcblk0p3/model/source/job.gcode";
+        QFile f(root.host(device));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(content);
+        return device;
+    }
+};
+
+}  // namespace
+
+class TestWorkflowWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jobWithPauseLineRunsToTheEnd();
+    void failedJobsTakeTheFailedPath_data();
+    void failedJobsTakeTheFailedPath();
+    void handOverStartsProbing();
+};
+
+void TestWorkflowWiring::jobWithPauseLineRunsToTheEnd()
+{
+    Workflow w;
+    QVERIFY(w.build);
+    SerialObject *link = w.build->serialObj();
+    QVERIFY(link->thread() != QThread::currentThread());
+    link->setPrintMp(1, 1, 1);
+    QSignalSpy done(w.build.get(), &BuildManager::sig_buildingCompleted);
+    emit w.build->sendFileDir(w.job("G1 X1 F600\nG5 [SWAP]\nG1 X2\n"));
+    QTRY_VERIFY(link->isPrintingPause());
+    QCOMPARE(link->getG5Msg(), QString(";SWAP"));
+    QVERIFY(w.sim.receivedLines().contains("M152 R0"));
+    link->slo_printingContinuePre();
+    link->slo_setXYZAFromPause();
+    link->slo_printingContinue();
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(w.build->filePercent(), 100.0);
+    QVERIFY(!w.build->lastJobFailed());
+    QCOMPARE(w.sim.receivedLines().last(), QByteArray("M107"));
+}
+
+void TestWorkflowWiring::failedJobsTakeTheFailedPath_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("errorLine");
+    QTest::newRow("syntax") << QByteArray("G1 X1\nT1\n") << false << 5;
+    QTest::newRow("missing file") << QByteArray() << true << 0;
+}
+
+void TestWorkflowWiring::failedJobsTakeTheFailedPath()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, missing);
+    QFETCH(int, errorLine);
+    Workflow w;
+    QVERIFY(w.build);
+    w.build->serialObj()->setPrintMp(1, 1, 1);
+    QSignalSpy done(w.build.get(), &BuildManager::sig_buildingCompleted);
+    const QString path = missing ? QString("/tmp/mnt/dev/mmcblk0p3/model/source/none.gcode") : w.job(content);
+    emit w.build->sendFileDir(path);
+    QTRY_VERIFY(w.build->lastJobFailed());
+    QCOMPARE(w.build->lastJobErrorLine(), errorLine);
+    if (missing)
+        QVERIFY(w.build->lastJobFailReason().contains("cannot open"));
+    QCOMPARE(done.count(), 0);
+}
+
+void TestWorkflowWiring::handOverStartsProbing()
+{
+    Workflow w;
+    QVERIFY(w.build);
+    SerialObject *link = w.build->serialObj();
+    emit w.build->sig_coordinate();
+    QTRY_VERIFY(link->isCoordinate());
+    QTRY_VERIFY_WITH_TIMEOUT(!link->isCoordinate(), 30000);
+    QVERIFY(link->isLevelArmOk());
+}
+
+QTEST_MAIN(TestWorkflowWiring)
+#include "tst_workflowwiring.moc"
