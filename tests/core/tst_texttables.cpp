@@ -69,8 +69,8 @@ private slots:
     void germanTranslatesEveryLookupText();
     void aboutIsLookedUpWithLeadingBlank();
     void unloadableFileLeavesTranslatedEntriesEmpty();
-    void finishedLanguageFilesTranslateEveryLookupText_data();
-    void finishedLanguageFilesTranslateEveryLookupText();
+    void everyLanguageFileTranslatesEveryLookupText_data();
+    void everyLanguageFileTranslatesEveryLookupText();
 };
 
 void TestTextTables::everyIdHasOneEntry()
@@ -200,7 +200,7 @@ void TestTextTables::unloadableFileLeavesTranslatedEntriesEmpty()
         QVERIFY(g_TipTextManager[id].isEmpty());
 }
 
-void TestTextTables::finishedLanguageFilesTranslateEveryLookupText_data()
+void TestTextTables::everyLanguageFileTranslatesEveryLookupText_data()
 {
     QTest::addColumn<int>("language");
     for (int l = SPANISH_NA; l < LANGUAGE_END; ++l)
@@ -209,16 +209,14 @@ void TestTextTables::finishedLanguageFilesTranslateEveryLookupText_data()
 
 // Every lookup text of both contexts has a non-empty translation, and the
 // sentences of three words or more read differently from the English.
-// Files still carrying unfinished entries are reported as skipped.
-void TestTextTables::finishedLanguageFilesTranslateEveryLookupText()
+void TestTextTables::everyLanguageFileTranslatesEveryLookupText()
 {
     QFETCH(int, language);
     const QString ts = qEnvironmentVariable("QV61_SOURCE_DIR")
         + QStringLiteral("/src/translations/firmware_%1.ts").arg(kFileNames[language]);
     QFile source(ts);
     QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(ts));
-    if (source.readAll().contains("type=\"unfinished\""))
-        QSKIP("translation file still has unfinished entries");
+    QVERIFY2(!source.readAll().contains("type=\"unfinished\""), "translation file has unfinished entries");
 
     g_languageInit();
     g_loadLanguage(LanguageManager(language));
