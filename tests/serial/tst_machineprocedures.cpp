@@ -78,6 +78,45 @@ void TestMachineProcedures::probingFindsTiltedBed()
     QCOMPARE(got.mid(got.size() - 5), (QList<QByteArray>{"G1 Z100 F3300", "M140 S60", "M104 S215 T0",
                                                          "G1 X-110.5 Y-74 F6000", "M142 T40"}));
     QCOMPARE(got.count("G161 Z F600"), 10);
+
+    // A job streamed now carries the correction: Z inserted before the first
+    // E, else before the first F, on G1 lines with X or Y.
+    const auto offset = [&](double x, double y) {
+        double o[4];
+        if (x >= 0 && y >= 0) {
+            o[0] = (p[1] - p[2]) / 110 * x; o[1] = (p[1] - p[6]) / 55 * y;
+            o[2] = (p[6] - p[5]) / 110 * x; o[3] = (p[2] - p[5]) / 55 * y;
+        } else if (x < 0 && y >= 0) {
+            o[0] = (p[3] - p[2]) / 120 * -x; o[1] = (p[3] - p[4]) / 55 * y;
+            o[2] = (p[4] - p[5]) / 120 * -x; o[3] = (p[2] - p[5]) / 55 * y;
+        } else if (x > 0 && y < 0) {
+            o[0] = (p[7] - p[8]) / 110 * x; o[1] = (p[7] - p[6]) / 65 * -y;
+            o[2] = (p[6] - p[5]) / 110 * x; o[3] = (p[8] - p[5]) / 65 * -y;
+        } else {
+            o[0] = (p[9] - p[8]) / 120 * -x; o[1] = (p[9] - p[4]) / 65 * -y;
+            o[2] = (p[4] - p[5]) / 120 * -x; o[3] = (p[8] - p[5]) / 65 * -y;
+        }
+        return (o[0] + o[1] + o[2] + o[3]) / 4;
+    };
+    const auto z = [](double v) { return QString::number(v, 'g', 6).toLatin1(); };
+    fx.sim().clearReceived();
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("level.gcode",
+        "G90\nG1 Z0.3 F1200\nG1 X10 Y10 E0.5 F1200\nG1 X-50 Y30 F3000\nG1 X20 Y-40\n"
+        "G1 X100 Y60 Z0.5 E1\nG0 X5 Y5\nG1 X-80 Y-20 E2\n");
+    std::atomic<bool> over{false};
+    QObject::connect(fx.link(), &SerialObject::printOver, fx.link(), [&] { over = true; }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(over);
+    QCOMPARE(fx.received(), (QList<QByteArray>{
+        "M106", "M142 T40", "G90", "G1 Z0.3 F1200",
+        "G1 X10 Y10 Z" + z(0.3 + offset(10, 10)) + " E0.5 F1200",
+        "G1 X-50 Y30 Z" + z(0.3 + offset(-50, 30)) + " F3000",
+        "G1 X20 Y-40",
+        "G1 X100 Y60 Z0.5 Z" + z(0.5 + offset(100, 60)) + " E1",
+        "G0 X5 Y5",
+        "G1 X-80 Y-20 Z" + z(0.5 + offset(-80, -20)) + " E2",
+        "M107"}));
 }
 
 void TestMachineProcedures::armFaults_data()
