@@ -216,6 +216,8 @@ int SerialObject::sendWaitingForRoom(const QString &code, QString &receive, bool
             int places = 0;
             if (parseResult(room.toStdString(), places) < 0) {
                 qDebug() << __FILE__ << __FUNCTION__ << "parseResult error  bufsize:" << room;
+                if (jobLine)        // the board answers, if garbled: ask again after the next wait
+                    continue;
                 failed = true;
                 break;
             }

@@ -83,6 +83,7 @@ private slots:
     void failedJobs_data();
     void failedJobs();
     void quitEndsPauseLineWait();
+    void jobLineWaitsOutFullBuffer();
 };
 
 void TestJobStream::longJobArrivesAsRulesSay()
@@ -476,6 +477,28 @@ void TestJobStream::quitEndsPauseLineWait()
     QTRY_VERIFY(watch.over);
     QCOMPARE(fx.received(), withFrame({"G1 X1"}));
     QVERIFY(!fx.link()->getJobIsFailed());
+}
+
+void TestJobStream::jobLineWaitsOutFullBuffer()
+{
+    // A long heat-up keeps the buffer full far beyond the three waits other
+    // commands allow; a job line waits as long as the board answers, garbled or not.
+    LinkFixture fx({}, "0.001");
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    fx.sim().setBusyForever(true);
+    const QString path = fx.writeJob("heat.gcode", "G1 X1 F1000\nG1 X2 F1000\n");
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY_WITH_TIMEOUT(fx.received(true).count("M117") >= 10, 20000);   // 3 + 3 before the job's lines
+    fx.sim().setReplyFault(ControllerSim::Garbage, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(fx.received(true).count("M117") >= 20, 20000);
+    QVERIFY(!watch.over);
+    fx.sim().setBusyForever(false);
+    QTRY_VERIFY(watch.over);
+    QVERIFY(!fx.link()->getJobIsFailed());
+    const QList<QByteArray> got = fx.received();
+    QCOMPARE(got.mid(got.size() - 3), (QList<QByteArray>{"G1 X1 F1000", "G1 X2 F1000", "M107"}));
 }
 
 QTEST_GUILESS_MAIN(TestJobStream)
