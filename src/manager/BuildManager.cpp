@@ -1,11 +1,25 @@
 #include "manager/BuildManager.h"
 
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/ViewBase/ViewBase.h"
+#include "classParts/BuildWorks/USBWork.h"
+#include "classParts/NamedScene.h"
 #include "serial/SerialObject.h"
 
 #include <QDebug>
+#include <QGraphicsScene>
 
 BuildManager::BuildManager(QWidget *parent) : QWidget(parent)
 {
+    m_rfidInfo = rfid_Message_List::readerDefaults();
+    m_scene = namedPageScene(QStringLiteral("BuildMachinePage"));
+    ButtonBase *home = namedPageButton(m_scene, QStringLiteral("HOME"), 0);
+    connect(home, &ButtonBase::released, this, &BuildManager::backToHome);
+    m_view = new ViewBase(m_scene);
+    m_view->setGeometry(-427, -240, 854, 480);
+    m_view->rotate(270);
+    m_usb = new USBWork();
+
     serialInit();
     buildingPageCntInit();
 }
@@ -17,6 +31,9 @@ BuildManager::~BuildManager()
     m_serialThread.quit();
     m_serialThread.wait();
     delete m_serialObj;
+    delete m_usb;
+    delete m_view;
+    delete m_scene;
 }
 
 void BuildManager::serialInit()
@@ -37,6 +54,7 @@ void BuildManager::buildingPageCntInit()
     connect(m_serialObj, &SerialObject::sig_changeTempFromGcode, this, &BuildManager::slot_changeTempFromGcode);
     connect(m_serialObj, &SerialObject::sig_changePlateTempFromGcode, this, &BuildManager::slot_changePlateTempFromGcode);
     connect(m_serialObj, &SerialObject::printOver, this, &BuildManager::clearBedLock);
+    connect(m_serialObj, &SerialObject::printOver, this, &BuildManager::sig_sendCameraVideoToPolar);
     connect(m_serialObj, &SerialObject::sig_zGapTestPrintOver, this, &BuildManager::slot_zGapPrintOver);
 }
 
@@ -80,3 +98,57 @@ void BuildManager::slot_zGapPrintOver()
 {
     qDebug() << __FILE__ << __FUNCTION__;
 }
+
+// What the main controller calls; the workflow behind them comes with the
+// print pages.
+
+void BuildManager::setInitMachine(bool canPrint) { m_canPrint = canPrint; }
+void BuildManager::initShowScene() { m_view->setScene(m_scene); }
+bool BuildManager::isPrinterPrinting() { return false; }
+bool BuildManager::isPlateClear() { return true; }
+void BuildManager::setBuildFromWebserber(bool remote) { Q_UNUSED(remote) }
+void BuildManager::setPrintFromPolar(bool fromPolar) { Q_UNUSED(fromPolar) }
+
+void BuildManager::exJumpToPrinting(QString folder, QString fileName)
+{
+    qDebug() << __FILE__ << __FUNCTION__ << folder << fileName;
+}
+
+void BuildManager::setIsReadRFID(bool fromTag) { Q_UNUSED(fromTag) }
+
+void BuildManager::setRfidInfo(rfid_Message_List *record, QString type)
+{
+    Q_UNUSED(type)
+    if (record)
+        m_rfidInfo = *record;
+}
+
+void BuildManager::setInitMachineButton(bool taken) { Q_UNUSED(taken) }
+void BuildManager::setRemainLength(int centimetres) { m_rfidInfo.remain_length = centimetres; }
+void BuildManager::setIsRetry(bool retry) { Q_UNUSED(retry) }
+void BuildManager::setFilamentType(QString type) { m_rfidInfo.filament_type = type; }
+void BuildManager::noFilamentChangedEnd() {}
+int BuildManager::getHeatTemp() { return m_rfidInfo.extruder_def_temp; }
+void BuildManager::slot_zGapStopBuild() {}
+void BuildManager::exPrintPause() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::exPrintContinue() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::exPrintAbort() { qDebug() << __FILE__ << __FUNCTION__; }
+
+void BuildManager::mountUSB(QString dev, QString dir)
+{
+    Q_UNUSED(dev)
+    m_usbDir = dir;
+}
+
+void BuildManager::slot_showUsbError() {}
+void BuildManager::slot_closeUsbError() {}
+void BuildManager::slot_sparkDownLoading(qreal percent) { qDebug() << __FILE__ << __FUNCTION__ << percent; }
+
+void BuildManager::getTemperatureFromHost(int nozzle, int plate, int chamber)
+{
+    Q_UNUSED(nozzle)
+    Q_UNUSED(plate)
+    Q_UNUSED(chamber)
+}
+
+void BuildManager::bntChangeFilament() {}

@@ -1,15 +1,23 @@
 #ifndef BUILDMANAGER_H
 #define BUILDMANAGER_H
 
+#include "CReadRfidInfo/rfid_Message_List.h"
+
 #include <QString>
 #include <QThread>
 #include <QWidget>
 
+class QGraphicsScene;
 class SerialObject;
+class USBWork;
+class ViewBase;
 
-// The print-workflow controller, for now only as far as the controller link
-// needs it: it owns the one SerialObject on the link's own thread and wires
-// the job stream's signals to its slots. Its pages join as they are built.
+// The print-workflow controller, for now as far as the controller link and
+// the main controller need it: it owns the one SerialObject on the link's own
+// thread and wires the job stream's signals to its slots; it has its own
+// rotated view (showing the machine page's stand-in scene) and the USB-stick
+// object, and carries the operations and signals the main controller wires.
+// Its print pages and the workflow itself join as they are built.
 class BuildManager : public QWidget
 {
     Q_OBJECT
@@ -18,6 +26,9 @@ public:
     ~BuildManager() override;
 
     SerialObject *serialObj() const { return m_serialObj; }
+    ViewBase *view() const { return m_view; }
+    USBWork *usbObj() const { return m_usb; }
+    QGraphicsScene *machineScene() const { return m_scene; }
 
     // What the link reported about the last job.
     double filePercent() const { return m_filePercent; }
@@ -25,12 +36,52 @@ public:
     QString lastJobFailReason() const { return m_lastJobFailReason; }
     int lastJobErrorLine() const { return m_lastJobErrorLine; }
 
+    void setInitMachine(bool canPrint);
+    void initShowScene();
+    bool isPrinterPrinting();
+    bool isPlateClear();
+    void setBuildFromWebserber(bool remote);
+    void setPrintFromPolar(bool fromPolar);
+    void exJumpToPrinting(QString folder, QString fileName);
+    void setIsReadRFID(bool fromTag);
+    void setRfidInfo(rfid_Message_List *record, QString type);
+    void setInitMachineButton(bool taken);
+    void setRemainLength(int centimetres);
+    void setIsRetry(bool retry);
+    void setFilamentType(QString type);
+    void noFilamentChangedEnd();
+    int getHeatTemp();
+
 signals:
     // A job whose temperatures are reached: streamed on the link thread.
     void sendFileDir(QString path);
     // The job's parameters are handed over: pre-print homing and probing.
     void sig_coordinate();
     void sig_buildingCompleted();
+    void sig_setEplaseZero();
+    void sig_startFindCard();
+    void sig_notHaveRfidPage_retry(bool retry);
+    void sig_nothaveRfidSendChooseType(QString type);
+    void sig_rfidViewSave(int code, int nozzle, int plate, float speedMp, int fan);
+    void sig_noFilament();
+    void sig_canNotFilamentStart();
+    void sig_canNotFilamentOver();
+    void sig_sendPrinterSize(int used, int total);
+    void backToHome();
+    void sig_bedClearSignal();
+    void sig_clearBedForHost();
+    void sig_steerBadForHelp();
+    void sig_startToHoming();
+    void sig_printerCancel();
+    void sig_buildIsWarn(bool warn);
+    void sig_stopBuilding();
+    void sig_intoPageChangeTypeSetOldType(QString type);
+    void sig_countClickTurnOffBuildView();
+    void sig_copyFileFinishedGetRemainMemInBuild();
+    void sig_zGapStopPrintingFromBuild();
+    void sig_zGapClickAdj_build();
+    void sig_zGapClickFinished_build();
+    void sig_sendCameraVideoToPolar();
 
 public slots:
     void slot_setFilePer(double progress);
@@ -39,6 +90,16 @@ public slots:
     void slot_changePlateTempFromGcode(QString value);
     void clearBedLock();
     void slot_zGapPrintOver();
+    void slot_zGapStopBuild();
+    void exPrintPause();
+    void exPrintContinue();
+    void exPrintAbort();
+    void mountUSB(QString dev, QString dir);
+    void slot_showUsbError();
+    void slot_closeUsbError();
+    void slot_sparkDownLoading(qreal percent);
+    void getTemperatureFromHost(int nozzle, int plate, int chamber);
+    void bntChangeFilament();
 
 private:
     void serialInit();
@@ -51,6 +112,13 @@ private:
     QString m_lastJobFailReason;
     int m_lastJobErrorLine = 0;
     QString m_gcodeNozzleTemp, m_gcodePlateTemp;
+
+    QGraphicsScene *m_scene = nullptr;
+    ViewBase *m_view = nullptr;
+    USBWork *m_usb = nullptr;
+    rfid_Message_List m_rfidInfo;
+    QString m_usbDir;
+    bool m_canPrint = false;
 };
 
 #endif

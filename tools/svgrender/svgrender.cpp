@@ -2,9 +2,9 @@
 //
 //   svgrender SOURCE_DIR OUTPUT_DIR
 //
-// Every SOURCE_DIR/**/NAME.EXT.svg (EXT png or bmp) becomes OUTPUT_DIR/img/**/NAME.EXT,
+// Every SOURCE_DIR/**/NAME.EXT.svg (EXT png, bmp or jpg) becomes OUTPUT_DIR/img/**/NAME.EXT,
 // drawn at the width and height the SVG declares. OUTPUT_DIR/pictures.qrc then
-// lists them all under ":/img/", ready for rcc. A .bmp has no alpha channel,
+// lists them all under ":/img/", ready for rcc. A .bmp or .jpg has no alpha channel,
 // so it is drawn on white.
 #include <QDir>
 #include <QDirIterator>
@@ -33,7 +33,8 @@ bool render(const QString &source, const QString &target, QString *error)
         *error = QStringLiteral("no width and height");
         return false;
     }
-    const bool bmp = target.endsWith(QLatin1String(".bmp"));
+    const bool jpg = target.endsWith(QLatin1String(".jpg"));
+    const bool bmp = jpg || target.endsWith(QLatin1String(".bmp"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(bmp ? Qt::white : Qt::transparent);
     {
@@ -47,7 +48,7 @@ bool render(const QString &source, const QString &target, QString *error)
         image = image.convertToFormat(QImage::Format_RGB32);
     QDir().mkpath(QFileInfo(target).path());
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, bmp ? "BMP" : "PNG") || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, jpg ? "JPG" : bmp ? "BMP" : "PNG", jpg ? 92 : -1) || !out.commit()) {
         *error = QStringLiteral("cannot write %1").arg(target);
         return false;
     }
@@ -88,8 +89,9 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const QString &rel : sources) {
         const QString name = rel.left(rel.size() - 4);  // without ".svg"
-        if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".bmp"))) {
-            std::fprintf(stderr, "svgrender: %s: name must end in .png.svg or .bmp.svg\n", qPrintable(rel));
+        if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".bmp"))
+            && !name.endsWith(QLatin1String(".jpg"))) {
+            std::fprintf(stderr, "svgrender: %s: name must end in .png.svg, .bmp.svg or .jpg.svg\n", qPrintable(rel));
             ++failures;
             continue;
         }

@@ -1,0 +1,16 @@
+#include "classParts/BuildWorks/USBWork.h"
+
+USBWork::USBWork() = default;
+
+USBWork::~USBWork() = default;
+
+void USBWork::mountUSB(QString dev, QString dir)
+{
+    Q_UNUSED(dev)
+    m_dir = dir;
+}
+
+void USBWork::umountUSB()
+{
+    m_dir.clear();
+}

@@ -1,0 +1,30 @@
+#ifndef DISPLAYRFID_H
+#define DISPLAYRFID_H
+
+#include "classBase/SceneBase/SceneBase.h"
+#include "CReadRfidInfo/rfid_Message_List.h"
+
+#include <QString>
+
+class QGraphicsScene;
+
+// Stand-in for DisplayRfid: the controller builds, wires and shows it; the page's
+// own content and behaviour come with the rest of the settings pages.
+class DisplayRfid : public SceneBase
+{
+    Q_OBJECT
+public:
+    DisplayRfid();
+    ~DisplayRfid() override;
+
+    QGraphicsScene *scene() const { return m_scene; }
+    void setRfidList(rfid_Message_List *record);
+    rfid_Message_List *writeRfidInfo();
+    void writeIsSuccess(bool success);
+
+private:
+    QGraphicsScene *m_scene = nullptr;
+    rfid_Message_List m_record;
+};
+
+#endif

@@ -1,0 +1,16 @@
+#include "classParts/SettingsPage/PolarMessage.h"
+
+#include "classParts/NamedScene.h"
+
+#include <QGraphicsScene>
+
+PolarMessage::PolarMessage()
+{
+    m_sceneName = QStringLiteral("PolarMessage");
+    m_scene = namedPageScene(m_sceneName);
+}
+
+PolarMessage::~PolarMessage()
+{
+    delete m_scene;
+}

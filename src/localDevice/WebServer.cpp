@@ -1,0 +1,12 @@
+#include "localDevice/WebServer.h"
+
+
+#include <QGraphicsScene>
+
+WebServer::WebServer()
+{
+}
+
+WebServer::~WebServer()
+{
+}

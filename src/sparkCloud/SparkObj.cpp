@@ -1,0 +1,12 @@
+#include "sparkCloud/SparkObj.h"
+
+
+#include <QGraphicsScene>
+
+SparkObj::SparkObj()
+{
+}
+
+SparkObj::~SparkObj()
+{
+}
