@@ -4,20 +4,41 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "moniters/SSIDMonitor.h"
 
+#include <QMutex>
 #include <QThread>
 #include <QtTest>
 
 namespace {
 
-// Collects warnings, to see the monitor's complaint about an empty scan.
+// Collects the monitor's messages: its complaint about an empty scan, and
+// the line that opens each round.
+QMutex g_mutex;
 QStringList g_warnings;
+int g_idleRounds = 0;
 QtMessageHandler g_previous = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
-    if (type == QtWarningMsg)
-        g_warnings << msg;
+    {
+        QMutexLocker lock(&g_mutex);
+        if (type == QtWarningMsg)
+            g_warnings << msg;
+        if (msg.startsWith("auto connect wifi : m_cnt_wifi :  false"))
+            ++g_idleRounds;
+    }
     if (g_previous && type != QtDebugMsg)
         g_previous(type, ctx, msg);
+}
+
+int idleRounds()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_idleRounds;
+}
+
+bool warned(const QString &text)
+{
+    QMutexLocker lock(&g_mutex);
+    return g_warnings.contains(text);
 }
 
 // A monitor running on its own thread for the length of a test.
@@ -56,7 +77,12 @@ class TestSSIDMonitor : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { g_previous = qInstallMessageHandler(collect); }
-    void init() { g_warnings.clear(); }
+    void init()
+    {
+        QMutexLocker lock(&g_mutex);
+        g_warnings.clear();
+        g_idleRounds = 0;
+    }
 
     void presenceOfSavedNetwork_data();
     void presenceOfSavedNetwork();
@@ -101,7 +127,7 @@ void TestSSIDMonitor::presenceOfSavedNetwork()
     // Two scans have ended once a third has started.
     QTRY_VERIFY_WITH_TIMEOUT(scans(fx) >= 3, 30000);
     QCOMPARE(m.monitor.isSSIDAlive(), present);
-    QCOMPARE(g_warnings.contains(" dealForSSID is empty"), emptyWarning);
+    QCOMPARE(warned(" dealForSSID is empty"), emptyWarning);
     // The interface is brought up once, before the first scan.
     const QList<QStringList> cmds = fx.recordedCommands();
     QCOMPARE(cmds.first(), (QStringList{"ifconfig", "wlan0", "up"}));
@@ -113,9 +139,8 @@ void TestSSIDMonitor::disabledFromStartNeverScans()
     QVERIFY(fx.isValid());
     fx.setToolOutput("scanWifi.sh", "ESSID:\"Lab\"\n");
     RunningMonitor m;
-    // Wait for the idle rounds to go by (each is a 5 s pause, scaled).
-    QTRY_VERIFY_WITH_TIMEOUT(fx.recordedCommands().size() == 1, 30000);
-    QTest::qWait(300);
+    // Several idle rounds go by (each a 5 s pause, scaled).
+    QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= 4, 30000);
     QCOMPARE(scans(fx), 0);
     QCOMPARE(m.monitor.isSSIDAlive(), false);
 }
@@ -131,9 +156,11 @@ void TestSSIDMonitor::disablingKeepsLastAnswer()
 
     m.monitor.setWifiStatus(false);
     fx.setToolOutput("scanWifi.sh", "ESSID:\"Other\"\n");
-    QTest::qWait(300);
+    // An idle round begins only after a scan under way has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= 1, 30000);
     const int before = scans(fx);
-    QTest::qWait(300);
+    const int rounds = idleRounds();
+    QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= rounds + 3, 30000);
     QCOMPARE(scans(fx), before);   // no more scans...
     QVERIFY(m.monitor.isSSIDAlive()); // ...and the last answer stands
 
