@@ -1,5 +1,6 @@
 #include "usbDevice/UsbDevice.h"
 
+#include "classBase/PickSNR/PickSNR.h"
 #include "usbDevice/GadgetFs.h"
 
 #include <cerrno>
@@ -679,6 +680,12 @@ UsbDevice::UsbDevice(const std::string &dir, const std::string &devName)
       m_connected(false), m_ep0(), m_source(), m_sink(), m_data(), m_ep0_fd(-1), m_source_fd(-1), m_sink_fd(-1),
       m_data_fd(-1)
 {
+    // 5 to 63 characters when there is one, so it always fits with its NUL.
+    const QByteArray snr = PickSNR::getSNRWithChecks().toUtf8();
+    if (!snr.isEmpty() && snr.size() < int(sizeof serial)) {
+        memset(serial, 0, sizeof serial);
+        memcpy(serial, snr.constData(), size_t(snr.size()));
+    }
     init_config();
 }
 

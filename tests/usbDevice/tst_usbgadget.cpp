@@ -85,6 +85,8 @@ private slots:
 
     void descriptors_data();
     void descriptors();
+    void serialNumber_data();
+    void serialNumber();
     void controlRequests_data();
     void controlRequests();
     void commandLines();
@@ -149,6 +151,36 @@ void TestUsbGadget::descriptors()
              lines[5].constData());
     QVERIFY2(lines[6].endsWith(" \"The Configuration\""), lines[6].constData());
     QVERIFY2(lines[7].endsWith(" \"Source/Sink\""), lines[7].constData());
+}
+
+void TestUsbGadget::serialNumber_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("shown");
+    const QByteArray longest(63, '7');
+    // The number stays for the process once taken, so the one that is taken comes last.
+    QTest::newRow("too short") << QByteArray(" 1234 \n") << QByteArray("00000000050C");
+    QTest::newRow("too long") << QByteArray(longest + "8") << QByteArray("00000000050C");
+    QTest::newRow("63 characters") << QByteArray(longest + "\n") << longest;
+}
+
+void TestUsbGadget::serialNumber()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, shown);
+    m_usb.reset();
+    QFile f(m_root->host(QStringLiteral("/opt/var/serial_number")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    m_usb.reset(new Usb);
+    QCOMPARE(m_usb->open(), 0);
+    const QByteArray out = m_sim->usbHost({QStringLiteral("descriptors")});
+    const QList<QByteArray> lines = out.split('\n');
+    QVERIFY2(lines.size() > 5, out.constData());
+    QVERIFY2(lines[5].endsWith(" \"" + shown + "\""), lines[5].constData());
+    // bLength: two bytes per character and the two-byte head.
+    QCOMPARE(lines[5].mid(10, 2).toInt(nullptr, 16), 2 * shown.size() + 2);
 }
 
 void TestUsbGadget::controlRequests_data()

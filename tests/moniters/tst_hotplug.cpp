@@ -1,0 +1,401 @@
+// The hot-plug monitor on real netlink sockets, inside a private user and
+// network namespace entered before any thread starts: a veth pair whose end
+// is named eth0 gives the link messages, and kernel object events for sticks
+// are sent into the namespace's own uevent group, so nothing reaches this
+// machine's network or its device manager.
+#include "DeviceRootFixture.h"
+
+#include "moniters/HotPlug.h"
+#include "moniters/Monitor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/if_link.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/veth.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+QString g_namespaceRefused;   // why the private namespace could not be had
+
+bool writeProc(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+void enterPrivateNetwork()
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) < 0) {
+        g_namespaceRefused = QStringLiteral("no private network namespace here: %1").arg(strerror(errno));
+        return;
+    }
+    writeProc("/proc/self/setgroups", "deny");
+    if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+        || !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+        g_namespaceRefused = QStringLiteral("cannot map the user into the namespace: %1").arg(strerror(errno));
+}
+
+// rtnetlink request builder
+struct NlRequest {
+    QByteArray buf;
+    explicit NlRequest(int type, int flags)
+    {
+        struct nlmsghdr h;
+        memset(&h, 0, sizeof h);
+        h.nlmsg_type = quint16(type);
+        h.nlmsg_flags = quint16(NLM_F_REQUEST | NLM_F_ACK | flags);
+        h.nlmsg_seq = 1;
+        buf.append(reinterpret_cast<const char *>(&h), sizeof h);
+        struct ifinfomsg ifi;
+        memset(&ifi, 0, sizeof ifi);
+        ifi.ifi_family = AF_UNSPEC;
+        buf.append(reinterpret_cast<const char *>(&ifi), sizeof ifi);
+    }
+    void align() { buf.append(QByteArray(NLMSG_ALIGN(buf.size()) - buf.size(), '\0')); }
+    int begin(int type)
+    {
+        align();
+        const int at = buf.size();
+        struct rtattr a;
+        a.rta_type = quint16(type);
+        a.rta_len = 0;
+        buf.append(reinterpret_cast<const char *>(&a), sizeof a);
+        return at;
+    }
+    void end(int at)
+    {
+        struct rtattr *a = reinterpret_cast<struct rtattr *>(buf.data() + at);
+        a->rta_len = quint16(buf.size() - at);
+    }
+    void add(int type, const QByteArray &data)
+    {
+        const int at = begin(type);
+        buf.append(data);
+        end(at);
+    }
+    void raw(const void *data, int size) { buf.append(static_cast<const char *>(data), size); }
+    bool send(QString *error)
+    {
+        align();
+        reinterpret_cast<struct nlmsghdr *>(buf.data())->nlmsg_len = quint32(buf.size());
+        const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+        struct sockaddr_nl kernel;
+        memset(&kernel, 0, sizeof kernel);
+        kernel.nl_family = AF_NETLINK;
+        if (fd < 0 || ::sendto(fd, buf.constData(), size_t(buf.size()), 0, reinterpret_cast<sockaddr *>(&kernel),
+                               sizeof kernel) < 0) {
+            *error = QString::fromLocal8Bit(strerror(errno));
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        char answer[4096];
+        const ssize_t n = ::recv(fd, answer, sizeof answer, 0);
+        ::close(fd);
+        const struct nlmsghdr *h = reinterpret_cast<const struct nlmsghdr *>(answer);
+        if (n < ssize_t(NLMSG_LENGTH(sizeof(struct nlmsgerr))) || h->nlmsg_type != NLMSG_ERROR) {
+            *error = QStringLiteral("no answer from the kernel");
+            return false;
+        }
+        const struct nlmsgerr *e = static_cast<const struct nlmsgerr *>(NLMSG_DATA(h));
+        if (e->error != 0) {
+            *error = QString::fromLocal8Bit(strerror(-e->error));
+            return false;
+        }
+        return true;
+    }
+};
+
+bool createVeth(const QByteArray &name, const QByteArray &peer, QString *error)
+{
+    NlRequest r(RTM_NEWLINK, NLM_F_CREATE | NLM_F_EXCL);
+    r.add(IFLA_IFNAME, name + '\0');
+    const int info = r.begin(IFLA_LINKINFO);
+    r.add(IFLA_INFO_KIND, QByteArray("veth"));
+    const int data = r.begin(IFLA_INFO_DATA);
+    const int peerInfo = r.begin(VETH_INFO_PEER);
+    struct ifinfomsg ifi;
+    memset(&ifi, 0, sizeof ifi);
+    r.raw(&ifi, sizeof ifi);
+    r.add(IFLA_IFNAME, peer + '\0');
+    r.end(peerInfo);
+    r.end(data);
+    r.end(info);
+    return r.send(error);
+}
+
+bool setLinkUp(const char *name, bool up)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    struct ifreq ifr;
+    memset(&ifr, 0, sizeof ifr);
+    strncpy(ifr.ifr_name, name, IFNAMSIZ - 1);
+    bool ok = ::ioctl(fd, SIOCGIFFLAGS, &ifr) == 0;
+    if (ok) {
+        if (up)
+            ifr.ifr_flags = short(ifr.ifr_flags | IFF_UP);
+        else
+            ifr.ifr_flags = short(ifr.ifr_flags & ~IFF_UP);
+        ok = ::ioctl(fd, SIOCSIFFLAGS, &ifr) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A kernel object event as the kernel sends it: "action@devpath", then KEY=VALUE texts.
+bool sendUevent(const QByteArray &actionAtPath)
+{
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_KOBJECT_UEVENT);
+    if (fd < 0)
+        return false;
+    const QByteArray action = actionAtPath.left(actionAtPath.indexOf('@'));
+    const QByteArray msg = actionAtPath + '\0' + "ACTION=" + action + '\0' + "DEVPATH="
+        + actionAtPath.mid(actionAtPath.indexOf('@') + 1) + '\0' + "SUBSYSTEM=block" + '\0';
+    struct sockaddr_nl group;
+    memset(&group, 0, sizeof group);
+    group.nl_family = AF_NETLINK;
+    group.nl_groups = 1;
+    const bool ok = ::sendto(fd, msg.constData(), size_t(msg.size()), 0, reinterpret_cast<sockaddr *>(&group),
+                             sizeof group) == msg.size();
+    ::close(fd);
+    return ok;
+}
+
+// True once the monitor thread listens: its kernel-event socket, the second
+// it opens, is bound to group 1.
+bool monitorListening()
+{
+    QFile f(QStringLiteral("/proc/self/net/netlink"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> col = line.simplified().split(' ');
+        if (col.size() > 3 && col[1] == QByteArray::number(NETLINK_KOBJECT_UEVENT) && col[2] != "0"
+            && col[3].toUInt(nullptr, 16) == 1)
+            return true;
+    }
+    return false;
+}
+
+const QByteArray kStick = "/devices/platform/ocp/47400000.usb/musb-hdrc.1/usb1/1-1/1-1:1.0/host0/target0:0:0/0:0:0:0/block/sda";
+
+}  // namespace
+
+class TestHotPlug : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mountPointLookup();
+    void ethernetLink();
+    void stickWithoutPartitionIsMountedHere();
+    void stickMountedBySystem();
+    void failedMountReportsError();
+    void otherEventsAreIgnored();
+
+private:
+    void requireNamespace();
+
+    std::unique_ptr<DeviceRootFixture> m_root;
+    std::unique_ptr<Monitor> m_monitor;
+};
+
+void TestHotPlug::requireNamespace()
+{
+    if (!g_namespaceRefused.isEmpty())
+        QSKIP(qPrintable(g_namespaceRefused));
+}
+
+void TestHotPlug::init()
+{
+    m_root.reset(new DeviceRootFixture({}, QStringLiteral("0.05")));
+    QVERIFY(m_root->isValid());
+}
+
+void TestHotPlug::cleanup()
+{
+    m_monitor.reset();
+    m_root.reset();
+}
+
+void TestHotPlug::mountPointLookup()
+{
+    QFile mounts(m_root->host(QStringLiteral("/proc/mounts")));
+    QVERIFY(mounts.open(QIODevice::WriteOnly));
+    mounts.write("/dev/mmcblk0p3 /tmp/mnt/dev/mmcblk0p3 ext4 rw 0 0\n"
+                 "/dev/sda1   /tmp/mnt/dev/sda1\tvfat rw,relatime 0 0\n"
+                 "/dev/sdb\n");
+    mounts.close();
+    QString point = QStringLiteral("unchanged");
+    QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sda1"), point), 1);
+    QCOMPARE(point, QStringLiteral("/tmp/mnt/dev/sda1"));
+    point = QStringLiteral("unchanged");
+    QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sdb"), point), 0);
+    QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sda"), point), 0);
+    QCOMPARE(point, QStringLiteral("unchanged"));
+    QFile::remove(mounts.fileName());
+    QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sda1"), point), 1);
+    QCOMPARE(point, QStringLiteral("unchanged"));
+}
+
+void TestHotPlug::ethernetLink()
+{
+    requireNamespace();
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QSignalSpy up(m_monitor.get(), &Monitor::sig_eth0Up);
+    QSignalSpy down(m_monitor.get(), &Monitor::sig_eth0Down);
+    QString error;
+    QVERIFY2(createVeth("eth0", "peer0", &error), qPrintable(error));
+    // Making the pair sends a burst of events that overflows the monitor's
+    // small socket buffers; link changes come one at a time after it.
+    QTest::qWait(500);
+    QVERIFY(setLinkUp("eth0", true));
+    QTest::qWait(100);
+    QVERIFY(setLinkUp("peer0", true));
+    // On a busy machine the burst may still have swallowed the first carrier
+    // message: bounce the peer until one is heard.
+    for (int i = 0; i < 5 && up.isEmpty(); ++i) {
+        if (up.wait(1000) || !up.isEmpty())
+            break;
+        setLinkUp("peer0", false);
+        QTest::qWait(100);
+        setLinkUp("peer0", true);
+    }
+    QVERIFY(!up.isEmpty());
+    QTest::qWait(100);
+
+    up.clear();
+    down.clear();
+    QVERIFY(setLinkUp("peer0", false));
+    QTRY_VERIFY_WITH_TIMEOUT(down.count() >= 1, 5000);
+    QCOMPARE(up.count(), 0);
+
+    down.clear();
+    QVERIFY(setLinkUp("peer0", true));
+    QTRY_VERIFY_WITH_TIMEOUT(up.count() >= 1, 5000);
+    QCOMPARE(down.count(), 0);
+}
+
+void TestHotPlug::stickWithoutPartitionIsMountedHere()
+{
+    requireNamespace();
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QSignalSpy usbUp(m_monitor.get(), &Monitor::sig_usbUp);
+    QSignalSpy usbDown(m_monitor.get(), &Monitor::sig_usbDown);
+    QSignalSpy errorRemove(m_monitor.get(), &Monitor::sig_usbPlugErrorRemove);
+    QVERIFY(sendUevent("add@" + kStick));
+    QTRY_COMPARE_WITH_TIMEOUT(usbUp.count(), 1, 5000);
+    QCOMPARE(usbUp.first(), (QVariantList{QStringLiteral("sda"), QStringLiteral("/tmp/mnt/dev/sda")}));
+    QCOMPARE(m_root->recordedCommands(),
+             (QList<QStringList>{{QStringLiteral("mount"), QStringLiteral("/dev/sda"), QStringLiteral("/mnt/dev/sda")}}));
+    QVERIFY(QDir(m_root->host(QStringLiteral("/mnt/dev/sda"))).exists());
+
+    // Ours to unmount when it is pulled.
+    QVERIFY(sendUevent("remove@" + kStick));
+    QTRY_COMPARE_WITH_TIMEOUT(usbDown.count(), 1, 5000);
+    QCOMPARE(errorRemove.count(), 1);
+    QCOMPARE(m_root->recordedCommands().value(1),
+             (QStringList{QStringLiteral("umount"), QStringLiteral("/mnt/dev/sda")}));
+}
+
+void TestHotPlug::stickMountedBySystem()
+{
+    requireNamespace();
+    QFile mounts(m_root->host(QStringLiteral("/proc/mounts")));
+    QVERIFY(mounts.open(QIODevice::Append));
+    mounts.write("/dev/sda1 /tmp/mnt/dev/sda1 vfat rw,relatime 0 0\n");
+    mounts.close();
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QSignalSpy usbUp(m_monitor.get(), &Monitor::sig_usbUp);
+    QSignalSpy usbDown(m_monitor.get(), &Monitor::sig_usbDown);
+    QSignalSpy errorRemove(m_monitor.get(), &Monitor::sig_usbPlugErrorRemove);
+    QVERIFY(sendUevent("add@" + kStick));
+    QVERIFY(sendUevent("add@" + kStick + "/sda1"));
+    QTRY_COMPARE_WITH_TIMEOUT(usbUp.count(), 1, 5000);
+    QCOMPARE(usbUp.first(), (QVariantList{QStringLiteral("sda1"), QStringLiteral("/tmp/mnt/dev/sda1")}));
+    QTest::qWait(300);   // well past the own-mount timer
+    QCOMPARE(usbUp.count(), 1);
+
+    QVERIFY(sendUevent("remove@" + kStick + "/sda1"));
+    QVERIFY(sendUevent("remove@" + kStick));
+    QTRY_COMPARE_WITH_TIMEOUT(errorRemove.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(usbDown.count(), 1, 5000);
+    QTest::qWait(100);
+    QCOMPARE(usbDown.count(), 1);
+    QCOMPARE(m_root->recordedCommands(), QList<QStringList>());   // neither mount nor umount ran
+}
+
+void TestHotPlug::failedMountReportsError()
+{
+    requireNamespace();
+    m_root->setToolOutput(QStringLiteral("mount"), "mount: wrong fs type\n", 32);
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QSignalSpy usbUp(m_monitor.get(), &Monitor::sig_usbUp);
+    QSignalSpy plugError(m_monitor.get(), &Monitor::sig_usbPlugError);
+    QVERIFY(sendUevent("add@" + kStick));
+    QTRY_COMPARE_WITH_TIMEOUT(plugError.count(), 1, 5000);
+    QCOMPARE(usbUp.count(), 0);
+}
+
+void TestHotPlug::otherEventsAreIgnored()
+{
+    requireNamespace();
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QSignalSpy usbUp(m_monitor.get(), &Monitor::sig_usbUp);
+    QSignalSpy plugError(m_monitor.get(), &Monitor::sig_usbPlugError);
+    QSignalSpy errorRemove(m_monitor.get(), &Monitor::sig_usbPlugErrorRemove);
+    QVERIFY(sendUevent("change@" + kStick));
+    QVERIFY(sendUevent("add@/devices/platform/ocp/48060000.mmc/mmc_host/mmc0/mmc0:0001/block/mmcblk0/mmcblk0p1"));
+    QVERIFY(sendUevent("bind@" + kStick));
+    QTest::qWait(400);
+    QCOMPARE(usbUp.count() + plugError.count() + errorRemove.count(), 0);
+    QCOMPARE(m_root->recordedCommands(), QList<QStringList>());
+}
+
+int main(int argc, char *argv[])
+{
+    // Only a process with a single thread may change its user namespace.
+    enterPrivateNetwork();
+    QCoreApplication app(argc, argv);
+    TestHotPlug test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hotplug.moc"
