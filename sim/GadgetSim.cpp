@@ -129,8 +129,15 @@ void GadgetSim::onListen(int listenFd)
         return;
     const QString file = m_listeners.value(listenFd);
     if (file == QLatin1String("musb-hdrc") && m_ep0) {
-        ::close(fd);     // endpoint 0 is opened once at a time
-        return;
+        // Endpoint 0 is opened once at a time, but the last user may have
+        // closed it a moment ago without this loop having noticed yet.
+        char byte;
+        if (::recv(m_ep0->fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
+            closeConn(m_ep0);
+        } else {
+            ::close(fd);
+            return;
+        }
     }
     Conn *c = new Conn;
     c->fd = fd;
