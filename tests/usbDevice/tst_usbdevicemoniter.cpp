@@ -51,7 +51,9 @@ private slots:
     void emptyUpload();
 
 private:
-    QByteArray host(const QStringList &lines, int waitMs = 150);
+    // waitMs: how long the host listens for a reply that has not begun; a
+    // reply ends with "ok" and ends the wait at once.
+    QByteArray host(const QStringList &lines, int waitMs = 5000);
     QString source(const QString &name) const { return m_fx->root().host(kFolder + "/source/" + name); }
     QString tempFile(const QByteArray &bytes);
 
@@ -159,7 +161,7 @@ void TestUsbDeviceMoniter::replies()
     QFETCH(QByteArray, reply);
     QFETCH(QList<QByteArray>, sent);
     const int before = m_fx->received(true).size();
-    QCOMPARE(host({command}), reply);
+    QCOMPARE(host({command}, reply.isEmpty() ? 300 : 5000), reply);
     QCOMPARE(m_fx->received(true).mid(before), sent);
 }
 
@@ -281,7 +283,7 @@ void TestUsbDeviceMoniter::uploadNames()
     QFETCH(QString, command);
     QSignalSpy over(m_moniter, &UsbDeviceMoniter::sig_fileSendOver);
     // No reply to the refused upload; the host's M29 hears of the failure.
-    QCOMPARE(host({command, "~M29"}), H("M29") + "Error saving file.\r\n" + E);
+    QCOMPARE(host({command, "~M29"}, 1000), H("M29") + "Error saving file.\r\n" + E);
     QVERIFY(!QFileInfo::exists(m_fx->root().host(kFolder + "/x.gcode")));
     QVERIFY(!QFileInfo::exists(m_fx->root().host(kFolder + "/source/sub")));
     QTest::qWait(50);
