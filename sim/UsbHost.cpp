@@ -18,7 +18,7 @@
 
 namespace {
 
-const int kTransferTimeoutMs = 10000;
+const int kTransferTimeoutMs = 30000;   // generous: a loaded machine is slow, a dead port still ends
 const int kChunk = 4096;
 
 QByteArray unescape(const QString &text)

@@ -162,6 +162,8 @@ void TestUsbDeviceMoniter::replies()
     QFETCH(QList<QByteArray>, sent);
     const int before = m_fx->received(true).size();
     QCOMPARE(host({command}, reply.isEmpty() ? 300 : 5000), reply);
+    // M17 and M18 are answered before they go to the controller.
+    QTRY_COMPARE(m_fx->received(true).size(), before + sent.size());
     QCOMPARE(m_fx->received(true).mid(before), sent);
 }
 
