@@ -41,10 +41,12 @@ int usage()
     return 2;
 }
 
-double cpuSeconds()
+double cpuSeconds(double *user = nullptr)
 {
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
+    if (user)
+        *user = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6;
     return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
@@ -248,14 +250,17 @@ int main(int argc, char *argv[])
     QObject::connect(&link, &SerialObject::printOver, &link, [&] { over = true; }, Qt::DirectConnection);
     QObject::connect(&link, &SerialObject::sig_startPaused, &link, [&] { link.slo_printingQuit(); }, Qt::DirectConnection);
 
-    const double cpu0 = cpuSeconds();
+    double user0 = 0;
+    const double cpu0 = cpuSeconds(&user0);
     QElapsedTimer wall;
     wall.start();
     QMetaObject::invokeMethod(&link, [&] { link.serialPrint(job); }, Qt::QueuedConnection);
     while (!over)
         QThread::msleep(5);
     const double seconds = wall.nsecsElapsed() / 1e9;
-    const double cpu = cpuSeconds() - cpu0;
+    double user1 = 0;
+    const double cpu = cpuSeconds(&user1) - cpu0;
+    const double user = user1 - user0;
     thread.quit();
     thread.wait();
     const bool failed = link.getJobIsFailed();
@@ -284,6 +289,7 @@ int main(int argc, char *argv[])
     QTextStream o(stdout);
     o << "file=" << QFileInfo(file).fileName() << " paced=" << (paced ? "yes" : "no")
       << " seconds=" << QString::number(seconds, 'f', 3) << " cpu_seconds=" << QString::number(cpu, 'f', 3)
+      << " of_which_user=" << QString::number(user, 'f', 3)
       << " failed=" << (failed ? "yes" : "no") << "\n";
     o << "bare_exchange_us=" << QString::number(bareWallUs, 'f', 1)
       << " bare_exchange_cpu_us=" << QString::number(bareCpuUs, 'f', 1)
