@@ -23,7 +23,7 @@
 // the board does. Every line received goes to a log with its time.
 //
 // Optional wire pacing at 115200 baud 8N1: a request counts as arrived after
-// its wire time, and a reply is written after its own wire time, in one piece.
+// its wire time, and a reply is written after its own wire time, in one write.
 // Faults can be injected for tests.
 class ControllerSim : public QObject
 {
@@ -33,8 +33,8 @@ public:
         NoReplyFault,
         Silence,        // reads and logs the request, answers nothing
         Garbage,        // answers a garbled line without digits (param: its length, 0 = 3 to 11)
-        SplitReply,     // writes the reply in two pieces, param ms apart
-        DoubleReply,    // writes the reply twice in one piece
+        SplitReply,     // writes the reply in two parts, param ms apart
+        DoubleReply,    // writes the reply twice in one write
         SlowReply,      // answers param ms late
     };
 

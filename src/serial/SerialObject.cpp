@@ -496,20 +496,20 @@ QString SerialObject::pickXYZEF_fromCode(const QString &code, const QString &key
 
 QString SerialObject::calculationSpeed(const QString &code, double speed)
 {
-    QStringList pieces = code.trimmed().split(QLatin1Char(' '));
-    for (QString &p : pieces)
+    QStringList words = code.trimmed().split(QLatin1Char(' '));
+    for (QString &p : words)
         if (p.contains(QLatin1Char('F')))
             p = QStringLiteral("F") + QString::number(speed, 'g', 6);
-    return pieces.join(QLatin1Char(' ')).trimmed();
+    return words.join(QLatin1Char(' ')).trimmed();
 }
 
 QString SerialObject::calculationEplase(const QString &code, double e)
 {
-    QStringList pieces = code.trimmed().split(QLatin1Char(' '));
-    for (QString &p : pieces)
+    QStringList words = code.trimmed().split(QLatin1Char(' '));
+    for (QString &p : words)
         if (p.contains(QLatin1Char('E')))
             p = QStringLiteral("E") + QString::number(e, 'g', 6);
-    return pieces.join(QLatin1Char(' ')).trimmed();
+    return words.join(QLatin1Char(' ')).trimmed();
 }
 
 double SerialObject::getResultForAutoOffset(double x, double y) const

@@ -111,17 +111,17 @@ void TestSerial::requestFraming()
 
 void TestSerial::receivesLines_data()
 {
-    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QList<QByteArray>>("chunks");
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("ok") << QList<QByteArray>{"ok\r\n"} << QByteArray("ok");
-    QTest::newRow("in pieces") << QList<QByteArray>{"T0:21", "5/220 B:6", "0/60 C:35 ok\r", "\n"}
+    QTest::newRow("in chunks") << QList<QByteArray>{"T0:21", "5/220 B:6", "0/60 C:35 ok\r", "\n"}
                                << QByteArray("T0:215/220 B:60/60 C:35 ok");
     QTest::newRow("lone line end skipped") << QList<QByteArray>{"\r\n", "\r\n", "ok F\r\n"} << QByteArray("ok F");
 }
 
 void TestSerial::receivesLines()
 {
-    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QList<QByteArray>, chunks);
     QFETCH(QByteArray, line);
     DeviceRootFixture fx({}, "0.01");
     FarEnd far(fx);
@@ -129,7 +129,7 @@ void TestSerial::receivesLines()
     Serial port("/dev/ttyO1", "~", "\r\n");
     QCOMPARE(port.open(), 0);
     std::thread writer([&] {
-        for (const QByteArray &p : pieces) {
+        for (const QByteArray &p : chunks) {
             far.write(p);
             usleep(3000);
         }
