@@ -4,6 +4,8 @@
 //     controller options: --paced (115200 baud wire times), --no-motion (every
 //     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
+//   qv61-sim scanner DIR attach|detach                 plug a barcode scanner in as /dev/input/event1
+//   qv61-sim scan DIR TEXT                             type TEXT on that scanner
 //   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
 //                                                      a host PC on the USB device port
 //   qv61-sim tag-write FILE [options]                  prepare a spool tag image (see SpoolTagWriter.h)
@@ -12,6 +14,7 @@
 #include "DeviceLayout.h"
 #include "GadgetSim.h"
 #include "GpioSim.h"
+#include "ScannerSim.h"
 #include "UsbHost.h"
 #include "SpoolTagWriter.h"
 #include "TagReaderSim.h"
@@ -43,6 +46,8 @@ int usage()
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
                            "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n"
+                           "  qv61-sim scanner DIR attach|detach\n"
+                           "  qv61-sim scan DIR TEXT\n"
                            "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n"
                            "  qv61-sim tag-write FILE [--set field=value]... [--patch OFFSET=HEX]...\n"
                            "                     [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]\n"
@@ -78,6 +83,36 @@ int cmdInit(const QStringList &args)
         return 1;
     }
     QTextStream(stdout) << "device root ready: " << QDir(root).absolutePath() << "\n";
+    return 0;
+}
+
+int cmdScanner(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    const QString root = QDir(args.first()).absolutePath();
+    QString error;
+    if (args[1] == QLatin1String("attach")) {
+        if (!ScannerSim::attach(root, QStringLiteral("event1"), ScannerSim::keyboardTypes(), &error)) {
+            QTextStream(stderr) << "qv61-sim scanner: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (args[1] == QLatin1String("detach"))
+        return ScannerSim::detach(root, QStringLiteral("event1")) ? 0 : 1;
+    return usage();
+}
+
+int cmdScan(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    QString error;
+    if (!ScannerSim::type(QDir(args.first()).absolutePath(), QStringLiteral("event1"), args[1], 10000, &error)) {
+        QTextStream(stderr) << "qv61-sim scan: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -225,6 +260,10 @@ int main(int argc, char *argv[])
         return cmdRun(app, args);
     if (command == QLatin1String("gpio"))
         return cmdGpio(args);
+    if (command == QLatin1String("scanner"))
+        return cmdScanner(args);
+    if (command == QLatin1String("scan"))
+        return cmdScan(args);
     if (command == QLatin1String("usbhost"))
         return cmdUsbHost(args);
     if (command == QLatin1String("tag-write"))

@@ -1,0 +1,145 @@
+#include "tool/SomeTools.h"
+
+#include "device/DeviceRoot.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool hasLineBreak(const QString &s)
+{
+    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
+}
+
+bool isHexDigits(const QString &s)
+{
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+// Writes data to path through a temporary file in the same folder, owner
+// read-write only, renamed over the old file once it is complete.
+bool writeWhole(const QString &path, const QByteArray &data)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray tmpl = target + ".XXXXXX";
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);   // mode 0600
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    qint64 done = 0;
+    while (ok && done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    ok = ok && ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmpl.constData(), target.constData()) == 0;
+    if (!ok)
+        ::unlink(tmpl.constData());
+    return ok;
+}
+
+}  // namespace
+
+QByteArray SomeTools::getFileMd5(QString filePath)
+{
+    QFile file(DeviceRoot::path(filePath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "file open error.";
+        return QByteArray();
+    }
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const qint64 total = file.size();
+    qint64 done = 0;
+    while (done < total) {
+        const QByteArray block = file.read(qMin<qint64>(4096, total - done));
+        if (block.isEmpty())
+            break;
+        hash.addData(block);
+        done += block.size();
+    }
+    file.close();
+    return hash.result();
+}
+
+bool SomeTools::isFilesSame(QString file_source, QString file_aim)
+{
+    if (!QFileInfo::exists(DeviceRoot::path(file_source)) || !QFileInfo::exists(DeviceRoot::path(file_aim))) {
+        qDebug() << "SomeTools.cpp" << "isFilesSame" << __LINE__ << " no file";
+        return false;
+    }
+    const QString source = QString::fromLatin1(getFileMd5(file_source).toHex());
+    const QString aim = QString::fromLatin1(getFileMd5(file_aim).toHex());
+    qDebug() << " source md5:" << source;
+    qDebug() << "  aim md5:" << aim;
+    return source == aim;
+}
+
+QString SomeTools::wifiConfDevicePath()
+{
+    return QStringLiteral("/opt/tmp/wifi.conf");
+}
+
+bool SomeTools::writeWifiConfFile(QString ssid, QString key, QString type)
+{
+    if (hasLineBreak(ssid) || hasLineBreak(key))
+        return false;
+
+    const QByteArray crlf = "\r\n";
+    QByteArray head;
+    for (const char *line : {"update_config=1", "ctrl_interface_group=root", "ctrl_interface=/var/run/wpa_supplicant",
+                             "ap_scan=1", "fast_reauth=1", "network={"})
+        head += QByteArray(line) + crlf;
+    const QByteArray ssidLine = "ssid=\"" + ssid.toUtf8() + "\"\n";
+
+    QByteArray keyBlock;
+    QByteArray tail;
+    if (type == QLatin1String("open") || type.isEmpty()) {
+        keyBlock = "key_mgmt=NONE" + crlf;
+        tail = "}" + crlf;
+    } else if (type == QLatin1String("wep")) {
+        keyBlock = "key_mgmt=NONE" + crlf;
+        if (key.size() <= 5) {
+            keyBlock += "wep_key0=\"" + key.toUtf8() + "\"" + crlf;
+        } else {
+            // Written bare, the key must be a hexadecimal WEP key (40 or
+            // 104 bits), or wpa_supplicant would read something else.
+            if (!((key.size() == 10 || key.size() == 26) && isHexDigits(key)))
+                return false;
+            keyBlock += "wep_key0=" + key.toUtf8() + crlf;
+        }
+        keyBlock += "wep_tx_keyidx=0" + crlf;
+        tail = "}" + crlf;
+    } else {
+        // A WPA pass phrase is 8 to 63 characters (bytes, as wpa_supplicant counts).
+        const int length = key.toUtf8().size();
+        if (length < 8 || length > 63)
+            return false;
+        keyBlock = "psk=\"" + key.toUtf8() + "\"" + crlf;
+        keyBlock += "key_mgmt=WPA-PSK WPA-EAP NONE" + crlf;
+        tail = "group=CCMP TKIP WEP104 WEP40" + crlf + "pairwise=CCMP TKIP" + crlf + "}" + crlf;
+    }
+
+    if (!writeWhole(DeviceRoot::path(wifiConfDevicePath()), head + ssidLine + keyBlock + tail))
+        return false;
+    // On the printer the whole file system is flushed, as every settings write does.
+    if (!DeviceRoot::isActive())
+        ::sync();
+    return true;
+}

@@ -1,0 +1,30 @@
+#ifndef SOMETOOLS_H
+#define SOMETOOLS_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// File digests and the wpa_supplicant configuration writer. Only static
+// operations; never instantiated.
+class SomeTools : public QObject
+{
+    Q_OBJECT
+public:
+    // Raw 16-byte MD5 of the file, empty when it cannot be opened.
+    static QByteArray getFileMd5(QString filePath);
+    // True when both files exist and their MD5 digests are equal.
+    static bool isFilesSame(QString file_source, QString file_aim);
+    // Writes /opt/tmp/wifi.conf for the network being joined (type "open" or
+    // "", "wep", anything else WPA). False, with the old file left in place,
+    // for a line break in the SSID or key, a key unfit for its type, or a
+    // file that cannot be written.
+    static bool writeWifiConfFile(QString ssid, QString key, QString type);
+
+    static QString wifiConfDevicePath();
+
+private:
+    SomeTools() = delete;
+};
+
+#endif

@@ -1,0 +1,193 @@
+#include "HttpsTestServer.h"
+
+#include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QThread>
+
+namespace {
+
+class TlsServer : public QTcpServer
+{
+public:
+    explicit TlsServer(HttpsTestServer *owner) : m_owner(owner)
+    {
+        m_cert = QSslCertificate(owner->certPem(), QSsl::Pem);
+        m_key = QSslKey(owner->keyPem(), QSsl::Ec, QSsl::Pem);
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_cert);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        auto *buffer = new QByteArray;
+        HttpsTestServer *owner = m_owner;
+        connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), socket,
+                [owner](const QList<QSslError> &) { owner->noteHandshakeFailure(); });
+        connect(socket, &QSslSocket::disconnected, socket, [socket, buffer] {
+            delete buffer;
+            socket->deleteLater();
+        });
+        connect(socket, &QSslSocket::readyRead, socket, [socket, buffer, owner] {
+            buffer->append(socket->readAll());
+            const int end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            qint64 cutAt = -1;
+            const QByteArray response = owner->respond(buffer->left(end), &cutAt);
+            buffer->clear();
+            socket->write(cutAt >= 0 ? response.left(int(cutAt)) : response);
+            socket->flush();
+            socket->disconnectFromHost();
+        });
+        socket->startServerEncryption();
+    }
+
+private:
+    HttpsTestServer *m_owner;
+    QSslCertificate m_cert;
+    QSslKey m_key;
+};
+
+}  // namespace
+
+HttpsTestServer::HttpsTestServer(const QByteArray &certPem, const QByteArray &keyPem)
+    : m_certPem(certPem), m_keyPem(keyPem)
+{
+}
+
+HttpsTestServer::~HttpsTestServer()
+{
+    quit();
+    wait();
+}
+
+bool HttpsTestServer::startServing()
+{
+    start();
+    for (int i = 0; i < 1000; ++i) {
+        {
+            QMutexLocker lock(&m_readyMutex);
+            if (m_ready)
+                return m_listenOk;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+void HttpsTestServer::run()
+{
+    TlsServer server(this);
+    const bool ok = server.listen(QHostAddress::LocalHost, 0);
+    {
+        QMutexLocker lock(&m_readyMutex);
+        m_port = server.serverPort();
+        m_listenOk = ok;
+        m_ready = true;
+    }
+    if (ok)
+        exec();
+}
+
+QByteArray HttpsTestServer::url(const QByteArray &path) const
+{
+    return "https://127.0.0.1:" + QByteArray::number(m_port) + path;
+}
+
+void HttpsTestServer::setFile(const QByteArray &path, const QByteArray &body)
+{
+    QMutexLocker lock(&m_mutex);
+    m_files[path] = body;
+}
+
+void HttpsTestServer::setStatus(const QByteArray &path, int status)
+{
+    QMutexLocker lock(&m_mutex);
+    m_status[path] = status;
+}
+
+void HttpsTestServer::cutAfter(qint64 bytes, int times)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cutBytes = bytes;
+    m_cutTimes = times;
+}
+
+QList<HttpsTestServer::Request> HttpsTestServer::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+int HttpsTestServer::handshakeFailures() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_handshakeFailures;
+}
+
+void HttpsTestServer::noteHandshakeFailure()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_handshakeFailures;
+}
+
+QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
+{
+    QMutexLocker lock(&m_mutex);
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    Request req;
+    req.method = requestLine.value(0);
+    req.path = requestLine.value(1);
+    for (const QByteArray &line : lines.mid(1)) {
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "range")
+            req.range = line.mid(colon + 1).trimmed();
+    }
+    m_requests << req;
+
+    auto reply = [](int status, const QByteArray &reason, const QByteArray &extra, const QByteArray &body) {
+        return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\nContent-Length: "
+            + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+    };
+    if (m_status.contains(req.path)) {
+        const int status = m_status.value(req.path);
+        return reply(status, "Error", "Content-Type: text/html\r\n", "<html>error " + QByteArray::number(status) + "</html>");
+    }
+    if (!m_files.contains(req.path))
+        return reply(404, "Not Found", "Content-Type: text/html\r\n", "<html>not found</html>");
+    const QByteArray body = m_files.value(req.path);
+    QByteArray response;
+    qint64 headerSize = 0;
+    if (req.range.startsWith("bytes=") && req.range.endsWith('-')) {
+        const qint64 from = req.range.mid(6, req.range.size() - 7).toLongLong();
+        if (from >= body.size())
+            return reply(416, "Range Not Satisfiable",
+                         "Content-Range: bytes */" + QByteArray::number(body.size()) + "\r\n", QByteArray());
+        const QByteArray part = body.mid(int(from));
+        response = reply(206, "Partial Content",
+                         "Content-Range: bytes " + QByteArray::number(from) + "-" + QByteArray::number(body.size() - 1)
+                             + "/" + QByteArray::number(body.size()) + "\r\n",
+                         part);
+        headerSize = response.size() - part.size();
+    } else {
+        response = reply(200, "OK", "Content-Type: application/octet-stream\r\n", body);
+        headerSize = response.size() - body.size();
+    }
+    if (m_cutTimes > 0 && m_cutBytes >= 0) {
+        --m_cutTimes;
+        *cutAt = headerSize + m_cutBytes;
+    }
+    return response;
+}

@@ -1,0 +1,64 @@
+#ifndef HTTPSTESTSERVER_H
+#define HTTPSTESTSERVER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QThread>
+
+// A loopback HTTPS server on a thread of its own, for download tests: serves
+// files by path, honours "Range: bytes=N-", and can cut a response short or
+// answer with an error status. One request per connection.
+class HttpsTestServer : public QThread
+{
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QByteArray range;   // the Range header, empty when none
+    };
+
+    HttpsTestServer(const QByteArray &certPem, const QByteArray &keyPem);
+    ~HttpsTestServer() override;
+
+    // Starts listening on 127.0.0.1; false when that fails.
+    bool startServing();
+    quint16 port() const { return m_port; }
+    QByteArray url(const QByteArray &path) const;
+
+    void setFile(const QByteArray &path, const QByteArray &body);
+    void setStatus(const QByteArray &path, int status);   // answer with this error instead
+    // The next `times` responses send only `bytes` of their body, then the
+    // connection is dropped.
+    void cutAfter(qint64 bytes, int times);
+
+    QList<Request> requests() const;
+    int handshakeFailures() const;
+
+    // Used by the connection handlers on the server thread.
+    QByteArray respond(const QByteArray &head, qint64 *cutAt);
+    void noteHandshakeFailure();
+    QByteArray certPem() const { return m_certPem; }
+    QByteArray keyPem() const { return m_keyPem; }
+
+protected:
+    void run() override;
+
+private:
+    QByteArray m_certPem, m_keyPem;
+    quint16 m_port = 0;
+    mutable QMutex m_mutex;
+    QMap<QByteArray, QByteArray> m_files;
+    QMap<QByteArray, int> m_status;
+    qint64 m_cutBytes = -1;
+    int m_cutTimes = 0;
+    QList<Request> m_requests;
+    int m_handshakeFailures = 0;
+    QMutex m_readyMutex;
+    bool m_ready = false;
+    bool m_listenOk = false;
+};
+
+#endif

@@ -1,0 +1,241 @@
+// Resumable HTTPS downloads against a loopback server, with TLS verified
+// against a CA made for the test and placed in the device root's store.
+#include "DeviceRootFixture.h"
+#include "HttpsTestServer.h"
+#include "JobFileFactory.h"
+#include "TestCa.h"
+#include "curl/NetworkManager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray body(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 31 + i / 977) & 0xff);
+    return b;
+}
+
+struct Progress {
+    std::atomic<int> calls{0};
+    std::atomic<bool> abort{false};
+};
+
+int progressFn(void *userp, double, double, double, double)
+{
+    auto *p = static_cast<Progress *>(userp);
+    ++p->calls;
+    return p->abort ? 1 : 0;
+}
+
+const char *const kTarget = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/source/job.gcode";
+
+}  // namespace
+
+class TestNetworkManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void freshDownload();
+    void resumesFromPartialFile();
+    void droppedConnectionsResume();
+    void failureKeepsOldTarget();
+    void untrustedServerRefused_data();
+    void untrustedServerRefused();
+    void progressAbortFails();
+    void partialFileCannotBeMade();
+    void onlyWebUrls();
+
+private:
+    bool setUpRoot(DeviceRootFixture &fx, const QByteArray &caPem);
+
+    QTemporaryDir m_pki;
+    TestCa m_ca;
+    TestCa m_rogueCa;
+    TestCa::Cert m_server;
+    TestCa::Cert m_wrongHost;
+    TestCa::Cert m_rogueServer;
+};
+
+void TestNetworkManager::initTestCase()
+{
+    QVERIFY(m_pki.isValid());
+    QVERIFY(m_ca.create(m_pki.filePath("ca")));
+    QVERIFY(m_ca.issue("localhost", {"DNS:localhost", "IP:127.0.0.1"}, &m_server));
+    QVERIFY(m_ca.issue("printer.example", {"DNS:printer.example"}, &m_wrongHost));
+    QVERIFY(m_rogueCa.create(m_pki.filePath("rogue"), "Someone Else"));
+    QVERIFY(m_rogueCa.issue("localhost", {"DNS:localhost", "IP:127.0.0.1"}, &m_rogueServer));
+}
+
+// A device root whose certificate store holds caPem; waits shortened 50x.
+bool TestNetworkManager::setUpRoot(DeviceRootFixture &fx, const QByteArray &caPem)
+{
+    return fx.isValid() && JobFileFactory::write(fx.host("/etc/ssl/certs/ca-certificates.crt"), caPem);
+}
+
+void TestNetworkManager::freshDownload()
+{
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray data = body(300 * 1024);
+    server.setFile("/jobs/cube.gcode", data);
+    NetworkManager net(30);
+    QCOMPARE(net.caBundle(), fx.host("/etc/ssl/certs/ca-certificates.crt"));
+    Progress progress;
+    QCOMPARE(net.download(server.url("/jobs/cube.gcode").constData(), kTarget, progressFn, &progress), 0);
+    QCOMPARE(fileBytes(fx.host(kTarget)), data);
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
+    QVERIFY(progress.calls > 0);
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().range, QByteArray());
+}
+
+void TestNetworkManager::resumesFromPartialFile()
+{
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray data = body(50000);
+    server.setFile("/f", data);
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", data.left(1000)));
+    NetworkManager net(30);
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), 0);
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().range, QByteArray("bytes=1000-"));
+    QCOMPARE(fileBytes(fx.host(kTarget)), data);
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
+}
+
+void TestNetworkManager::droppedConnectionsResume()
+{
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray data = body(200000);
+    server.setFile("/f", data);
+    server.cutAfter(70000, 2);
+    NetworkManager net(30);
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), 0);
+    QCOMPARE(fileBytes(fx.host(kTarget)), data);
+    const QList<HttpsTestServer::Request> reqs = server.requests();
+    QCOMPARE(reqs.size(), 3);
+    QCOMPARE(reqs[0].range, QByteArray());
+    QCOMPARE(reqs[1].range, QByteArray("bytes=70000-"));
+    QCOMPARE(reqs[2].range, QByteArray("bytes=140000-"));
+}
+
+void TestNetworkManager::failureKeepsOldTarget()
+{
+    // An error page is no file: 50 attempts, then -1; the old target stays,
+    // the partial file keeps what it had.
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    server.setStatus("/f", 404);
+    QVERIFY(JobFileFactory::write(fx.host(kTarget), "old job"));
+    NetworkManager net(30);
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
+    QCOMPARE(server.requests().size(), 50);
+    QCOMPARE(fileBytes(fx.host(kTarget)), QByteArray("old job"));
+    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", "first 20 bytes......"));
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
+    QCOMPARE(server.requests().size(), 100);
+    QCOMPARE(server.requests().last().range, QByteArray("bytes=20-"));
+    QCOMPARE(fileBytes(fx.host(kTarget)), QByteArray("old job"));
+    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray("first 20 bytes......"));
+
+    // A later call resumes and completes it.
+    const QByteArray data = "first 20 bytes......and the rest of the job\n";
+    HttpsTestServer good(m_server.certPem, m_server.keyPem);
+    QVERIFY(good.startServing());
+    good.setFile("/f", data);
+    QCOMPARE(net.download(good.url("/f").constData(), kTarget, nullptr, nullptr), 0);
+    QCOMPARE(fileBytes(fx.host(kTarget)), data);
+}
+
+void TestNetworkManager::untrustedServerRefused_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("certificate of another CA") << "rogue";
+    QTest::newRow("certificate for another host") << "wronghost";
+    QTest::newRow("store without the CA") << "emptystore";
+}
+
+void TestNetworkManager::untrustedServerRefused()
+{
+    QFETCH(QString, which);
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, which == "emptystore" ? m_rogueCa.caPem() : m_ca.caPem()));
+    const TestCa::Cert &cert = which == "rogue" ? m_rogueServer : which == "wronghost" ? m_wrongHost : m_server;
+    HttpsTestServer server(cert.certPem, cert.keyPem);
+    QVERIFY(server.startServing());
+    server.setFile("/f", "secret job");
+    NetworkManager net(30);
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
+    QVERIFY(server.requests().isEmpty());   // nothing sent over an unverified line
+    QVERIFY(!QFile::exists(fx.host(kTarget)));
+    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+}
+
+void TestNetworkManager::progressAbortFails()
+{
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    server.setFile("/f", body(100000));
+    Progress progress;
+    progress.abort = true;
+    NetworkManager net(30);
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, progressFn, &progress), -1);
+    QVERIFY(progress.calls >= 50);
+    QVERIFY(!QFile::exists(fx.host(kTarget)));
+}
+
+void TestNetworkManager::partialFileCannotBeMade()
+{
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    server.setFile("/f", "x");
+    NetworkManager net(30);
+    QCOMPARE(net.download(server.url("/f").constData(), "/tmp/mnt/no/such/folder/job.gcode", nullptr, nullptr), -1);
+    QVERIFY(server.requests().isEmpty());
+}
+
+void TestNetworkManager::onlyWebUrls()
+{
+    // A URL from outside cannot copy a local file into the job.
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    QVERIFY(JobFileFactory::write(fx.host("/opt/sslKey/key.priv"), "PRIVATE"));
+    NetworkManager net(30);
+    const QByteArray url = "file://" + QFile::encodeName(fx.host("/opt/sslKey/key.priv"));
+    QCOMPARE(net.download(url.constData(), kTarget, nullptr, nullptr), -1);
+    QVERIFY(!QFile::exists(fx.host(kTarget)));
+    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestNetworkManager)
+#include "tst_networkmanager.moc"
