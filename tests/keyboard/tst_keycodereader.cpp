@@ -69,7 +69,7 @@ bool writeEvents(const QString &fifo, const QList<RawEvent> &events)
 
 Q_DECLARE_METATYPE(RawEvent)
 
-class TestKeyboard : public QObject
+class TestKeyCodeReader : public QObject
 {
     Q_OBJECT
 private slots:
@@ -81,7 +81,7 @@ private slots:
     void startTwiceOneReader();
 };
 
-void TestKeyboard::scannedTextArrives()
+void TestKeyCodeReader::scannedTextArrives()
 {
     DeviceRootFixture fx;
     QVERIFY(fx.isValid());
@@ -98,7 +98,7 @@ void TestKeyboard::scannedTextArrives()
     QCOMPARE(keyboard.stop(), 0);
 }
 
-void TestKeyboard::keyEvents_data()
+void TestKeyCodeReader::keyEvents_data()
 {
     QTest::addColumn<QList<RawEvent>>("events");
     QTest::addColumn<QByteArray>("keys");
@@ -121,7 +121,7 @@ void TestKeyboard::keyEvents_data()
                               << QByteArray("10QPALZM");
 }
 
-void TestKeyboard::keyEvents()
+void TestKeyCodeReader::keyEvents()
 {
     QFETCH(QList<RawEvent>, events);
     QFETCH(QByteArray, keys);
@@ -139,7 +139,7 @@ void TestKeyboard::keyEvents()
     QCOMPARE(got.keys, keys);
 }
 
-void TestKeyboard::ledsSwitchedOff()
+void TestKeyCodeReader::ledsSwitchedOff()
 {
     DeviceRootFixture fx;
     QVERIFY(fx.isValid());
@@ -162,7 +162,7 @@ void TestKeyboard::ledsSwitchedOff()
     }
 }
 
-void TestKeyboard::startFailures()
+void TestKeyCodeReader::startFailures()
 {
     DeviceRootFixture fx;
     QVERIFY(fx.isValid());
@@ -189,7 +189,7 @@ void TestKeyboard::startFailures()
     }
 }
 
-void TestKeyboard::startTwiceOneReader()
+void TestKeyCodeReader::startTwiceOneReader()
 {
     DeviceRootFixture fx;
     QVERIFY(fx.isValid());
@@ -212,5 +212,5 @@ void TestKeyboard::startTwiceOneReader()
     QTRY_COMPARE(got.keys, QByteArray("123456789A"));
 }
 
-QTEST_GUILESS_MAIN(TestKeyboard)
-#include "tst_keyboard.moc"
+QTEST_GUILESS_MAIN(TestKeyCodeReader)
+#include "tst_keycodereader.moc"
