@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 
 namespace {
@@ -136,6 +137,23 @@ bool DeviceLayout::writeStandIn(const QString &hostPath) const
                             | QFileDevice::ExeOther);
 }
 
+QString DeviceLayout::sampleArchive()
+{
+    return QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model.tar.xz");
+}
+
+bool DeviceLayout::unpackSampleJobs(QString *error)
+{
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-xJf"), host(sampleArchive()), QStringLiteral("-C"),
+                                      host(QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model"))});
+    if (tar.waitForFinished(60000) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0)
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot unpack the sample jobs: ") + QString::fromLocal8Bit(tar.readAllStandardError());
+    return false;
+}
+
 bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error)
 {
     const QStringList dirs = {
@@ -204,6 +222,12 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     }
     const QByteArray busybox = "#!/bin/sh\n# busybox of the simulated printer\nexit 0\n";
     ok = ok && makeDir("/bin") && writeFile("/opt/project/busybox", busybox) && writeFile("/bin/busybox", busybox);
+
+    // The sample jobs' archive on the data partition, which the factory reset
+    // unpacks into the job folder.
+    Q_INIT_RESOURCE(samplejobs);
+    QFile samples(QStringLiteral(":/samplejobs/model.tar.xz"));
+    ok = ok && samples.open(QIODevice::ReadOnly) && writeFile(sampleArchive(), samples.readAll());
 
     for (const QString &tool : deviceTools())
         ok = ok && writeStandIn(host("/sim/bin/" + tool));

@@ -16,6 +16,11 @@ public:
     // (otherwise the file stays absent, as on a factory-fresh printer).
     bool create(const QMap<QString, QString> &settings, QString *error);
 
+    // The sample jobs of the job folder (an xz-compressed tar), as a device path.
+    static QString sampleArchive();
+    // Unpacks them into the job folder, as a printer leaves the factory.
+    bool unpackSampleJobs(QString *error);
+
     // A configured printer: English, United States, first start done.
     static QMap<QString, QString> seededSettings();
 

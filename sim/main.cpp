@@ -1,5 +1,6 @@
 // qv61-sim: the simulated printer.
-//   qv61-sim init DIR [--seed] [--set key=value ...]   lay out a fresh device root
+//   qv61-sim init DIR [--seed] [--set key=value ...]   lay out a fresh device root (--seed: a configured
+//                                                      printer with the sample jobs in its job folder)
 //   qv61-sim run DIR [options]                         serve its hardware until stopped
 //     controller options: --paced (115200 baud wire times), --no-motion (every
 //     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
@@ -62,8 +63,10 @@ int cmdInit(const QStringList &args)
         return usage();
     const QString root = args.first();
     QMap<QString, QString> settings;
+    bool seed = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seed")) {
+            seed = true;
             const auto seeded = DeviceLayout::seededSettings();
             for (auto it = seeded.begin(); it != seeded.end(); ++it)
                 settings.insert(it.key(), it.value());
@@ -78,7 +81,8 @@ int cmdInit(const QStringList &args)
         }
     }
     QString error;
-    if (!DeviceLayout(root).create(settings, &error)) {
+    DeviceLayout layout(root);
+    if (!layout.create(settings, &error) || (seed && !layout.unpackSampleJobs(&error))) {
         QTextStream(stderr) << "qv61-sim init: " << error << "\n";
         return 1;
     }

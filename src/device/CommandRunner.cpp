@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -112,6 +113,24 @@ QString CommandRunner::commandLogPath()
     return DeviceRoot::root() + QStringLiteral("/sim/commands.log");
 }
 
+QString CommandRunner::runnerLogPath()
+{
+    return DeviceRoot::root() + QStringLiteral("/sim/runner.log");
+}
+
+void CommandRunner::logToRoot(const QString &program, const QStringList &arguments)
+{
+    if (!DeviceRoot::isActive())
+        return;
+    QString line = program;
+    for (const QString &a : arguments)
+        line += QLatin1Char('\t') + a;
+    // One append per line, so lines of several threads never mix.
+    QFile log(runnerLogPath());
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        log.write((line + QLatin1Char('\n')).toUtf8());
+}
+
 QStringList CommandRunner::splitCommandLine(const QString &commandLine)
 {
     return QProcess::splitCommand(commandLine);
@@ -119,6 +138,7 @@ QStringList CommandRunner::splitCommandLine(const QString &commandLine)
 
 bool CommandRunner::prepare(QProcess &process, const QString &program, const QStringList &arguments)
 {
+    logToRoot(program, arguments);
     const Resolved r = resolve(program, arguments);
     if (r.program.isEmpty()) {
         qWarning() << "CommandRunner:" << r.refusal;

@@ -63,6 +63,13 @@ public:
 
     // The file the stand-ins append their argument lists to.
     static QString commandLogPath();
+    // Under a device root, every command this runner is asked to start (file
+    // tools and refused ones too) is appended to this file as the program
+    // and its device-path arguments, tab-separated, one line per process.
+    static QString runnerLogPath();
+
+private:
+    static void logToRoot(const QString &program, const QStringList &arguments);
 };
 
 #endif

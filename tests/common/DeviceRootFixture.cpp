@@ -35,16 +35,30 @@ DeviceRootFixture::~DeviceRootFixture()
     DeviceRoot::reload();
 }
 
-QList<QStringList> DeviceRootFixture::recordedCommands() const
+namespace {
+
+QList<QStringList> readCommandLog(const QString &path)
 {
     QList<QStringList> out;
-    QFile f(host(QStringLiteral("/sim/commands.log")));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return out;
     for (const QByteArray &line : f.readAll().split('\n'))
         if (!line.isEmpty())
             out << QString::fromUtf8(line).split(QLatin1Char('\t'));
     return out;
+}
+
+}  // namespace
+
+QList<QStringList> DeviceRootFixture::recordedCommands() const
+{
+    return readCommandLog(host(QStringLiteral("/sim/commands.log")));
+}
+
+QList<QStringList> DeviceRootFixture::runnerCommands() const
+{
+    return readCommandLog(host(QStringLiteral("/sim/runner.log")));
 }
 
 void DeviceRootFixture::setToolOutput(const QString &tool, const QByteArray &output, int exitCode) const

@@ -20,6 +20,9 @@ public:
 
     // Lines the device-tool stand-ins recorded, each split into name and arguments.
     QList<QStringList> recordedCommands() const;
+    // Every command the program had the command runner start (sim/runner.log),
+    // file tools included, each split into program and device-path arguments.
+    QList<QStringList> runnerCommands() const;
     // Leaves output and an exit code for a stand-in.
     void setToolOutput(const QString &tool, const QByteArray &output, int exitCode = 0) const;
 
