@@ -106,6 +106,13 @@ int scaledMs(int ms)
     return std::max(1, int(std::lround(ms * s)));
 }
 
+int scaledReplyMs(int ms)
+{
+    if (ms <= 0)
+        return ms;
+    return std::max(scaledMs(ms), std::min(ms, 250));
+}
+
 int scaledCount(int count)
 {
     if (count <= 0)

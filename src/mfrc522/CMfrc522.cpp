@@ -114,7 +114,7 @@ unsigned char CMfrc522::ReadRawRC(unsigned char reg)
     if (uart_send(m_fd, &address, 1) != 1)
         printf("readCMfrc522 write add error:%s\n", strerror(errno));
     char value = 0;
-    if (uart_recv(m_fd, &value, 1, DeviceRoot::scaledMs(RegisterTimeoutMs)) != 1) {
+    if (uart_recv(m_fd, &value, 1, DeviceRoot::scaledReplyMs(RegisterTimeoutMs)) != 1) {
         printf("uart recv error\n");
         value = 0;
     }
@@ -129,7 +129,7 @@ int CMfrc522::WriteRawRC(unsigned char reg, unsigned char value)
     if (uart_send(m_fd, out, 2) != 2)
         printf("writeCMfrc522  error\n");
     char echo[2] = {0, 0};
-    if (uart_recv(m_fd, echo, 2, DeviceRoot::scaledMs(RegisterTimeoutMs)) <= 0) {
+    if (uart_recv(m_fd, echo, 2, DeviceRoot::scaledReplyMs(RegisterTimeoutMs)) <= 0) {
         printf("uart recv addr error\n");
         return -9;
     }

@@ -74,7 +74,7 @@ bool SSIDMonitor::scanOnce()
     if (!CommandRunner::prepare(*m_process, QString::fromLatin1(kScanScript), {}))
         return false;
     m_process->start(QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(DeviceRoot::scaledMs(kScanLimitMs))) {
+    if (!m_process->waitForStarted(DeviceRoot::scaledReplyMs(kScanLimitMs))) {
         qWarning() << "SSIDMonitor: scan script did not start" << m_process->errorString();
         m_process->close();
         return false;
