@@ -110,7 +110,7 @@ int scaledReplyMs(int ms)
 {
     if (ms <= 0)
         return ms;
-    return std::max(scaledMs(ms), std::min(ms, 250));
+    return std::max(scaledMs(ms), std::min(ms, 1000));
 }
 
 int scaledCount(int count)

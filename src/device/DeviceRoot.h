@@ -37,7 +37,7 @@ double timeScale();
 int scaledMs(int ms);          // a delay or timer interval, at least 1 ms when ms > 0
 int scaledCount(int count);    // a bound that is a count of waits, at least 1 when count > 0
 // A wait for an answer that normally comes (a chip's reply, a program
-// starting): shortened like scaledMs, but never below min(ms, 250), so a
+// starting): shortened like scaledMs, but never below min(ms, 1000), so a
 // busy test machine is not mistaken for a silent peer.
 int scaledReplyMs(int ms);
 unsigned scaledUs(unsigned us);
