@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the firmware and runs it on the simulated printer.
+# --fresh: on a factory-fresh printer (first-start pages), laid out anew each time.
 # With a display: in a nested X server the size of the panel (480 x 854).
 # Without one: headless, printing where the log is.
 set -euo pipefail
@@ -12,8 +13,15 @@ export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 
-root="${QV61_ROOT:-$here/run-root}"
-[ -d "$root/opt" ] || "$build/sim/qv61-sim" init "$root" --seed
+if [ "${1:-}" = --fresh ]; then
+  # Always this folder (never QV61_ROOT): it is deleted first.
+  root="$here/run-root-fresh"
+  rm -rf "$root"
+  "$build/sim/qv61-sim" init "$root"
+else
+  root="${QV61_ROOT:-$here/run-root}"
+  [ -d "$root/opt" ] || "$build/sim/qv61-sim" init "$root" --seed
+fi
 "$build/sim/qv61-sim" run "$root" &
 sim=$!
 xephyr=""

@@ -1,23 +1,442 @@
 #ifndef HOSTMANAGER_H
 #define HOSTMANAGER_H
 
+#include "CReadRfidInfo/rfid_Message_List.h"
+#include "classBase/InitialClasses/LocaleEnums.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classParts/HomePage/HomePage.h"
+#include "classParts/HomePage/License_Page.h"
+#include "classParts/SettingsPage/AdjustLevelSwitchAngle.h"
+#include "classParts/SettingsPage/AdvModePage.h"
+#include "classParts/SettingsPage/BrightnessPage.h"
+#include "classParts/SettingsPage/BuzzerControlPage.h"
+#include "classParts/SettingsPage/CDebugPage.h"
+#include "classParts/SettingsPage/ChooseCloudPage.h"
+#include "classParts/SettingsPage/ConnectPolarPage.h"
+#include "classParts/SettingsPage/Country.h"
+#include "classParts/SettingsPage/DisplayPage.h"
+#include "classParts/SettingsPage/DisplayRfid.h"
+#include "classParts/SettingsPage/HotKeysPage.h"
+#include "classParts/SettingsPage/LanguagePage.h"
+#include "classParts/SettingsPage/PolarMessage.h"
+#include "classParts/SettingsPage/PrinterRegisteredPage.h"
+#include "classParts/SettingsPage/ServiceToolsPage.h"
+#include "classParts/SettingsPage/SettingPage.h"
+#include "classParts/SettingsPage/TokenShowPage.h"
+#include "classParts/SettingsPage/ZaxisOffsetPage.h"
+#include "classParts/ToolPage/AboutPage.h"
+#include "classParts/ToolPage/CalibratePage.h"
+#include "classParts/ToolPage/CameraSetPage.h"
+#include "classParts/ToolPage/FilamentPage.h"
+#include "classParts/ToolPage/FilamentPreparePage.h"
+#include "classParts/ToolPage/JogPage.h"
+#include "classParts/ToolPage/LevelPage.h"
+#include "classParts/ToolPage/LevelPrepareCheckArmPage.h"
+#include "classParts/ToolPage/LevelPreparePage.h"
+#include "classParts/ToolPage/PreheatPage.h"
+#include "classParts/ToolPage/ServicePage.h"
+#include "classParts/ToolPage/SetAndViewRFID.h"
+#include "classParts/ToolPage/ShowChangeFilamentOverTipHaveNotRfid.h"
+#include "classParts/ToolPage/ShowChangeFilamentOverTipHaveRfid.h"
+#include "classParts/ToolPage/ToolPage.h"
+#include "keyboard/CKeyBoard.h"
+#include "wifi/ConnectedProxyPage.h"
+#include "wifi/ConnectedStaticIpPage.h"
+#include "wifi/ConnectedWifiPage.h"
+#include "wifi/HostAskWifiPage.h"
+#include "wifi/InputStaticIpPage.h"
+#include "wifi/NetWorkPage.h"
+#include "wifi/ProxyAutoPage.h"
+#include "wifi/ProxyManual.h"
+#include "wifi/ProxyPage.h"
+#include "wifi/RegisterSparkPage.h"
+#include "wifi/RegisterSparkWarn.h"
+#include "wifi/SearchWifiListPage.h"
+#include "wifi/UserDefineWifi.h"
+#include "wifi/WifiAccessKeyPage.h"
+#include "wifi/WifiCntComfirmPage.h"
+#include "wifi/WifiListPage.h"
+
+#include <QMutex>
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
+class BuildManager;
+class ChatDaemon;
+class DoShellCmds;
+class EULA_Page;
+class Keyboard;
+class Monitor;
+class PicShow;
+class Polar3D;
 class QGraphicsScene;
-class QGraphicsView;
+class QThread;
+class QTimer;
+class SSIDMonitor;
+class SerialObject;
+class SerialSendTemp;
+class SparkObj;
+class UpdatePage;
+class UsbDeviceMoniter;
+class ViewBase;
+class WarnSticks;
+class WebServer;
+class mainStatus;
 
-// The central controller of the program. For now it shows the start-up
-// screen on the rotated panel view; pages and workers join it as they are built.
+// The central controller of the program: one object on main()'s stack for
+// the whole run. It owns nearly every page by value, creates the views, the
+// print-workflow controller, the workers with their threads, the monitors,
+// the cloud objects and the servers, wires their signals and decides what
+// the screen shows first. The constructor is the printer's start-up; two
+// single-shot timers finish it two to three seconds later. A one-second
+// heartbeat then drives the periodic work. Everything here runs on the GUI
+// thread.
 class HostManager : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HostManager(QWidget *parent = nullptr);
+    HostManager();
     ~HostManager() override;
 
+    // What the screen shows, for checks and pictures of the panel.
+    ViewBase *mainView() const { return m_view; }
+    ViewBase *warnView() const { return m_warnView; }
+    mainStatus *statusBar() const { return m_status; }
+    BuildManager *buildManager() const { return m_buildingView; }
+    HomePage &homePage() { return m_homePage; }
+    ToolPage &toolPage() { return m_toolPage; }
+    SettingPage &settingPage() { return m_settingPage; }
+    Country &countryPage() { return m_countryPage; }
+    HostAskWifiPage &askWifiPage() { return m_hostAskWifiPage; }
+    License_Page &licensePage() { return m_licensePage; }
+    AboutPage &aboutPage() { return m_aboutPage; }
+    EULA_Page *eulaPage() const { return m_EULA_Page; }
+    WarnSticks *filamentSuccessDialog() const { return m_filament_success; }
+    QString serialNumber() const { return m_serialNumber; }
+
+    // The heartbeat's work of one tick; the one-second timer calls it, and a
+    // check may call it as its own tick source after stopHeartBeat().
+    void heartBeatMoniter();
+    void stopHeartBeat();
+
+    // Returns the serial-number file's contents.
+    QString getSN();
+
+signals:
+    void sig_firmwareStartAtBeginning();
+    void sig_firmwareStart();
+    void sig_firmwareStartDelay();
+    void sig_sendTemperature();
+    void sig_startUsbDevice();
+    void sig_eth0UpFromStart();
+    void sig_hostSendTemperature(int nozzle, int plate, int chamber);
+    void sig_hostSendTargetTemperature(int nozzleTarget, int plateTarget);
+    void sig_hostMoniterPrinterRamFree(int usedMb, int totalMb);
+    void sig_hostIsWarn(bool warn);
+    void sig_preUpdateCheck();
+    void sig_quitKeyboard();
+    void sig_updateStart();
+    void sig_hostSendWifiLevel(int level);
+    void sig_hostSendSparkFlag(bool online);
+    void sig_hostSendPolarIsConnect(bool online);
+    void sig_hostSendFilamentType(QString type);
+    void sig_factoryResetOver();
+    void sig_levelCheckMove();
+    void sig_levelStart();
+    void sig_levelContinue();
+
+public slots:
+    // start-up
+    void timer_startUpTimeOut();
+    void timer_buildOnTimeOut();
+    void firstStartCountryShow();
+    void toEULAPage();
+    void leaveEULAPage();
+    void removeEULAPage();
+    void slot_click_next();
+    void slot_filament_click_next();
+
+    // views and page switching
+    void viewShow();
+    void buildViewShow();
+    void warnViewShow();
+    void wifiViewShow();
+    void toHomePage();
+    void toToolPage();
+    void toSettingPage();
+    void toToolPageAndUpdate();
+    void toService();
+    void backFromService();
+    void toAboutPage();
+    void backFromAboutPage();
+    void slot_clickLicense();
+    void backFromSettingsPage();
+    void bnt_homePageToBuildPage();
+    void buildManagerToHome();
+    void slo_updateStart();
+    void slo_updateRestart();
+    void slot_countClickTurnOff();
+    void steerBadForHelp();
+    void startToHomingAfterSteerBad();
+
+    // heartbeat relays
+    void hostGetTemperature(int nozzle, int plate, int chamber, int nozzleTarget, int plateTarget);
+    void slot_getRemainMem();
+    void slot_hostIsWarn(bool warn);
+    void slot_usbUp(QString dev, QString path);
+    void slot_usbDown();
+    void slot_stopBuilding();
+    void slot_buildingCompleted();
+    void forceUpdateJobStatusByClearBed();
+
+    // serial-number capture
+    void slo_getSerialNumber(char key);
+
+    // remote print requests
+    void slo_jumpToPrint(QString source, QString folder, QString fileName);
+    void slot_startBuild_from_notLocal();
+    void hideHostViewForBuilding();
+    void slot_setPaused();
+    void slot_resetPaused();
+
+    // network
+    void slo_ethConnected();
+    void slo_ethDown();
+    void slot_ethConnect();
+    void slot_hostIsConnect(bool connected);
+    void slot_accept_fail();
+    void slot_retry_fail();
+    void slo_wifiConnectAtBeginning(QString ssid);
+    void wifiConnectSuccessTimeOut();
+
+    // clouds and web
+    void slot_setSparkUpdateProcessHost(qreal percent);
+    void slot_updatePolarStatus();
+    void slot_sendCameraVideoToPolar();
+    void slot_setPolarErrorMsg(QString message);
+    void slot_polar_online();
+    void slot_webconsole_downloadFirmwareOver();
+
+    // tools, levelling, filament and spool flows
+    void slot_level_ok();
+    void slot_stopPreheatTime();
+    void slot_zGapBackToCalibrate();
+    void slot_zGapBackToOffset();
+    void slot_zGapBackToHome();
+    void slot_clickServiceTools();
+    void slot_serviceToolsBack();
+    void slot_serviceToolLevelSwitch();
+    void slot_backFromAdvMode();
+    void slot_showLevelCheckArm();
+    void slo_hostDealWithThrigger(bool triggered);
+    void slo_hostDealAutoLevelCheckZ(qreal z);
+    void slot_levelFaild();
+    void slot_building_writeRfid(double value, bool flag, bool isG90);
+    void slot_setEplaseZero();
+    void slot_canNotFilamentStart();
+    void slot_canNotFilamentOver();
+    void slot_hostSendFilamentType(QString type);
+    void slot_noFilament();
+    void slot_getValueFormBuild(int code, int nozzle, int plate, float speedMp, int fan);
+    void slot_isRetryRfid(bool retry);
+    void slot_changeFilament();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    QGraphicsScene *m_scene = nullptr;
-    QGraphicsView *m_view = nullptr;
+    // construction steps
+    void initialDeals();
+    void getMountPoint(const QString &dev);
+    void startUpInit();
+    void buildManagerInit();
+    void serialCtlInit();
+    void pickSerialNumber();
+    void sparkInit();
+    void pagesInit();
+    void toolPagesInit();
+    void settingsInit();
+    void aboutInit();
+    void homeUpdateInit();
+    void levelInit();
+    void settingPageInit();
+    void updateInit();
+    void updatePageInit();
+    void warnPageInit();
+    void warnPage_levelWait();
+    void warnPage_levelComplete();
+    void warnPage_waiting();
+    void connectInit();
+    void webConsoltInit();
+    void usbDeviceInit();
+    void deviceMoniterInit();
+    void polar3DInit();
+    void statusBarInit();
+    void startWebConnect();
+    void hostPrinterStatusInit();
+    void hostSendTemperatureInit();
+    void timersInit();
+    void monitorMmcblk0p3();
+    void writeDefaultSettings();
+    void setLinuxPassword();
+    void hostManagerInit();
+    void hostAskWifiChoose();
+    void hostCheckIfWifiConnectedBefore();
+    void setIsAutoConnectWifi(bool on);
+
+    // heartbeat
+    void printerStatusForSparkOs();
+    void printerStatusForPolar3D();
+    void wifiSSIDMonitor();
+    void clearCaches();
+    void readArmMeminfo();
+    void firstConnectUpdate();
+
+    QString send(const QString &code, bool isAsyn = false);
+
+    // pages by value, in the order they are built
+    PickSettingsConf m_settingsConf;
+    HomePage m_homePage;
+    ToolPage m_toolPage;
+    ShowChangeFilamentOverTipHaveRfid m_filamentOverHaveRfid;
+    ShowChangeFilamentOverTipHaveNotRfid m_filamentHaveNotRfid;
+    FilamentPreparePage m_filamentPreparePage;
+    SetAndViewRFID m_setAndViewRFID;
+    LevelPage m_levelPage;
+    LevelPreparePage m_levelPreparePage;
+    LevelPrepareCheckArmPage m_levelPreparePageCheckArm;
+    ServicePage m_servicePage;
+    NetWorkPage m_netWorkPage;
+    ConnectedWifiPage m_wifiMessage;
+    ConnectedProxyPage m_ProxyMessage;
+    ConnectedStaticIpPage m_staticIpMessage;
+    InputStaticIpPage m_inputStaticIpPage;
+    UserDefineWifi m_userDefineWifiPage;
+    SearchWifiListPage m_wifiSearchPage;
+    WifiListPage m_wifiListPage;
+    WifiAccessKeyPage m_wifiPasswordPage;
+    WifiCntComfirmPage m_wifiCntComfirmPage;
+    HostAskWifiPage m_hostAskWifiPage;
+    RegisterSparkWarn m_registerSparkWarn;
+    RegisterSparkPage m_registerSparkPage;
+    ProxyPage m_proxyPage;
+    ProxyAutoPage m_proxyAutoPage;
+    ProxyManual m_proxyManualPage;
+    AboutPage m_aboutPage;
+    JogPage m_JogPage;
+    License_Page m_licensePage;
+    SettingPage m_settingPage;
+    DisplayPage m_displayPage;
+    DisplayRfid m_displayRfidPage;
+    CDebugPage m_debugPage;
+    BrightnessPage m_brightnessPage;
+    BuzzerControlPage m_buzzerControlPage;
+    TokenShowPage m_tokenShowPage;
+    PrinterRegisteredPage m_printerRegisteredPage;
+    LanguagePage m_languagePage;
+    Country m_countryPage;
+    ZaxisOffsetPage m_zAxisOffsetPage;
+    HotKeysPage m_hotKeysPage;
+    PolarMessage m_polarMessage;
+    ChooseCloudPage m_cloudPage;
+    ConnectPolarPage m_cntPolarPage;
+    CalibratePage m_calibratePage;
+    AdvModePage m_advMode;
+    CKeyBoard m_keyBoard;
+    CameraSetPage m_cameraSetPage;
+    ServiceToolsPage m_serviceToolPage;
+    AdjustLevelSwitchAngle m_adjustLevelSwitchAngle;
+    FilamentPage m_filamentPage;
+    PreheatPage m_preheatPage;
+    QMutex m_printer_status_mutex;
+
+    // objects created once
+    ViewBase *m_view = nullptr;
+    QPixmap *m_startUpPix = nullptr;
+    PicShow *m_startUpPage = nullptr;
+    QGraphicsScene *m_scene_pix = nullptr;
+    BuildManager *m_buildingView = nullptr;
+    SerialObject *m_serialObj = nullptr;
+    DoShellCmds *m_doCmds = nullptr;
+    QThread *m_threadDoCmds = nullptr;
+    SSIDMonitor *m_SSIDMonitor = nullptr;
+    QThread *m_threadSSIDMonitor = nullptr;
+    Keyboard *m_readSN = nullptr;
+    WarnSticks *m_warnPage_waiting = nullptr;
+    WarnSticks *m_wifiConnect_fail = nullptr;
+    WarnSticks *m_wifiConnect_success = nullptr;
+    WarnSticks *m_filament_success = nullptr;
+    WarnSticks *m_level_success = nullptr;
+    WarnSticks *m_levelWarnPage_wait = nullptr;
+    WarnSticks *m_levelWarnPage_finish = nullptr;
+    ViewBase *m_warnView = nullptr;
+    ViewBase *m_wifiView = nullptr;
+    UpdatePage *m_updatePage = nullptr;
+    UsbDeviceMoniter *m_usbDeviceMoniter = nullptr;
+    QThread *m_usbDeviceThread = nullptr;
+    Monitor *m_moniter = nullptr;
+    mainStatus *m_status = nullptr;
+    rfid_Message_List *m_rfid_info = nullptr;
+    SerialSendTemp *m_sendTempSerial = nullptr;
+    QThread *m_threadSerial = nullptr;
+    QTimer *m_notLocalTimer = nullptr;
+    EULA_Page *m_EULA_Page = nullptr;
+    ChatDaemon *m_chatDaemon = nullptr;
+    WebServer *m_webserver = nullptr;
+    SparkObj *m_spark = nullptr;
+    Polar3D *m_polar3D = nullptr;
+
+    // flags
+    bool m_isZgapBack = false;
+    bool m_isOffsetChangeFilament = false;
+    bool m_notShowPreHeatPage = false;
+    bool m_isPreheatNozzle = false;
+    bool m_isPreHeatPlate = false;
+    bool m_isEthernet = false;
+    bool m_isPrintStop = false;
+    bool m_isDownloadFromPolar = false;
+    bool m_inPolarPage = false;
+    bool m_isClickTurnOff = false;
+    bool m_isPaused = false;
+    bool m_isFirstStartPrinter = false;
+    bool m_isShowCloseCountry = false;
+    bool m_isPrint_from_notLocal = false;
+    bool isSearch = false;
+    bool m_canPrint = false;
+    bool m_auto_cnt_wifi = false;
+    bool m_firstConnectUpdate = true;
+    bool m_webconsole_downloadFirmware_over = true;
+    bool m_isEnableProxyHost = false;
+    bool m_isEnableStaticIp = true;
+    bool m_splashPainted = false;
+
+    // figures
+    int m_temperature = 0;
+    int m_temperaturePlate = 0;
+    int m_chamber_temp = 0;
+    int m_extruder_target_temp = 0;
+    int m_plate_target_temp = 0;
+    int m_timeId = -1;
+    int m_sparkCount = 0;
+    int m_polarCount = 0;
+    int drop_cachesCount = 0;
+    int m_int_meminfo = 0;
+    int m_heartBeats = 0;
+    int m_serialKeys = 0;
+
+    // texts
+    QString m_usbPath;
+    QString m_usbDir;
+    QString m_initUsbDev;
+    QString m_SN;
+    QString m_recv;
+    QString m_serialNumber;
+    QString m_notLocalFloderPath;
+    QString m_notLocalFilename;
+    LanguageManager m_languageManager = ENGLISH;
 };
 
 #endif

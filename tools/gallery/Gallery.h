@@ -48,5 +48,6 @@ void shootWidgetKit(Gallery &gallery);
 void shootDialogs(Gallery &gallery);
 void shootKeyboard(Gallery &gallery);
 void shootStatusBar(Gallery &gallery);
+void shootHomePages(Gallery &gallery);
 
 #endif

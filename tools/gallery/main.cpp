@@ -68,6 +68,7 @@ int main(int argc, char *argv[])
     shootDialogs(gallery);
     shootKeyboard(gallery);
     shootStatusBar(gallery);
+    shootHomePages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -1,0 +1,245 @@
+// The home page on its own: its layout, the choice of its two keys, the
+// update prompt, the Polar Cloud error box and its DHCP worker.
+#include "DeviceRootFixture.h"
+#include "device/DeviceRoot.h"
+
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+#include "classParts/HomePage/HomePage.h"
+
+#include <QGraphicsScene>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QStringList g_messages;
+void collect(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    g_messages << msg;
+}
+
+QList<HotKeysPoints> shownKeys(const HomePage &page)
+{
+    QList<HotKeysPoints> shown;
+    for (int i = 0; i < kHotKeysCount; ++i)
+        if (page.bntKey(HotKeysPoints(i))->isVisible())
+            shown << HotKeysPoints(i);
+    return shown;
+}
+
+bool itemEnabled(ButtonBase *b)
+{
+    return static_cast<QGraphicsItem *>(b)->isEnabled();
+}
+
+const QPointF kFirstPlace(566, 226.48);
+const QPointF kSecondPlace(368, 226.48);
+
+bool near(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01;
+}
+
+}  // namespace
+
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void layout();
+    void hotKeyChoice_data();
+    void hotKeyChoice();
+    void updatePrompt_data();
+    void updatePrompt();
+    void polarErrorBox();
+    void ethernetRunsDhcpThroughWorker();
+
+private:
+    std::unique_ptr<DeviceRootFixture> m_fx;
+};
+
+void TestHomePage::initTestCase()
+{
+    qInstallMessageHandler(collect);
+    g_languageInit();
+}
+
+void TestHomePage::init()
+{
+    m_fx.reset();  // the old root gives back the environment first
+    m_fx.reset(new DeviceRootFixture({{"firstStart", "0"}, {"language", "ENGLISH"}}, "0.05"));
+    QVERIFY(m_fx->isValid());
+    QVERIFY(DeviceRoot::isActive());
+    g_loadLanguage(ENGLISH);
+    g_messages.clear();
+}
+
+void TestHomePage::layout()
+{
+    HomePage page;
+    QCOMPARE(shownKeys(page), (QList<HotKeysPoints>{FilamentPoint, LevelPoint}));
+    QVERIFY(near(page.bntBuild()->pos(), QPointF(142, 251.56)));
+    QVERIFY(near(page.bntKey(LevelPoint)->pos(), kSecondPlace));
+    QVERIFY(near(page.bntKey(FilamentPoint)->pos(), kFirstPlace));
+    QVERIFY(near(page.bntTool()->pos(), QPointF(757, 227.14)));
+    QCOMPARE(page.scene()->sceneRect(), QRectF(0, 0, 854, 480));
+}
+
+void TestHomePage::hotKeyChoice_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("shownFirst");
+    QTest::addColumn<int>("shownSecond");
+    QTest::addColumn<bool>("changes");
+    // Starting from Filament (first) and Level (second).
+    QTest::newRow("same function twice") << 5 << 5 << 0 << 1 << false;
+    QTest::newRow("swap") << 1 << 0 << 1 << 0 << true;
+    QTest::newRow("new first is old second") << 1 << 5 << 1 << 5 << true;
+    QTest::newRow("new second is old first") << 7 << 0 << 7 << 0 << true;
+    QTest::newRow("both new") << 4 << 9 << 4 << 9 << true;
+    QTest::newRow("first only") << 3 << 1 << 3 << 1 << true;
+    QTest::newRow("second only") << 0 << 8 << 0 << 8 << true;
+    QTest::newRow("unchanged pair") << 0 << 1 << 0 << 1 << true;
+}
+
+void TestHomePage::hotKeyChoice()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, shownFirst);
+    QFETCH(int, shownSecond);
+    QFETCH(bool, changes);
+
+    HomePage page;
+    g_messages.clear();
+    page.slo_getHotKeysPoint(HotKeysPoints(first), HotKeysPoints(second));
+
+    QCOMPARE(int(page.firstKey()), shownFirst);
+    QCOMPARE(int(page.secondKey()), shownSecond);
+    QList<HotKeysPoints> expected{HotKeysPoints(shownFirst), HotKeysPoints(shownSecond)};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(shownKeys(page), expected);
+    QVERIFY(near(page.bntKey(page.firstKey())->pos(), kFirstPlace));
+    QVERIFY(near(page.bntKey(page.secondKey())->pos(), kSecondPlace));
+    for (int i = 0; i < kHotKeysCount; ++i)
+        QCOMPARE(g_hotKeysFlags[i], (i == shownFirst || i == shownSecond) ? 1 : 0);
+
+    QSettings stored(m_fx->host("/opt/var/settings.conf"), QSettings::IniFormat);
+    if (changes) {
+        QCOMPARE(stored.value("hotkeyfirst").toString(), QString::number(shownFirst));
+        QCOMPARE(stored.value("hotkeysecond").toString(), QString::number(shownSecond));
+        QVERIFY(g_messages.contains(QStringLiteral("home page get first:  \"%1\"").arg(g_debugHotKeysPoint[first])));
+    } else {
+        QVERIFY(!stored.contains("hotkeyfirst"));
+        QVERIFY(g_messages.filter("home page").isEmpty());
+    }
+
+    // A key press reaches the key's own signal.
+    QSignalSpy about(&page, &HomePage::sig_about);
+    QSignalSpy jog(&page, &HomePage::sig_jog);
+    emit page.bntKey(AboutPoint)->released();
+    emit page.bntKey(JogModePoint)->released();
+    QCOMPARE(about.size(), 1);
+    QCOMPARE(jog.size(), 1);
+}
+
+void TestHomePage::updatePrompt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("english") << "ENGLISH" << " " << 30;
+    QTest::newRow("greek") << "GREEK" << ":" << 15;
+    QTest::newRow("russian") << "RUSSIAN" << ":" << 20;
+}
+
+void TestHomePage::updatePrompt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, separator);
+    QFETCH(int, fontSize);
+    {
+        QSettings s(m_fx->host("/opt/var/settings.conf"), QSettings::IniFormat);
+        s.setValue("language", language);
+    }
+    PickSettingsConf settings;
+    g_loadLanguage(settings.languageFirmware());
+
+    HomePage page;
+    page.slot_isNewVersion(false, "QV61-2.0.0");
+    QVERIFY(!page.updatePrompt());
+
+    page.slot_isNewVersion(true, "QV61-2.0.0");
+    WarnSticksTip *prompt = page.updatePrompt();
+    QVERIFY(prompt);
+    QCOMPARE(prompt->tipHost()->scene(), page.scene());
+    QCOMPARE(prompt->backGround()->text(), g_TipTextManager[TIP_UP_BACKG] + separator + "QV61-2.0.0");
+    QCOMPARE(prompt->backGround()->textFont().pointSize(), fontSize);
+
+    // While it shows, the buttons do nothing.
+    QVERIFY(!itemEnabled(page.bntBuild()));
+    QVERIFY(!itemEnabled(page.bntTool()));
+    QSignalSpy filament(&page, &HomePage::sig_filament);
+    emit page.bntKey(FilamentPoint)->released();  // a switched-off key emits nothing itself
+    QVERIFY(!page.bntKey(FilamentPoint)->isEnabled());
+
+    QSignalSpy accept(&page, &HomePage::sig_updateAccept);
+    emit prompt->bButtonRight()->released();
+    QCOMPARE(accept.size(), 1);
+
+    emit prompt->bButtonLeft()->released();
+    QVERIFY(itemEnabled(page.bntBuild()));
+    QVERIFY(page.bntKey(FilamentPoint)->isEnabled());
+    QVERIFY(!prompt->tipHost()->scene());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.updatePrompt(), 10000);
+    g_loadLanguage(ENGLISH);
+}
+
+void TestHomePage::polarErrorBox()
+{
+    HomePage page;
+    WarnSticksTip *box = page.polarErrorBox();
+    QVERIFY(!box->tipHost()->isVisible());
+    page.setPolarErrorMsg("Printer not registered");
+    page.showPolarErrorMsg(true);
+    QVERIFY(box->tipHost()->isVisible());
+    QCOMPARE(box->backGround()->textFont().pointSize(), 14);
+    QVERIFY(box->backGround()->lines().join(" ").contains("PRINTER NOT REGISTERED"));
+    emit box->sig_accept();
+    QVERIFY(!box->tipHost()->isVisible());
+    page.showPolarErrorMsg(true);
+    page.showPolarErrorMsg(false);
+    QVERIFY(!box->tipHost()->isVisible());
+}
+
+void TestHomePage::ethernetRunsDhcpThroughWorker()
+{
+    HomePage page;
+    emit page.sig_firmwareStart();  // the worker makes its process on its thread
+    QSignalSpy connected(&page, &HomePage::sig_homePageConnectedEth0);
+    QTest::qWait(100);
+    page.slo_ethConnected();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 20000);
+    QVERIFY(m_fx->recordedCommands().contains(QStringList{"udhcpc", "-i", "eth0"}));
+    QVERIFY(g_messages.filter("slo_ethConnectedOver").size() == 1);
+
+    // A second link-up runs the client again, with one connection only.
+    page.slo_ethConnected();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 2, 20000);
+    QTest::qWait(200);
+    QCOMPARE(connected.size(), 2);
+
+    page.slo_ethDown();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fx->recordedCommands().contains(QStringList{"killall", "udhcpc"}), 20000);
+}
+
+QTEST_MAIN(TestHomePage)
+#include "tst_homepage.moc"

@@ -1,0 +1,126 @@
+// The controller's own pages: splash pictures, home page (English and the
+// language with the widest captions), its update prompt and Polar Cloud
+// error box, the agreement and licence pages.
+#include "Gallery.h"
+
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+#include "classParts/HomePage/EULA_Page.h"
+#include "classParts/HomePage/HomePage.h"
+#include "classParts/HomePage/License_Page.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QPixmap>
+
+namespace {
+
+void setLanguage(LanguageManager language)
+{
+    PickSettingsConf settings;
+    settings.changeLanguage(language);
+    g_loadLanguage(language);
+}
+
+// The language whose home-screen captions run widest (the keys shown by
+// default, Build and Tools), measured in the keys' font.
+LanguageManager widestLanguage()
+{
+    QFont font(SetFontType().getArquitectaLight());
+    font.setPointSize(17);
+    const QFontMetricsF fm(font);
+    LanguageManager widest = ENGLISH;
+    qreal best = 0;
+    for (int l = 0; l < LANGUAGE_END; ++l) {
+        if (l == CHINESE)
+            continue;
+        g_loadLanguage(LanguageManager(l));
+        qreal w = 0;
+        for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
+            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+        if (w > best) {
+            best = w;
+            widest = LanguageManager(l);
+        }
+    }
+    return widest;
+}
+
+void shootPicture(Gallery &gallery, const QString &name, const QString &resource, const QString &caption)
+{
+    QPixmap pix(resource);
+    if (pix.isNull()) {
+        gallery.fail(QStringLiteral("missing picture %1").arg(resource));
+        return;
+    }
+    gallery.shootImage(name, pix.toImage(), caption);
+}
+
+}  // namespace
+
+void shootHomePages(Gallery &gallery)
+{
+    shootPicture(gallery, QStringLiteral("splash-main"), QStringLiteral(":/img/mainScreen.jpg"),
+                 QStringLiteral("splash of a normal start"));
+    shootPicture(gallery, QStringLiteral("splash-first-start"), QStringLiteral(":/img/thanksBuying.bmp"),
+                 QStringLiteral("splash of a first start"));
+
+    setLanguage(ENGLISH);
+    {
+        HomePage home;
+        gallery.shootScene(QStringLiteral("home"), home.scene());
+        gallery.shootScenePressed(QStringLiteral("home-build-pressed"), home.scene(), home.bntBuild()->pos());
+        home.slo_getHotKeysPoint(PreheatPoint, WifiPoint);
+        gallery.shootScene(QStringLiteral("home-keys-preheat-network"), home.scene());
+        home.slo_getHotKeysPoint(JogModePoint, AboutPoint);
+        gallery.shootScene(QStringLiteral("home-keys-jog-about"), home.scene());
+        home.slo_getHotKeysPoint(FilamentPoint, LevelPoint);
+        home.slot_isNewVersion(true, QStringLiteral("QV61-1.1.0"));
+        gallery.shootScene(QStringLiteral("home-update-prompt"), home.scene());
+        home.slot_updateLater();
+        home.setPolarErrorMsg(QStringLiteral("The printer is not registered with Polar Cloud"));
+        home.showPolarErrorMsg(true);
+        gallery.shootScene(QStringLiteral("home-polar-error"), home.scene());
+    }
+    {
+        License_Page licence;
+        licence.isVisableBar(false);
+        licence.intoLicensePage();
+        gallery.shootScene(QStringLiteral("licence"), licence.scene());
+    }
+    {
+        PickSettingsConf().setUseAllCloud(QStringLiteral("on"));
+        EULA_Page agreement;
+        agreement.isVisableBar(true);
+        gallery.shootScene(QStringLiteral("agreement"), agreement.scene());
+        agreement.textDown();
+        agreement.textDown();
+        gallery.shootScene(QStringLiteral("agreement-scrolled"), agreement.scene());
+    }
+
+    const LanguageManager widest = widestLanguage();
+    setLanguage(widest);
+    {
+        HomePage home;
+        gallery.shootScene(QStringLiteral("home-widest-%1").arg(PickSettingsConf().firstStartLanguageFirmware().toLower()),
+                           home.scene());
+        home.slo_getHotKeysPoint(CalibratePoint, SettingsPoint);
+        gallery.shootScene(QStringLiteral("home-widest-calibrate-settings"), home.scene());
+    }
+    setLanguage(CHINESE);
+    {
+        HomePage home;
+        gallery.shootScene(QStringLiteral("home-chinese"), home.scene());
+        PickSettingsConf().changeCountry(CHINA);
+        PickSettingsConf().setUseAllCloud(QStringLiteral("off"));
+        EULA_Page agreement;
+        gallery.shootScene(QStringLiteral("agreement-chinese"), agreement.scene());
+        PickSettingsConf().changeCountry(UNITED_STATES);
+        PickSettingsConf().setUseAllCloud(QStringLiteral("on"));
+    }
+    setLanguage(ENGLISH);
+}
