@@ -43,6 +43,8 @@ protected:
             const int end = buffer->indexOf("\r\n\r\n");
             if (end < 0)
                 return;
+            if (owner->stalls())
+                return;
             qint64 cutAt = -1;
             const QByteArray response = owner->respond(buffer->left(end), &cutAt);
             buffer->clear();
@@ -122,6 +124,18 @@ void HttpsTestServer::cutAfter(qint64 bytes, int times)
     QMutexLocker lock(&m_mutex);
     m_cutBytes = bytes;
     m_cutTimes = times;
+}
+
+void HttpsTestServer::setStall(bool stall)
+{
+    QMutexLocker lock(&m_mutex);
+    m_stall = stall;
+}
+
+bool HttpsTestServer::stalls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stall;
 }
 
 QList<HttpsTestServer::Request> HttpsTestServer::requests() const

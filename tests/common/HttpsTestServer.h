@@ -33,6 +33,9 @@ public:
     // The next `times` responses send only `bytes` of their body, then the
     // connection is dropped.
     void cutAfter(qint64 bytes, int times);
+    // Takes requests but never answers them.
+    void setStall(bool stall);
+    bool stalls() const;
 
     QList<Request> requests() const;
     int handshakeFailures() const;
@@ -56,6 +59,7 @@ private:
     int m_cutTimes = 0;
     QList<Request> m_requests;
     int m_handshakeFailures = 0;
+    bool m_stall = false;
     QMutex m_readyMutex;
     bool m_ready = false;
     bool m_listenOk = false;

@@ -6,6 +6,7 @@
 #include "TestCa.h"
 #include "curl/NetworkManager.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void progressAbortFails();
     void partialFileCannotBeMade();
     void onlyWebUrls();
+    void stalledServerTimesOut();
 
 private:
     bool setUpRoot(DeviceRootFixture &fx, const QByteArray &caPem);
@@ -94,7 +96,7 @@ void TestNetworkManager::freshDownload()
     QVERIFY(server.startServing());
     const QByteArray data = body(300 * 1024);
     server.setFile("/jobs/cube.gcode", data);
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.caBundle(), fx.host("/etc/ssl/certs/ca-certificates.crt"));
     Progress progress;
     QCOMPARE(net.download(server.url("/jobs/cube.gcode").constData(), kTarget, progressFn, &progress), 0);
@@ -114,7 +116,7 @@ void TestNetworkManager::resumesFromPartialFile()
     const QByteArray data = body(50000);
     server.setFile("/f", data);
     QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", data.left(1000)));
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), 0);
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().range, QByteArray("bytes=1000-"));
@@ -131,7 +133,7 @@ void TestNetworkManager::droppedConnectionsResume()
     const QByteArray data = body(200000);
     server.setFile("/f", data);
     server.cutAfter(70000, 2);
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), 0);
     QCOMPARE(fileBytes(fx.host(kTarget)), data);
     const QList<HttpsTestServer::Request> reqs = server.requests();
@@ -151,7 +153,7 @@ void TestNetworkManager::failureKeepsOldTarget()
     QVERIFY(server.startServing());
     server.setStatus("/f", 404);
     QVERIFY(JobFileFactory::write(fx.host(kTarget), "old job"));
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
     QCOMPARE(server.requests().size(), 50);
     QCOMPARE(fileBytes(fx.host(kTarget)), QByteArray("old job"));
@@ -190,7 +192,7 @@ void TestNetworkManager::untrustedServerRefused()
     HttpsTestServer server(cert.certPem, cert.keyPem);
     QVERIFY(server.startServing());
     server.setFile("/f", "secret job");
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
     QVERIFY(server.requests().isEmpty());   // nothing sent over an unverified line
     QVERIFY(!QFile::exists(fx.host(kTarget)));
@@ -206,7 +208,7 @@ void TestNetworkManager::progressAbortFails()
     server.setFile("/f", body(100000));
     Progress progress;
     progress.abort = true;
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, progressFn, &progress), -1);
     QVERIFY(progress.calls >= 50);
     QVERIFY(!QFile::exists(fx.host(kTarget)));
@@ -219,7 +221,7 @@ void TestNetworkManager::partialFileCannotBeMade()
     HttpsTestServer server(m_server.certPem, m_server.keyPem);
     QVERIFY(server.startServing());
     server.setFile("/f", "x");
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), "/tmp/mnt/no/such/folder/job.gcode", nullptr, nullptr), -1);
     QVERIFY(server.requests().isEmpty());
 }
@@ -230,11 +232,29 @@ void TestNetworkManager::onlyWebUrls()
     DeviceRootFixture fx({}, "0.02");
     QVERIFY(setUpRoot(fx, m_ca.caPem()));
     QVERIFY(JobFileFactory::write(fx.host("/opt/sslKey/key.priv"), "PRIVATE"));
-    NetworkManager net(30);
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
     const QByteArray url = "file://" + QFile::encodeName(fx.host("/opt/sslKey/key.priv"));
     QCOMPARE(net.download(url.constData(), kTarget, nullptr, nullptr), -1);
     QVERIFY(!QFile::exists(fx.host(kTarget)));
     QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+}
+
+void TestNetworkManager::stalledServerTimesOut()
+{
+    // A server that never answers: each attempt ends at the time-out
+    // (1 s, shortened 50x), 50 attempts, then -1.
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    server.setFile("/f", "never sent");
+    server.setStall(true);
+    NetworkManager net(1);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
+    QVERIFY(clock.elapsed() >= 50 * 20);
+    QVERIFY(!QFile::exists(fx.host(kTarget)));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkManager)

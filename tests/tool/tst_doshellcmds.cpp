@@ -4,6 +4,7 @@
 #include "JobFileFactory.h"
 #include "tool/DoShellCmds.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <QtTest>
@@ -128,8 +129,8 @@ void TestDoShellCmds::secondStartWhileBusyDropped()
 
 void TestDoShellCmds::sleeperKilledAtTimeout()
 {
-    // 60 s become 600 ms.
-    DeviceRootFixture fx({}, "0.01");
+    // 60 s become 3 s.
+    DeviceRootFixture fx({}, "0.05");
     QVERIFY(fx.isValid());
     script(fx, "start_wifi", "echo $$ > \"${0%/*}/pid\"; echo started; exec sleep 30\n");
     script(fx, "after", "echo after\n");
@@ -154,18 +155,19 @@ void TestDoShellCmds::sleeperKilledAtTimeout()
 
 void TestDoShellCmds::unstartableFreedByTimeout()
 {
-    DeviceRootFixture fx({}, "0.01");
+    // 60 s become 3 s.
+    DeviceRootFixture fx({}, "0.05");
     QVERIFY(fx.isValid());
     script(fx, "after", "echo after\n");
     Owner owner;
     owner.init();
+    QElapsedTimer clock;
+    clock.start();
     owner.run("/opt/bin/no_such_program");
-    owner.run("/opt/bin/after");   // still busy with the failed one
-    QTest::qWait(100);
-    QVERIFY(owner.replies.isEmpty());
-    QTest::qWait(800);
-    owner.run("/opt/bin/after");
-    QTRY_COMPARE(owner.replies, QStringList{"after\n"});
+    // Busy with the failed one until the time-out: every try is dropped.
+    QTRY_VERIFY_WITH_TIMEOUT((owner.run("/opt/bin/after"), !owner.replies.isEmpty()), 20000);
+    QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(owner.replies.first(), QString("after\n"));
 }
 
 void TestDoShellCmds::startBeforeInitIgnored()
