@@ -14,6 +14,8 @@ constexpr int kScanPeriodMs = 5000;
 // The scan script has no time-out of its own; one that hangs is ended here so
 // that the five-second rhythm goes on (the network then counts as absent).
 constexpr int kScanLimitMs = 30000;
+// However short the time scale, a process gets this long to start and end.
+constexpr int kScanLimitFloorMs = 10000;
 const char *const kScanScript = "/opt/bin/scanWifi.sh";
 }  // namespace
 
@@ -71,10 +73,11 @@ void SSIDMonitor::run()
 
 bool SSIDMonitor::scanOnce()
 {
+    const int limitMs = qMax(DeviceRoot::scaledMs(kScanLimitMs), kScanLimitFloorMs);
     if (!CommandRunner::prepare(*m_process, QString::fromLatin1(kScanScript), {}))
         return false;
     m_process->start(QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(DeviceRoot::scaledReplyMs(kScanLimitMs))) {
+    if (!m_process->waitForStarted(limitMs)) {
         qWarning() << "SSIDMonitor: scan script did not start" << m_process->errorString();
         m_process->close();
         return false;
@@ -84,7 +87,7 @@ bool SSIDMonitor::scanOnce()
         QTimer limit;
         limit.setSingleShot(true);
         connect(&limit, &QTimer::timeout, m_loop, &QEventLoop::quit);
-        limit.start(DeviceRoot::scaledMs(kScanLimitMs));
+        limit.start(limitMs);
         m_loop->exec();
         finished = m_process->state() == QProcess::NotRunning;
     }
