@@ -68,6 +68,17 @@ void TestBoot::deviceCommandsOfStartUp()
     };
     QCOMPARE(fx.recordedCommands(), expected);
 
+    // Everything the command runner started, file tools included: the busybox
+    // copy comes only when the two differ.
+    QList<QStringList> started = {
+        {"tee", "/proc/sys/kernel/core_pattern"},
+        {"mplayer", "/tmp/mnt/dev/mmcblk0p3/soundFile/start.wav"},
+    };
+    if (busyboxDiffers)
+        started << QStringList{"cp", "/opt/project/busybox", "/bin/busybox"};
+    started << QStringList{"ifconfig", "wlan0", "up"};
+    QCOMPARE(fx.runnerCommands(), started);
+
     // The program's busybox replaces the system's only when they differ.
     QFile ours(fx.host("/opt/project/busybox"));
     QFile system(fx.host("/bin/busybox"));
