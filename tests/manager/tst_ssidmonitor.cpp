@@ -155,9 +155,10 @@ void TestSSIDMonitor::disablingKeepsLastAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(m.monitor.isSSIDAlive(), 30000);
 
     m.monitor.setWifiStatus(false);
-    fx.setToolOutput("scanWifi.sh", "ESSID:\"Other\"\n");
-    // An idle round begins only after a scan under way has ended.
+    // An idle round begins only after a scan under way has ended; only then
+    // does the air change.
     QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= 1, 30000);
+    fx.setToolOutput("scanWifi.sh", "ESSID:\"Other\"\n");
     const int before = scans(fx);
     const int rounds = idleRounds();
     QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= rounds + 3, 30000);
