@@ -381,12 +381,24 @@ void HostManager::toolPagesInit()
     connect(m_homePage.bntTool(), &ButtonBase::released, this, &HostManager::toToolPage);
     connect(m_toolPage.bntBackToHome(), &ButtonBase::released, this, &HostManager::toHomePage);
     levelInit();
+    serviceInit();
+    settingsInit();
+    netWorkInit();
+    aboutInit();
+    homeUpdateInit();
+}
+
+void HostManager::serviceInit()
+{
     connect(&m_toolPage, &ToolPage::sig_service, this, &HostManager::toService);
     connect(&m_homePage, &HomePage::sig_service, this, &HostManager::toService);
     connect(&m_servicePage, &ServicePage::sig_back, this, &HostManager::backFromService);
-    settingsInit();
-    aboutInit();
-    homeUpdateInit();
+}
+
+void HostManager::netWorkInit()
+{
+    // The network pages have a view of their own; their flows come with them.
+    m_wifiView = makePanelView(m_netWorkPage.scene());
 }
 
 void HostManager::levelInit()

@@ -258,7 +258,9 @@ private:
     void sparkInit();
     void pagesInit();
     void toolPagesInit();
+    void serviceInit();
     void settingsInit();
+    void netWorkInit();
     void aboutInit();
     void homeUpdateInit();
     void levelInit();
