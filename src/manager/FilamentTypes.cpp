@@ -1,0 +1,137 @@
+#include "manager/FilamentTypes.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+namespace {
+
+struct TypeRow {
+    const char *name;
+    FilamentTypes::Defaults defaults;
+    int chamberDefault;
+    float extruderMp;
+    float timerMp;
+    int chamberFan;
+};
+
+// Indexed by code - 1.
+const TypeRow kTypes[5] = {
+    {"PLA", {230, 60, 1.0f, 100}, 1, 1.0f, 1.0f, 85},
+    {"ECO-ABS", {230, 60, 1.0f, 100}, 1, 1.0f, 1.0f, 85},
+    {"NYLON", {255, 80, 0.9f, 50}, 35, 1.03f, 1.1f, 50},
+    {"CUSTOM", {220, 45, 1.0f, 100}, 1, 1.0f, 1.0f, 85},
+    {"PETG", {250, 80, 1.0f, 30}, 1, 1.0f, 1.0f, 50},
+};
+
+}  // namespace
+
+QString FilamentTypes::name(int code)
+{
+    return isKnownCode(code) ? QString::fromLatin1(kTypes[code - 1].name) : QString();
+}
+
+FilamentTypes::Defaults FilamentTypes::defaults(int code)
+{
+    return isKnownCode(code) ? kTypes[code - 1].defaults : Defaults();
+}
+
+QString FilamentTypes::savedName(int code, int nozzle, int plate, float speedMp, int fan)
+{
+    if (!isKnownCode(code))
+        return QString();
+    const Defaults d = defaults(code);
+    // The speed is compared in hundredths, in single precision (0.9 * 100 is 90).
+    const bool same = nozzle == d.nozzle && plate == d.plate && float(speedMp * 100.0f) == float(d.speedMp * 100.0f)
+        && fan == d.fan;
+    return same ? name(code) : QStringLiteral("ADJ.") + name(code);
+}
+
+void FilamentTypes::applyTypeFields(int code, rfid_Message_List *record)
+{
+    if (!isKnownCode(code) || !record)
+        return;
+    const TypeRow &row = kTypes[code - 1];
+    record->chamber_fan_control_def_temp = row.chamberDefault;
+    record->extruder_mp = row.extruderMp;
+    record->print_timer_mp = row.timerMp;
+    record->chamber_fan_control_min_temp = row.chamberFan;
+}
+
+FilamentTypes::Range FilamentTypes::rangeForCode(int code)
+{
+    switch (code) {
+    case 1:
+    case 2:
+        return {240, 200, 70, 0};
+    case 3:
+        return {280, 220, 100, 0};
+    case 5:
+        return {260, 240, 90, 70};
+    default:
+        return {280, 100, 100, 0};
+    }
+}
+
+FilamentTypes::Range FilamentTypes::rangeForTypeText(const QString &type)
+{
+    if (type.contains(QLatin1String("abs"), Qt::CaseInsensitive) || type.contains(QLatin1String("pla"), Qt::CaseInsensitive))
+        return rangeForCode(1);
+    if (type.contains(QLatin1String("nylon"), Qt::CaseInsensitive))
+        return rangeForCode(3);
+    if (type.contains(QLatin1String("petg"), Qt::CaseInsensitive))
+        return rangeForCode(5);
+    return rangeForCode(0);
+}
+
+int FilamentTypes::codeForTypeText(const QString &type)
+{
+    const QList<QPair<const char *, int>> order = {{"CUSTOM", 4}, {"PLA", 1}, {"NYLON", 3}, {"ABS", 2}, {"PETG", 5}};
+    for (const auto &entry : order)
+        if (type.contains(QLatin1String(entry.first), Qt::CaseInsensitive))
+            return entry.second;
+    return 4;
+}
+
+bool FilamentTypes::latestParaFields(const QString &latestPara, QStringList *fields)
+{
+    if (latestPara.isEmpty())
+        return false;
+    const QStringList parts = latestPara.split(QLatin1Char(':'));      // empty fields kept
+    if (parts.size() != 9)
+        return false;
+    if (fields)
+        *fields = parts;
+    return true;
+}
+
+void FilamentTypes::applyLatestPara(const QStringList &fields, rfid_Message_List *record)
+{
+    if (fields.size() != 9 || !record)
+        return;
+    record->filament_type = fields.at(0);
+    record->extruder_def_temp = fields.at(1).toInt();
+    record->plate_def_temp = fields.at(2).toInt();
+    record->extruder_mp = fields.at(3).toFloat();
+    record->print_speed_mp = fields.at(4).toFloat();
+    record->print_timer_mp = fields.at(5).toFloat();
+    record->chamber_fan_control_def_temp = fields.at(6).toInt();
+    record->fan_control_speed = fields.at(7).toInt();
+    record->chamber_fan_control_min_temp = fields.at(8).toInt();
+}
+
+int FilamentTypes::doubleToInt(double value)
+{
+    const QString text = QString::number(value, 'g', 6);
+    // Six digits cannot show a million or more without an exponent; such a
+    // total is no real spool's, but it must not read as 1.
+    if (text.contains(QLatin1Char('e')))
+        return int(qBound(-2147483647.0, std::round(value), 2147483647.0));
+    const int dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return text.toInt();
+    int whole = text.left(dot).toInt();
+    if (dot + 1 < text.size() && text.at(dot + 1).digitValue() > 4)
+        whole += 1;
+    return whole;
+}

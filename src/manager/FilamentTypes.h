@@ -1,0 +1,62 @@
+#ifndef FILAMENTTYPES_H
+#define FILAMENTTYPES_H
+
+#include "CReadRfidInfo/rfid_Message_List.h"
+
+#include <QString>
+#include <QStringList>
+
+// The filament types the filament pages and the controller speak of, by code
+// (1 PLA, 2 ECO-ABS, 3 NYLON, 4 CUSTOM, 5 PETG): their default print values,
+// the temperature ranges the print-values page offers, the name a saved set of
+// values goes under ("ADJ." before the name once any default was changed),
+// and the last print parameters (settings key latestPara) laid onto a record.
+class FilamentTypes
+{
+public:
+    struct Defaults {
+        int nozzle = 0;
+        int plate = 0;
+        float speedMp = 0;
+        int fan = 0;
+    };
+    struct Range {
+        int nozzleMax = 0;
+        int nozzleMin = 0;
+        int plateMax = 0;
+        int plateMin = 0;
+    };
+
+    static bool isKnownCode(int code) { return code >= 1 && code <= 5; }
+    // "PLA" ... "PETG"; empty for an unknown code.
+    static QString name(int code);
+    static Defaults defaults(int code);
+
+    // The name of a saved set of values: the plain name when all four equal
+    // the code's defaults, else "ADJ." and the name; empty for an unknown code.
+    static QString savedName(int code, int nozzle, int plate, float speedMp, int fan);
+    // The fields that go with a type: chamber default, extrusion and time
+    // multipliers, chamber fan speed. An unknown code sets nothing.
+    static void applyTypeFields(int code, rfid_Message_List *record);
+
+    // The ranges of the print-values page, by code and by a type text.
+    static Range rangeForCode(int code);
+    static Range rangeForTypeText(const QString &type);
+    // The code of a type text (case-insensitive containment; CUSTOM first).
+    static int codeForTypeText(const QString &type);
+
+    // The nine ':'-separated fields of the last print parameters; false (and
+    // nothing usable) unless there are exactly nine.
+    static bool latestParaFields(const QString &latestPara, QStringList *fields);
+    // Lays the nine fields onto the record: type, nozzle and plate defaults,
+    // extrusion, speed and time multipliers, chamber default, fan speed,
+    // chamber fan speed. An unreadable number gives 0.
+    static void applyLatestPara(const QStringList &fields, rfid_Message_List *record);
+
+    // Centimetres of an extruder total given in centimetres with fractions:
+    // the value as six significant digits, rounded half up on its first
+    // decimal.
+    static int doubleToInt(double value);
+};
+
+#endif
