@@ -90,6 +90,8 @@ void BuildManager::clearBedLock()
     m_lastJobFailReason = m_serialObj->getJobFailReason();
     qDebug() << __FILE__ << __FUNCTION__ << "job over, failed:" << m_lastJobFailed << m_lastJobFailReason
              << "error line:" << m_lastJobErrorLine;
+    // The platform must be confirmed clear before the next job.
+    m_plateClear = false;
     if (!m_lastJobFailed)
         emit sig_buildingCompleted();
 }
@@ -104,14 +106,22 @@ void BuildManager::slot_zGapPrintOver()
 
 void BuildManager::setInitMachine(bool canPrint) { m_canPrint = canPrint; }
 void BuildManager::initShowScene() { m_view->setScene(m_scene); }
-bool BuildManager::isPrinterPrinting() { return false; }
-bool BuildManager::isPlateClear() { return true; }
-void BuildManager::setBuildFromWebserber(bool remote) { Q_UNUSED(remote) }
-void BuildManager::setPrintFromPolar(bool fromPolar) { Q_UNUSED(fromPolar) }
+// Until the printing page reports its job, the link's own job stands for it.
+bool BuildManager::isPrinterPrinting() { return m_serialObj->isPrinterPrinting(); }
+bool BuildManager::isPlateClear() { return m_plateClear; }
+void BuildManager::setBuildFromWebserber(bool remote) { m_buildFromWeb = remote; }
+void BuildManager::setPrintFromPolar(bool fromPolar) { m_printFromPolar = fromPolar; }
+
+void BuildManager::confirmPlateClear()
+{
+    m_plateClear = true;
+    emit sig_clearBedForHost();
+}
 
 void BuildManager::exJumpToPrinting(QString folder, QString fileName)
 {
     qDebug() << __FILE__ << __FUNCTION__ << folder << fileName;
+    m_jumpsToPrinting << QStringList{folder, fileName};
 }
 
 void BuildManager::setIsReadRFID(bool fromTag) { Q_UNUSED(fromTag) }

@@ -3,7 +3,9 @@
 
 #include "CReadRfidInfo/rfid_Message_List.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QWidget>
 
@@ -40,9 +42,16 @@ public:
     void initShowScene();
     bool isPrinterPrinting();
     bool isPlateClear();
+    // The machine page's confirmation that the platform is clear after a job.
+    void confirmPlateClear();
     void setBuildFromWebserber(bool remote);
     void setPrintFromPolar(bool fromPolar);
     void exJumpToPrinting(QString folder, QString fileName);
+    // What remote starts asked for (folder, file name), and their marks.
+    QList<QStringList> jumpsToPrinting() const { return m_jumpsToPrinting; }
+    bool isPrintFromPolar() const { return m_printFromPolar; }
+    bool isBuildFromWebserber() const { return m_buildFromWeb; }
+    const rfid_Message_List &rfidInfo() const { return m_rfidInfo; }
     void setIsReadRFID(bool fromTag);
     void setRfidInfo(rfid_Message_List *record, QString type);
     void setInitMachineButton(bool taken);
@@ -119,6 +128,10 @@ private:
     rfid_Message_List m_rfidInfo;
     QString m_usbDir;
     bool m_canPrint = false;
+    bool m_plateClear = true;
+    bool m_printFromPolar = false;
+    bool m_buildFromWeb = false;
+    QList<QStringList> m_jumpsToPrinting;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "manager/HostManager.h"
 
+#include "CReadRfidInfo/CReadRfidInfo.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/PicShow/PicShow.h"
 #include "classBase/ViewBase/ViewBase.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -90,6 +92,7 @@ HostManager::HostManager() : QWidget(nullptr)
     m_initUsbDev = QStringLiteral("sda");
 
     hub()->initialize();
+    getLatestParaList();
     initialDeals();
     startUpInit();
     buildManagerInit();
@@ -109,7 +112,9 @@ HostManager::HostManager() : QWidget(nullptr)
     PickSettingsConf().setDoubleConnectWifi(QStringLiteral("0"));
     statusBarInit();
     startWebConnect();
-    m_rfid_info = new rfid_Message_List(rfid_Message_List::readerDefaults());
+    m_rfid_info = new rfid_Message_List();
+    rfidInfoInit();
+    rfidInit();
 
     CommandRunner::startDetached(QStringLiteral("mplayer"),
                                  {QString::fromLatin1(kDataPartition) + QStringLiteral("/soundFile/start.wav")});
@@ -150,13 +155,18 @@ HostManager::~HostManager()
         m_sendTempSerial->stopPolling();
     if (m_SSIDMonitor)
         m_SSIDMonitor->stop();
-    for (QThread *t : {m_threadSerial, m_threadSSIDMonitor, m_threadDoCmds, m_usbDeviceThread}) {
+    // The USB interpreter's loop holds its thread until told to end.
+    if (m_usbDeviceMoniter)
+        m_usbDeviceMoniter->stop();
+    for (QThread *t : {m_threadSerial, m_threadSSIDMonitor, m_threadDoCmds, m_usbDeviceThread, m_rfidThread}) {
         if (t) {
             t->quit();
             t->wait();
         }
     }
     delete m_notLocalTimer;
+    delete m_readRfidInfo;     // joins the tag writer thread
+    delete m_rfidThread;
     delete m_sendTempSerial;
     delete m_threadSerial;
     delete m_moniter;
@@ -380,6 +390,7 @@ void HostManager::toolPagesInit()
 {
     connect(m_homePage.bntTool(), &ButtonBase::released, this, &HostManager::toToolPage);
     connect(m_toolPage.bntBackToHome(), &ButtonBase::released, this, &HostManager::toHomePage);
+    filamentInit();
     levelInit();
     serviceInit();
     settingsInit();
@@ -431,27 +442,6 @@ void HostManager::aboutInit()
 void HostManager::homeUpdateInit()
 {
     connect(&m_homePage, &HomePage::sig_update, this, &HostManager::toToolPageAndUpdate);
-}
-
-void HostManager::settingPageInit()
-{
-    connect(m_settingPage.bntBackToTool(), &ButtonBase::released, this, &HostManager::backFromSettingsPage);
-    connect(m_settingPage.bntBackToHome(), &ButtonBase::released, this, &HostManager::toHomePage);
-    m_serviceToolPage.setSerialObj(m_serialObj);
-    m_adjustLevelSwitchAngle.setSerialObj(m_serialObj);
-    connect(&m_countryPage, &Country::sig_back, this, &HostManager::toSettingPage);
-    connect(&m_countryPage, &Country::sig_home, this, &HostManager::toHomePage);
-    connect(&m_languagePage, &LanguagePage::sig_home, this, &HostManager::toHomePage);
-    // The home and tool pages show the stored keys from the start.
-    connect(&m_hotKeysPage, &HotKeysPage::sig_sendHotKeysPoints, &m_homePage, &HomePage::slo_getHotKeysPoint);
-    connect(&m_hotKeysPage, &HotKeysPage::sig_sendHotKeysPoints, &m_toolPage, &ToolPage::slo_getHotKeysPoint);
-    {
-        PickSettingsConf settings;
-        emit m_hotKeysPage.sig_sendHotKeysPoints(hotKeyFromStored(settings.getFirstHotkeyFlag()),
-                                                 hotKeyFromStored(settings.getSecondHotkeyFlag()));
-    }
-    connect(this, &HostManager::sig_factoryResetOver, &m_settingPage, &SettingPage::factoryResetOver);
-    updateInit();
 }
 
 void HostManager::updateInit()
@@ -1186,15 +1176,46 @@ void HostManager::firstConnectUpdate()
 
 // ---- remote print requests
 
+// The file name of a received job comes from outside (a host computer, a
+// cloud, the local API): only a plain name of a file in the folder of
+// received jobs is taken, never a path that leads elsewhere.
+bool HostManager::isReceivedJobName(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
+        || fileName.contains(QLatin1Char('/')))
+        return false;
+    for (const QChar c : fileName)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            return false;
+    const QString folder = QDir::cleanPath(dev(kReceivedJobs) + QStringLiteral("/source"));
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + fileName);
+    if (QFileInfo(path).absolutePath() != folder)
+        return false;
+    // A link in the folder must not lead out of it either.
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink()) {
+        const QString real = file.canonicalFilePath();
+        const QString realFolder = QFileInfo(folder).canonicalFilePath();
+        if (real.isEmpty() || QFileInfo(real).absolutePath() != realFolder)
+            return false;
+    }
+    return true;
+}
+
 void HostManager::slo_jumpToPrint(QString source, QString folder, QString fileName)
 {
     Q_UNUSED(folder)
     qDebug() << "QString :  " << source;
+    if (!isReceivedJobName(fileName)) {
+        qWarning() << __FILE__ << __FUNCTION__ << "print request refused, not a received job's name:" << source
+                   << fileName;
+        return;
+    }
     m_buildingView->setPrintFromPolar(source == QLatin1String("W_POLAR"));
     // Received jobs always come from the one folder every sender stores them in.
     m_notLocalFloderPath = QString::fromLatin1(kReceivedJobs);
     m_notLocalFilename = fileName;
-    m_notLocalTimer->start(1000);
+    m_notLocalTimer->start(DeviceRoot::scaledMs(1000));
 }
 
 void HostManager::slot_startBuild_from_notLocal()
@@ -1283,15 +1304,3 @@ void HostManager::slot_showLevelCheckArm() {}
 void HostManager::slo_hostDealWithThrigger(bool triggered) { Q_UNUSED(triggered) }
 void HostManager::slo_hostDealAutoLevelCheckZ(qreal z) { Q_UNUSED(z) }
 void HostManager::slot_levelFaild() {}
-void HostManager::slot_building_writeRfid(double value, bool flag, bool isG90) { Q_UNUSED(value) Q_UNUSED(flag) Q_UNUSED(isG90) }
-void HostManager::slot_setEplaseZero() {}
-void HostManager::slot_canNotFilamentStart() { m_isPrint_from_notLocal = true; }
-void HostManager::slot_canNotFilamentOver() { m_isPrint_from_notLocal = false; }
-void HostManager::slot_hostSendFilamentType(QString type) { emit sig_hostSendFilamentType(type); }
-void HostManager::slot_noFilament() {}
-void HostManager::slot_getValueFormBuild(int code, int nozzle, int plate, float speedMp, int fan)
-{
-    Q_UNUSED(code) Q_UNUSED(nozzle) Q_UNUSED(plate) Q_UNUSED(speedMp) Q_UNUSED(fan)
-}
-void HostManager::slot_isRetryRfid(bool retry) { Q_UNUSED(retry) }
-void HostManager::slot_changeFilament() {}

@@ -64,6 +64,7 @@
 #include <QWidget>
 
 class BuildManager;
+class CReadRfidInfo;
 class ChatDaemon;
 class DoShellCmds;
 class EULA_Page;
@@ -115,6 +116,20 @@ public:
     EULA_Page *eulaPage() const { return m_EULA_Page; }
     WarnSticks *filamentSuccessDialog() const { return m_filament_success; }
     QString serialNumber() const { return m_serialNumber; }
+    DisplayPage &displayPage() { return m_displayPage; }
+    BrightnessPage &brightnessPage() { return m_brightnessPage; }
+    HotKeysPage &hotKeysPage() { return m_hotKeysPage; }
+    CDebugPage &debugPage() { return m_debugPage; }
+    DisplayRfid &displayRfidPage() { return m_displayRfidPage; }
+    BuzzerControlPage &buzzerControlPage() { return m_buzzerControlPage; }
+    FilamentPreparePage &filamentPreparePage() { return m_filamentPreparePage; }
+    FilamentPage &filamentPage() { return m_filamentPage; }
+    ShowChangeFilamentOverTipHaveRfid &filamentOverHaveRfidPage() { return m_filamentOverHaveRfid; }
+    ShowChangeFilamentOverTipHaveNotRfid &filamentHaveNotRfidPage() { return m_filamentHaveNotRfid; }
+    // The current spool record and the reader's state, for checks.
+    const rfid_Message_List &currentRecord() const { return *m_rfid_info; }
+    bool isRfidConnected() const { return m_isConnectRfid; }
+    bool isRfidRead() const { return m_isReadRFID; }
 
     // The heartbeat's work of one tick; the one-second timer calls it, and a
     // check may call it as its own tick source after stopHeartBeat().
@@ -146,6 +161,10 @@ signals:
     void sig_levelCheckMove();
     void sig_levelStart();
     void sig_levelContinue();
+    // spool-tag reader and filament pages
+    void sig_FindReadCard();
+    void sig_FindWriteCard(unsigned char addr, int len);
+    void sig_noFilament_startChange();
 
 public slots:
     // start-up
@@ -243,6 +262,54 @@ public slots:
     void slot_isRetryRfid(bool retry);
     void slot_changeFilament();
 
+    // spool-tag reader results and the filament pages
+    void slot_rfid_isConnect(bool ok);
+    void slot_rfid_return_type(QString type, QString uid);
+    void slot_rfid_return_data(bool ok);
+    void slot_writeResult(bool ok);
+    void toFilamentPreparePage();
+    void toFilamentPage();
+    void backFromFilamentPrepare();
+    void slot_filamentPrepareView();
+    void backFromFilament();
+    void slot_filamentCompleteNotMove();
+    void slot_filamentStartReadCard();
+    void slot_backFromHaveRfid();
+    void slot_viewFromHaveRfid();
+    void slot_backFromHaveNotRfid();
+    void slot_haveNotRfidChooseType(int code);
+    void slot_backFromViewRfid();
+    void slot_backFromSetRfid();
+    void slot_backToPrepare();
+    void slot_saveFromViewRfid(int code);
+    void bnt_displayPageToTestRfid();
+    void bnt_clickTestRfidAccept();
+    void bnt_clickTestRfidBack();
+    void bnt_clickTestRfidHome();
+
+    // settings pages
+    void bnt_settingPageToCountry();
+    void acceptCountrySet(QString country);
+    void bnt_settingPageToLanguage();
+    void bnt_settingPageToDisplayPage();
+    void bnt_displayPageToSettingPage();
+    void bnt_displayPageToHomePage();
+    void bnt_displayPageClickDebug();
+    void bnt_displayPageToBrightnessPage();
+    void bnt_brightnessPageToDisplayPage();
+    void bnt_brightnessPageToHomePage();
+    void hostControlBrightness(int left, int right);
+    void hostControlTurbo(int level);
+    void bnt_displayPageToHotKeysPage();
+    void bnt_settingPageToSoundPage();
+    void bnt_buzzerCtlPageToSettingPage();
+    void bnt_buzzerCtlPageToHomePage();
+    void bnt_settingPageToAdvMode();
+    void slot_debugClickUnregister();
+    void slot_debugClickKeyBoard();
+    void slot_cameraPage_close();
+    void bnt_settingPageResetFactory();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -265,6 +332,17 @@ private:
     void homeUpdateInit();
     void levelInit();
     void settingPageInit();
+    void languagePageInit();
+    void chooseCloudPageInit();
+    void countryPageInit();
+    void displayPageInit();
+    void display_brightnessPageInit();
+    void display_hotKeysPageInit();
+    void display_testRfidInit();
+    void zAxisOffsetPageInit();
+    void buzzerPageInit();
+    void factoryResetInit();
+    void tokenPageInit();
     void updateInit();
     void updatePageInit();
     void warnPageInit();
@@ -298,6 +376,21 @@ private:
     void firstConnectUpdate();
 
     QString send(const QString &code, bool isAsyn = false);
+    static bool isReceivedJobName(const QString &fileName);
+
+    // spool record, tag reader and filament pages
+    void rfidInfoInit();
+    void getLatestParaList();
+    void getRangeForTemperature();
+    void rfidInit();
+    void filamentInit();
+    void publishRecord();
+    void findReadCardLater(int ms);
+    void whichFilamentType(QString type);
+    void saveUserValues(int code, int nozzle, int plate, float speedMp, int fan);
+    void writeRfid(double value, bool flag, bool isG90);
+    void showPrintValues(int backTarget);
+    void leaveFilamentChange(bool canPrint);
 
     // pages by value, in the order they are built
     PickSettingsConf m_settingsConf;
@@ -439,6 +532,23 @@ private:
     QString m_notLocalFloderPath;
     QString m_notLocalFilename;
     LanguageManager m_languageManager = ENGLISH;
+
+    // spool record and tag reader. m_rfid_info is the controller's own copy
+    // of the current record: a good read copies the reader's record into it,
+    // and write-backs hand a copy to the reader, so the reader's threads and
+    // the GUI thread never share one record.
+    CReadRfidInfo *m_readRfidInfo = nullptr;
+    QThread *m_rfidThread = nullptr;
+    QString m_latestPara;
+    bool m_isConnectRfid = false;
+    bool m_isReadRFID = false;
+    bool m_isRetryRfid = false;
+    bool m_filamentIsReadCard = false;
+    bool m_isCompleteWriteRfid = false;
+    bool m_isNoFilament = false;
+    bool m_startUpGetFilamentOut = false;
+    int m_oldExtruderField = 0;
+    int m_readFilamentLength = 0;
 };
 
 #endif

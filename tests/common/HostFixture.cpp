@@ -1,6 +1,11 @@
 #include "HostFixture.h"
 
+#include "GadgetSim.h"
+#include "RunningSim.h"
+#include "TagReaderSim.h"
 #include "manager/HostManager.h"
+
+#include <QFile>
 
 #include <QDebug>
 
@@ -32,7 +37,60 @@ HostFixture::HostFixture(const QMap<QString, QString> &settings, const QString &
 HostFixture::~HostFixture()
 {
     m_host.reset();
+    if (m_tagReader) {
+        QMetaObject::invokeMethod(m_tagReader, [this] { m_tagReader->stop(); }, Qt::BlockingQueuedConnection);
+        m_tagThread.quit();
+        m_tagThread.wait();
+        delete m_tagReader;
+    }
+    if (m_gadget)
+        m_gadget->stop();
     m_sim.stop();
+}
+
+bool HostFixture::startGadget()
+{
+    m_gadget.reset(new GadgetSim);
+    QString error;
+    if (!m_gadget->start(m_root.host("/dev/gadget"), m_root.host("/sim/usbhost"), &error)) {
+        qWarning("gadget simulator: %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+bool HostFixture::startTagReader()
+{
+    m_tagReader = new TagReaderSim;
+    m_tagReader->moveToThread(&m_tagThread);
+    m_tagThread.start();
+    bool ok = false;
+    QString error;
+    QMetaObject::invokeMethod(m_tagReader, [&] { ok = m_tagReader->start(m_root.root(), &error); },
+                              Qt::BlockingQueuedConnection);
+    if (!ok)
+        qWarning("tag reader simulator: %s", qPrintable(error));
+    return ok;
+}
+
+bool HostFixture::placeTag(const QStringList &options) const
+{
+    const QString image = m_root.host("/sim/spool.mfd");
+    return RunningSim::tool(QStringList{QStringLiteral("tag-write"), image} + options)
+        && RunningSim::tool({QStringLiteral("tag-place"), m_root.root(), image});
+}
+
+QString HostFixture::tagFile() const
+{
+    return TagReaderSim::holderPath(m_root.root());
+}
+
+QStringList HostFixture::tagLog() const
+{
+    QFile f(TagReaderSim::logPath(m_root.root()));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 HostManager *HostFixture::startHost()

@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QThread>
+
 #include <memory>
 
+class GadgetSim;
 class HostManager;
+class TagReaderSim;
 
 // A device root with the simulated controller on its /dev/ttyO1, for running
 // the whole controller in the test's own process. Waits are scaled down.
@@ -25,6 +29,18 @@ public:
     bool isValid() const { return m_ok; }
     const DeviceRootFixture &root() const { return m_root; }
     ControllerSim &sim() { return m_sim; }
+
+    // More of the simulated printer, started before the controller: the USB
+    // device port (served on this thread) and the spool-tag reader chip on
+    // /dev/ttyO2 (served on a thread of its own, so a busy GUI thread never
+    // keeps the reader waiting).
+    bool startGadget();
+    bool startTagReader();
+    // Prepares a tag with `qv61-sim tag-write` options and puts it into the
+    // reader's holder.
+    bool placeTag(const QStringList &options) const;
+    QString tagFile() const;          // the holder's image, written back by the reader
+    QStringList tagLog() const;       // the chip's log, one entry per line
 
     // Builds the controller (the start-up runs inside); destroyed with the fixture.
     HostManager *startHost();
@@ -40,6 +56,9 @@ private:
     DeviceRootFixture m_root;
     ControllerSim m_sim;
     std::unique_ptr<HostManager> m_host;
+    std::unique_ptr<GadgetSim> m_gadget;
+    TagReaderSim *m_tagReader = nullptr;
+    QThread m_tagThread;
     bool m_ok = false;
 };
 

@@ -22,6 +22,11 @@ public:
     rfid_Message_List *writeRfidInfo();
     void writeIsSuccess(bool success);
 
+signals:
+    void sig_accept();      // write the edited record to the tag
+    void sig_back();
+    void sig_home();
+
 private:
     QGraphicsScene *m_scene = nullptr;
     rfid_Message_List m_record;

@@ -25,6 +25,12 @@ public:
     void setWhereNeedFilament(int where);
     void noFilament(bool none);
 
+signals:
+    void back();                           // the wizard finished or was left
+    void backToHome();
+    void sig_filamentCompleteNotMove();    // its last head move ended
+    void sig_filamentStartReadCard();      // its done step: read the new spool's tag
+
 public slots:
     void slo_toPage0();
     void slo_toPage2();

@@ -1,0 +1,249 @@
+// Jobs from outside (USB host, local API, clouds) wait for a free printer and
+// are then started as if chosen on the screen; only plain names of received
+// jobs are taken.
+#include "HostFixture.h"
+
+#include "StatusManager/StatusManager.h"
+#include "classBase/ViewBase/ViewBase.h"
+#include "manager/BuildManager.h"
+#include "manager/HostManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const QString kReceived = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice");
+
+QMutex g_mutex;
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&g_mutex);
+        g_warnings << msg;
+    }
+}
+
+int warningsWith(const QString &text)
+{
+    QMutexLocker lock(&g_mutex);
+    int n = 0;
+    for (const QString &w : g_warnings)
+        n += w.contains(text);
+    return n;
+}
+
+StatusManager *hub()
+{
+    return Singleton<StatusManager>::instance();
+}
+
+// Lets several of the controller's one-second checks (scaled) go by.
+void letChecksRun()
+{
+    QTest::qWait(600);
+}
+
+// A controller on the simulated printer, with the printer held busy by a
+// filament procedure until the test lets it go.
+struct Bench {
+    HostFixture fx{HostFixture::normalSettings()};
+    HostManager *host = nullptr;
+    BuildManager *build = nullptr;
+
+    bool start(bool withGadget = false)
+    {
+        if (!fx.isValid() || (withGadget && !fx.startGadget()))
+            return false;
+        host = fx.startHost();
+        build = host->buildManager();
+        host->slot_canNotFilamentStart();
+        return true;
+    }
+    QList<QStringList> jumps() const { return build->jumpsToPrinting(); }
+};
+
+}  // namespace
+
+class TestRemotePrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void usbUploadWaitsForFreePrinter();
+    void eachHoldDelaysTheStart_data();
+    void eachHoldDelaysTheStart();
+    void laterRequestReplacesWaitingOne();
+    void sourceAndFolder();
+    void refusedNames_data();
+    void refusedNames();
+};
+
+void TestRemotePrint::initTestCase()
+{
+    qInstallMessageHandler(collect);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestRemotePrint::init()
+{
+    QMutexLocker lock(&g_mutex);
+    g_warnings.clear();
+}
+
+// One of the sample jobs goes up from the scripted host computer; it is
+// started only once the filament change is over and the platform of the last
+// job has been confirmed clear.
+void TestRemotePrint::usbUploadWaitsForFreePrinter()
+{
+    Bench b;
+    QVERIFY(b.start(true));
+    b.build->clearBedLock();                       // a job has just ended
+    QVERIFY(!b.build->isPlateClear());
+
+    QTemporaryDir samples;
+    QCOMPARE(QProcess::execute("tar", {"-xJf", b.fx.root().host("/tmp/mnt/dev/mmcblk0p3/model.tar.xz"), "-C",
+                                       samples.path()}),
+             0);
+    const QString job = samples.path() + "/source/calibration_cube.g3tolv";
+    QVERIFY(QFile::exists(job));
+    QProcess usbHost;
+    usbHost.start(DeviceRootFixture::simProgram(),
+                  {"usbhost", b.fx.root().root(), "--wait", "5000", "upload " + job + " cube.g3tolv"});
+    QVERIFY(usbHost.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(usbHost.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(usbHost.exitCode(), 0);
+    QVERIFY(QFile::exists(b.fx.root().host(kReceived + "/source/cube.g3tolv")));
+
+    letChecksRun();
+    QVERIFY(b.jumps().isEmpty());                  // filament change still running
+    b.host->slot_canNotFilamentOver();
+    letChecksRun();
+    QVERIFY(b.jumps().isEmpty());                  // platform not confirmed clear
+    b.build->confirmPlateClear();
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "cube.g3tolv"}}), 10000);
+    QVERIFY(b.build->isBuildFromWebserber());
+    QVERIFY(!b.build->isPrintFromPolar());
+    QCOMPARE(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("WAIT_ON_TOOL"));
+    QVERIFY(b.build->view()->isVisible());         // the print workflow's view is in front
+    letChecksRun();
+    QCOMPARE(b.jumps().size(), 1);                 // started once, then no more checks
+}
+
+void TestRemotePrint::eachHoldDelaysTheStart_data()
+{
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("filament procedure") << "filament";
+    QTest::newRow("printer state busy") << "busy";
+    QTest::newRow("platform not clear") << "plate";
+}
+
+void TestRemotePrint::eachHoldDelaysTheStart()
+{
+    QFETCH(QString, hold);
+    Bench b;
+    QVERIFY(b.start());
+    b.host->slot_canNotFilamentOver();
+    if (hold == "filament")
+        b.host->slot_canNotFilamentStart();
+    else if (hold == "busy")
+        hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("busy"));
+    else
+        b.build->clearBedLock();
+
+    b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "part.gcode");
+    letChecksRun();
+    QVERIFY(b.jumps().isEmpty());
+
+    if (hold == "filament")
+        b.host->slot_canNotFilamentOver();
+    else if (hold == "busy")
+        hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("ready"));
+    else
+        b.build->confirmPlateClear();
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "part.gcode"}}), 10000);
+}
+
+// Two requests within a second, and a new one while the first still waits:
+// only the last is printed.
+void TestRemotePrint::laterRequestReplacesWaitingOne()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.host->slo_jumpToPrint("W_PRINTOS", kReceived, "first.gcode");
+    b.host->slo_jumpToPrint("W_PRINTOS", kReceived, "second.gcode");
+    letChecksRun();
+    b.host->slo_jumpToPrint("W_USBDEVICE", kReceived, "third.gcode");
+    b.host->slot_canNotFilamentOver();
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "third.gcode"}}), 10000);
+    letChecksRun();
+    QCOMPARE(b.jumps().size(), 1);
+
+    // Free printer: two requests in a row still start only the second.
+    b.build->clearBedLock();
+    b.build->confirmPlateClear();
+    b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "fourth.gcode");
+    b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "fifth.gcode");
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps().size(), 2, 10000);
+    QCOMPARE(b.jumps().last(), (QStringList{kReceived, "fifth.gcode"}));
+    letChecksRun();
+    QCOMPARE(b.jumps().size(), 2);
+}
+
+// The sender's folder is never used; Polar Cloud's requests are marked.
+void TestRemotePrint::sourceAndFolder()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.host->slo_jumpToPrint("W_POLAR", "/tmp/mnt/dev/mmcblk0p3/model", "cloud.gcode");
+    QVERIFY(b.build->isPrintFromPolar());
+    b.host->slo_jumpToPrint("W_WEBSERVER", "/opt/var", "web.gcode");
+    QVERIFY(!b.build->isPrintFromPolar());
+    b.host->slot_canNotFilamentOver();
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "web.gcode"}}), 10000);
+}
+
+void TestRemotePrint::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("up and out") << "../../../opt/var/settings.conf";
+    QTest::newRow("up one") << "../x.gcode";
+    QTest::newRow("sub folder") << "sub/x.gcode";
+    QTest::newRow("absolute") << "/etc/passwd";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("empty") << "";
+    QTest::newRow("line feed") << "a\nb.gcode";
+    QTest::newRow("escape") << "a\x1b[2Jb.gcode";
+    QTest::newRow("delete") << "a\x7f.gcode";
+    QTest::newRow("link out of the folder") << "link.gcode";
+}
+
+// A refused name is logged, does not start, and leaves a waiting request as it was.
+void TestRemotePrint::refusedNames()
+{
+    QFETCH(QString, name);
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(QFile::link(b.fx.root().host("/opt/var/settings.conf"),
+                        b.fx.root().host(kReceived + "/source/link.gcode")));
+    b.host->slo_jumpToPrint("W_USBDEVICE", kReceived, "good.gcode");
+    b.host->slo_jumpToPrint("W_POLAR", kReceived, name);
+    QCOMPARE(warningsWith("print request refused"), 1);
+    QVERIFY(!b.build->isPrintFromPolar());
+    b.host->slot_canNotFilamentOver();
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "good.gcode"}}), 10000);
+    letChecksRun();
+    QCOMPARE(b.jumps().size(), 1);
+}
+
+QTEST_MAIN(TestRemotePrint)
+#include "tst_remoteprint.moc"
