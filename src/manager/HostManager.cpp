@@ -395,7 +395,10 @@ void HostManager::toolPagesInit()
     serviceInit();
     settingsInit();
     netWorkInit();
+    preheatInit();
+    calibrateInit();
     aboutInit();
+    jogInit();
     homeUpdateInit();
 }
 
@@ -405,6 +408,11 @@ void HostManager::serviceInit()
     connect(&m_homePage, &HomePage::sig_service, this, &HostManager::toService);
     connect(&m_servicePage, &ServicePage::sig_back, this, &HostManager::backFromService);
 }
+
+// The preheat, calibration and jog pages' wiring comes with the tool pages.
+void HostManager::preheatInit() {}
+void HostManager::calibrateInit() {}
+void HostManager::jogInit() {}
 
 void HostManager::netWorkInit()
 {

@@ -122,6 +122,7 @@ public:
     CDebugPage &debugPage() { return m_debugPage; }
     DisplayRfid &displayRfidPage() { return m_displayRfidPage; }
     BuzzerControlPage &buzzerControlPage() { return m_buzzerControlPage; }
+    AdvModePage &advModePage() { return m_advMode; }
     FilamentPreparePage &filamentPreparePage() { return m_filamentPreparePage; }
     FilamentPage &filamentPage() { return m_filamentPage; }
     ShowChangeFilamentOverTipHaveRfid &filamentOverHaveRfidPage() { return m_filamentOverHaveRfid; }
@@ -384,6 +385,9 @@ private:
     void getRangeForTemperature();
     void rfidInit();
     void filamentInit();
+    void preheatInit();
+    void calibrateInit();
+    void jogInit();
     void publishRecord();
     void findReadCardLater(int ms);
     void whichFilamentType(QString type);

@@ -46,7 +46,12 @@ void HostManager::languagePageInit()
 
 void HostManager::chooseCloudPageInit() {}
 void HostManager::tokenPageInit() {}
-void HostManager::zAxisOffsetPageInit() {}
+// The z-offset page's own wiring comes with the tool pages.
+void HostManager::zAxisOffsetPageInit()
+{
+    connect(m_settingPage.bntAdvMode(), &ButtonBase::released, this, &HostManager::bnt_settingPageToAdvMode);
+    connect(&m_advMode, &AdvModePage::sig_backFromAdvMode, this, &HostManager::slot_backFromAdvMode);
+}
 
 void HostManager::countryPageInit()
 {

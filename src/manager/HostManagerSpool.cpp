@@ -338,7 +338,14 @@ void HostManager::slot_writeResult(bool ok)
     qDebug() << "  slot_writeResult :" << ok;
     if (m_serialObj->isPrinterPrinting())
         return;
+    // The reader serves write requests one after the other (the writer looks
+    // for them every 5 s). While another is still waiting or being written,
+    // this result is not the last one: the tag is read again only after the
+    // last, so the read finds the tag as the last write-back left it.
+    const bool moreToWrite = m_readRfidInfo->isWritingRfid();
     if (m_isCompleteWriteRfid) {
+        if (moreToWrite)
+            return;
         m_isReadRFID = false;
         findReadCardLater(2000);
         return;
@@ -349,6 +356,8 @@ void HostManager::slot_writeResult(bool ok)
     }
     qDebug() << " ------  write card success";
     m_displayRfidPage.writeIsSuccess(true);
+    if (moreToWrite)
+        return;
     m_isReadRFID = false;
     findReadCardLater(2000);
 }

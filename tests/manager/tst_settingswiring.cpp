@@ -180,6 +180,11 @@ void TestSettingsWiring::debugAndCameraPages()
     QCOMPARE(b.shown(), b.host->buzzerControlPage().scene());
     emit b.host->buzzerControlPage().sig_backToSettingPage();
     QCOMPARE(b.shown(), b.host->settingPage().scene());
+    emit b.host->settingPage().bntAdvMode()->released();
+    QGraphicsScene *advanced = b.shown();
+    QVERIFY(advanced != b.host->settingPage().scene());
+    emit b.host->advModePage().sig_backFromAdvMode();
+    QCOMPARE(b.shown(), b.host->settingPage().scene());
 }
 
 void TestSettingsWiring::factoryResetThroughTheSettingsPage()

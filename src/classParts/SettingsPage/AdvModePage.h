@@ -19,6 +19,9 @@ public:
     QGraphicsScene *scene() const { return m_scene; }
     void initGcodeAndHelpful();
 
+signals:
+    void sig_backFromAdvMode();
+
 private:
     QGraphicsScene *m_scene = nullptr;
 };

@@ -13,6 +13,7 @@ SettingPage::SettingPage()
     m_bntSounds = namedPageButton(m_scene, QStringLiteral("SOUNDS"), 1);
     m_bntBackToTool = namedPageButton(m_scene, QStringLiteral("BACK"), 2);
     m_bntBackToHome = namedPageButton(m_scene, QStringLiteral("HOME"), 3);
+    m_bntAdvMode = namedPageButton(m_scene, QStringLiteral("ADVANCED"), 4);
 }
 
 SettingPage::~SettingPage()

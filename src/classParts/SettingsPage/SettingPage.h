@@ -22,6 +22,7 @@ public:
     ButtonBase *bntSounds() const { return m_bntSounds; }
     ButtonBase *bntBackToTool() const { return m_bntBackToTool; }
     ButtonBase *bntBackToHome() const { return m_bntBackToHome; }
+    ButtonBase *bntAdvMode() const { return m_bntAdvMode; }
 
 public slots:
     void factoryResetOver();
@@ -37,6 +38,7 @@ private:
     ButtonBase *m_bntSounds = nullptr;
     ButtonBase *m_bntBackToTool = nullptr;
     ButtonBase *m_bntBackToHome = nullptr;
+    ButtonBase *m_bntAdvMode = nullptr;
 };
 
 #endif
