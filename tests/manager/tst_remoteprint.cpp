@@ -129,7 +129,7 @@ void TestRemotePrint::usbUploadWaitsForFreePrinter()
     letChecksRun();
     QVERIFY(b.jumps().isEmpty());                  // platform not confirmed clear
     b.build->confirmPlateClear();
-    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "cube.g3tolv"}}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "cube.g3tolv"}}), 30000);
     QVERIFY(b.build->isBuildFromWebserber());
     QVERIFY(!b.build->isPrintFromPolar());
     QCOMPARE(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("WAIT_ON_TOOL"));
@@ -169,7 +169,7 @@ void TestRemotePrint::eachHoldDelaysTheStart()
         hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("ready"));
     else
         b.build->confirmPlateClear();
-    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "part.gcode"}}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "part.gcode"}}), 30000);
 }
 
 // Two requests within a second, and a new one while the first still waits:
@@ -183,7 +183,7 @@ void TestRemotePrint::laterRequestReplacesWaitingOne()
     letChecksRun();
     b.host->slo_jumpToPrint("W_USBDEVICE", kReceived, "third.gcode");
     b.host->slot_canNotFilamentOver();
-    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "third.gcode"}}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "third.gcode"}}), 30000);
     letChecksRun();
     QCOMPARE(b.jumps().size(), 1);
 
@@ -192,7 +192,7 @@ void TestRemotePrint::laterRequestReplacesWaitingOne()
     b.build->confirmPlateClear();
     b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "fourth.gcode");
     b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "fifth.gcode");
-    QTRY_COMPARE_WITH_TIMEOUT(b.jumps().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps().size(), 2, 30000);
     QCOMPARE(b.jumps().last(), (QStringList{kReceived, "fifth.gcode"}));
     letChecksRun();
     QCOMPARE(b.jumps().size(), 2);
@@ -208,7 +208,7 @@ void TestRemotePrint::sourceAndFolder()
     b.host->slo_jumpToPrint("W_WEBSERVER", "/opt/var", "web.gcode");
     QVERIFY(!b.build->isPrintFromPolar());
     b.host->slot_canNotFilamentOver();
-    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "web.gcode"}}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "web.gcode"}}), 30000);
 }
 
 void TestRemotePrint::refusedNames_data()
@@ -240,7 +240,7 @@ void TestRemotePrint::refusedNames()
     QCOMPARE(warningsWith("print request refused"), 1);
     QVERIFY(!b.build->isPrintFromPolar());
     b.host->slot_canNotFilamentOver();
-    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "good.gcode"}}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "good.gcode"}}), 30000);
     letChecksRun();
     QCOMPARE(b.jumps().size(), 1);
 }

@@ -251,9 +251,10 @@ void TestSpoolFlows::streamedJobShortensTheSpool()
     QVERIFY(b.start(tag({{"remain_length", "1000"}})));
     SerialObject *link = b.build->serialObj();
 
-    // 503.7 mm up to an extruder reset, then 298.6 mm, then moves without extrusion.
+    // 503.7 mm up to an extruder reset, then 298.6 mm, then slow moves
+    // without extrusion that keep the job running a while longer.
     QByteArray job = "G21\nG90\nM82\nG92 E0\n";
-    const int lines = 1200;
+    const int lines = 1200, tail = 150;
     for (int i = 1; i <= lines; ++i)
         job += "G1 X" + QByteArray::number(20 + (i % 40)) + " Y" + QByteArray::number(20 + (i % 7)) + " E"
             + QByteArray::number(503.7 * i / lines, 'f', 4) + "\n";
@@ -261,8 +262,9 @@ void TestSpoolFlows::streamedJobShortensTheSpool()
     for (int i = 1; i <= lines; ++i)
         job += "G1 X" + QByteArray::number(60 - (i % 40)) + " Y" + QByteArray::number(30 - (i % 7)) + " E"
             + QByteArray::number(298.6 * i / lines, 'f', 4) + "\n";
-    for (int i = 0; i < 200; ++i)
-        job += "G0 X" + QByteArray::number(10 + i % 50) + " Y10\n";
+    for (int i = 0; i < tail; ++i)
+        job += QByteArray("G0 F600 X") + (i % 2 ? "10" : "110") + " Y40\n";
+    const double tailStarts = 100.0 * (4 + 2 * lines + 2) / (4 + 2 * lines + 1 + tail);
     const QString path = "/tmp/mnt/dev/mmcblk0p3/model/source/spool-test.gcode";
     QFile f(b.fx.root().host(path));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -272,11 +274,13 @@ void TestSpoolFlows::streamedJobShortensTheSpool()
     link->setPrintMp(1.0f, 1.0f, 1.0f);
     emit b.build->sig_setEplaseZero();
     emit b.build->sendFileDir(path);
-    QTRY_VERIFY_WITH_TIMEOUT(link->printingPersent() >= 70, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(link->printingPersent() >= tailStarts, 120000);
     QVERIFY(link->isPrinterPrinting());
     link->slot_fiveMinWriteRfid();                 // as the printing page's timer does
-    QVERIFY(b.writes->count() >= 2);               // the reset's and the timer's
+    QCOMPARE(b.writes->count(), 2);                // the reset's and the timer's
+    QCOMPARE(b.remain(), 1000 - 50 - 30);
     QTRY_VERIFY_WITH_TIMEOUT(!link->isPrinterPrinting(), 120000);
+    QCOMPARE(b.writes->count(), 3);                // the job's end, the length unchanged
 
     // After the job's own write-back the tag is read again.
     QTRY_VERIFY_WITH_TIMEOUT(b.reads() == 2 && b.host->isRfidRead(), kWaitMs);
