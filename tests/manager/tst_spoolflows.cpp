@@ -279,8 +279,9 @@ void TestSpoolFlows::streamedJobShortensTheSpool()
     link->slot_fiveMinWriteRfid();                 // as the printing page's timer does
     QCOMPARE(b.writes->count(), 2);                // the reset's and the timer's
     QCOMPARE(b.remain(), 1000 - 50 - 30);
-    QTRY_VERIFY_WITH_TIMEOUT(!link->isPrinterPrinting(), 120000);
-    QCOMPARE(b.writes->count(), 3);                // the job's end, the length unchanged
+    // The job's end, the length unchanged (reported just after the job stopped).
+    QTRY_COMPARE_WITH_TIMEOUT(b.writes->count(), 3, 120000);
+    QVERIFY(!link->isPrinterPrinting());
 
     // After the job's own write-back the tag is read again.
     QTRY_VERIFY_WITH_TIMEOUT(b.reads() == 2 && b.host->isRfidRead(), kWaitMs);
