@@ -375,6 +375,10 @@ void GadgetSim::pump()
         const Request *read = c->ep0 ? nullptr : c->waiting('R');
         if (!read || !c->configured)
             continue;
+        // A new read means the last one returned: only now is a host
+        // transfer complete, as the program holds its bytes.
+        if (m_outDelivered.contains(c->address))
+            sendHost(ReplyBulkOut, c->address, m_outDelivered.take(c->address));
         QByteArray &queued = m_outData[c->address];
         if (queued.isEmpty())
             continue;
@@ -382,7 +386,7 @@ void GadgetSim::pump()
         queued.remove(0, chunk.size());
         answer(c, 'R', chunk.size(), chunk);
         if (queued.isEmpty() && m_outTransfer.contains(c->address))
-            sendHost(ReplyBulkOut, c->address, m_outTransfer.take(c->address));
+            m_outDelivered.insert(c->address, m_outTransfer.take(c->address));
     }
 }
 
@@ -443,7 +447,12 @@ void GadgetSim::detach(bool notifyHost)
     for (auto it = m_outTransfer.begin(); it != m_outTransfer.end(); ++it)
         if (notifyHost)
             sendHost(ReplyBulkOut, it.key(), -ENODEV);
+    // Delivered transfers did reach the program.
+    for (auto it = m_outDelivered.begin(); it != m_outDelivered.end(); ++it)
+        if (notifyHost)
+            sendHost(ReplyBulkOut, it.key(), it.value());
     m_outTransfer.clear();
+    m_outDelivered.clear();
     m_outData.clear();
     if (notifyHost)
         sendHost(ReplyDetach, 0, 0);
@@ -541,7 +550,7 @@ void GadgetSim::onHostReadable()
             return;
         }
         const quint8 address = quint8(buf[1]);
-        if (address & USB_DIR_IN || m_outTransfer.contains(address)) {
+        if (address & USB_DIR_IN || m_outTransfer.contains(address) || m_outDelivered.contains(address)) {
             sendHost(ReplyBulkOut, address, -EINVAL);
             return;
         }

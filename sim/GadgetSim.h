@@ -113,6 +113,7 @@ private:
     int m_speed = 3;
     QMap<quint8, QByteArray> m_outData;     // host data not yet read by the program, per endpoint
     QMap<quint8, int> m_outTransfer;        // size of the host transfer in progress, per endpoint
+    QMap<quint8, int> m_outDelivered;       // handed to the program; acknowledged once its read has returned
 };
 
 #endif

@@ -364,8 +364,9 @@ bool UsbHost::runLine(const QString &rawLine, QIODevice *out)
         bytes = unescape(line.mid(line.indexOf(QLatin1String("raw")) + 4));
     else
         bytes = line.toUtf8() + "\r\n";
-    if (bulkOut(0x01, bytes) < 0) {
-        print("error: the printer took no command\n");
+    const qint64 status = bulkOut(0x01, bytes);
+    if (status < 0) {
+        print("error: the printer took no command (" + QByteArray(strerror(int(-status))) + ")\n");
         return false;
     }
     print(readReply(m_quietMs));

@@ -355,6 +355,11 @@ struct UsbDeviceThreads {
     // What every endpoint thread does when its loop ends.
     static void endpoint_close(int *fd, ssize_t status, int err, const char *what, bool reportUnclaimed)
     {
+        // The thread ends here anyway. A cancel inside close() would leave the
+        // number recorded as open, and the next thread would read from
+        // whatever file gets that number.
+        int ignored;
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &ignored);
         if (status < 0 && err != ESHUTDOWN) {
             errno = err;
             perror(what);
