@@ -10,9 +10,11 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   xz-utils iproute2 util-linux procps
   openssl
+  # The panel on a real X server: nested for a run, virtual for the tests.
+  xserver-xephyr matchbox-window-manager xauth
 )
-if [ "${1:-build}" = run ]; then
-  packages+=(xserver-xephyr xauth)
+if [ "${1:-build}" = build ]; then
+  packages+=(xvfb xdotool)
 fi
 
 missing=()

@@ -2,11 +2,19 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "main/ProgramStart.h"
+#include "main/StopSignals.h"
 #include "manager/HostManager.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QTextCodec>
+
+#include <csignal>
+
+namespace {
+// From SIGTERM to the end of the program, clean-up included.
+constexpr int kStopBoundMs = 2500;
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,12 +41,29 @@ int main(int argc, char *argv[])
         qDebug() << "Start firmware: " << settings.version();
     }
 
-    HostManager hostManager;
-    const int ret = app.exec();
-    Q_UNUSED(ret)
+    StopSignals::install(kStopBoundMs);
+
+    {
+        HostManager hostManager;
+        // A stop that came while the controller was being built has had its
+        // quit taken by a waiting loop of the build: the loop must not start.
+        if (!StopSignals::requested())
+            app.exec();
+        qDebug() << "Stopping firmware";
+    }
+    StopSignals::finished();
+    const int sig = StopSignals::signalNumber();
+    if (sig)
+        qWarning() << "firmware stopped by signal" << sig;
 
     Log *log = logFlag;
     logFlag = nullptr;
     delete log;
+    if (sig) {
+        // Ended as the signal's default action would end it, so the
+        // launcher sees and logs the signal.
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
     return 0;
 }

@@ -29,7 +29,12 @@ BuildManager::~BuildManager()
     // A job or procedure still running on the link ends at its next check.
     m_serialObj->slo_printingQuit();
     m_serialThread.quit();
-    m_serialThread.wait();
+    if (!m_serialThread.wait(1500)) {
+        // The thread cannot be destroyed while it runs; the program's stop
+        // bound ends a process that stays stuck here.
+        qCritical() << "BuildManager: the controller link thread did not end within 1500 ms";
+        m_serialThread.wait();
+    }
     delete m_serialObj;
     delete m_usb;
     delete m_view;

@@ -59,6 +59,8 @@ const char *const kReceivedJobs = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice";
 const char *const kSerialNumberFile = "/opt/var/serial_number";
 const char *const kScannerDevice = "/dev/input/event1";
 constexpr int kSerialNumberLength = 9;
+// How long each worker thread may take to end when the program stops.
+constexpr unsigned long kThreadStopMs = 1500;
 
 QString dev(const char *devicePath)
 {
@@ -158,12 +160,29 @@ HostManager::~HostManager()
     // The USB interpreter's loop holds its thread until told to end.
     if (m_usbDeviceMoniter)
         m_usbDeviceMoniter->stop();
-    for (QThread *t : {m_threadSerial, m_threadSSIDMonitor, m_threadDoCmds, m_usbDeviceThread, m_rfidThread}) {
-        if (t) {
-            t->quit();
-            t->wait();
-        }
-    }
+    // Every worker thread gets a bound. One that does not end is left
+    // running with its object (deleting it under the thread would crash);
+    // the stop's own bound then ends the process.
+    const auto ended = [](QThread *&thread, const char *name) {
+        if (!thread)
+            return true;
+        thread->quit();
+        if (thread->wait(kThreadStopMs))
+            return true;
+        qCritical() << "HostManager: the" << name << "thread did not end within" << kThreadStopMs << "ms";
+        thread = nullptr;
+        return false;
+    };
+    if (!ended(m_threadSerial, "temperature poller"))
+        m_sendTempSerial = nullptr;
+    if (!ended(m_threadSSIDMonitor, "saved-network monitor"))
+        m_SSIDMonitor = nullptr;
+    if (!ended(m_threadDoCmds, "shell command"))
+        m_doCmds = nullptr;
+    if (!ended(m_usbDeviceThread, "USB device port"))
+        m_usbDeviceMoniter = nullptr;
+    if (!ended(m_rfidThread, "spool-tag reader"))
+        m_readRfidInfo = nullptr;
     delete m_notLocalTimer;
     delete m_readRfidInfo;     // joins the tag writer thread
     delete m_rfidThread;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 
 SerialSendTemp::SerialSendTemp() = default;
@@ -51,6 +52,16 @@ void SerialSendTemp::slot_getSendTemperature()
             m_extruder -= settings.getTempOffset().toInt();
         }
         emit sig_setAllTemperature(m_extruder, m_plate, m_chamber, m_extruderTarget, m_plateTarget);
-        QThread::msleep(unsigned(DeviceRoot::scaledMs(2000)));
+        std::unique_lock<std::mutex> lock(m_pauseMutex);
+        m_pauseWake.wait_for(lock, std::chrono::milliseconds(DeviceRoot::scaledMs(2000)), [this] { return bool(m_stop); });
     }
+}
+
+void SerialSendTemp::stopPolling()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        m_stop = true;
+    }
+    m_pauseWake.notify_all();
 }

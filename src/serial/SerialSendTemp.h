@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class SerialObject;
 
@@ -20,9 +22,9 @@ public:
 
     void setSerialObj(SerialObject *serial);
     void startCheckTimer();
-    // Ends the polling loop after its current pass (for an orderly shutdown;
-    // the program itself polls for its whole run).
-    void stopPolling() { m_stop = true; }
+    // Ends the polling loop after its current exchange, cutting its pause
+    // between two polls short (for an orderly stop of the program).
+    void stopPolling();
 
 public slots:
     void slot_getSendTemperature();
@@ -41,6 +43,9 @@ private:
     int m_chamber = 0;
     QString m_final;
     std::atomic<bool> m_stop{false};
+    // The pause between polls waits on this, so a stop ends it at once.
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseWake;
 };
 
 #endif
