@@ -328,6 +328,31 @@ bool UsbHost::runLine(const QString &rawLine, QIODevice *out)
         }
         return true;
     }
+    if (word == QLatin1String("stream")) {
+        // As a host that does not wait for the printer's answer to M28.
+        const QString path = rest.section(QLatin1Char(' '), 0, 0);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            print("error: cannot read " + path.toUtf8() + "\n");
+            return false;
+        }
+        const QByteArray bytes = f.readAll();
+        QString name = rest.section(QLatin1Char(' '), 1);
+        if (name.isEmpty())
+            name = QFileInfo(path).fileName();
+        if (bulkOut(0x01, "~M28 " + QByteArray::number(bytes.size()) + " 0:/user/" + name.toUtf8() + "\r\n") < 0)
+            return false;
+        const qint64 sent = bulkOut(0x03, bytes);
+        if (sent < 0) {
+            print("error: data: " + QByteArray(strerror(int(-sent))) + "\n");
+            return false;
+        }
+        print(readReply(m_quietMs));
+        if (bulkOut(0x01, "~M29\r\n") < 0)
+            return false;
+        print(readReply(m_quietMs));
+        return true;
+    }
     if (word == QLatin1String("data") || word == QLatin1String("upload")) {
         const QString path = rest.section(QLatin1Char(' '), 0, 0);
         QFile f(path);

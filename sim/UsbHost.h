@@ -19,6 +19,7 @@ class QIODevice;
 //   raw TEXT               TEXT with C escapes (\r \n \0 \\ \xHH), sent as is
 //   data FILE              the bytes of FILE on the data endpoint
 //   upload FILE [NAME]     "~M28 size 0:/user/NAME", the file, then "~M29"
+//   stream FILE [NAME]     the same without waiting for the answer to M28
 //   control RT REQ VALUE INDEX LENGTH   a control request (hex); prints the
 //                          bytes answered in hex, or STALL
 //   descriptors            prints the descriptors the printer shows

@@ -44,6 +44,45 @@ void Usb::wake()
     m_usbdev->wake_cmd();
 }
 
+void Usb::stop()
+{
+    m_usbdev->stop_reads();
+}
+
+long long Usb::drop_data_before_last_line()
+{
+    pthread_mutex_lock(&m_buf_mutex);
+    const unsigned long long stamp = m_lastLineStamp;
+    pthread_mutex_unlock(&m_buf_mutex);
+    return stamp ? m_usbdev->drop_data_before(stamp) : 0;
+}
+
+long long Usb::drop_data()
+{
+    return m_usbdev->drop_data();
+}
+
+// After a full buffer without a line end was dropped, the rest of that line
+// is no command either: everything up to its CR LF goes too.
+void Usb::discardToLineEnd()
+{
+    for (unsigned i = m_bufstart + 1; i < m_bufend; ++i) {
+        if (m_buf[i] == '\n' && m_buf[i - 1] == '\r') {
+            m_bufstart = i + 1;
+            if (m_bufstart < m_bufend && m_buf[m_bufstart] == '\0')
+                ++m_bufstart;
+            if (m_bufstart >= m_bufend)
+                m_bufstart = m_bufend = 0;
+            m_discarding = false;
+            return;
+        }
+    }
+    const bool keepCr = m_bufend > m_bufstart && m_buf[m_bufend - 1] == '\r';
+    m_bufstart = m_bufend = 0;
+    if (keepCr)
+        m_buf[m_bufend++] = '\r';
+}
+
 // Position of the LF that ends the first unread line, or -1. Only CR LF ends a
 // line, and a CR that is the first unread byte does not count.
 int Usb::findLineEnd() const
@@ -57,7 +96,9 @@ int Usb::findLineEnd() const
 int Usb::read_cmd(char *line, int size)
 {
     pthread_mutex_lock(&m_buf_mutex);
-    int lf = findLineEnd();
+    if (m_discarding)
+        discardToLineEnd();
+    int lf = m_discarding ? -1 : findLineEnd();
     if (lf < 0) {
         // Room after the unread bytes: move them to the front first.
         if (m_bufstart > 0) {
@@ -73,6 +114,7 @@ int Usb::read_cmd(char *line, int size)
             m_bufend = 0;
             if (keepCr)
                 m_buf[m_bufend++] = '\r';
+            m_discarding = true;
         }
         const int r = m_usbdev->read_cmd(m_buf + m_bufend, int(m_bufsize - m_bufend), 0);
         if (r < 0) {
@@ -85,7 +127,10 @@ int Usb::read_cmd(char *line, int size)
             return 0;
         }
         m_bufend += unsigned(r);
-        lf = findLineEnd();
+        m_taken += unsigned(r);
+        if (m_discarding)
+            discardToLineEnd();
+        lf = m_discarding ? -1 : findLineEnd();
         if (lf < 0) {
             pthread_mutex_unlock(&m_buf_mutex);
             return 0;
@@ -98,6 +143,9 @@ int Usb::read_cmd(char *line, int size)
     }
     memcpy(line, m_buf + m_bufstart, size_t(len));
     line[len] = '\0';
+    // Where the line's LF stands among all bytes ever read, for the arrival
+    // order against file data.
+    m_lastLineStamp = m_usbdev->cmd_stamp(m_taken - (m_bufend - unsigned(lf)));
     m_bufstart = unsigned(lf) + 1;
     if (m_bufstart < m_bufend && m_buf[m_bufstart] == '\0')
         ++m_bufstart;

@@ -23,18 +23,32 @@ public:
 
     // Makes a read_cmd waiting for the host return 0.
     void wake();
+    // Every read_cmd and read_data from now on returns 0 at once, also one
+    // that already waits: a loop that checks its own flag after each read
+    // ends whatever moment the stop came.
+    void stop();
+
+    // Drops the file data that arrived before the last line read_cmd
+    // returned; the bytes dropped.
+    long long drop_data_before_last_line();
+    // Drops all file data queued now.
+    long long drop_data();
 
 private:
     Usb(const Usb &) = delete;
     Usb &operator=(const Usb &) = delete;
 
     int findLineEnd() const;
+    void discardToLineEnd();
 
     UsbDevice *m_usbdev = nullptr;
     char *m_buf = nullptr;
     unsigned m_bufsize = 4096;
     unsigned m_bufstart = 0;
     unsigned m_bufend = 0;
+    bool m_discarding = false;            // the rest of an over-long line is still coming
+    unsigned long long m_taken = 0;       // bytes ever read from the command queue
+    unsigned long long m_lastLineStamp = 0;
     pthread_mutex_t m_buf_mutex;
 };
 

@@ -3,6 +3,7 @@
 #include "classBase/PickSNR/PickSNR.h"
 #include "usbDevice/GadgetFs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +22,15 @@ char serial[64] = "00000000050C";
 namespace {
 
 const int kBufSize = 4096;
+const size_t kMaxMarks = 4096;
+const unsigned long long kArrivalMarginNs = 200ULL * 1000 * 1000;
+
+unsigned long long monotonic_ns()
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (unsigned long long)t.tv_sec * 1000000000ULL + (unsigned long long)t.tv_nsec;
+}
 
 struct usb_device_descriptor device_desc;
 struct usb_config_descriptor config_desc;
@@ -242,7 +252,7 @@ struct UsbDeviceThreads {
     }
 
     static int add_to_queue(UsbDevice *dev, io_queue_t *q, pthread_mutex_t *mutex, sem_t *sem,
-                            const char *buf, int n)
+                            const char *buf, int n, arrival_log_t *log = nullptr, unsigned long long stamp = 0)
     {
         int stored = 0;
         pthread_mutex_lock(mutex);
@@ -268,14 +278,25 @@ struct UsbDeviceThreads {
             q->push_back(b);
             stored += chunk;
         }
+        if (log && stored > 0) {
+            log->added += unsigned(stored);
+            log->marks.emplace_back(log->added, stamp);
+            while (log->marks.size() > kMaxMarks)   // nobody asked for them: long gone
+                log->marks.pop_front();
+        }
         pthread_mutex_unlock(mutex);
         sem_post(sem);
         return stored;
     }
 
     static int get_from_queue(UsbDevice *dev, io_queue_t *q, pthread_mutex_t *mutex, sem_t *sem,
-                              char *buf, int n, int timeoutMs)
+                              char *buf, int n, int timeoutMs, bool stoppable = false,
+                              arrival_log_t *log = nullptr)
     {
+        // The stop flag is set before the semaphore is posted: a reader that
+        // misses the flag here is woken by the post and sees it below.
+        if (stoppable && dev->m_readsStopped)
+            return 0;
         if (timeoutMs < 1) {
             while (sem_wait(sem) < 0)
                 if (errno != EINTR)
@@ -293,12 +314,30 @@ struct UsbDeviceThreads {
                 if (errno != EINTR)
                     return -errno;
         }
-        int copied = 0;
+        if (stoppable && dev->m_readsStopped) {
+            sem_post(sem);
+            return 0;
+        }
         pthread_mutex_lock(mutex);
+        const int copied = take_bytes(dev, q, buf, n);
+        if (log)
+            log->taken += unsigned(copied);
+        if (!q->empty())
+            sem_post(sem);
+        pthread_mutex_unlock(mutex);
+        return copied;
+    }
+
+    // Up to n bytes from the front of q (into buf unless it is null); the
+    // caller holds the queue's mutex.
+    static int take_bytes(UsbDevice *dev, io_queue_t *q, char *buf, long long n)
+    {
+        long long copied = 0;
         while (copied < n && !q->empty()) {
             data_buf_t *b = q->front();
-            const int chunk = b->total < (n - copied) ? b->total : (n - copied);
-            memcpy(buf + copied, b->buf + b->start, size_t(chunk));
+            const int chunk = int(std::min<long long>(b->total, n - copied));
+            if (buf)
+                memcpy(buf + copied, b->buf + b->start, size_t(chunk));
             b->start += chunk;
             b->total -= chunk;
             copied += chunk;
@@ -307,10 +346,7 @@ struct UsbDeviceThreads {
                 release_data_buf(dev, b);
             }
         }
-        if (!q->empty())
-            sem_post(sem);
-        pthread_mutex_unlock(mutex);
-        return copied;
+        return int(copied);
     }
 
     static void free_queue(io_queue_t *q)
@@ -352,14 +388,12 @@ struct UsbDeviceThreads {
         return fd;
     }
 
-    // What every endpoint thread does when its loop ends.
+    // What every endpoint thread does when its loop ends. It may be cancelled
+    // here (a stop must not wait on the endpoint): the file is then closed by
+    // whoever joins it (stop_io). Only the close itself is not cut in half, so
+    // the number is never closed twice.
     static void endpoint_close(int *fd, ssize_t status, int err, const char *what, bool reportUnclaimed)
     {
-        // The thread ends here anyway. A cancel inside close() would leave the
-        // number recorded as open, and the next thread would read from
-        // whatever file gets that number.
-        int ignored;
-        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &ignored);
         if (status < 0 && err != ESHUTDOWN) {
             errno = err;
             perror(what);
@@ -369,8 +403,18 @@ struct UsbDeviceThreads {
             fprintf(stderr, "fd %d, unclaimed = %d\n", *fd, unclaimed);
         if (unclaimed > 0 && GadgetFs::ioctl(*fd, GADGETFS_FIFO_FLUSH) < 0)
             perror("fifo flush");
-        GadgetFs::close(*fd);
+        close_endpoint(fd);
+    }
+
+    static void close_endpoint(int *fd)
+    {
+        int old;
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &old);
+        const int f = *fd;
         *fd = -1;
+        if (f >= 0)
+            GadgetFs::close(f);
+        pthread_setcancelstate(old, nullptr);
     }
 
     static void *source_thread(void *param)
@@ -401,8 +445,15 @@ struct UsbDeviceThreads {
         return nullptr;
     }
 
+    // Arrival stamps, in nanoseconds of the monotonic clock. File data is
+    // stamped when its read returned. A command is stamped with the moment it
+    // surely had not arrived yet: when its read was issued, or a margin before
+    // that read returned (a woken thread may lag a little behind a file read
+    // that completed just after it). Data stamped below a command's stamp came
+    // before the command; data sent right behind a command never does.
     static void *out_endpoint_thread(UsbDevice *dev, const std::string &name, int index, int *fd,
-                                     io_queue_t *q, pthread_mutex_t *mutex, sem_t *sem)
+                                     io_queue_t *q, pthread_mutex_t *mutex, sem_t *sem, arrival_log_t *log,
+                                     bool stampBeforeRead)
     {
         if (*fd < 0) {
             const int opened = endpoint_config(dev, name, index);
@@ -415,12 +466,17 @@ struct UsbDeviceThreads {
         int err = 0;
         for (;;) {
             pthread_testcancel();
+            const unsigned long long issued = monotonic_ns();
             status = GadgetFs::read(*fd, buf, sizeof buf);
             if (status <= 0) {
                 err = errno;
                 break;
             }
-            add_to_queue(dev, q, mutex, sem, buf, int(status));
+            const unsigned long long returned = monotonic_ns();
+            unsigned long long stamp = returned;
+            if (stampBeforeRead)
+                stamp = std::max(issued, returned > kArrivalMarginNs ? returned - kArrivalMarginNs : 0);
+            add_to_queue(dev, q, mutex, sem, buf, int(status), log, stamp);
         }
         endpoint_close(fd, status, err, "read", false);
         return nullptr;
@@ -430,14 +486,14 @@ struct UsbDeviceThreads {
     {
         UsbDevice *dev = static_cast<UsbDevice *>(param);
         return out_endpoint_thread(dev, dev->m_epOutName, EP_SINK, &dev->m_sink_fd, &dev->m_in_queue,
-                                   &dev->m_in_mutex, &dev->m_in_sem);
+                                   &dev->m_in_mutex, &dev->m_in_sem, &dev->m_in_log, true);
     }
 
     static void *data_thread(void *param)
     {
         UsbDevice *dev = static_cast<UsbDevice *>(param);
         return out_endpoint_thread(dev, dev->m_epDataName, EP_DATA, &dev->m_data_fd, &dev->m_data_queue,
-                                   &dev->m_data_mutex, &dev->m_data_sem);
+                                   &dev->m_data_mutex, &dev->m_data_sem, &dev->m_data_log, false);
     }
 
     static void cancel_and_join(UsbDevice *dev, pthread_t *t, const char *joinError)
@@ -501,6 +557,13 @@ struct UsbDeviceThreads {
         cancel_and_join(dev, &dev->m_source, "can't join source thread");
         cancel_and_join(dev, &dev->m_sink, "can't join sink thread");
         cancel_and_join(dev, &dev->m_data, "can't join data thread");
+        // A thread cancelled inside a read leaves its file open: on the device
+        // nothing ends a pending endpoint read at a disconnect. The file keeps
+        // the set-up (and packet size) of the connection that is gone, so it is
+        // closed here and the next configuration opens and sets it up anew.
+        close_endpoint(&dev->m_source_fd);
+        close_endpoint(&dev->m_sink_fd);
+        close_endpoint(&dev->m_data_fd);
     }
 
     // A stall: a zero-length transfer against the request's direction, which
@@ -524,6 +587,17 @@ struct UsbDeviceThreads {
         char dummy;
         if (GadgetFs::read(fd, &dummy, 0) < 0)
             perror("ack SET_CONFIGURATION");
+    }
+
+    // Clears halt and data toggle on the three bulk endpoints; -1 when one of
+    // them could not be cleared (not open yet, or refused).
+    static int clear_halts(UsbDevice *dev)
+    {
+        int result = 0;
+        for (int epFd : {dev->m_source_fd, dev->m_sink_fd, dev->m_data_fd})
+            if (GadgetFs::ioctl(epFd, GADGETFS_CLEAR_HALT) < 0)
+                result = -1;
+        return result;
     }
 
     static void handle_control(UsbDevice *dev, int fd, const struct usb_ctrlrequest *setup)
@@ -560,8 +634,13 @@ struct UsbDeviceThreads {
         case USB_REQ_SET_CONFIGURATION:
             if (setup->bRequestType != USB_DIR_OUT || value > 1)
                 break;
+            // The host starts every bulk endpoint at DATA0 again; an endpoint
+            // whose toggle is left over would acknowledge and drop the next
+            // packet. Endpoints set up now by fresh threads start at DATA0.
             if (!running(dev, dev->m_source))
                 start_io(dev);
+            else
+                clear_halts(dev);
             ack(fd);
             return;
         case USB_REQ_GET_INTERFACE:
@@ -583,8 +662,7 @@ struct UsbDeviceThreads {
         case USB_REQ_SET_INTERFACE:
             if (setup->bRequestType != USB_RECIP_INTERFACE || index != 0 || value != 0)
                 break;
-            if (GadgetFs::ioctl(dev->m_source_fd, GADGETFS_CLEAR_HALT) < 0
-                || GadgetFs::ioctl(dev->m_sink_fd, GADGETFS_CLEAR_HALT) < 0)
+            if (clear_halts(dev) < 0)
                 break;
             ack(fd);
             return;
@@ -692,27 +770,33 @@ UsbDevice::UsbDevice(const std::string &dir, const std::string &devName)
         memcpy(serial, snr.constData(), size_t(snr.size()));
     }
     init_config();
+    // The locks and semaphores live as long as the object, so that a stop or
+    // a wake from another thread never finds them missing.
+    pthread_mutex_init(&m_in_mutex, nullptr);
+    pthread_mutex_init(&m_out_mutex, nullptr);
+    pthread_mutex_init(&m_data_mutex, nullptr);
+    pthread_mutex_init(&m_empty_mutex, nullptr);
+    sem_init(&m_in_sem, 0, 0);
+    sem_init(&m_out_sem, 0, 0);
+    sem_init(&m_data_sem, 0, 0);
 }
 
 UsbDevice::~UsbDevice()
 {
     closeDevice();
+    pthread_mutex_destroy(&m_in_mutex);
+    pthread_mutex_destroy(&m_out_mutex);
+    pthread_mutex_destroy(&m_data_mutex);
+    pthread_mutex_destroy(&m_empty_mutex);
+    sem_destroy(&m_in_sem);
+    sem_destroy(&m_out_sem);
+    sem_destroy(&m_data_sem);
 }
 
 int UsbDevice::openDevice()
 {
     if (m_connected || m_ep0_fd >= 0)
         return 0;
-    if (!m_syncReady) {
-        pthread_mutex_init(&m_in_mutex, nullptr);
-        pthread_mutex_init(&m_out_mutex, nullptr);
-        pthread_mutex_init(&m_data_mutex, nullptr);
-        pthread_mutex_init(&m_empty_mutex, nullptr);
-        sem_init(&m_in_sem, 0, 0);
-        sem_init(&m_out_sem, 0, 0);
-        sem_init(&m_data_sem, 0, 0);
-        m_syncReady = true;
-    }
 
     const std::string path = m_dir + "/" + m_devName;
     const int fd = GadgetFs::open(path.c_str());
@@ -775,26 +859,17 @@ int UsbDevice::closeDevice()
         }
     }
     m_connected = false;
-    if (m_syncReady) {
-        UsbDeviceThreads::free_queue(&m_in_queue);
-        UsbDeviceThreads::free_queue(&m_out_queue);
-        UsbDeviceThreads::free_queue(&m_data_queue);
-        UsbDeviceThreads::free_queue(&m_empty_queue);
-        pthread_mutex_destroy(&m_in_mutex);
-        pthread_mutex_destroy(&m_out_mutex);
-        pthread_mutex_destroy(&m_data_mutex);
-        pthread_mutex_destroy(&m_empty_mutex);
-        sem_destroy(&m_in_sem);
-        sem_destroy(&m_out_sem);
-        sem_destroy(&m_data_sem);
-        m_syncReady = false;
-    }
+    UsbDeviceThreads::free_queue(&m_in_queue);
+    UsbDeviceThreads::free_queue(&m_out_queue);
+    UsbDeviceThreads::free_queue(&m_data_queue);
+    UsbDeviceThreads::free_queue(&m_empty_queue);
     return 0;
 }
 
 int UsbDevice::read_cmd(char *buf, int n, int timeoutMs)
 {
-    return UsbDeviceThreads::get_from_queue(this, &m_in_queue, &m_in_mutex, &m_in_sem, buf, n, timeoutMs);
+    return UsbDeviceThreads::get_from_queue(this, &m_in_queue, &m_in_mutex, &m_in_sem, buf, n, timeoutMs, true,
+                                            &m_in_log);
 }
 
 int UsbDevice::write_cmd(const char *buf, int n)
@@ -805,11 +880,53 @@ int UsbDevice::write_cmd(const char *buf, int n)
 int UsbDevice::read_data(char *buf, int n, int timeoutMs)
 {
     return UsbDeviceThreads::get_from_queue(this, &m_data_queue, &m_data_mutex, &m_data_sem, buf, n,
-                                            timeoutMs);
+                                            timeoutMs, true, &m_data_log);
+}
+
+unsigned long long UsbDevice::cmd_stamp(unsigned long long pos)
+{
+    pthread_mutex_lock(&m_in_mutex);
+    while (!m_in_log.marks.empty() && m_in_log.marks.front().first <= pos)
+        m_in_log.marks.pop_front();
+    // No mark: the bytes are older than every mark kept, so nothing queued
+    // now is known to be older than them.
+    const unsigned long long stamp = m_in_log.marks.empty() ? 0 : m_in_log.marks.front().second;
+    pthread_mutex_unlock(&m_in_mutex);
+    return stamp;
+}
+
+long long UsbDevice::drop_data_before(unsigned long long stamp)
+{
+    pthread_mutex_lock(&m_data_mutex);
+    unsigned long long end = m_data_log.taken;
+    for (const auto &mark : m_data_log.marks) {
+        if (mark.second >= stamp)
+            break;
+        end = mark.first;
+    }
+    long long dropped = 0;
+    if (end > m_data_log.taken)
+        dropped = UsbDeviceThreads::take_bytes(this, &m_data_queue, nullptr, (long long)(end - m_data_log.taken));
+    m_data_log.taken += (unsigned long long)dropped;
+    while (!m_data_log.marks.empty() && m_data_log.marks.front().first <= m_data_log.taken)
+        m_data_log.marks.pop_front();
+    pthread_mutex_unlock(&m_data_mutex);
+    return dropped;
+}
+
+long long UsbDevice::drop_data()
+{
+    return drop_data_before(~0ULL);
 }
 
 void UsbDevice::wake_cmd()
 {
-    if (m_syncReady)
-        sem_post(&m_in_sem);
+    sem_post(&m_in_sem);
+}
+
+void UsbDevice::stop_reads()
+{
+    m_readsStopped = true;
+    sem_post(&m_in_sem);
+    sem_post(&m_data_sem);
 }

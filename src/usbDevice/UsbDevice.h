@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <semaphore.h>
 #include <string>
+#include <utility>
 
 // One queue buffer: bytes from start to end are unread.
 struct data_buf_t {
@@ -17,6 +18,14 @@ struct data_buf_t {
 };
 
 typedef std::deque<data_buf_t *> io_queue_t;
+
+// When the bytes of a queue arrived, in the order of the two host-to-device
+// endpoints: marks hold (position after the bytes added, arrival stamp).
+struct arrival_log_t {
+    unsigned long long added = 0;
+    unsigned long long taken = 0;
+    std::deque<std::pair<unsigned long long, unsigned long long>> marks;
+};
 
 // The printer as a USB device through the gadget file system: writes the
 // descriptors, answers endpoint 0, and runs one thread per bulk endpoint that
@@ -40,9 +49,20 @@ public:
     int write_cmd(const char *buf, int n);
     int read_data(char *buf, int n, int timeoutMs);
 
-    // Lets a reader waiting on the command queue return (with 0 bytes), so
-    // its owner can stop it.
+    // Lets a reader waiting on the command queue return once (with 0 bytes).
     void wake_cmd();
+    // From now on every command or data read returns 0 at once, whether it
+    // waits already or comes later: the owner's loop cannot miss its stop.
+    void stop_reads();
+
+    // The arrival stamp of the command byte at position pos (counted from the
+    // first byte ever read with read_cmd); 0 when unknown. Positions asked
+    // for must not go backwards.
+    unsigned long long cmd_stamp(unsigned long long pos);
+    // Drops the queued file data that arrived before stamp; the bytes dropped.
+    long long drop_data_before(unsigned long long stamp);
+    // Drops every file byte queued now; the bytes dropped.
+    long long drop_data();
 
 private:
     UsbDevice(const UsbDevice &) = delete;
@@ -78,7 +98,9 @@ private:
     io_queue_t m_empty_queue;
     pthread_mutex_t m_empty_mutex;
 
-    bool m_syncReady = false;     // mutexes and semaphores exist
+    std::atomic<bool> m_readsStopped{false};
+    arrival_log_t m_in_log;       // under m_in_mutex
+    arrival_log_t m_data_log;     // under m_data_mutex
     bool m_ep0Started = false;    // the endpoint-0 thread was created and not yet joined
 };
 

@@ -76,7 +76,7 @@ void UsbDeviceMoniter::stop()
     m_stop = true;
     QMutexLocker lock(&m_usbMutex);
     if (m_usb)
-        m_usb->wake();
+        m_usb->stop();
 }
 
 void UsbDeviceMoniter::reply(Usb &usb, const QString &text)
@@ -94,6 +94,8 @@ void UsbDeviceMoniter::run()
     {
         QMutexLocker lock(&m_usbMutex);
         m_usb = &usb;
+        if (m_stop)
+            usb.stop();
     }
     static const QRegularExpression pattern(QStringLiteral("^\\s*~(G|M)(\\d+)(.*)"));
     QByteArray line(kLineSize, '\0');
@@ -360,10 +362,13 @@ void UsbDeviceMoniter::upload(Usb &usb, const QString &args)
         reply(usb, h + QStringLiteral("open failed, File: ") + g_filepath + QStringLiteral("\r\n") + kEnd);
         return;
     }
-    // Bytes left on the data endpoint from before belong to no upload.
+    // Bytes that were on the data endpoint before the M28 line belong to no
+    // upload; a host may stream the file right behind the line, and those
+    // bytes stay.
+    const long long stale = usb.drop_data_before_last_line();
+    if (stale > 0)
+        qDebug() << "stale file data dropped:" << stale;
     char buf[4096];
-    while (usb.read_data(buf, sizeof buf, 1) > 0) {
-    }
     reply(usb, h + QStringLiteral("Writing to file: ") + g_filepath + QStringLiteral("\r\n") + kEnd);
 
     qint64 received = 0;
@@ -389,8 +394,11 @@ void UsbDeviceMoniter::upload(Usb &usb, const QString &args)
         qDebug() << "save file failed";
         failed = true;
     }
-    if (failed)
+    if (failed) {
         file.cancelWriting();
+        // The rest of a cut-off file must not open the next one.
+        usb.drop_data();
+    }
     qDebug() << folder << ":" << name << ":" << name;
     if (failed)
         return;

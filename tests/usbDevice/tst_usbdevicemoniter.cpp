@@ -44,6 +44,9 @@ private slots:
     void statusReport_data();
     void statusReport();
     void uploadArrivesWhole();
+    void uploadStreamedRightBehindItsLine();
+    void overLongLine_data();
+    void overLongLine();
     void uploadNames_data();
     void uploadNames();
     void uploadTakesOnlyAnnouncedBytes();
@@ -250,7 +253,7 @@ void TestUsbDeviceMoniter::uploadArrivesWhole()
     const QString junk = tempFile("stray bytes from an earlier upload");
     QSignalSpy over(m_moniter, &UsbDeviceMoniter::sig_fileSendOver);
 
-    QCOMPARE(host({"data " + junk, "upload " + path + " cube.g3tolv"}),
+    QCOMPARE(host({"data " + junk, "sleep 600", "upload " + path + " cube.g3tolv"}),
              H("M28") + "Writing to file: 0:/user/cube.g3tolv\r\n" + E + H("M29") + "Done saving file.\r\n" + E);
     QFile stored(source("cube.g3tolv"));
     QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -266,6 +269,51 @@ void TestUsbDeviceMoniter::uploadArrivesWhole()
     QCOMPARE(host({"~M23"}), H("M23") + "File opened: cube.g3tolv Size: 1048576\r\nFile selected\r\n" + E);
     QCOMPARE(QDir(m_fx->root().host(kFolder + "/source")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"cube.g3tolv"});
+}
+
+void TestUsbDeviceMoniter::uploadStreamedRightBehindItsLine()
+{
+    // A host that sends the file without waiting for the answer to M28, while
+    // the interpreter is still busy with a slow controller command: the line
+    // and the file's bytes are both queued before the line is read.
+    QByteArray job;
+    for (int i = 0; job.size() < 70000; ++i)
+        job += "G1 X" + QByteArray::number(i % 200) + " Y7 E0.05\n";
+    const QString path = tempFile(job);
+    for (int round = 0; round < 3; ++round) {
+        QSignalSpy over(m_moniter, &UsbDeviceMoniter::sig_fileSendOver);
+        QFile::remove(source("behind.gcode"));
+        m_fx->sim().setReplyFault(ControllerSim::SlowReply, 1, 600);
+        host({"raw ~M104 S0\\r\\n", "stream " + path + " behind.gcode"}, 50);
+        QTRY_COMPARE_WITH_TIMEOUT(over.count(), 1, 20000);
+        QFile stored(source("behind.gcode"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY2(stored.readAll() == job, qPrintable(QString("round %1").arg(round)));
+        // The answers the quick host did not stay for are still queued.
+        const QByteArray rest = host({"~M29"});
+        QVERIFY2(rest.contains("Writing to file: 0:/user/behind.gcode"), rest.constData());
+        QVERIFY2(rest.endsWith(H("M29") + "Done saving file.\r\n" + E), rest.constData());
+    }
+}
+
+void TestUsbDeviceMoniter::overLongLine_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QByteArray>("reply");
+    const QString x4096(4096, QLatin1Char('x'));
+    QTest::newRow("a command glued to a full buffer") << x4096 + "~M601\\r\\n" << QByteArray();
+    QTest::newRow("over two buffers") << x4096 + x4096 + "~M601\\r\\n" << QByteArray();
+    QTest::newRow("a full buffer ending in CR") << QString(4095, QLatin1Char('x')) + "\\r~M601\\r\\n" << QByteArray();
+    QTest::newRow("a command after the long line's end")
+        << x4096 + "yy\\r\\n~M601\\r\\n" << H("M601") + "Control Success.\r\n" + E;
+}
+
+void TestUsbDeviceMoniter::overLongLine()
+{
+    QFETCH(QString, raw);
+    QFETCH(QByteArray, reply);
+    // The interpreter goes on with the next line either way.
+    QCOMPARE(host({"raw " + raw, "~M602"}, 500), reply + H("M602") + "Control Release.\r\n" + E);
 }
 
 void TestUsbDeviceMoniter::uploadNames_data()
