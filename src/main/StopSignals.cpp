@@ -50,13 +50,13 @@ void watch(int boundMs)
     g_signal = sig;
     qWarning() << "stop requested by signal" << sig;
 
-    std::vector<std::function<void()>> hooks;
     {
+        // Under the lock: clearHooks() waits for hooks already running, so
+        // no hook runs on an object being destroyed.
         std::lock_guard<std::mutex> lock(g_mutex);
-        hooks = g_hooks;
+        for (const auto &hook : g_hooks)
+            hook();
     }
-    for (const auto &hook : hooks)
-        hook();
     if (QCoreApplication *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
 
@@ -95,6 +95,12 @@ void onStop(std::function<void()> hook)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_hooks.push_back(std::move(hook));
+}
+
+void clearHooks()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_hooks.clear();
 }
 
 bool requested()

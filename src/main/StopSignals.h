@@ -18,6 +18,8 @@ bool install(int boundMs);
 // Called on the watcher thread when a stop comes: must be thread-safe and
 // must not block (set a flag, wake a wait).
 void onStop(std::function<void()> hook);
+// Before the objects the hooks call go away.
+void clearHooks();
 
 // A stop has come (also before the event loop runs, when a quit would be lost).
 bool requested();

@@ -45,10 +45,13 @@ int main(int argc, char *argv[])
 
     {
         HostManager hostManager;
+        // A part that holds the GUI thread in a peer's wait gives up at once.
+        StopSignals::onStop([&hostManager] { hostManager.requestStop(); });
         // A stop that came while the controller was being built has had its
         // quit taken by a waiting loop of the build: the loop must not start.
         if (!StopSignals::requested())
             app.exec();
+        StopSignals::clearHooks();
         qDebug() << "Stopping firmware";
     }
     StopSignals::finished();

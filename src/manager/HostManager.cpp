@@ -153,13 +153,7 @@ HostManager::HostManager() : QWidget(nullptr)
 HostManager::~HostManager()
 {
     stopHeartBeat();
-    if (m_sendTempSerial)
-        m_sendTempSerial->stopPolling();
-    if (m_SSIDMonitor)
-        m_SSIDMonitor->stop();
-    // The USB interpreter's loop holds its thread until told to end.
-    if (m_usbDeviceMoniter)
-        m_usbDeviceMoniter->stop();
+    requestStop();
     // Every worker thread gets a bound. One that does not end is left
     // running with its object (deleting it under the thread would crash);
     // the stop's own bound then ends the process.
@@ -216,6 +210,17 @@ HostManager::~HostManager()
     delete m_startUpPix;
     delete m_buildingView;
     delete m_rfid_info;
+}
+
+void HostManager::requestStop()
+{
+    if (m_sendTempSerial)
+        m_sendTempSerial->stopPolling();
+    if (m_SSIDMonitor)
+        m_SSIDMonitor->stop();
+    // The USB interpreter's loop holds its thread until told to end.
+    if (m_usbDeviceMoniter)
+        m_usbDeviceMoniter->stop();
 }
 
 // ---- start-up housekeeping

@@ -101,6 +101,11 @@ public:
     HostManager();
     ~HostManager() override;
 
+    // Tells every worker to give up what it waits for, so that the program
+    // can end: callable from any thread (the stop signal's watcher), and
+    // never blocks for long.
+    void requestStop();
+
     // What the screen shows, for checks and pictures of the panel.
     ViewBase *mainView() const { return m_view; }
     ViewBase *warnView() const { return m_warnView; }
