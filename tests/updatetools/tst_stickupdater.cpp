@@ -461,7 +461,9 @@ void TestStickUpdater::scriptFailures()
     QSignalSpy exits(&update, &TolvanUpdate::sigExitProgram);
     QVERIFY(press(update.scene(), QStringLiteral("m_accept")));
     auto *first = findWidget<QLineEdit>(update.scene(), QStringLiteral("firstLine"));
-    QTRY_COMPARE_WITH_TIMEOUT(first->text(), QStringLiteral("UPDATE FAILED"), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(first->text() == QLatin1String("UPDATE FAILED")
+                                 || first->text() == QLatin1String("UPDATE SUCCESSFUL"), 120000);
+    QCOMPARE(first->text(), QStringLiteral("UPDATE FAILED"));
 
     QCOMPARE(findWidget<QLineEdit>(update.scene(), QStringLiteral("thirdLine"))->text(),
              QStringLiteral("waitFor_models.sh"));

@@ -252,13 +252,18 @@ void TolvanUpdate::showFirstLine(const QString &text)
     qDebug() << "first line:" << text;
 }
 
-void TolvanUpdate::slot_clickAccept()
+void TolvanUpdate::showChecking()
 {
     m_lowerBand->hide();
     m_accept->hide();
     m_later->hide();
     m_secondLine->hide();
     m_close->hide();
+}
+
+void TolvanUpdate::slot_clickAccept()
+{
+    showChecking();
     showFirstLine(QStringLiteral("START CHECK MD5SUM"));
     afterOneSecond(&TolvanUpdate::slot_checkDir);
 }
@@ -328,6 +333,12 @@ void TolvanUpdate::checkMD5_3()
 
 void TolvanUpdate::changeYes()
 {
+    showInstalling();
+    afterOneSecond(&TolvanUpdate::updateProgramPre);
+}
+
+void TolvanUpdate::showInstalling()
+{
     m_accept->hide();
     m_later->hide();
     m_close->hide();
@@ -337,7 +348,6 @@ void TolvanUpdate::changeYes()
     m_ring->setValue(1);
     m_ring->show();
     qDebug() << "installing";
-    afterOneSecond(&TolvanUpdate::updateProgramPre);
 }
 
 void TolvanUpdate::updateProgramPre()

@@ -54,6 +54,8 @@ public:
 
     // Screen states, also for the gallery.
     void showFirstLine(const QString &text);
+    void showChecking();      // the offer gone, the check's text line alone
+    void showInstalling();    // the title and the ring
     void showUpdateFailed(const QString &script);
 
 signals:
