@@ -92,9 +92,10 @@ CommandRunner::Resolved CommandRunner::resolve(const QString &program, const QSt
     }
 
     // Device tool: its stand-in inside the root. Scripts of the device's own
-    // folders (/opt/...) sit at their mapped path, system tools in sim/bin.
+    // folders (/opt/...) and of mounted media (/tmp/mnt/..., an update stick's
+    // own scripts) sit at their mapped path, system tools in sim/bin.
     QString standIn;
-    if (program.startsWith(QLatin1String("/opt/")))
+    if (program.startsWith(QLatin1String("/opt/")) || program.startsWith(QLatin1String("/tmp/mnt/")))
         standIn = DeviceRoot::path(program);
     else
         standIn = DeviceRoot::root() + QStringLiteral("/sim/bin/") + name;

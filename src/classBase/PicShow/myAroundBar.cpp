@@ -24,6 +24,12 @@ void myAroundBar::setAroundColor(QColor color)
     m_color = color;
 }
 
+void myAroundBar::setCircleColor(QColor color)
+{
+    m_circleColor = color;
+    update();
+}
+
 void myAroundBar::setCirclePenSize(int size)
 {
     m_setCirclePenSize = size;
@@ -58,7 +64,7 @@ void myAroundBar::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     painter.save();
-    painter.setPen(QPen(QColor("#5E686D"), m_setCirclePenSize));
+    painter.setPen(QPen(m_circleColor, m_setCirclePenSize));
     painter.drawEllipse(QPoint((m_width + 10) / 2, (m_height + 10) / 2), m_width / 2, m_height / 2);
     painter.restore();
 

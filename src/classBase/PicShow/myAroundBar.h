@@ -17,6 +17,8 @@ public:
     void setValue(float value);
     void setMax(float max);
     void setAroundColor(QColor color);
+    // The grey of the full circle (the update tools draw it a shade lighter).
+    void setCircleColor(QColor color);
     void setCirclePenSize(int size);
     void setProgressPenSize(int size);
 
@@ -38,6 +40,7 @@ private:
     int m_height;
     float m_max = 300;
     QColor m_color;
+    QColor m_circleColor{QStringLiteral("#5E686D")};
     int m_setCirclePenSize = 3;
     int m_setProgressPenSize = 6;
 };

@@ -1,0 +1,110 @@
+#include "TolvanUpdateCore.h"
+
+#include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
+
+#include <QDebug>
+#include <QProcess>
+#include <QThread>
+
+#ifndef QV61_UPDATE_SCRIPT_TIMEOUT_S
+#define QV61_UPDATE_SCRIPT_TIMEOUT_S 3600
+#endif
+
+namespace stickupdater {
+
+namespace {
+
+struct Step {
+    const char *script;
+    const char *text;    // nullptr: nothing is said before the wait
+    int progressBefore;  // -1: the ring is not moved before the wait
+    int progressAfter;
+};
+
+// The order matters: the system goes in before the folders it holds are laid
+// out, and the printable files are saved before the new data replaces them.
+const Step kSteps[] = {
+    {"waitFor_system.sh", "system files", 10, 20},
+    {"establish_dirs.sh", "establish dirs", 30, 40},
+    {"waitFor_models.sh", "backup printable files", 40, 50},
+    {"waitFor_filePicBase.sh", nullptr, -1, 60},
+    {"waitFor_rcS.sh", nullptr, -1, 70},
+    {"waitFor_utar.sh", "updating", 80, 100},
+};
+
+QString textUpToZero(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromLocal8Bit(zero < 0 ? bytes : bytes.left(zero));
+}
+
+}  // namespace
+
+TolvanUpdateCore::TolvanUpdateCore(const QString &scriptsFolder, QObject *parent)
+    : QObject(parent), m_scriptsFolder(scriptsFolder)
+{
+}
+
+int TolvanUpdateCore::scriptTimeoutMs()
+{
+    return DeviceRoot::scaledMs(QV61_UPDATE_SCRIPT_TIMEOUT_S * 1000);
+}
+
+bool TolvanUpdateCore::runScript(const QString &name)
+{
+    const QString program = m_scriptsFolder + QLatin1Char('/') + name;
+    QProcess process;
+    if (!CommandRunner::prepare(process, program, {m_scriptsFolder})) {
+        qWarning() << "update script refused:" << program;
+        return false;
+    }
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(DeviceRoot::scaledReplyMs(30000))) {
+        qWarning() << "update script cannot start:" << program << process.errorString();
+        return false;
+    }
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(scriptTimeoutMs()) || process.state() == QProcess::NotRunning;
+    if (!ended) {
+        qWarning() << "update script still running after" << scriptTimeoutMs() << "ms, stopped:" << program;
+        process.kill();
+        process.waitForFinished(DeviceRoot::scaledReplyMs(5000));
+    }
+    emit sigSendStr(textUpToZero(process.readAllStandardOutput()));
+    if (!ended)
+        return false;
+    if (process.exitStatus() != QProcess::NormalExit) {
+        qWarning() << "update script crashed:" << program;
+        return false;
+    }
+    if (process.exitCode() != 0) {
+        qWarning() << "update script failed with exit code" << process.exitCode() << ":" << program;
+        return false;
+    }
+    return true;
+}
+
+void TolvanUpdateCore::updateStart()
+{
+    for (const Step &step : kSteps) {
+        const QString name = QString::fromLatin1(step.script);
+        if (step.text)
+            emit sigSendStr(QString::fromLatin1(step.text));
+        if (step.progressBefore >= 0)
+            emit sig_progress(step.progressBefore);
+        if (!runScript(name)) {
+            emit sigSendStr(QStringLiteral("Update failed at ") + name);
+            emit updateFailed(name);
+            return;
+        }
+        emit sig_progress(step.progressAfter);
+        QThread::msleep(DeviceRoot::scaledMs(1000));
+    }
+    emit sigSendStr(QStringLiteral("------"));
+    emit sigSendStr(QStringLiteral("Updating finished!"));
+    emit sigSendStr(QStringLiteral("Please remove the usb stick and restart the printer."));
+    emit updateOver();
+}
+
+}  // namespace stickupdater
