@@ -1,0 +1,117 @@
+// The whole program stopped by SIGTERM at random moments of its start-up (while
+// its pages are built, while the controller homes, on the splash, on the home
+// page) on the simulated printer: every time it ends in order, by its own stop
+// and not by the stop's time bound, and leaves its settings file whole.
+#include "DeviceRootFixture.h"
+#include "RunningSim.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// What a failed run shows: the warnings and the last lines of the log.
+QString digest(const QString &log)
+{
+    QStringList kept;
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (line.contains(QLatin1String("<WARNING>")) || line.contains(QLatin1String("<CRITICAL>")))
+            kept << line;
+    kept << QStringLiteral("...") << lines.mid(qMax(0, lines.size() - 15));
+    return kept.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class TestStopSignal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sigtermDuringStartUpEndsInOrder();
+};
+
+void TestStopSignal::sigtermDuringStartUpEndsInOrder()
+{
+    quint32 seed = QRandomGenerator::global()->generate();
+    if (qEnvironmentVariableIsSet("QV61_TEST_SEED"))
+        seed = qEnvironmentVariable("QV61_TEST_SEED").toUInt();
+    qInfo("seed %u (QV61_TEST_SEED repeats a run)", seed);
+    QRandomGenerator random(seed);
+
+    DeviceRootFixture fx({{"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"},
+                          {"version", "QV61-1.0.0"}, {"s_up", "40"}, {"brightness", "5"}});
+    QVERIFY(fx.isValid());
+    RunningSim sim(fx.root());
+    QVERIFY(sim.isRunning());
+    const QString settingsPath = fx.host("/opt/var/settings.conf");
+    const QString logPath = fx.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log");
+
+    constexpr int kRuns = 14;
+    qint64 longest = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QFile::remove(logPath);
+        // Spread over the start-up: the first runs stop it while it is being
+        // built, the last ones on the home page (shown about 3 s after start).
+        const int delayMs = int(random.bounded(300 * (run + 1)));
+
+        QProcess tolvan;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QV61_ROOT", fx.root());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        tolvan.setProcessEnvironment(env);
+        tolvan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tolvan.setStandardOutputFile(QProcess::nullDevice());
+        tolvan.start(DeviceRootFixture::tolvanProgram(), QStringList());
+        QVERIFY(tolvan.waitForStarted(10000));
+        // The random moment of the stop is the point of this test, not a wait
+        // for something to happen.
+        QTest::qWait(delayMs);
+
+        QElapsedTimer took;
+        took.start();
+        ::kill(pid_t(tolvan.processId()), SIGTERM);
+        // The program bounds its own stop; this bound only keeps a broken one
+        // from holding the test.
+        QVERIFY2(tolvan.waitForFinished(30000), qPrintable(QStringLiteral("run %1: still running").arg(run)));
+        longest = qMax(longest, took.elapsed());
+
+        const QString log = readAll(logPath);
+        const QString what = QStringLiteral("run %1, stopped %2 ms after start").arg(run).arg(delayMs);
+        const bool intoBound = log.contains("did not finish within") || log.contains("did not end within");
+        if (intoBound)
+            qWarning().noquote() << digest(log);
+        QVERIFY2(!intoBound, qPrintable(what + ": the stop ran into its bound (the log's digest above)"));
+        if (log.contains("stop requested by signal")) {
+            // The signal came once the program could take it: an orderly stop,
+            // and the program ended as the signal ends a program.
+            if (!log.contains("firmware stopped by signal 15"))
+                qWarning().noquote() << digest(log);
+            QVERIFY2(log.contains("firmware stopped by signal 15"), qPrintable(what + ": no orderly end"));
+            QCOMPARE(tolvan.exitStatus(), QProcess::CrashExit);
+        }
+
+        // The settings file is whole: every key still there and readable.
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        QCOMPARE(settings.status(), QSettings::NoError);
+        QCOMPARE(settings.value("version").toString(), QStringLiteral("QV61-1.0.0"));
+        QCOMPARE(settings.value("language").toString(), QStringLiteral("ENGLISH"));
+        QCOMPARE(settings.value("firstStart").toString(), QStringLiteral("0"));
+    }
+    qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", longest);
+}
+
+QTEST_GUILESS_MAIN(TestStopSignal)
+#include "tst_stopsignal.moc"
