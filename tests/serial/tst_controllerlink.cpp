@@ -26,7 +26,8 @@ private slots:
     void roomReplyWithoutNumberFails();
     void fallingEdgeEndsWait();
     void longRunStaysWithinBuffer();
-    void asyncPassesWhileRoomWaitHoldsSendLock();
+    void panelCommandNotHeldBehindJobRoomWait();
+    void cancelEndsJobRoomWait();
     void lineFaults_data();
     void lineFaults();
     void portAppearingLaterIsOpened();
@@ -180,10 +181,12 @@ void TestControllerLink::longRunStaysWithinBuffer()
     QCOMPARE(fx.sim().overflows(), 0);
 }
 
-void TestControllerLink::asyncPassesWhileRoomWaitHoldsSendLock()
+void TestControllerLink::panelCommandNotHeldBehindJobRoomWait()
 {
-    // A job line waits for room for as long as the board answers "M117"; it
-    // holds the send lock meanwhile.
+    // A job line waits for room for as long as the board answers "M117",
+    // without holding the send lock meanwhile: a command from the panel is
+    // served on the terms of its own wait for room (three polls), not held
+    // for the lock's minute and lost.
     LinkFixture fx;
     QVERIFY(fx.isValid());
     fx.sim().setBusyForever(true);
@@ -195,19 +198,38 @@ void TestControllerLink::asyncPassesWhileRoomWaitHoldsSendLock()
     QTRY_VERIFY_WITH_TIMEOUT(fx.received(true).count("M117") >= 7, 20000);
 
     QString reply;
-    QElapsedTimer t;
-    t.start();
     QCOMPARE(fx.link()->serialSendCode("M105", reply, true), 0);   // the port lock alone
     QVERIFY(reply.startsWith("T0:"));
-    t.restart();
-    QCOMPARE(fx.link()->serialSendCode("G1 Z5", reply), -1);        // 60 s lock time-out, here 0.6 s
-    QVERIFY2(t.elapsed() >= 550, qPrintable(QString::number(t.elapsed())));
-    QVERIFY(!fx.received().contains("G1 Z5"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("try\\s+4\\s+times and abort"));
+    QCOMPARE(fx.link()->serialSendCode("M900 L0 T5", reply), -1);
+    QVERIFY(!fx.received().contains("M900 L0 T5"));
 
-    fx.link()->slo_printingQuit();                                  // cancel ends the wait
+    // With room again, a panel command goes out while the job still runs.
+    fx.sim().setBusyForever(false);
+    QCOMPARE(fx.link()->serialSendCode("M900 L1 T5", reply), 0);
+    QTRY_VERIFY(over);
+    QCOMPARE(fx.link()->jobEnd(), SerialObject::JobEndOfFile);
+    QVERIFY(fx.received().contains("M900 L1 T5"));
+    QCOMPARE(fx.sim().outputs().light[1], 5);
+}
+
+void TestControllerLink::cancelEndsJobRoomWait()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setBusyForever(true);
+    const QString job = fx.writeJob("busy.gcode", "G1 X1 F1000\nG1 X2 F1000\n");
+    std::atomic<bool> over{false};
+    QObject::connect(fx.link(), &SerialObject::printOver, fx.link(), [&] { over = true; }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(job); });
+    QTRY_VERIFY_WITH_TIMEOUT(fx.received(true).count("M117") >= 7, 20000);
+    fx.link()->slo_printingQuit();
     QTRY_VERIFY(over);
     QVERIFY(!fx.link()->getJobIsFailed());
+    QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
     QVERIFY(!fx.received().contains("G1 X1 F1000"));
+    // The fan goes off at once, without waiting for room in the full buffer.
+    QCOMPARE(fx.received().last(), QByteArray("M107"));
 }
 
 void TestControllerLink::lineFaults_data()
@@ -247,7 +269,7 @@ void TestControllerLink::lineFaults()
     // The next request gets its own reply.
     fx.sim().setReplyFault(ControllerSim::NoReplyFault);
     QCOMPARE(fx.link()->serialSendCode("M114", reply), 0);
-    QVERIFY2(reply.startsWith("X:"), qPrintable(reply));
+    QVERIFY2(reply.startsWith("ok X:"), qPrintable(reply));
     QCOMPARE(fx.link()->serialSendCode("M117", reply), 0);
     QCOMPARE(reply, QString("ok 32"));
 }

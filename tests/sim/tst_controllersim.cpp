@@ -57,7 +57,7 @@ void TestControllerSim::replyForms()
     Board b;
     QVERIFY(b.ok);
     QVERIFY(QRegularExpression("^T0:\\d+/\\d+ B:\\d+/\\d+ C:\\d+ ok$").match(QString(b.ask("M105"))).hasMatch());
-    QCOMPARE(b.ask("M114"), QByteArray("X:0.000 Y:0.000 Z:150.000 A:0.000 ok"));
+    QCOMPARE(b.ask("M114"), QByteArray("ok X:0.000 Y:0.000 Z:150.000 A:0.000"));
     QCOMPARE(b.ask("M116").at(3), 'F');
     QCOMPARE(b.ask("M117"), QByteArray("ok 32"));
     QCOMPARE(b.ask("M121").at(3), 'F');
@@ -76,12 +76,12 @@ void TestControllerSim::movesTakeTime()
     QCOMPARE(b.ask("M121").at(3), 'T');
     QCOMPARE(b.ask("M122").at(3), 'F');                       // Z and the extruder stand
     QTRY_COMPARE(b.ask("M121").at(3), 'F');
-    QCOMPARE(b.ask("M114"), QByteArray("X:100.000 Y:0.000 Z:150.000 A:0.000 ok"));
+    QCOMPARE(b.ask("M114"), QByteArray("ok X:100.000 Y:0.000 Z:150.000 A:0.000"));
     b.ask("G92 X10");
-    QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:10.000 "));
+    QTRY_COMPARE(b.ask("M114").left(12), QByteArray("ok X:10.000 "));
     b.ask("G91");
     b.ask("G1 X5 F6000");
-    QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:15.000 "));
+    QTRY_COMPARE(b.ask("M114").left(12), QByteArray("ok X:15.000 "));
     b.ask("G90");
     b.ask("G162 X Y F6000");                                   // end stops
     QTRY_COMPARE(b.ask("M121").at(3), 'F');
