@@ -884,6 +884,7 @@ void SerialObject::failJob(const QString &reason, bool stopMachine)
             m_jobFailReason = reason;
     }
     m_jobFailed = true;
+    m_jobEnd = JobFailed;
     m_stopAfterJob = m_stopAfterJob || stopMachine;
 }
 

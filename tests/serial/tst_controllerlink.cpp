@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 class TestControllerLink : public QObject
@@ -31,6 +32,9 @@ private slots:
     void lineFaults_data();
     void lineFaults();
     void portAppearingLaterIsOpened();
+    void controlBytesPassThrough();
+    void stopEndsEveryWait_data();
+    void stopEndsEveryWait();
 };
 
 void TestControllerLink::exchangeReturnsReply()
@@ -286,6 +290,82 @@ void TestControllerLink::portAppearingLaterIsOpened()
     QString reply;
     QCOMPARE(link.serialSendCode("M117", reply), 0);
     QCOMPARE(reply, QString("ok 32"));
+}
+
+void TestControllerLink::controlBytesPassThrough()
+{
+    // XON/XOFF, interrupt and quit characters in a reply are data: they
+    // neither stop the line nor vanish nor raise a signal.
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    const QByteArray odd = QByteArray("ok ") + char(0x13) + char(0x03) + char(0x1c) + char(0x11) + char(0x7f) + '\r';
+    fx.sim().setReplyOverride("M119", odd);
+    QString reply;
+    QCOMPARE(fx.link()->serialSendCode("M119", reply, true), 0);
+    QCOMPARE(reply.toLatin1(), odd);
+    // The line still carries requests and replies both ways.
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fx.link()->serialSendCode("M117", reply, true), 0);
+        QCOMPARE(reply, QString("ok 32"));
+    }
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"M119", "M117", "M117", "M117"}));
+}
+
+void TestControllerLink::stopEndsEveryWait_data()
+{
+    QTest::addColumn<QString>("blockedIn");
+    QTest::newRow("reply of a homing move") << "reply";
+    QTest::newRow("room in the buffer") << "room";
+    QTest::newRow("job line waiting for room") << "job room";
+    QTest::newRow("paused job") << "pause";
+    QTest::newRow("procedure sleep") << "sleep";
+}
+
+void TestControllerLink::stopEndsEveryWait()
+{
+    // At the program's own pace (time scale 1) each of these waits lasts
+    // minutes or for ever; a stop ends it within about a second.
+    QFETCH(QString, blockedIn);
+    LinkFixture fx({}, "1");
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    std::atomic<bool> returned{false};
+    std::function<void()> work;
+    if (blockedIn == "reply") {
+        fx.sim().setReplyFault(ControllerSim::Silence);
+        work = [&] { QString r; fx.link()->serialSendCode("G162 X Y F2000", r); };
+    } else if (blockedIn == "room") {
+        fx.sim().setBusyForever(true);
+        work = [&] { QString r; fx.link()->serialSendCode("G1 X1", r); };
+    } else if (blockedIn == "job room") {
+        fx.sim().setBusyForever(true);
+        const QString job = fx.writeJob("room.gcode", "G1 X1\n");
+        work = [&fx, job] { fx.link()->serialPrint(job); };
+    } else if (blockedIn == "pause") {
+        const QString job = fx.writeJob("pause.gcode", "G1 X1\nG1 X2\n");
+        fx.link()->slo_printingPause();
+        work = [&fx, job] { fx.link()->serialPrint(job); };
+    } else {
+        work = [&] { fx.link()->slo_coordinateAtPre(); };
+    }
+    fx.postToLink([&] {
+        work();
+        returned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.received(true).isEmpty(), 20000);
+    if (blockedIn == "pause")
+        QTRY_VERIFY_WITH_TIMEOUT(fx.link()->isPrintingPause(), 20000);
+    QVERIFY(!returned);
+    QElapsedTimer t;
+    t.start();
+    fx.link()->requestStop();
+    QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    // Nothing goes out after the stop.
+    const int before = fx.received(true).size();
+    QString r;
+    QCOMPARE(fx.link()->serialSendCode("M105", r, true), -1);
+    QCOMPARE(fx.received(true).size(), before);
 }
 
 QTEST_GUILESS_MAIN(TestControllerLink)
