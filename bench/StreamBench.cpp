@@ -6,8 +6,10 @@
 // so every reply comes as soon as the wire allows. Prints the lines sent, the
 // rate, the CPU time of this process per line, and whether the controller
 // received exactly the lines the stream rules produce, in order. With
-// --paced the wire runs at 115200 baud 8N1, and the figure is set against
-// the wire's own limit for the file.
+// --paced the wire runs at 115200 baud 8N1, the figure is set against the
+// wire's own limit for the file, and the link's turnaround as the simulator
+// sees it (last byte of a reply to the first byte of the next request) is
+// printed as its median and 99th percentile.
 #include "StatusManager/StatusManager.h"
 #include "device/DeviceRoot.h"
 #include "main/ProgramStart.h"
@@ -24,7 +26,9 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <cstdio>
 #include <cstring>
@@ -162,6 +166,29 @@ bool bareExchanges(double *wallUs, double *cpuUs)
     return ok;
 }
 
+// The turnarounds the simulator recorded for the stream, in µs, sorted.
+QList<qint64> streamTurnarounds(const QString &file, int skip)
+{
+    QList<qint64> out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (int i = skip; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            out << lines[i].toLongLong();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+qint64 percentile(const QList<qint64> &sorted, double p)
+{
+    if (sorted.isEmpty())
+        return 0;
+    const int at = std::min(int(sorted.size()) - 1, int(std::ceil(p / 100.0 * sorted.size())) - 1);
+    return sorted[std::max(0, at)];
+}
+
 QList<QByteArray> receivedLines(const QString &log)
 {
     QList<QByteArray> out;
@@ -169,7 +196,7 @@ QList<QByteArray> receivedLines(const QString &log)
     if (!f.open(QIODevice::ReadOnly))
         return out;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.size() > 13)
+        if (line.size() > 13 && !line.mid(13).startsWith("# "))   // the board's own notes are no requests
             out << line.mid(13);       // after "hh:mm:ss.zzz "
     return out;
 }
@@ -294,6 +321,12 @@ int main(int argc, char *argv[])
     o << "bare_exchange_us=" << QString::number(bareWallUs, 'f', 1)
       << " bare_exchange_cpu_us=" << QString::number(bareCpuUs, 'f', 1)
       << " (an M117 exchange on the same line without our code: this machine's floor)\n";
+    if (paced) {
+        // The bare exchanges, and the set-up gap after the last of them, are not the link's.
+        const QList<qint64> turns =
+            streamTurnarounds(dir.path() + QStringLiteral("/sim/turnaround_us.txt"), kBaselineExchanges);
+        o << "turnaround_p50_us=" << percentile(turns, 50) << " turnaround_p99_us=" << percentile(turns, 99) << " ";
+    }
     o << "lines=" << lines << " exact=" << (received == expected ? "yes" : "no")
       << " lines_per_s=" << QString::number(rate, 'f', 1)
       << " link_limit_lines_per_s=" << QString::number(limit, 'f', 1)

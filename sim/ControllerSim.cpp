@@ -13,6 +13,7 @@
 #include <pty.h>
 #include <sys/eventfd.h>
 #include <sys/prctl.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -39,10 +40,8 @@ void ControllerSim::setDeviceRoot(const QString &root)
 bool ControllerSim::start(const QString &linkPath, const QString &logPath, QString *error)
 {
     char name[256] = {0};
-    struct termios raw;
-    memset(&raw, 0, sizeof raw);
-    cfmakeraw(&raw);
-    if (openpty(&m_master, &m_slave, name, &raw, nullptr) < 0) {
+    // The terminal settings of a fresh tty: the link must make the line raw itself.
+    if (openpty(&m_master, &m_slave, name, nullptr, nullptr) < 0) {
         if (error)
             *error = QStringLiteral("openpty: %1").arg(QString::fromLocal8Bit(strerror(errno)));
         return false;
@@ -174,6 +173,12 @@ void ControllerSim::setReplyFault(ReplyFault fault, int count, int paramMs, bool
     m_faultSparesM117 = sparesM117;
 }
 
+void ControllerSim::setReplyFaultOn(const QByteArray &line)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faultOn = line;
+}
+
 void ControllerSim::setBusyForever(bool on)
 {
     {
@@ -182,6 +187,30 @@ void ControllerSim::setBusyForever(bool on)
         updateLine();
     }
     wake();
+}
+
+void ControllerSim::setHeaterError(int number)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setHeaterError(number);
+}
+
+MachineModel::Outputs ControllerSim::outputs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.outputs();
+}
+
+QList<QByteArray> ControllerSim::refusedLines() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_refused;
+}
+
+QList<qint64> ControllerSim::turnaroundsUs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_turnaroundsUs;
 }
 
 void ControllerSim::setReplyOverride(const QByteArray &code, const QByteArray &reply)
@@ -262,8 +291,11 @@ ControllerSim::TimePoint ControllerSim::wireDone(TimePoint from, int bytes) cons
 
 void ControllerSim::run()
 {
-    // Wire times are tens of microseconds apart: wake on time.
+    // Wire times are tens of microseconds apart: wake on time, at absolute
+    // deadlines, so an oversleep of one wake-up does not shift the next ones.
     prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+    const int timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    static_assert(std::chrono::steady_clock::is_steady, "deadlines are on the monotonic clock");
     char buf[4096];
     while (m_running) {
         TimePoint next = TimePoint::max();
@@ -284,14 +316,31 @@ void ControllerSim::run()
         }
         struct timespec ts;
         struct timespec *timeout = nullptr;
-        if (next != TimePoint::max()) {
+        if (next != TimePoint::max() && timer >= 0) {
+            // steady_clock counts CLOCK_MONOTONIC's time: the deadline as it is.
+            const auto ns = std::max<int64_t>(1, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                     next.time_since_epoch()).count());
+            struct itimerspec its;
+            memset(&its, 0, sizeof its);
+            its.it_value.tv_sec = time_t(ns / 1000000000);
+            its.it_value.tv_nsec = long(ns % 1000000000);
+            timerfd_settime(timer, TFD_TIMER_ABSTIME, &its, nullptr);
+        } else if (next != TimePoint::max()) {
             const auto ns = std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(next - now).count());
             ts.tv_sec = time_t(ns / 1000000000);
             ts.tv_nsec = long(ns % 1000000000);
             timeout = &ts;
         }
-        struct pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake, POLLIN, 0}};
-        const int r = ppoll(fds, 2, timeout, nullptr);
+        struct pollfd fds[3] = {{m_master, POLLIN, 0}, {m_wake, POLLIN, 0}, {timer, POLLIN, 0}};
+        const int r = ppoll(fds, timer >= 0 ? 3 : 2, timeout, nullptr);
+        if (timer >= 0) {
+            struct itimerspec off;
+            memset(&off, 0, sizeof off);
+            timerfd_settime(timer, TFD_TIMER_ABSTIME, &off, nullptr);
+            uint64_t expirations;
+            ssize_t ignored = ::read(timer, &expirations, sizeof expirations);
+            (void)ignored;
+        }
         if (r < 0 && errno != EINTR)
             break;
         if (r <= 0)
@@ -317,10 +366,16 @@ void ControllerSim::run()
                 usleep(2000);
         }
     }
+    if (timer >= 0)
+        ::close(timer);
 }
 
 void ControllerSim::takeBytes(const char *data, int n, TimePoint now)
 {
+    if (m_awaitingRequest && m_out.empty()) {
+        m_awaitingRequest = false;
+        m_turnaroundsUs.append(std::chrono::duration_cast<std::chrono::microseconds>(now - m_lastReplyDone).count());
+    }
     if (m_pending.isEmpty())
         m_inFree = std::max(m_inFree, now);   // a request starts on the wire
     m_pending.append(data, n);
@@ -330,8 +385,15 @@ void ControllerSim::takeBytes(const char *data, int n, TimePoint now)
         m_pending.remove(0, end + 2);
         const int wire = line.size() + 2;
         m_inFree = wireDone(m_inFree, wire);
-        if (line.startsWith('~'))
-            line.remove(0, 1);
+        if (line.isEmpty())
+            continue;
+        if (!line.startsWith('~') || line.startsWith("~~")) {
+            // Not a request as the board takes it: neither run nor answered.
+            logLine("# refused, not framed as ~command: " + line);
+            m_refused.append(line);
+            continue;
+        }
+        line.remove(0, 1);
         if (line.isEmpty())
             continue;
         Request r;
@@ -365,14 +427,21 @@ void ControllerSim::handleDue(TimePoint now)
         // The line rises as the buffer fills, before the reply goes out.
         updateLine();
         const QByteArray code = MachineModel::codeOf(r.line);
+        static const char *const switches[] = {"M17", "M18", "M106", "M107", "M148", "M150", "M152", "M900", "M906"};
+        for (const char *sw : switches)
+            if (code == sw)
+                logLine("# " + m_model.outputsText());
         if (m_busyForever && code == "M117")
             reply = "ok 0";
         if (m_overrides.contains(code))
             reply = m_overrides.value(code);
         const QByteArray line = r.line;
         const TimePoint arrived = r.arrived;
+        const bool waitedForRoom = r.counted;
         m_requests.pop_front();
-        answer(line, reply, std::max(now, arrived));
+        // Paced, the reply starts on the wire when the request is in, not
+        // when this thread woke: its own lateness is not the link's.
+        answer(line, reply, m_paced && !waitedForRoom ? arrived : std::max(now, arrived));
     }
 }
 
@@ -381,7 +450,8 @@ void ControllerSim::answer(const QByteArray &command, const QByteArray &reply, T
     QByteArray bytes = reply + "\r\n";
     ReplyFault fault = NoReplyFault;
     if (m_fault != NoReplyFault && m_faultCount != 0
-        && !(m_faultSparesM117 && MachineModel::codeOf(command) == "M117")) {
+        && !(m_faultSparesM117 && MachineModel::codeOf(command) == "M117")
+        && (m_faultOn.isEmpty() || command == m_faultOn)) {
         fault = m_fault;
         if (m_faultCount > 0)
             --m_faultCount;
@@ -436,6 +506,10 @@ void ControllerSim::writeDue(TimePoint now)
             return;
         }
         m_out.pop_front();
+        if (m_out.empty()) {
+            m_lastReplyDone = Clock::now();
+            m_awaitingRequest = true;
+        }
     }
 }
 

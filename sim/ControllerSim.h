@@ -25,6 +25,13 @@
 // Optional wire pacing at 115200 baud 8N1: a request counts as arrived after
 // its wire time, and a reply is written after its own wire time, in one write.
 // Faults can be injected for tests.
+//
+// As the board does, it takes only lines framed "~" + command + "\r\n": a
+// line without the prompt (or with it twice) is logged and refused, neither
+// run nor answered. The pty is left with the terminal settings a fresh one
+// has, so what the link sees is what its own settings make of the line.
+// Lines of the log that start with "# " are the board's own notes (refused
+// lines, the outputs after a command that switches one), not requests.
 class ControllerSim : public QObject
 {
     Q_OBJECT
@@ -64,11 +71,15 @@ public:
     // Applies to the next `count` replies (-1: until changed); the M117
     // query is exempt when `sparesM117` so flow control can be tested apart.
     void setReplyFault(ReplyFault fault, int count = -1, int paramMs = 0, bool sparesM117 = false);
+    // Limits the reply fault to requests that are exactly this line (empty: all).
+    void setReplyFaultOn(const QByteArray &line);
     // The buffer stays full: line 117 at 1 and "M117" answered with 0.
     void setBusyForever(bool on);
     // Answers every command of this code ("M105") with the given line; an
     // empty reply removes the override.
     void setReplyOverride(const QByteArray &code, const QByteArray &reply);
+    // "M105" ends with "E:" + number in place of "ok" (0: no error).
+    void setHeaterError(int number);
 
     // Observations.
     QList<QByteArray> receivedLines() const;
@@ -80,6 +91,11 @@ public:
     bool armLowered() const;
     int queued() const;
     int bufferLine() const { return m_gpioLevel; }
+    MachineModel::Outputs outputs() const;
+    QList<QByteArray> refusedLines() const;
+    // Turnaround of the link as the board sees it: from the last byte of a
+    // reply on the wire to the first byte of the next request, in µs.
+    QList<qint64> turnaroundsUs() const;
 
     // The reply the board gives to one command right now (without "\r\n").
     QByteArray replyFor(const QByteArray &command);
@@ -133,9 +149,14 @@ private:
     int m_faultCount = 0;
     int m_faultParam = 0;
     bool m_faultSparesM117 = false;
+    QByteArray m_faultOn;
     bool m_busyForever = false;
     QMap<QByteArray, QByteArray> m_overrides;
     QList<QByteArray> m_received;
+    QList<QByteArray> m_refused;
+    QList<qint64> m_turnaroundsUs;
+    TimePoint m_lastReplyDone;      // last byte of the last reply written
+    bool m_awaitingRequest = false; // a reply went out, the next request's first byte not yet seen
     int m_overflows = 0;
     std::atomic<int> m_gpioLevel{-1};
     unsigned m_garbageSeed = 12345;

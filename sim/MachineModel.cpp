@@ -263,6 +263,15 @@ bool MachineModel::probeTriggered(TimePoint now) const
     return z <= bedHeight(x, y) + m_probeReach + 1e-9;
 }
 
+QByteArray MachineModel::outputsText() const
+{
+    const Outputs &o = m_outputs;
+    return "motors=" + QByteArray(o.motorsOn ? "on" : "off") + " fan=" + QByteArray::number(o.partFan)
+        + " chamber_fan=" + QByteArray::number(o.chamberFan) + " cooling_fan=" + QByteArray::number(o.coolingFan)
+        + " buzzer=" + QByteArray::number(o.buzzer) + " light0=" + QByteArray::number(o.light[0])
+        + " light1=" + QByteArray::number(o.light[1]) + " level_stores=" + QByteArray::number(o.levelStores);
+}
+
 bool MachineModel::isMoving(TimePoint now) const
 {
     (void)now;
@@ -338,11 +347,11 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
         const double chamber = m_ambient + (p - m_ambient) * 0.4;
         out = QByteArray("T0:") + QByteArray::number(int(nozzle(now))) + '/' + QByteArray::number(int(m_nozzle.target))
             + " B:" + QByteArray::number(int(p)) + '/' + QByteArray::number(int(m_plate.target))
-            + " C:" + QByteArray::number(int(chamber)) + " ok";
+            + " C:" + QByteArray::number(int(chamber))
+            + (m_heaterError ? " E:" + QByteArray::number(m_heaterError) : QByteArray(" ok"));
     } else if (code == "M114") {
-        out = "X:" + QByteArray::number(position(X, now), 'f', 3) + " Y:" + QByteArray::number(position(Y, now), 'f', 3)
-            + " Z:" + QByteArray::number(position(Z, now), 'f', 3) + " A:" + QByteArray::number(position(E, now), 'f', 3)
-            + " ok";
+        out = "ok X:" + QByteArray::number(position(X, now), 'f', 3) + " Y:" + QByteArray::number(position(Y, now), 'f', 3)
+            + " Z:" + QByteArray::number(position(Z, now), 'f', 3) + " A:" + QByteArray::number(position(E, now), 'f', 3);
     } else if (code == "M116") {
         out = probeTriggered(now) ? "ok T" : "ok F";    // character 3: the probe switch
     } else if (code == "M117") {
@@ -371,6 +380,32 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
         m_relativeE = false;
     } else if (code == "M83") {
         m_relativeE = true;
+    } else if (code == "M17") {
+        m_outputs.motorsOn = true;
+    } else if (code == "M18") {
+        m_outputs.motorsOn = false;
+    } else if (code == "M106") {
+        bool has = false;
+        const double v = wordValue(command, 'S', &has);
+        m_outputs.partFan = has ? int(v) : 255;
+    } else if (code == "M107") {
+        m_outputs.partFan = 0;
+    } else if (code == "M150" || code == "M152") {
+        bool has = false;
+        const int v = int(wordValue(command, 'R', &has));
+        (code == "M150" ? m_outputs.chamberFan : m_outputs.coolingFan) = has ? v : 0;
+    } else if (code == "M148") {
+        bool has = false;
+        const int v = int(wordValue(command, 'S', &has));
+        m_outputs.buzzer = has ? v : 0;
+    } else if (code == "M900") {
+        bool hasL = false, hasT = false;
+        const int l = int(wordValue(command, 'L', &hasL));
+        const int t = int(wordValue(command, 'T', &hasT));
+        if (hasL && hasT && (l == 0 || l == 1))
+            m_outputs.light[l] = t;
+    } else if (code == "M906") {
+        ++m_outputs.levelStores;
     }
     if (reply)
         *reply = out;

@@ -77,6 +77,23 @@ public:
     bool probeTriggered(TimePoint now) const;
     bool isMoving(TimePoint now) const;
 
+    // What the switches and outputs were last set to, so a test can see
+    // what a flow leaves on (a fan after a cancel, motors after a job).
+    struct Outputs {
+        bool motorsOn = false;      // M17 on, M18 off
+        int partFan = 0;            // M106 S (255 without S), M107 0
+        int chamberFan = 0;         // M150 R
+        int coolingFan = 0;         // M152 R
+        int buzzer = -1;            // M148 S, the last tone asked for (-1: none)
+        int light[2] = {0, 0};      // M900 L0 / L1 T
+        int levelStores = 0;        // M906 calls
+    };
+    const Outputs &outputs() const { return m_outputs; }
+    // One line telling the outputs, for the board's log.
+    QByteArray outputsText() const;
+    // The error number M105 reports in place of "ok" (0: none).
+    void setHeaterError(int number) { m_heaterError = number; }
+
 private:
     struct Heater {
         double start = 25;      // temperature at `since`
@@ -131,6 +148,8 @@ private:
     bool m_armLowered = false;
     Heater m_nozzle, m_plate;
     std::deque<Command> m_queue;
+    Outputs m_outputs;
+    int m_heaterError = 0;
 };
 
 #endif

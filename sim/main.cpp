@@ -199,6 +199,14 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
     gadget.stop();
     tagReader.stop();
     controller.stop();
+    // The link's turnarounds as the board saw them, one a line in µs.
+    QFile turnarounds(root + "/sim/turnaround_us.txt");
+    if (turnarounds.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QByteArray text;
+        for (qint64 us : controller.turnaroundsUs())
+            text += QByteArray::number(us) + '\n';
+        turnarounds.write(text);
+    }
     QFile::remove(pidFile.fileName());
     return ret;
 }

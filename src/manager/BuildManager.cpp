@@ -97,7 +97,9 @@ void BuildManager::clearBedLock()
              << "error line:" << m_lastJobErrorLine;
     // The platform must be confirmed clear before the next job.
     m_plateClear = false;
-    if (!m_lastJobFailed)
+    // Completed only when the job's file was streamed to its end, not when
+    // it was cancelled.
+    if (!m_lastJobFailed && m_serialObj->jobEnd() == SerialObject::JobEndOfFile)
         emit sig_buildingCompleted();
 }
 

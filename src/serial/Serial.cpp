@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <algorithm>
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdexcept>
@@ -61,7 +63,9 @@ int Serial::open()
     }
     // The device path is the device's own; under a device root it lies inside it.
     const QByteArray path = DeviceRoot::nativePath(m_dev.c_str());
-    const int fd = open(path.constData(), O_RDWR);
+    // Never the controlling terminal: a 0x03 or 0x1C from the board must not
+    // become a signal to this program.
+    const int fd = open(path.constData(), O_RDWR | O_NOCTTY);
     if (fd < 0) {
         const int err = errno;
         printf("Serial: serial (%s) open fail, %s\n", m_dev.c_str(), strerror(err));
@@ -76,9 +80,12 @@ int Serial::open()
         return -err;
     }
     m_term = m_oldterm;
-    m_term.c_oflag &= ~tcflag_t(ONLCR);
-    m_term.c_iflag &= ~tcflag_t(ICRNL);
-    m_term.c_lflag &= ~tcflag_t(ICANON | ECHO);
+    // Every byte passes as it is, both ways: no flow control by XON/XOFF (a
+    // stray 0x13 would stop every write), no signals, no line editing and no
+    // output processing. The control flags stay as the device has them.
+    m_term.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+    m_term.c_oflag &= ~tcflag_t(OPOST | ONLCR);
+    m_term.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
     m_term.c_cc[VMIN] = 0;
     m_term.c_cc[VTIME] = readWindowTenths();
     cfsetispeed(&m_term, B115200);
@@ -148,8 +155,27 @@ int Serial::send(const std::string &command)
 
 int Serial::recv(std::string &line)
 {
+    return receive(line, maxPasses(), -1, nullptr, nullptr);
+}
+
+int Serial::recv(std::string &line, int windowMs, int floorMs, const std::atomic<bool> *cancel,
+                 const std::atomic<bool> *cancel2)
+{
+    const int window = std::max(DeviceRoot::scaledMs(windowMs), std::min(windowMs, floorMs));
+    return receive(line, -1, window, cancel, cancel2);
+}
+
+int Serial::receive(std::string &line, int passLimit, int windowMs, const std::atomic<bool> *cancel,
+                    const std::atomic<bool> *cancel2)
+{
     line.clear();
-    const int passLimit = maxPasses();
+    struct timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const auto elapsedMs = [&start] {
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L;
+    };
     int passes = 0;
     for (;;) {
         const ssize_t n = read(m_fd, m_buf + m_bufend, m_bufsize - m_bufend);
@@ -179,7 +205,9 @@ int Serial::recv(std::string &line)
             m_bufstart = m_bufend = 0;
         }
 
-        if (++passes > passLimit) {
+        ++passes;
+        const bool outOfTime = passLimit >= 0 ? passes > passLimit : (line.empty() && elapsedMs() >= windowMs);
+        if (outOfTime) {
             const std::string rest(m_buf + m_bufstart, m_bufend - m_bufstart);
             printf("m_buf: \"%s\", m_bufsart (%i), m_bufend (%i)\n", rest.c_str(), int(m_bufstart), int(m_bufend));
             fflush(stdout);
@@ -190,6 +218,9 @@ int Serial::recv(std::string &line)
         }
         if (!line.empty())
             return int(line.size());
+        // Looked at after a read, so a reply already there is still taken.
+        if ((cancel && *cancel) || (cancel2 && *cancel2))
+            return -ECANCELED;
         usleep(1000);
     }
 }

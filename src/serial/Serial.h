@@ -1,6 +1,7 @@
 #ifndef SERIAL_H
 #define SERIAL_H
 
+#include <atomic>
 #include <string>
 #include <termios.h>
 
@@ -21,6 +22,12 @@ public:
     int close();
     int send(const std::string &command);
     int recv(std::string &line);
+    // A receive that gives up when no line came within windowMs of device
+    // time (shortened by the time scale, never below floorMs), and ends
+    // between two reads, with -ECANCELED, once `cancel` is set. A read waits
+    // at most one second, so a cancel is seen within about a second.
+    int recv(std::string &line, int windowMs, int floorMs, const std::atomic<bool> *cancel,
+             const std::atomic<bool> *cancel2 = nullptr);
     int tcflush();
     std::string errmsg() const { return std::string(); }
 
@@ -32,6 +39,9 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
 private:
+    // passLimit >= 0: give up after that many reads; otherwise after windowMs.
+    int receive(std::string &line, int passLimit, int windowMs, const std::atomic<bool> *cancel,
+                const std::atomic<bool> *cancel2);
     int open(const char *path, int flags);
     int close(int fd);
     ssize_t read(int fd, void *buf, size_t count);

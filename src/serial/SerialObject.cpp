@@ -27,11 +27,14 @@ namespace {
 
 // Lock time-out of both mutexes.
 const int kLockMs = 60000;
-// Repetitions of one exchange after a failed receive or a twice-failed send
-// whose reopening succeeded; then the exchange fails.
-const int kExchangeRepeats = 2;
 // Waits for buffer room before a command other than a job line gives up.
 const int kRoomWaits = 3;
+// How long a reply may take: a few seconds for a command the board answers
+// at once, the long window for those it may answer late (homing, dwells,
+// waits for a temperature). Under the time scale never below two seconds.
+const int kReplyMs = 5000;
+const int kLateReplyMs = 501000;
+const int kReplyFloorMs = 2000;
 const int kRoomPollMs = 10000;
 // Upper bound of a wait for the head to come to rest: a long move, a dwell
 // or a heat-up in the queue is legitimate, a board that never reports idle is not.
@@ -41,6 +44,49 @@ const int kG5BoundMs = 10 * 60 * 1000;
 
 // The arm-release checks in a row; kept for the whole run.
 int g_armReleaseCount = 0;
+
+// One job line: LF, CR LF and a lone CR all end a line. False at the end of
+// the file with nothing read.
+bool readJobLine(std::istream &in, std::string &line)
+{
+    line.clear();
+    std::streambuf *buf = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            if (!any)
+                in.setstate(std::ios::eofbit | std::ios::failbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            if (buf->sgetc() == '\n')
+                buf->sbumpc();
+            return true;
+        }
+        line.push_back(char(c));
+    }
+}
+
+// The word `word` itself in a line ("G1", not G161 or G10), or -1.
+int findWord(const QString &line, const QString &word)
+{
+    int from = 0;
+    for (;;) {
+        const int at = line.indexOf(word, from);
+        if (at < 0)
+            return -1;
+        const bool startOk = at == 0 || line.at(at - 1).isSpace();
+        const int after = at + word.size();
+        const QChar next = after < line.size() ? line.at(after) : QChar(' ');
+        if (startOk && !next.isDigit() && next != QLatin1Char('.'))
+            return at;
+        from = after;
+    }
+}
 
 // A job line's "G5": the word itself, not G50 .. G59 or G5.1.
 int findG5(const QString &line)
@@ -58,12 +104,13 @@ int findG5(const QString &line)
     }
 }
 
-// The text after "key" up to the next blank, through a buffer of `capacity` bytes.
+// The text after "key" up to the next blank or the end of the text, through
+// a buffer of `capacity` bytes.
 QString pickAfter(const QString &text, const char *key, size_t capacity)
 {
     char buff[32];
     memset(buff, 0, sizeof buff);
-    const QByteArray source = text.toUtf8();
+    const QByteArray source = text.toUtf8() + ' ';
     pickStrEndStr(source.constData(), key, " ", buff, std::min(capacity, sizeof buff));
     return QString::fromUtf8(buff);
 }
@@ -117,29 +164,136 @@ int SerialObject::gpioBufCheckInit(unsigned pin)
 
 // ---- the exchange
 
+namespace {
+
+// The command's code word in upper case ("G1", "M105").
+QString codeOf(const QString &command)
+{
+    const QString s = command.trimmed();
+    const int blank = s.indexOf(QLatin1Char(' '));
+    return (blank < 0 ? s : s.left(blank)).toUpper();
+}
+
+bool hasWord(const QString &command, QChar letter)
+{
+    const QStringList words = command.simplified().split(QLatin1Char(' '));
+    for (int i = 1; i < words.size(); ++i)
+        if (!words[i].isEmpty() && words[i].at(0).toUpper() == letter)
+            return true;
+    return false;
+}
+
+// Commands the board may take a long time to answer: homing, dwells and
+// waits for a temperature. Every other command is answered at once.
+bool answersLate(const QString &code)
+{
+    static const char *const late[] = {"G4", "G28", "G161", "G162", "M6", "M109", "M190"};
+    for (const char *c : late)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// Commands whose second run cannot change what the first one did: queries,
+// settings of a value, absolute position sets, homing, dwells and waits.
+bool alwaysRepeatable(const QString &code)
+{
+    static const char *const same[] = {
+        "M105", "M114", "M115", "M116", "M117", "M119", "M121", "M122",
+        "G4", "G28", "G90", "G91", "G92", "G161", "G162", "M82", "M83",
+        "M6", "M109", "M190", "M104", "M140", "M106", "M107", "M150", "M152",
+        "M141", "M142", "M17", "M18", "M112", "M900", "M906",
+    };
+    for (const char *c : same)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SerialObject::canRepeat(const QString &command) const
+{
+    const QString code = codeOf(command);
+    if (code == QLatin1String("G0") || code == QLatin1String("G1"))
+        return !m_relativeMoves && !(hasWord(command, QLatin1Char('E')) && m_relativeExtrusion);
+    return alwaysRepeatable(code);
+}
+
+void SerialObject::noteModes(const QString &command)
+{
+    const QString code = codeOf(command);
+    if (code == QLatin1String("G90"))
+        m_relativeMoves = false;
+    else if (code == QLatin1String("G91"))
+        m_relativeMoves = true;
+    else if (code == QLatin1String("M82"))
+        m_relativeExtrusion = false;
+    else if (code == QLatin1String("M83"))
+        m_relativeExtrusion = true;
+}
+
+void SerialObject::requestStop()
+{
+    m_stopRequested = true;
+}
+
+bool SerialObject::cancelled(bool quitEnds) const
+{
+    return m_stopRequested || (quitEnds && m_printingQuit);
+}
+
+bool SerialObject::lockWithin(QMutex &mutex, int ms, bool quitEnds)
+{
+    // In slices, so a stop (or a cancel of the job) ends the wait.
+    if (mutex.tryLock())
+        return true;
+    QElapsedTimer t;
+    t.start();
+    const int bound = DeviceRoot::scaledMs(ms);
+    for (;;) {
+        if (cancelled(quitEnds))
+            return false;
+        const int left = bound - int(t.elapsed());
+        if (left <= 0)
+            return false;
+        if (mutex.tryLock(std::min(left, 100)))
+            return true;
+    }
+}
+
 int SerialObject::serialSendCode(const QString &code, QString &receive, bool isAsyn)
+{
+    return sendCode(code, receive, isAsyn, false);
+}
+
+int SerialObject::sendCode(const QString &code, QString &receive, bool isAsyn, bool quitEnds)
 {
     receive.clear();
     if (isAsyn) {
-        const int ret = serialCheckCode(code, receive);
+        const int ret = exchange(code, receive, quitEnds);
         if (ret >= 0)
             return 0;
         qDebug() << __FILE__ << __FUNCTION__ << " serialCheckCode failed: ret : " << ret;
         return -1;
     }
-    return sendWaitingForRoom(code, receive, false, nullptr);
+    if (!lockWithin(m_send_code_mutex, kLockMs, quitEnds)) {
+        qDebug() << __FILE__ << __FUNCTION__ << " obtian m_send_code_mutex failed: timeout";
+        return -1;
+    }
+    const int ret = waitForRoomAndSend(code, receive, quitEnds);
+    m_send_code_mutex.unlock();
+    return ret;
 }
 
-int SerialObject::waitBufferEdge(int timeoutMs, bool jobLine, short *revents)
+int SerialObject::waitBufferEdge(int timeoutMs, bool quitEnds, short *revents)
 {
-    if (!jobLine)
-        return gpio_wait_edge(m_gpioBufCheckFd, timeoutMs, revents);
-    // A job line looks at the quit request every 100 ms while it waits.
+    // In slices, so a stop (or a cancel of the job) ends the wait.
     QElapsedTimer t;
     t.start();
-    const int slice = DeviceRoot::scaledMs(100);
+    const int slice = std::max(1, DeviceRoot::scaledMs(100));
     for (;;) {
-        if (m_printingQuit)
+        if (cancelled(quitEnds))
             return 0;
         const int left = timeoutMs - int(t.elapsed());
         if (left <= 0)
@@ -150,105 +304,148 @@ int SerialObject::waitBufferEdge(int timeoutMs, bool jobLine, short *revents)
     }
 }
 
-int SerialObject::sendWaitingForRoom(const QString &code, QString &receive, bool jobLine, LineResult *result)
+// Under the send lock: up to three waits for room, then the exchange.
+int SerialObject::waitForRoomAndSend(const QString &code, QString &receive, bool quitEnds)
 {
-    if (result)
-        *result = LINE_FAILED;
-    if (!m_send_code_mutex.tryLock(DeviceRoot::scaledMs(kLockMs))) {
-        qDebug() << __FILE__ << __FUNCTION__ << " obtian m_send_code_mutex failed: timeout";
+    unsigned value = 0;
+    int r = gpio_read(m_gpioBufCheckFd, &value);
+    if (r < 0) {
+        qWarning() << __FILE__ << __FUNCTION__ << " gpio_read failed: " << strerror(-r);
         return -1;
     }
-    int ret = -1;
-    do {
+    int waits = 0;
+    while (value == 1) {
+        if (cancelled(quitEnds))
+            return -1;
+        if (++waits > kRoomWaits) {
+            qWarning() << __FILE__ << __FUNCTION__ << " try " << waits << " times and abort";
+            return -1;
+        }
+        short revents = 0;
+        r = waitBufferEdge(DeviceRoot::scaledMs(kRoomPollMs), quitEnds, &revents);
+        if (cancelled(quitEnds))
+            return -1;
+        if (r > 0) {
+            if (!(revents & POLLPRI)) {
+                qDebug() << __FILE__ << __FUNCTION__ << " gpio poll return, but no POLLPRI received";
+                continue;
+            }
+            r = gpio_read(m_gpioBufCheckFd, &value);
+            if (r < 0) {
+                qWarning() << __FILE__ << __FUNCTION__ << " gpio_read failed: " << strerror(-r);
+                return -1;
+            }
+            continue;
+        }
+        if (r < 0) {
+            qWarning() << __FILE__ << __FUNCTION__ << " gpio_read failed: " << strerror(-r);
+            return -1;
+        }
+        qDebug() << __FILE__ << __FUNCTION__ << "poll time out ";
+        QString room;
+        r = exchange(QStringLiteral("M117"), room, quitEnds);
+        if (r < 0) {
+            qDebug() << __FILE__ << __FUNCTION__ << "M117 ret : " << r;
+            return -1;
+        }
+        int places = 0;
+        if (parseResult(room.toStdString(), places) < 0) {
+            qDebug() << __FILE__ << __FUNCTION__ << "parseResult error  bufsize:" << room;
+            return -1;
+        }
+        qDebug() << __FILE__ << __FUNCTION__ << "query M3 buffsize : " << places;
+        if (places > 0)
+            value = 0;
+    }
+    r = exchange(code, receive, quitEnds);
+    if (r < 0) {
+        qDebug() << __FILE__ << __FUNCTION__ << " serialCheckCode ret : " << r;
+        return -1;
+    }
+    return 0;
+}
+
+SerialObject::LineResult SerialObject::sendJobLine(const QString &code, QString &receive)
+{
+    // A job line waits for room for as long as the board still answers
+    // "M117" (a long dwell or heat-up of the job's own start code fills the
+    // buffer), but it holds the send lock only to look at the line and to
+    // send: a command from the panel meanwhile is served on the terms of its
+    // own wait for room, not held behind the job's.
+    QElapsedTimer sinceQuery;
+    sinceQuery.start();
+    const int queryEvery = DeviceRoot::scaledMs(kRoomPollMs);
+    // The line in progress still goes out once after a cancel when the board
+    // has room; a cancel ends only the waiting.
+    for (bool first = true;; first = false) {
+        if (m_stopRequested || (!first && m_printingQuit))
+            return LINE_QUIT;
+        if (!lockWithin(m_send_code_mutex, kLockMs, true)) {
+            if (cancelled(true))
+                return LINE_QUIT;
+            qDebug() << __FILE__ << __FUNCTION__ << " obtian m_send_code_mutex failed: timeout";
+            return LINE_FAILED;
+        }
         unsigned value = 0;
         int r = gpio_read(m_gpioBufCheckFd, &value);
         if (r < 0) {
+            m_send_code_mutex.unlock();
             qWarning() << __FILE__ << __FUNCTION__ << " gpio_read failed: " << strerror(-r);
-            break;
+            return LINE_FAILED;
         }
-        bool failed = false;
-        int waits = 0;
-        while (value == 1) {
-            if (jobLine && m_printingQuit) {
-                if (result)
-                    *result = LINE_QUIT;
-                failed = true;
-                break;
-            }
-            ++waits;
-            // A job line keeps waiting while the board answers "M117": a long
-            // dwell or heat-up of the job's own start code fills the buffer.
-            if (!jobLine && waits > kRoomWaits) {
-                qWarning() << __FILE__ << __FUNCTION__ << " try " << waits << " times and abort";
-                failed = true;
-                break;
-            }
-            short revents = 0;
-            r = waitBufferEdge(DeviceRoot::scaledMs(kRoomPollMs), jobLine, &revents);
-            if (jobLine && m_printingQuit)
-                continue;
-            if (r > 0) {
-                if (!(revents & POLLPRI)) {
-                    qDebug() << __FILE__ << __FUNCTION__ << " gpio poll return, but no POLLPRI received";
-                    continue;
-                }
-                r = gpio_read(m_gpioBufCheckFd, &value);
-                if (r < 0) {
-                    qWarning() << __FILE__ << __FUNCTION__ << " gpio_read failed: " << strerror(-r);
-                    failed = true;
-                    break;
-                }
-                continue;
-            }
-            if (r < 0) {
-                qWarning() << __FILE__ << __FUNCTION__ << " gpio_read failed: " << strerror(-r);
-                failed = true;
-                break;
-            }
+        if (value == 1 && m_printingQuit) {
+            m_send_code_mutex.unlock();
+            return LINE_QUIT;
+        }
+        if (value == 1 && sinceQuery.elapsed() >= queryEvery) {
             qDebug() << __FILE__ << __FUNCTION__ << "poll time out ";
             QString room;
-            r = serialCheckCode(QStringLiteral("M117"), room);
+            r = exchange(QStringLiteral("M117"), room, true);
             if (r < 0) {
+                m_send_code_mutex.unlock();
+                if (cancelled(true))
+                    return LINE_QUIT;
                 qDebug() << __FILE__ << __FUNCTION__ << "M117 ret : " << r;
-                failed = true;
-                break;
+                return LINE_FAILED;
             }
             int places = 0;
-            if (parseResult(room.toStdString(), places) < 0) {
+            // A garbled answer: the board answers, ask again after the next wait.
+            if (parseResult(room.toStdString(), places) < 0)
                 qDebug() << __FILE__ << __FUNCTION__ << "parseResult error  bufsize:" << room;
-                if (jobLine)        // the board answers, if garbled: ask again after the next wait
-                    continue;
-                failed = true;
-                break;
-            }
-            qDebug() << __FILE__ << __FUNCTION__ << "query M3 buffsize : " << places;
-            if (places > 0)
+            else if (places > 0)
                 value = 0;
+            sinceQuery.restart();
         }
-        if (failed)
-            break;
-        r = serialCheckCode(code, receive);
-        if (r < 0) {
+        if (value == 0) {
+            r = exchange(code, receive, true);
+            m_send_code_mutex.unlock();
+            if (r >= 0)
+                return LINE_SENT;
+            if (cancelled(true))
+                return LINE_QUIT;
             qDebug() << __FILE__ << __FUNCTION__ << " serialCheckCode ret : " << r;
-            break;
+            return LINE_FAILED;
         }
-        ret = 0;
-        if (result)
-            *result = LINE_SENT;
-    } while (false);
-    m_send_code_mutex.unlock();
-    return ret;
+        m_send_code_mutex.unlock();
+        short revents = 0;
+        waitBufferEdge(std::max(1, queryEvery - int(sinceQuery.elapsed())), true, &revents);
+    }
 }
 
 int SerialObject::serialCheckCode(const QString &code, QString &receive)
 {
+    return exchange(code, receive, false);
+}
+
+int SerialObject::exchange(const QString &code, QString &receive, bool quitEnds, int repeats)
+{
     receive = QStringLiteral("serial check code error");
-    if (!m_check_code_mutex.tryLock(DeviceRoot::scaledMs(kLockMs))) {
+    if (!lockWithin(m_check_code_mutex, kLockMs, quitEnds)) {
         qDebug() << __FILE__ << __FUNCTION__ << " obtian m_check_code_mutex failed: timeout";
         return -1;
     }
     std::string reply;
-    const int ret = serialSendBase(code.toStdString(), reply);
+    const int ret = serialSendBase(code.toStdString(), reply, quitEnds, repeats);
     if (ret < 0)
         qWarning() << __FILE__ << __FUNCTION__ << " serial send base is error";
     receive = QString::fromStdString(reply);
@@ -256,7 +453,7 @@ int SerialObject::serialCheckCode(const QString &code, QString &receive)
     return ret;
 }
 
-int SerialObject::serialSendBase(const std::string &command, std::string &reply)
+int SerialObject::serialSendBase(const std::string &command, std::string &reply, bool quitEnds, int maxRepeats)
 {
     std::string text = "send failed";
     reply.clear();
@@ -264,8 +461,18 @@ int SerialObject::serialSendBase(const std::string &command, std::string &reply)
         qDebug() << __FILE__ << __FUNCTION__ << " m_serial is null.";
         throw std::runtime_error("Serial haven't  initial");
     }
+    const QString qcommand = QString::fromStdString(command);
+    // Whether it may go out again after its reply was lost: the board may
+    // well have run it, so only when a second run changes nothing.
+    const bool repeatable = canRepeat(qcommand);
+    const int window = answersLate(codeOf(qcommand)) ? kLateReplyMs : kReplyMs;
     int repeats = 0;
     for (;;) {
+        // Never after a stop; after a cancel only the first time.
+        if (m_stopRequested || (repeats > 0 && cancelled(quitEnds))) {
+            reply = text;
+            return -1;
+        }
         // A second reply that came in the same read as the last one belongs
         // to no request: drop it with whatever the driver still holds.
         m_serial->discardPending();
@@ -275,7 +482,7 @@ int SerialObject::serialSendBase(const std::string &command, std::string &reply)
             m_serial->tcflush();
             r = m_serial->send(command);
             if (r < 0) {
-                if (repeats++ >= kExchangeRepeats || m_serial->reopen() < 0) {
+                if (repeats++ >= maxRepeats || m_serial->reopen() < 0) {
                     qWarning() << __FILE__ << __FUNCTION__ << " send error. re-open error";
                     reply = text;
                     return -1;
@@ -284,15 +491,29 @@ int SerialObject::serialSendBase(const std::string &command, std::string &reply)
                 continue;
             }
         }
+        noteModes(qcommand);
         text.clear();
-        r = m_serial->recv(text);
+        r = m_serial->recv(text, window, kReplyFloorMs, &m_stopRequested, quitEnds ? &m_printingQuit : nullptr);
         if (r > 0) {
             reply = text;
             qDebug() << __FILE__ << __FUNCTION__ << "serial send:" << command.c_str() << " recv:" << text.c_str();
             return r;
         }
+        if (r == -ECANCELED) {
+            qDebug() << __FILE__ << __FUNCTION__ << "the wait for the reply was cancelled:" << command.c_str();
+            reply.clear();
+            return -1;
+        }
         qWarning() << __FILE__ << __FUNCTION__ << "  recv error.  try again";
-        if (repeats++ >= kExchangeRepeats || m_serial->reopen() < 0) {
+        if (!repeatable) {
+            // Reopen for the next command, but do not run this one twice.
+            m_serial->reopen();
+            qWarning() << __FILE__ << __FUNCTION__ << "no reply to" << command.c_str()
+                       << "; it may have run, and running it again would change the result: not sent again";
+            reply = text;
+            return -1;
+        }
+        if (repeats++ >= maxRepeats || m_serial->reopen() < 0) {
             qDebug() << __FILE__ << __FUNCTION__ << " recv error. re-open error";
             reply = text;
             return -1;
@@ -338,16 +559,16 @@ bool SerialObject::isZpoint(const QString &z)
 
 // ---- small helpers
 
-void SerialObject::send(const QString &code, bool isAsyn)
+int SerialObject::send(const QString &code, bool isAsyn, bool quitEnds)
 {
     QString reply;
-    serialSendCode(code, reply, isAsyn);
+    return sendCode(code, reply, isAsyn, quitEnds);
 }
 
 void SerialObject::sendUnlessQuit(const QString &code)
 {
     if (!m_printingQuit)
-        send(code);
+        send(code, false, true);
 }
 
 void SerialObject::sendWhileLevelling(const QString &code)
@@ -358,7 +579,12 @@ void SerialObject::sendWhileLevelling(const QString &code)
 
 void SerialObject::sleepMs(int ms)
 {
-    QThread::msleep(unsigned(DeviceRoot::scaledMs(ms)));
+    // In slices, so a stop of the program ends it.
+    QElapsedTimer t;
+    t.start();
+    const int bound = DeviceRoot::scaledMs(ms);
+    for (int left = bound; left > 0 && !m_stopRequested; left = bound - int(t.elapsed()))
+        QThread::msleep(unsigned(std::min(left, 100)));
 }
 
 bool SerialObject::waitUntilStill(bool quitEnds)
@@ -369,6 +595,8 @@ bool SerialObject::waitUntilStill(bool quitEnds)
     while (isMoving()) {
         if (quitEnds && m_printingQuit)
             return true;
+        if (m_stopRequested)
+            return false;
         if (t.elapsed() > bound) {
             qWarning() << __FILE__ << __FUNCTION__ << "the machine never came to rest";
             return false;
@@ -380,8 +608,23 @@ bool SerialObject::waitUntilStill(bool quitEnds)
 
 bool SerialObject::zFromReply(const QString &reply, double *z)
 {
-    *z = pickAfter(reply, "Z:", 12).toDouble();
-    return true;
+    bool ok = false;
+    *z = pickAfter(reply, "Z:", 12).toDouble(&ok);
+    if (!ok)
+        *z = 0;
+    return ok;
+}
+
+bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *y, QString *z)
+{
+    *x = pickAfter(reply, "X:", 12);
+    *y = pickAfter(reply, "Y:", 12);
+    *z = pickAfter(reply, "Z:", 12);
+    bool okX = false, okY = false, okZ = false;
+    x->toDouble(&okX);
+    y->toDouble(&okY);
+    z->toDouble(&okZ);
+    return okX && okY && okZ;
 }
 
 QString SerialObject::settingsUp()
@@ -560,20 +803,25 @@ int SerialObject::seekNumOfRowsOfFile(std::ifstream &file, const Header &header)
 
 int SerialObject::seekNumOfRowsOfFileGcode(std::ifstream &file)
 {
-    // Counts line ends; a last line without one counts too.
+    // Counts line ends (LF, CR LF or a lone CR); a last line without one counts too.
     int rows = 0;
     char buf[65536];
     char last = '\n';
     while (file.read(buf, sizeof buf) || file.gcount() > 0) {
         const std::streamsize n = file.gcount();
-        for (std::streamsize i = 0; i < n; ++i)
-            if (buf[i] == '\n')
+        for (std::streamsize i = 0; i < n; ++i) {
+            if (buf[i] == '\n') {
+                if (last != '\r')
+                    ++rows;
+            } else if (buf[i] == '\r') {
                 ++rows;
-        last = buf[n - 1];
+            }
+            last = buf[i];
+        }
         if (!file)
             break;
     }
-    if (last != '\n')
+    if (last != '\n' && last != '\r')
         ++rows;
     file.clear();
     return rows;
@@ -584,6 +832,8 @@ int SerialObject::serialPrint(QString path)
     m_totalLineNumber = 0;
     m_printingFlag = true;
     m_jobFailed = false;
+    m_jobEnd = JobEndOfFile;
+    m_pausePositionKnown = true;
     m_stopAfterJob = false;
     m_controllerLost = false;
     {
@@ -634,6 +884,7 @@ void SerialObject::failJob(const QString &reason, bool stopMachine)
             m_jobFailReason = reason;
     }
     m_jobFailed = true;
+    m_jobEnd = JobFailed;
     m_stopAfterJob = m_stopAfterJob || stopMachine;
 }
 
@@ -648,6 +899,9 @@ void SerialObject::printFile(const std::string &gfile)
     m_strline.clear();
     m_nowRow = m_tempRows = 0;
     m_finalEplaseTotal = 0;
+    // The layer height is the job's own: nothing is inserted before its first Z.
+    m_zLayer = 0;
+    m_zKnown = false;
 
     const QString fileName = QString::fromStdString(gfile);
     if (m_infile.is_open())
@@ -721,7 +975,7 @@ void SerialObject::printFile(const std::string &gfile)
     m_isOpenCoolFan = false;
     int fanLines = 0;
 
-    while (std::getline(m_infile, m_strline)) {
+    while (!m_stopRequested && readJobLine(m_infile, m_strline)) {
         // 1. progress
         ++m_nowRow;
         const double p = QString::number(double(m_nowRow) / m_tempRows, 'f', 3).toDouble() * 100;
@@ -733,6 +987,10 @@ void SerialObject::printFile(const std::string &gfile)
 
         // 2. comments
         QString line = QString::fromStdString(m_strline);
+        // The rules split words at blanks: a tab is a blank.
+        for (QChar &c : line)
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f'))
+                c = QLatin1Char(' ');
         const int semicolon = line.indexOf(QLatin1Char(';'));
         if (semicolon >= 0)
             line = line.left(semicolon).trimmed();
@@ -754,7 +1012,7 @@ void SerialObject::printFile(const std::string &gfile)
             emit sig_startPaused();
             QElapsedTimer waited;
             waited.start();
-            while (!m_printingPause && !m_printingQuit) {
+            while (!m_printingPause && !m_printingQuit && !m_stopRequested) {
                 if (waited.elapsed() > DeviceRoot::scaledMs(kG5BoundMs)) {
                     failJob(QStringLiteral("the pause asked for by the job was never taken"), true);
                     break;
@@ -822,9 +1080,14 @@ void SerialObject::printFile(const std::string &gfile)
 
         // 10. auto-level correction
         if (m_isAutoLevel) {
-            if (line.contains(QLatin1Char('Z')))
+            if (line.contains(QLatin1Char('Z'))) {
                 m_zLayer = pickXYZEF_fromCode(line, QStringLiteral("Z")).toDouble();
-            if ((line.contains(QLatin1Char('X')) || line.contains(QLatin1Char('Y'))) && line.contains(QLatin1String("G1"))) {
+                m_zKnown = true;
+            }
+            // Only a G1 move, not homing (G161, G162) or another code with
+            // "G1" in it, and only once the job has said at which height it is.
+            if (m_zKnown && (line.contains(QLatin1Char('X')) || line.contains(QLatin1Char('Y')))
+                && findWord(line, QStringLiteral("G1")) >= 0) {
                 if (line.contains(QLatin1Char('X')))
                     m_gcode_x = pickXYZEF_fromCode(line, QStringLiteral("X")).toDouble();
                 if (line.contains(QLatin1Char('Y')))
@@ -887,11 +1150,19 @@ void SerialObject::printFile(const std::string &gfile)
         m_gcodeSend = line;
         if (!line.isEmpty()) {
             QString reply;
-            LineResult result = LINE_SENT;
-            sendWaitingForRoom(line, reply, true, &result);
+            const LineResult result = sendJobLine(line, reply);
+            if (result == LINE_QUIT)
+                break;
             if (result == LINE_FAILED) {
-                m_controllerLost = true;
-                failJob(QStringLiteral("the controller stopped answering at line %1").arg(m_nowRow), false);
+                // Either its reply was lost (the line may have run and must not
+                // run twice) or the board does not answer at all: with a board
+                // that still answers, stop the machine as a cancel would.
+                if (boardAnswers()) {
+                    failJob(QStringLiteral("no reply from the controller to line %1").arg(m_nowRow), true);
+                } else {
+                    m_controllerLost = true;
+                    failJob(QStringLiteral("the controller stopped answering at line %1").arg(m_nowRow), false);
+                }
                 break;
             }
         }
@@ -909,13 +1180,22 @@ void SerialObject::printFile(const std::string &gfile)
     }
 
     // End of the job: end of file, quit, a failed line or a syntax error alike.
+    const bool quit = m_printingQuit || m_stopRequested;
+    if (m_jobFailed || m_gcodeFailed)
+        m_jobEnd = JobFailed;
+    else if (quit)
+        m_jobEnd = JobQuit;
+    else
+        m_jobEnd = JobEndOfFile;
     m_printingQuit = false;
     m_infile.close();
     m_infile.clear();
     m_strline.clear();
     m_finalEplaseTotal = m_printingEplaseTotal;
+    // After a cancel the board's buffer may be full of the job's moves: the
+    // fan goes off without waiting for room (the stop sequence clears it).
     if (!m_controllerLost)
-        send(QStringLiteral("M107"));
+        send(QStringLiteral("M107"), quit || m_jobFailed);
     m_printingEplaseTotal = 0;
     m_printingEplase = 0;
     m_getIntoPrint = false;
@@ -927,32 +1207,50 @@ void SerialObject::pauseSequence()
 {
     QString reply;
     serialSendCode(QStringLiteral("M114"), reply);
-    const QString x = pickAfter(reply, "X:", 12);
-    const QString y = pickAfter(reply, "Y:", 12);
-    const QString zText = pickAfter(reply, "Z:", 12);
+    QString x, y, zText;
+    const bool known = positionFromReply(reply, &x, &y, &zText);
+    m_pausePositionKnown = known;
     const double z0 = zText.toDouble();
     const QString line = m_gcodeSend;
     const QString speed = QString::number(m_printingSpeed, 'g', 6);
     {
         QMutexLocker lock(&m_paramMutex);
-        m_setE = QStringLiteral("G92 E")
-            + (line.contains(QLatin1Char('E')) ? pickXYZEF_fromCode(line, QStringLiteral("E")) : QString::number(m_printingEplase));
-        m_setX = QStringLiteral("G1 X")
-            + (line.contains(QLatin1Char('X')) ? pickXYZEF_fromCode(line, QStringLiteral("X")) : x) + QStringLiteral(" F") + speed;
-        m_setY = QStringLiteral("G1 Y")
-            + (line.contains(QLatin1Char('Y')) ? pickXYZEF_fromCode(line, QStringLiteral("Y")) : y) + QStringLiteral(" F") + speed;
-        m_setZ = QStringLiteral("G1 Z")
-            + (line.contains(QLatin1Char('Z')) ? pickXYZEF_fromCode(line, QStringLiteral("Z")) : QString::number(z0))
-            + QStringLiteral(" F") + speed;
+        if (known) {
+            m_setE = QStringLiteral("G92 E")
+                + (line.contains(QLatin1Char('E')) ? pickXYZEF_fromCode(line, QStringLiteral("E")) : QString::number(m_printingEplase));
+            m_setX = QStringLiteral("G1 X")
+                + (line.contains(QLatin1Char('X')) ? pickXYZEF_fromCode(line, QStringLiteral("X")) : x) + QStringLiteral(" F") + speed;
+            m_setY = QStringLiteral("G1 Y")
+                + (line.contains(QLatin1Char('Y')) ? pickXYZEF_fromCode(line, QStringLiteral("Y")) : y) + QStringLiteral(" F") + speed;
+            m_setZ = QStringLiteral("G1 Z")
+                + (line.contains(QLatin1Char('Z')) ? pickXYZEF_fromCode(line, QStringLiteral("Z")) : QString::number(z0))
+                + QStringLiteral(" F") + speed;
+        } else {
+            m_setX.clear();
+            m_setY.clear();
+            m_setZ.clear();
+            m_setE.clear();
+        }
     }
-    send(QStringLiteral("G1 Z") + QString::number(z0 + 1));
+    if (known) {
+        send(QStringLiteral("G1 Z") + QString::number(z0 + 1));
+    } else {
+        // Where the head is is unknown: lift it by 1 mm from wherever it is,
+        // and never move it back to a guessed position.
+        qWarning() << __FILE__ << __FUNCTION__ << "the head's position could not be read from" << reply
+                   << "; the job stays paused and can only be cancelled";
+        send(QStringLiteral("G91"));
+        send(QStringLiteral("G1 Z1"));
+        send(QStringLiteral("G90"));
+    }
     slo_printingPausePre();
     send(QStringLiteral("G1 E") + QString::number(m_printingEplase - 1));
     m_getIntoPause = true;
-    if (!waitUntilStill(true))
+    if (!waitUntilStill(true) && !m_stopRequested)
         failJob(QStringLiteral("the machine never came to rest for the pause"), true);
-    // A user's pause may last hours: no bound, but quit ends it.
-    while (!m_jobFailed && m_printingPause && !m_printingQuit)
+    // A user's pause may last hours: no bound, but quit ends it. A pause
+    // whose position is unknown is not left by a resume.
+    while (!m_jobFailed && !m_stopRequested && !m_printingQuit && (m_printingPause || !m_pausePositionKnown))
         sleepMs(100);
     m_getIntoPause = false;
 }
@@ -1014,6 +1312,10 @@ void SerialObject::slo_setXYZAFromPause()
         setE = m_setE;
         cool = m_printCool;
     }
+    if (!m_pausePositionKnown) {
+        qWarning() << __FILE__ << __FUNCTION__ << "the position before the pause is unknown: not moving back";
+        return;
+    }
     if (m_isOpenCoolFan)
         send(QStringLiteral("M152 R") + cool, true);
     send(setX);
@@ -1027,6 +1329,10 @@ void SerialObject::slo_setXYZAFromPause()
 
 void SerialObject::slo_printingContinue()
 {
+    if (!m_pausePositionKnown) {
+        qWarning() << __FILE__ << __FUNCTION__ << "the position before the pause is unknown: the job can only be cancelled";
+        return;
+    }
     m_printingPause = false;
     Singleton<StatusManager>::instance()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("building"));
 }
@@ -1053,15 +1359,27 @@ void SerialObject::hostHandleStartUp()
     Singleton<StatusManager>::instance()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("HOMING"));
     PickSettingsConf settings;
     const QString brightness = settings.brightnessLevel();
-    send(QStringLiteral("M142 T") + settings.steerUpNum());
-    send(QStringLiteral("G4 S2"));
-    send(QStringLiteral("M900 L0 T") + brightness);
-    send(QStringLiteral("M900 L1 T") + brightness);
-    send(QStringLiteral("G91"));
-    send(QStringLiteral("G1 X-5 Y-5 Z-5 F2000"));
-    send(QStringLiteral("G4 S1"));
-    send(QStringLiteral("G162 X Y F2000"));
-    send(QStringLiteral("M18"));
+    const QStringList commands{
+        QStringLiteral("M142 T") + settings.steerUpNum(), QStringLiteral("G4 S2"),
+        QStringLiteral("M900 L0 T") + brightness, QStringLiteral("M900 L1 T") + brightness,
+        QStringLiteral("G91"), QStringLiteral("G1 X-5 Y-5 Z-5 F2000"), QStringLiteral("G4 S1"),
+        QStringLiteral("G162 X Y F2000"), QStringLiteral("M18"),
+    };
+    // This runs on the GUI thread: a board that does not answer must not
+    // hold the panel for the long reply windows of every homing command.
+    for (const QString &command : commands) {
+        if (send(command) < 0 && !boardAnswers()) {
+            qWarning() << __FILE__ << __FUNCTION__ << "the controller does not answer: start-up homing skipped";
+            return;
+        }
+    }
+}
+
+bool SerialObject::boardAnswers()
+{
+    // One try: the question is whether it answers at all.
+    QString reply;
+    return !m_stopRequested && exchange(QStringLiteral("M105"), reply, false, 0) >= 0;
 }
 
 void SerialObject::serialSendStopEverything()

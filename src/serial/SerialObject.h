@@ -46,6 +46,13 @@ public:
     // (file unreadable, controller silent, machine never came to rest).
     bool getJobIsFailed() const { return m_jobFailed; }
     QString getJobFailReason() const;
+    // How the last job ended: only a job that read its file to the end is
+    // completed; a cancelled or failed one is not.
+    enum JobEnd { JobEndOfFile, JobQuit, JobFailed };
+    JobEnd jobEnd() const { return JobEnd(int(m_jobEnd)); }
+    // Whether the last pause could read where the head was; without it the
+    // job cannot be resumed, only cancelled.
+    bool pausePositionKnown() const { return m_pausePositionKnown; }
     int getTotalLineNumber() const { return m_totalLineNumber; }
     double printingPersent() const { return m_printingPersent; }
     bool isAtPrinting() const { return m_getIntoPrint; }
@@ -67,6 +74,12 @@ public:
     double getResultForAutoOffset(double x, double y) const;
 
     int gpioBufCheckInit(unsigned pin);
+
+    // The program is ending: every wait of the link (a reply, buffer room, a
+    // lock, a pause, a sleep of a procedure) ends within about a second and
+    // nothing more is sent. Sticky; safe from any thread.
+    void requestStop();
+    bool stopRequested() const { return m_stopRequested; }
 
 signals:
     void sig_writeRfid(double value, bool flag, bool isG90);
@@ -142,14 +155,24 @@ private:
     // How a job line's exchange ended.
     enum LineResult { LINE_SENT, LINE_FAILED, LINE_QUIT };
 
-    int serialSendBase(const std::string &command, std::string &reply);
+    int serialSendBase(const std::string &command, std::string &reply, bool quitEnds, int maxRepeats);
     int parseResult(const std::string &reply, int &room);
-    // The exchange of a command that waits for buffer room. A job line keeps
-    // waiting while the board still answers "M117" and gives up on quit.
-    int sendWaitingForRoom(const QString &code, QString &receive, bool jobLine, LineResult *result);
-    int waitBufferEdge(int timeoutMs, bool jobLine, short *revents);
+    // serialSendCode; quitEnds: a cancel of the job ends its waits too.
+    int sendCode(const QString &code, QString &receive, bool isAsyn, bool quitEnds);
+    // One request and its reply under the port lock.
+    int exchange(const QString &code, QString &receive, bool quitEnds, int repeats = kExchangeRepeats);
+    static const int kExchangeRepeats = 2;   // repetitions of an exchange whose reply was lost
+    int waitForRoomAndSend(const QString &code, QString &receive, bool quitEnds);
+    // A job line: waits for room while the board still answers "M117", gives up on quit.
+    LineResult sendJobLine(const QString &code, QString &receive);
+    int waitBufferEdge(int timeoutMs, bool quitEnds, short *revents);
+    bool lockWithin(QMutex &mutex, int ms, bool quitEnds);
+    bool cancelled(bool quitEnds) const;
+    // Whether a command may go out again after its reply was lost.
+    bool canRepeat(const QString &command) const;
+    void noteModes(const QString &command);
 
-    void send(const QString &code, bool isAsyn = false);     // nobody reads the reply; result ignored
+    int send(const QString &code, bool isAsyn = false, bool quitEnds = false);   // nobody reads the reply
     void sendUnlessQuit(const QString &code);
     void sendWhileLevelling(const QString &code);
     void sleepMs(int ms);
@@ -158,6 +181,10 @@ private:
     bool waitUntilStill(bool quitEnds);
     void failCoordinate();
     bool zFromReply(const QString &reply, double *z);
+    // X, Y and Z of an "M114" reply; false unless all three are numbers.
+    static bool positionFromReply(const QString &reply, QString *x, QString *y, QString *z);
+    // Start-up homing: false (and logged) when the board does not answer.
+    bool boardAnswers();
     void doubleCheckTrigger();
     void pauseSequence();
     void failJob(const QString &reason, bool stopMachine);
@@ -211,6 +238,13 @@ private:
     bool m_stopAfterJob = false;    // the stop sequence follows the failed job
     bool m_controllerLost = false;  // the board stopped answering during the job
     bool m_resetTrigger = false;
+    std::atomic<bool> m_stopRequested{false};
+    // Positioning modes last sent to the board (G90/G91, M82/M83).
+    std::atomic<bool> m_relativeMoves{false};
+    std::atomic<bool> m_relativeExtrusion{false};
+    std::atomic<int> m_jobEnd{JobEndOfFile};
+    std::atomic<bool> m_pausePositionKnown{true};
+    bool m_zKnown = false;          // the job has given a Z of its own
     double m_finalEplaseTotal = 0.0;
 };
 

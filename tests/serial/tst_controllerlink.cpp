@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 class TestControllerLink : public QObject
@@ -26,10 +27,14 @@ private slots:
     void roomReplyWithoutNumberFails();
     void fallingEdgeEndsWait();
     void longRunStaysWithinBuffer();
-    void asyncPassesWhileRoomWaitHoldsSendLock();
+    void panelCommandNotHeldBehindJobRoomWait();
+    void cancelEndsJobRoomWait();
     void lineFaults_data();
     void lineFaults();
     void portAppearingLaterIsOpened();
+    void controlBytesPassThrough();
+    void stopEndsEveryWait_data();
+    void stopEndsEveryWait();
 };
 
 void TestControllerLink::exchangeReturnsReply()
@@ -180,10 +185,12 @@ void TestControllerLink::longRunStaysWithinBuffer()
     QCOMPARE(fx.sim().overflows(), 0);
 }
 
-void TestControllerLink::asyncPassesWhileRoomWaitHoldsSendLock()
+void TestControllerLink::panelCommandNotHeldBehindJobRoomWait()
 {
-    // A job line waits for room for as long as the board answers "M117"; it
-    // holds the send lock meanwhile.
+    // A job line waits for room for as long as the board answers "M117",
+    // without holding the send lock meanwhile: a command from the panel is
+    // served on the terms of its own wait for room (three polls), not held
+    // for the lock's minute and lost.
     LinkFixture fx;
     QVERIFY(fx.isValid());
     fx.sim().setBusyForever(true);
@@ -195,19 +202,38 @@ void TestControllerLink::asyncPassesWhileRoomWaitHoldsSendLock()
     QTRY_VERIFY_WITH_TIMEOUT(fx.received(true).count("M117") >= 7, 20000);
 
     QString reply;
-    QElapsedTimer t;
-    t.start();
     QCOMPARE(fx.link()->serialSendCode("M105", reply, true), 0);   // the port lock alone
     QVERIFY(reply.startsWith("T0:"));
-    t.restart();
-    QCOMPARE(fx.link()->serialSendCode("G1 Z5", reply), -1);        // 60 s lock time-out, here 0.6 s
-    QVERIFY2(t.elapsed() >= 550, qPrintable(QString::number(t.elapsed())));
-    QVERIFY(!fx.received().contains("G1 Z5"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("try\\s+4\\s+times and abort"));
+    QCOMPARE(fx.link()->serialSendCode("M900 L0 T5", reply), -1);
+    QVERIFY(!fx.received().contains("M900 L0 T5"));
 
-    fx.link()->slo_printingQuit();                                  // cancel ends the wait
+    // With room again, a panel command goes out while the job still runs.
+    fx.sim().setBusyForever(false);
+    QCOMPARE(fx.link()->serialSendCode("M900 L1 T5", reply), 0);
+    QTRY_VERIFY(over);
+    QCOMPARE(fx.link()->jobEnd(), SerialObject::JobEndOfFile);
+    QVERIFY(fx.received().contains("M900 L1 T5"));
+    QCOMPARE(fx.sim().outputs().light[1], 5);
+}
+
+void TestControllerLink::cancelEndsJobRoomWait()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setBusyForever(true);
+    const QString job = fx.writeJob("busy.gcode", "G1 X1 F1000\nG1 X2 F1000\n");
+    std::atomic<bool> over{false};
+    QObject::connect(fx.link(), &SerialObject::printOver, fx.link(), [&] { over = true; }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(job); });
+    QTRY_VERIFY_WITH_TIMEOUT(fx.received(true).count("M117") >= 7, 20000);
+    fx.link()->slo_printingQuit();
     QTRY_VERIFY(over);
     QVERIFY(!fx.link()->getJobIsFailed());
+    QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
     QVERIFY(!fx.received().contains("G1 X1 F1000"));
+    // The fan goes off at once, without waiting for room in the full buffer.
+    QCOMPARE(fx.received().last(), QByteArray("M107"));
 }
 
 void TestControllerLink::lineFaults_data()
@@ -247,7 +273,7 @@ void TestControllerLink::lineFaults()
     // The next request gets its own reply.
     fx.sim().setReplyFault(ControllerSim::NoReplyFault);
     QCOMPARE(fx.link()->serialSendCode("M114", reply), 0);
-    QVERIFY2(reply.startsWith("X:"), qPrintable(reply));
+    QVERIFY2(reply.startsWith("ok X:"), qPrintable(reply));
     QCOMPARE(fx.link()->serialSendCode("M117", reply), 0);
     QCOMPARE(reply, QString("ok 32"));
 }
@@ -264,6 +290,82 @@ void TestControllerLink::portAppearingLaterIsOpened()
     QString reply;
     QCOMPARE(link.serialSendCode("M117", reply), 0);
     QCOMPARE(reply, QString("ok 32"));
+}
+
+void TestControllerLink::controlBytesPassThrough()
+{
+    // XON/XOFF, interrupt and quit characters in a reply are data: they
+    // neither stop the line nor vanish nor raise a signal.
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    const QByteArray odd = QByteArray("ok ") + char(0x13) + char(0x03) + char(0x1c) + char(0x11) + char(0x7f) + '\r';
+    fx.sim().setReplyOverride("M119", odd);
+    QString reply;
+    QCOMPARE(fx.link()->serialSendCode("M119", reply, true), 0);
+    QCOMPARE(reply.toLatin1(), odd);
+    // The line still carries requests and replies both ways.
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fx.link()->serialSendCode("M117", reply, true), 0);
+        QCOMPARE(reply, QString("ok 32"));
+    }
+    QCOMPARE(fx.received(true), (QList<QByteArray>{"M119", "M117", "M117", "M117"}));
+}
+
+void TestControllerLink::stopEndsEveryWait_data()
+{
+    QTest::addColumn<QString>("blockedIn");
+    QTest::newRow("reply of a homing move") << "reply";
+    QTest::newRow("room in the buffer") << "room";
+    QTest::newRow("job line waiting for room") << "job room";
+    QTest::newRow("paused job") << "pause";
+    QTest::newRow("procedure sleep") << "sleep";
+}
+
+void TestControllerLink::stopEndsEveryWait()
+{
+    // At the program's own pace (time scale 1) each of these waits lasts
+    // minutes or for ever; a stop ends it within about a second.
+    QFETCH(QString, blockedIn);
+    LinkFixture fx({}, "1");
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    std::atomic<bool> returned{false};
+    std::function<void()> work;
+    if (blockedIn == "reply") {
+        fx.sim().setReplyFault(ControllerSim::Silence);
+        work = [&] { QString r; fx.link()->serialSendCode("G162 X Y F2000", r); };
+    } else if (blockedIn == "room") {
+        fx.sim().setBusyForever(true);
+        work = [&] { QString r; fx.link()->serialSendCode("G1 X1", r); };
+    } else if (blockedIn == "job room") {
+        fx.sim().setBusyForever(true);
+        const QString job = fx.writeJob("room.gcode", "G1 X1\n");
+        work = [&fx, job] { fx.link()->serialPrint(job); };
+    } else if (blockedIn == "pause") {
+        const QString job = fx.writeJob("pause.gcode", "G1 X1\nG1 X2\n");
+        fx.link()->slo_printingPause();
+        work = [&fx, job] { fx.link()->serialPrint(job); };
+    } else {
+        work = [&] { fx.link()->slo_coordinateAtPre(); };
+    }
+    fx.postToLink([&] {
+        work();
+        returned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.received(true).isEmpty(), 20000);
+    if (blockedIn == "pause")
+        QTRY_VERIFY_WITH_TIMEOUT(fx.link()->isPrintingPause(), 20000);
+    QVERIFY(!returned);
+    QElapsedTimer t;
+    t.start();
+    fx.link()->requestStop();
+    QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    // Nothing goes out after the stop.
+    const int before = fx.received(true).size();
+    QString r;
+    QCOMPARE(fx.link()->serialSendCode("M105", r, true), -1);
+    QCOMPARE(fx.received(true).size(), before);
 }
 
 QTEST_GUILESS_MAIN(TestControllerLink)

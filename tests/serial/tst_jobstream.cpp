@@ -84,6 +84,15 @@ private slots:
     void failedJobs();
     void quitEndsPauseLineWait();
     void jobLineWaitsOutFullBuffer();
+    void lostReplyRunsLineOnce_data();
+    void lostReplyRunsLineOnce();
+    void cancelEndsSilentExchange();
+    void unreadablePosition_data();
+    void unreadablePosition();
+    void autoLevelRewritesOnlyMoves_data();
+    void autoLevelRewritesOnlyMoves();
+    void lineEndsAndTabs_data();
+    void lineEndsAndTabs();
 };
 
 void TestJobStream::longJobArrivesAsRulesSay()
@@ -379,6 +388,7 @@ void TestJobStream::cancelRunningAndParked()
         QObject::disconnect(c);
         QCOMPARE(fx.received(), withFrame({"G1 X1", "G1 X2"}));
         QVERIFY(!fx.link()->getJobIsFailed());
+        QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
     }
     // The page's stop sequence runs on the link thread after the job.
     fx.sim().clearReceived();
@@ -454,6 +464,7 @@ void TestJobStream::failedJobs()
     QVERIFY(fx.link()->getJobIsFailed());
     QVERIFY2(fx.link()->getJobFailReason().contains(reason), qPrintable(fx.link()->getJobFailReason()));
     QVERIFY(!fx.link()->getGcodeIsError());
+    QCOMPARE(fx.link()->jobEnd(), SerialObject::JobFailed);
     const QList<QByteArray> got = fx.received();
     QVERIFY(!got.contains("G1 X3"));
     if (what == "missing")
@@ -499,6 +510,218 @@ void TestJobStream::jobLineWaitsOutFullBuffer()
     QVERIFY(!fx.link()->getJobIsFailed());
     const QList<QByteArray> got = fx.received();
     QCOMPARE(got.mid(got.size() - 3), (QList<QByteArray>{"G1 X1 F1000", "G1 X2 F1000", "M107"}));
+}
+
+
+void TestJobStream::lostReplyRunsLineOnce_data()
+{
+    QTest::addColumn<QByteArray>("job");
+    QTest::addColumn<QByteArray>("lost");       // the line whose reply the board drops once
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("x");              // where the head ends (without the stop sequence)
+    QTest::newRow("relative move") << QByteArray("G91\nG1 X10 F600\nG1 X10 F600\n") << QByteArray("G1 X10 F600")
+                                   << 1 << true << 10.0;
+    QTest::newRow("absolute move") << QByteArray("G90\nG1 X10 F600\nG1 X20 F600\n") << QByteArray("G1 X10 F600")
+                                   << 2 << false << 20.0;
+    QTest::newRow("relative extrusion") << QByteArray("G90\nM83\nG1 X10 E1 F600\nG1 X20 E1 F600\n")
+                                        << QByteArray("G1 X10 E1 F600") << 1 << true << 10.0;
+    QTest::newRow("absolute extrusion") << QByteArray("G90\nM82\nG1 X10 E1 F600\nG1 X20 E2 F600\n")
+                                        << QByteArray("G1 X10 E1 F600") << 2 << false << 20.0;
+    QTest::newRow("back to absolute") << QByteArray("G91\nG1 X5 F600\nG90\nG1 X10 F600\nG1 X20 F600\n")
+                                      << QByteArray("G1 X10 F600") << 2 << false << 20.0;
+}
+
+void TestJobStream::lostReplyRunsLineOnce()
+{
+    // The board runs the line but its reply never comes: the line may go out
+    // again only when running it twice changes nothing; otherwise the job fails
+    // and the machine is stopped.
+    QFETCH(QByteArray, job);
+    QFETCH(QByteArray, lost);
+    QFETCH(int, sends);
+    QFETCH(bool, fails);
+    QFETCH(double, x);
+    LinkFixture fx({}, "0.001");
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("lost.gcode", job);
+    fx.sim().setReplyFaultOn(lost);
+    fx.sim().setReplyFault(ControllerSim::Silence, 1);
+    JobWatch watch(fx.link());
+    double xAtEnd = 0;
+    QObject::connect(fx.link(), &SerialObject::printOver, fx.link(), [&] { xAtEnd = fx.sim().position(0); },
+                     Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY_WITH_TIMEOUT(watch.over, 30000);
+    const QList<QByteArray> got = fx.received();
+    QCOMPARE(got.count(lost), sends);
+    QCOMPARE(fx.link()->getJobIsFailed(), fails);
+    QCOMPARE(fx.link()->jobEnd(), fails ? SerialObject::JobFailed : SerialObject::JobEndOfFile);
+    if (fails) {
+        QVERIFY2(fx.link()->getJobFailReason().contains("no reply"), qPrintable(fx.link()->getJobFailReason()));
+        QVERIFY(got.contains("G162 X Y F2500"));    // the stop sequence ran
+    } else {
+        QCOMPARE(xAtEnd, x);
+    }
+    if (fails)
+        QCOMPARE(got.mid(got.indexOf(lost) + 1, 2), (QList<QByteArray>{"M107", "M112"}));
+}
+
+void TestJobStream::cancelEndsSilentExchange()
+{
+    // The board drops the reply to a line; a cancel meanwhile ends the wait
+    // at once and the line does not go out again.
+    LinkFixture fx({}, "1");
+    QVERIFY(fx.isValid());
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("silent.gcode", "G90\nG1 X1 F600\nG1 X2 F600\nG1 X3 F600\n");
+    fx.sim().setReplyFaultOn("G1 X2 F600");
+    fx.sim().setReplyFault(ControllerSim::Silence, 1);
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY_WITH_TIMEOUT(fx.received().contains("G1 X2 F600"), 20000);
+    QElapsedTimer t;
+    t.start();
+    fx.link()->slo_printingQuit();
+    fx.link()->slot_resetPrintingPause();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.over, 20000);
+    // The reply window is 5 s and the line would go out twice more: the
+    // cancel takes about a second (one read) at most.
+    QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(fx.received(), withFrame({"G90", "G1 X1 F600", "G1 X2 F600"}));
+    QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
+}
+
+void TestJobStream::unreadablePosition_data()
+{
+    QTest::addColumn<QByteArray>("m114");
+    QTest::addColumn<QList<QByteArray>>("lift");
+    QTest::addColumn<QList<QByteArray>>("restore");     // empty: the job cannot be resumed
+    QTest::newRow("Z ends the line") << QByteArray("ok X:10 Y:20 Z:10")
+                                     << QList<QByteArray>{"G1 Z11"}
+                                     << QList<QByteArray>{"G1 X11 F1200", "G1 Y21 F1200", "G1 Z10 F1200", "G92 E0"};
+    QTest::newRow("bare ok") << QByteArray("ok") << QList<QByteArray>{"G91", "G1 Z1", "G90"} << QList<QByteArray>{};
+    QTest::newRow("no Y") << QByteArray("ok X:10 Z:10 A:0") << QList<QByteArray>{"G91", "G1 Z1", "G90"}
+                          << QList<QByteArray>{};
+    QTest::newRow("Z not a number") << QByteArray("ok X:10 Y:20 Z:-- A:0") << QList<QByteArray>{"G91", "G1 Z1", "G90"}
+                                    << QList<QByteArray>{};
+}
+
+void TestJobStream::unreadablePosition()
+{
+    QFETCH(QByteArray, m114);
+    QFETCH(QList<QByteArray>, lift);
+    QFETCH(QList<QByteArray>, restore);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    fx.link()->setPrintTemperature(200, 60);
+    fx.sim().setReplyOverride("M114", m114);
+    const QString path = fx.writeJob("z.gcode", "G90\nG1 Z10 F600\nG1 X11 Y21 F1200\nG1 X12 Y22\n");
+    JobWatch watch(fx.link());
+    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+        if (p == 75)
+            fx.link()->slo_printingPause();
+    }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(fx.link()->isPrintingPause());
+    const QList<QByteArray> parked = QList<QByteArray>{"G90", "G1 Z10 F600", "G1 X11 Y21 F1200", "M114"} + lift
+        + QList<QByteArray>{"G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E-1"};
+    QCOMPARE(fx.received(), (QList<QByteArray>{"M106", "M142 T40"} + parked));
+    QCOMPARE(fx.link()->pausePositionKnown(), !restore.isEmpty());
+
+    fx.sim().clearReceived();
+    fx.link()->slo_setXYZAFromPause();
+    fx.link()->slo_printingContinue();
+    if (restore.isEmpty()) {
+        // Nothing moves back to a guessed place, and the job stays paused until cancelled.
+        QVERIFY(fx.received().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(fx.link()->isPrintingPause());
+        QVERIFY(!watch.over);
+        fx.link()->slo_printingQuit();
+        QTRY_VERIFY(watch.over);
+        QCOMPARE(fx.received(), (QList<QByteArray>{"M107"}));
+        QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
+    } else {
+        QTRY_VERIFY(watch.over);
+        QCOMPARE(fx.received(), restore + (QList<QByteArray>{"G1 X12 Y22", "M107"}));
+        QCOMPARE(fx.link()->jobEnd(), SerialObject::JobEndOfFile);
+    }
+}
+
+void TestJobStream::autoLevelRewritesOnlyMoves_data()
+{
+    QTest::addColumn<QList<QByteArray>>("first");       // a job run before (its last height must not carry over)
+    QTest::addColumn<QList<QByteArray>>("job");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::newRow("homing keeps its words") << QList<QByteArray>{} << QList<QByteArray>{"G1 Z0.3 F600", "G161 X Y F2000", "G162 X Y F2000"}
+                                            << QList<QByteArray>{"G1 Z0.3 F600", "G161 X Y F2000", "G162 X Y F2000"};
+    QTest::newRow("nothing before the first Z") << QList<QByteArray>{} << QList<QByteArray>{"G1 X10 Y10 F6000", "G1 Z0.3 F600", "G1 X20 Y20 F6000"}
+                                                << QList<QByteArray>{"G1 X10 Y10 F6000", "G1 Z0.3 F600", "G1 X20 Y20 Z0.3 F6000"};
+    QTest::newRow("a G1 move with E") << QList<QByteArray>{} << QList<QByteArray>{"G1 Z0.4 F600", "G1 X5 Y5 E1"}
+                                      << QList<QByteArray>{"G1 Z0.4 F600", "G1 X5 Y5 Z0.4 E1"};
+    QTest::newRow("G10 is no move") << QList<QByteArray>{} << QList<QByteArray>{"G1 Z0.4 F600", "G10 X5 F100"}
+                                    << QList<QByteArray>{"G1 Z0.4 F600", "G10 X5 F100"};
+    QTest::newRow("second job starts afresh") << QList<QByteArray>{"G1 Z5 F600", "G1 X1 Y1 F6000"}
+                                              << QList<QByteArray>{"G1 X10 Y10 F6000"} << QList<QByteArray>{"G1 X10 Y10 F6000"};
+}
+
+void TestJobStream::autoLevelRewritesOnlyMoves()
+{
+    QFETCH(QList<QByteArray>, first);
+    QFETCH(QList<QByteArray>, job);
+    QFETCH(QList<QByteArray>, sent);
+    LinkFixture fx({{"autoLevel", "on"}});
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    if (!first.isEmpty()) {
+        const QString before = fx.writeJob("before.gcode", lines(first));
+        JobWatch watch(fx.link());
+        fx.postToLink([&] { fx.link()->serialPrint(before); });
+        QTRY_VERIFY(watch.over);
+        fx.sim().clearReceived();
+    }
+    const QString path = fx.writeJob("level.gcode", lines(job));
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(fx.received(), withFrame(sent));
+}
+
+void TestJobStream::lineEndsAndTabs_data()
+{
+    QTest::addColumn<QByteArray>("job");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("tabs") << QByteArray("G1\tX10\tY10\tF1200\n") << QList<QByteArray>{"G1 X10 Y10 F1200"} << 1;
+    QTest::newRow("CR only") << QByteArray("G90\rG1 X1 F600\rG1 X2 F600\r")
+                             << QList<QByteArray>{"G90", "G1 X1 F600", "G1 X2 F600"} << 3;
+    QTest::newRow("CR LF") << QByteArray("G90\r\nG1 X1 F600\r\nG1 X2 F600") << QList<QByteArray>{"G90", "G1 X1 F600", "G1 X2 F600"} << 3;
+    QTest::newRow("mixed") << QByteArray("G90\rG1 X1 F600\nG1 X2 F600\r\n\r\nG1 X3 F600")
+                           << QList<QByteArray>{"G90", "G1 X1 F600", "G1 X2 F600", "G1 X3 F600"} << 5;
+}
+
+void TestJobStream::lineEndsAndTabs()
+{
+    QFETCH(QByteArray, job);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(int, rows);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("ends.gcode", job);
+    JobWatch watch(fx.link());
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(watch.over);
+    QCOMPARE(fx.received(), withFrame(sent));
+    QCOMPARE(fx.link()->getTotalLineNumber(), rows);
+    QCOMPARE(watch.progress.last(), 100.0);
 }
 
 QTEST_GUILESS_MAIN(TestJobStream)

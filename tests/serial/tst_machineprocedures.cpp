@@ -5,6 +5,7 @@
 #include "StatusManager/StatusManager.h"
 #include "serial/SerialObject.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -40,6 +41,8 @@ private slots:
     void fixedSequences();
     void levellingAidSendsOnlyWhileEnabled();
     void levellingAidPollsAndFails();
+    void startUpHomingWithLostReplies_data();
+    void startUpHomingWithLostReplies();
 };
 
 void TestMachineProcedures::probingFindsTiltedBed()
@@ -297,6 +300,44 @@ void TestMachineProcedures::levellingAidPollsAndFails()
     QTRY_VERIFY(failed);
     QCOMPARE(fx.received().count("M116"), 10);
     QVERIFY(fx.received().contains("G1 Z-0.1"));
+}
+
+void TestMachineProcedures::startUpHomingWithLostReplies_data()
+{
+    QTest::addColumn<QByteArray>("lost");       // the request whose replies the board drops (empty: all)
+    QTest::addColumn<int>("count");              // how many of its replies (-1: all)
+    QTest::addColumn<QList<QByteArray>>("sent");
+    const QList<QByteArray> all = {"M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91",
+                                   "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 X Y F2000", "M18"};
+    // The relative move ran; running it again would move the head 5 mm more.
+    QTest::newRow("relative move") << QByteArray("G1 X-5 Y-5 Z-5 F2000") << 1 << all;
+    // The arm angle is set again: the same angle.
+    QList<QByteArray> twice = all;
+    twice.insert(1, "M142 T40");
+    QTest::newRow("arm angle") << QByteArray("M142 T40") << 1 << twice;
+    // A board that never answers: three tries of the first command, then
+    // one question whether it answers at all, and the homing is given up.
+    QTest::newRow("silent board") << QByteArray() << -1 << QList<QByteArray>{"M142 T40", "M142 T40", "M142 T40"};
+}
+
+void TestMachineProcedures::startUpHomingWithLostReplies()
+{
+    QFETCH(QByteArray, lost);
+    QFETCH(int, count);
+    QFETCH(QList<QByteArray>, sent);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setReplyFaultOn(lost);
+    fx.sim().setReplyFault(ControllerSim::Silence, count);
+    if (count < 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not answer"));
+    QElapsedTimer t;
+    t.start();
+    fx.link()->hostHandleStartUp();       // on the GUI thread, as at start-up
+    // Silent, each of its nine commands would hold the panel for the long
+    // window three times over; here it is free in a few reply windows.
+    QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(fx.received(), sent);
 }
 
 QTEST_GUILESS_MAIN(TestMachineProcedures)

@@ -21,11 +21,9 @@ class FarEnd
 public:
     explicit FarEnd(const DeviceRootFixture &fx)
     {
+        // A fresh tty's settings: the port must make the line raw itself.
         char name[256] = {0};
-        struct termios raw;
-        memset(&raw, 0, sizeof raw);
-        cfmakeraw(&raw);
-        if (openpty(&m_master, &m_slave, name, &raw, nullptr) < 0)
+        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) < 0)
             return;
         fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
         QFile::remove(fx.host("/dev/ttyO1"));
@@ -37,6 +35,13 @@ public:
         ::close(m_slave);
     }
     bool isValid() const { return m_ok; }
+    struct termios settings() const
+    {
+        struct termios t;
+        memset(&t, 0, sizeof t);
+        tcgetattr(m_slave, &t);
+        return t;
+    }
     void write(const QByteArray &bytes) const
     {
         QVERIFY(::write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size());
@@ -80,6 +85,8 @@ private slots:
     void fullBufferWithoutLineEndFails();
     void openAndCloseAreIdempotent();
     void missingDeviceFailsOpen();
+    void lineIsRaw_data();
+    void lineIsRaw();
 };
 
 void TestSerial::requestFraming_data()
@@ -227,6 +234,38 @@ void TestSerial::missingDeviceFailsOpen()
     QCOMPARE(port.open(), -ENOENT);
     QVERIFY(!port.isOpen());
     QVERIFY(port.send("M105") < 0);
+}
+
+void TestSerial::lineIsRaw_data()
+{
+    // Each of these, left on, changes or stops the bytes on the line or turns
+    // one into a signal.
+    QTest::addColumn<int>("which");     // 0 input, 1 output, 2 local flags
+    QTest::addColumn<uint>("flag");
+    QTest::newRow("IXON") << 0 << uint(IXON);
+    QTest::newRow("IXOFF") << 0 << uint(IXOFF);
+    QTest::newRow("IXANY") << 0 << uint(IXANY);
+    QTest::newRow("ICRNL") << 0 << uint(ICRNL);
+    QTest::newRow("ISTRIP") << 0 << uint(ISTRIP);
+    QTest::newRow("OPOST") << 1 << uint(OPOST);
+    QTest::newRow("ISIG") << 2 << uint(ISIG);
+    QTest::newRow("IEXTEN") << 2 << uint(IEXTEN);
+    QTest::newRow("ICANON") << 2 << uint(ICANON);
+    QTest::newRow("ECHO") << 2 << uint(ECHO);
+}
+
+void TestSerial::lineIsRaw()
+{
+    QFETCH(int, which);
+    QFETCH(uint, flag);
+    DeviceRootFixture fx({}, "0.01");
+    FarEnd far(fx);
+    QVERIFY(far.isValid());
+    Serial port("/dev/ttyO1", "~", "\r\n");
+    QCOMPARE(port.open(), 0);
+    const struct termios t = far.settings();
+    const tcflag_t flags = which == 0 ? t.c_iflag : (which == 1 ? t.c_oflag : t.c_lflag);
+    QCOMPARE(flags & flag, tcflag_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestSerial)

@@ -50,6 +50,10 @@ private slots:
     void tiltedBedStopsProbe();
     void pacedExchangeTakesWireTime();
     void logsEveryLine();
+    void refusesUnframedLines_data();
+    void refusesUnframedLines();
+    void heaterErrorFault();
+    void keepsOutputs();
 };
 
 void TestControllerSim::replyForms()
@@ -57,7 +61,7 @@ void TestControllerSim::replyForms()
     Board b;
     QVERIFY(b.ok);
     QVERIFY(QRegularExpression("^T0:\\d+/\\d+ B:\\d+/\\d+ C:\\d+ ok$").match(QString(b.ask("M105"))).hasMatch());
-    QCOMPARE(b.ask("M114"), QByteArray("X:0.000 Y:0.000 Z:150.000 A:0.000 ok"));
+    QCOMPARE(b.ask("M114"), QByteArray("ok X:0.000 Y:0.000 Z:150.000 A:0.000"));
     QCOMPARE(b.ask("M116").at(3), 'F');
     QCOMPARE(b.ask("M117"), QByteArray("ok 32"));
     QCOMPARE(b.ask("M121").at(3), 'F');
@@ -76,12 +80,12 @@ void TestControllerSim::movesTakeTime()
     QCOMPARE(b.ask("M121").at(3), 'T');
     QCOMPARE(b.ask("M122").at(3), 'F');                       // Z and the extruder stand
     QTRY_COMPARE(b.ask("M121").at(3), 'F');
-    QCOMPARE(b.ask("M114"), QByteArray("X:100.000 Y:0.000 Z:150.000 A:0.000 ok"));
+    QCOMPARE(b.ask("M114"), QByteArray("ok X:100.000 Y:0.000 Z:150.000 A:0.000"));
     b.ask("G92 X10");
-    QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:10.000 "));
+    QTRY_COMPARE(b.ask("M114").left(12), QByteArray("ok X:10.000 "));
     b.ask("G91");
     b.ask("G1 X5 F6000");
-    QTRY_COMPARE(b.ask("M114").left(9), QByteArray("X:15.000 "));
+    QTRY_COMPARE(b.ask("M114").left(12), QByteArray("ok X:15.000 "));
     b.ask("G90");
     b.ask("G162 X Y F6000");                                   // end stops
     QTRY_COMPARE(b.ask("M121").at(3), 'F');
@@ -190,6 +194,68 @@ void TestControllerSim::logsEveryLine()
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d G1 X1 F600$").match(QString(lines[1])).hasMatch());
+}
+
+void TestControllerSim::refusesUnframedLines_data()
+{
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::newRow("no prompt") << QByteArray("");
+    QTest::newRow("prompt twice") << QByteArray("~~");
+}
+
+void TestControllerSim::refusesUnframedLines()
+{
+    // A request the board does not take as one is neither run nor answered.
+    QFETCH(QByteArray, prompt);
+    Board b;
+    QVERIFY(b.ok);
+    b.port.close();
+    Serial bare("/dev/ttyO1", prompt.toStdString(), "\r\n");
+    QCOMPARE(bare.open(), 0);
+    QCOMPARE(bare.send("M104 S200"), 0);
+    std::string reply;
+    QCOMPARE(bare.recv(reply, 300, 300, nullptr), -1);
+    QVERIFY(b.sim.receivedLines().isEmpty());
+    QCOMPARE(b.sim.refusedLines(), (QList<QByteArray>{prompt + "M104 S200"}));
+    bare.close();
+    QCOMPARE(b.port.open(), 0);
+    QVERIFY(b.ask("M105").startsWith("T0:25/0 "));     // the target was never set
+}
+
+void TestControllerSim::heaterErrorFault()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setHeaterError(3);
+    QVERIFY(QRegularExpression("^T0:\\d+/\\d+ B:\\d+/\\d+ C:\\d+ E:3$").match(QString(b.ask("M105"))).hasMatch());
+    b.sim.setHeaterError(0);
+    QVERIFY(b.ask("M105").endsWith(" ok"));
+}
+
+void TestControllerSim::keepsOutputs()
+{
+    Board b;
+    QVERIFY(b.ok);
+    for (const char *c : {"M17", "M106", "M150 R40", "M152 R95", "M148 S11", "M900 L0 T5", "M900 L1 T3", "M906"})
+        QCOMPARE(b.ask(c), QByteArray("ok"));
+    MachineModel::Outputs o = b.sim.outputs();
+    QVERIFY(o.motorsOn);
+    QCOMPARE(o.partFan, 255);
+    QCOMPARE(o.chamberFan, 40);
+    QCOMPARE(o.coolingFan, 95);
+    QCOMPARE(o.buzzer, 11);
+    QCOMPARE(o.light[0], 5);
+    QCOMPARE(o.light[1], 3);
+    QCOMPARE(o.levelStores, 1);
+    for (const char *c : {"M18", "M107", "M150 R0", "M152 R0"})
+        b.ask(c);
+    o = b.sim.outputs();
+    QVERIFY(!o.motorsOn);
+    QCOMPARE(o.partFan + o.chamberFan + o.coolingFan, 0);
+    // The log tells the outputs after each switch, apart from the requests.
+    QFile log(b.fx.host("/sim/controller.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("# motors=off fan=0 chamber_fan=0 cooling_fan=0"));
 }
 
 QTEST_GUILESS_MAIN(TestControllerSim)

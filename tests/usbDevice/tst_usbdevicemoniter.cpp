@@ -19,7 +19,7 @@ namespace {
 
 const QString kFolder = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice");
 const QByteArray kM105 = "T0:25/0 B:24/0 C:23 ok";
-const QByteArray kM114 = "X:1.00 Y:2.00 Z:3.00 A:0.00 ok";
+const QByteArray kM114 = "ok X:1.00 Y:2.00 Z:3.00 A:0.00";
 
 QByteArray H(const char *code)
 {
