@@ -214,6 +214,9 @@ HostManager::~HostManager()
 
 void HostManager::requestStop()
 {
+    // First the link: the GUI thread or a worker may be waiting on the board.
+    if (m_serialObj)
+        m_serialObj->requestStop();
     if (m_sendTempSerial)
         m_sendTempSerial->stopPolling();
     if (m_SSIDMonitor)
