@@ -1,155 +1,401 @@
 #include "manager/BuildManager.h"
 
+#include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/BuildWorks/USBWork.h"
-#include "classParts/NamedScene.h"
+#include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
+#include "lib/Gpio.h"
+#include "manager/HostManager.h"
 #include "serial/SerialObject.h"
+#include "sparkCloud/Polar3D.h"
+#include "sparkCloud/SparkObj.h"
+#include "tool/ReadFileGetGcodeTime.h"
+#include "tool/ReadFileGetTemp.h"
+#include "tool/assistantFuncs.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsScene>
+#include <QThread>
+#include <QTimer>
 
-BuildManager::BuildManager(QWidget *parent) : QWidget(parent)
+#include <cmath>
+
+namespace {
+
+const QString kStore = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model");
+const QString kReceived = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice");
+const QString kCameraVideo = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraVideo");
+const QString kStartSound = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/soundFile/startBuild.wav");
+constexpr unsigned kRunoutGpio = 23;
+// A worker thread that has finished its one read ends at once; the bound
+// only keeps a stuck one from holding the panel.
+constexpr int kReaderStopMs = 5000;
+constexpr int kLinkStopMs = 1500;
+
+StatusManager *hub()
 {
-    m_rfidInfo = rfid_Message_List::readerDefaults();
-    m_scene = namedPageScene(QStringLiteral("BuildMachinePage"));
-    ButtonBase *home = namedPageButton(m_scene, QStringLiteral("HOME"), 0);
-    connect(home, &ButtonBase::released, this, &BuildManager::backToHome);
-    m_view = new ViewBase(m_scene);
+    return Singleton<StatusManager>::instance();
+}
+
+// A worker thread whose result is no longer wanted is left to finish its read
+// and then removes itself and its worker: a thread is never deleted while it runs.
+void letFinish(QThread *thread, QObject *worker)
+{
+    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->quit();
+}
+
+void endReader(QThread *thread, const char *what)
+{
+    thread->quit();
+    if (!thread->wait(kReaderStopMs))
+        qCritical() << "BuildManager: the" << what << "reader thread did not end within" << kReaderStopMs << "ms";
+}
+
+bool isMultiplierSound(float m)
+{
+    return std::isfinite(m) && m > 0.0f && m <= 3.0f;
+}
+
+}  // namespace
+
+BuildManager::BuildManager(QWidget *parent)
+    : QWidget(parent), m_savePrintTimeCount(DeviceRoot::path(QStringLiteral("/opt/var/settings.conf")), QSettings::IniFormat)
+{
+    m_view = new ViewBase(m_buildMachinePage.scene());
     m_view->setGeometry(-427, -240, 854, 480);
     m_view->rotate(270);
-    m_usb = new USBWork();
-
+    m_isDemoOnPre = PickSettingsConf().isDemoOn();
+    usbObjInit();
     serialInit();
-    buildingPageCntInit();
+    connectInit();
+    initRFID();
+    m_cmdWaitTimer = new QTimer(this);
+    connect(m_cmdWaitTimer, &QTimer::timeout, this, [] { qDebug() << "BuildManager: remote command wait"; });
 }
 
 BuildManager::~BuildManager()
 {
+    delete m_usbObj;
     // A job or procedure still running on the link ends at its next check.
-    m_serialObj->slo_printingQuit();
-    m_serialThread.quit();
-    if (!m_serialThread.wait(1500)) {
+    m_serial->slo_printingQuit();
+    m_threadSerial->quit();
+    if (!m_threadSerial->wait(kLinkStopMs)) {
         // The thread cannot be destroyed while it runs; the program's stop
         // bound ends a process that stays stuck here.
-        qCritical() << "BuildManager: the controller link thread did not end within 1500 ms";
-        m_serialThread.wait();
+        qCritical() << "BuildManager: the controller link thread did not end within" << kLinkStopMs << "ms";
+        m_threadSerial->wait();
     }
-    delete m_serialObj;
-    delete m_usb;
+    delete m_serial;
+    delete m_threadSerial;
+    for (QThread *t : {m_threadGetTemperature, m_threadGetGcodeTime})
+        if (t)
+            endReader(t, "job file");
+    delete m_getTemperature;
+    delete m_threadGetTemperature;
+    delete m_getGcodeTime;
+    delete m_threadGetGcodeTime;
     delete m_view;
-    delete m_scene;
+}
+
+void BuildManager::usbObjInit()
+{
+    m_usbObj = new USBWork();
+    connect(m_usbObj, &USBWork::noUSB, this, &BuildManager::noUSB);
+    connect(m_usbObj, &USBWork::USBOk, this, &BuildManager::USBOk);
 }
 
 void BuildManager::serialInit()
 {
-    // Made here, on the GUI thread, so the port and GPIO 117 are opened here;
+    // Made here, on the GUI thread, so the port and its GPIO are opened here;
     // its slots then run on the link thread.
-    m_serialObj = new SerialObject;
-    m_serialObj->moveToThread(&m_serialThread);
-    m_serialThread.start(QThread::InheritPriority);
+    m_serial = new SerialObject;
+    m_threadSerial = new QThread;
+    m_serial->moveToThread(m_threadSerial);
+    m_threadSerial->start(QThread::InheritPriority);
+    m_filamentPageBuildPage.setSerialCtl(m_serial);
+    m_buildBuildingPage.setSerialObj(m_serial);
+}
+
+void BuildManager::connectInit()
+{
+    connect(this, &BuildManager::sendFileDirToFiles, &m_buildFilesPage, &BuildFilesPage::getHeadFilesDir);
+    connect(this, &BuildManager::USBOk, &m_buildMachinePage, &BuildMachinePage::USBOk);
+    connect(this, &BuildManager::USBOk, &m_buildPreParePage, &BuildPreparePage::enableCpyToUsb);
+    connect(this, &BuildManager::noUSB, &m_buildMachinePage, &BuildMachinePage::noUSB);
+    connect(this, &BuildManager::noUSB, &m_buildPreParePage, &BuildPreparePage::disableCpyToUsb);
+    connect(this, &BuildManager::noUSB, &m_buildPreParePage, &BuildPreparePage::backFromNoUsb);
+    connect(this, &BuildManager::noUSB, this, &BuildManager::slot_noUsb);
+    connect(&m_notEnoughFilament, &NotEnoughFilament::sig_notEnoughFilamentClose, this,
+            &BuildManager::slot_notEnoughFilamentCloseBuild);
+    connect(&m_notEnoughFilament, &NotEnoughFilament::sig_notEnoughFilamentResume, this,
+            &BuildManager::slot_notEnoughFilamentResumeBuild);
+    connect(&m_notEnoughFilament, &NotEnoughFilament::sig_notEnoughFilamentChange, this,
+            &BuildManager::slot_notEnoughFilamentChangeBuild);
+    connect(&m_notEnoughFilament, &NotEnoughFilament::sig_notEnoughFilamentAdjust, this,
+            &BuildManager::slot_notEnoughFilamentAdjustBuild);
+    machinePageCntInit();
+    filesPageCntInit();
+    preparePageCntInit();
+    buildingPageCntInit();
+}
+
+void BuildManager::machinePageCntInit()
+{
+    BuildMachinePage *m = &m_buildMachinePage;
+    connect(m->bntMachineFiles(), &ButtonBase::released, this, &BuildManager::bntPrinter);
+    connect(m->bntUSBFiles(), &ButtonBase::released, this, &BuildManager::bntUSB);
+    connect(m->bntBackToHome(), &ButtonBase::released, this, &BuildManager::bntBackToHome);
+    connect(m->bntPrintQueue(), &ButtonBase::released, this, &BuildManager::bntPrintQueue);
+    connect(&m_noCloud, &NoConnectCloud::sig_back, this, &BuildManager::slot_clickQueueButNoConnect);
+    connect(&m_queuePage, &QueuePage::sig_back, this, &BuildManager::bntBackToMachine);
+    connect(&m_queuePage, &QueuePage::sig_home, this, &BuildManager::bntBackToHome);
+    connect(&m_queuePage, &QueuePage::sig_noFileQueue, this, &BuildManager::slot_queueNoFile);
+    connect(m, &BuildMachinePage::initCancelledFlag, m_serial, &SerialObject::slo_printCtlInit);
+    connect(m, &BuildMachinePage::initCancelledFlag, this, &BuildManager::sig_bedClearSignal);
+    connect(m, &BuildMachinePage::sig_clearBed, this, &BuildManager::sig_clearBedForHost);
+    connect(m, &BuildMachinePage::steerBadForHelp, this, &BuildManager::sig_steerBadForHelp);
+    connect(m, &BuildMachinePage::steerBadForHelp, this, &BuildManager::bntBackToMachine);
+    connect(m, &BuildMachinePage::startToHoming, this, &BuildManager::sig_startToHoming);
+    connect(m, &BuildMachinePage::sig_countClickTurnOff, this, &BuildManager::sig_countClickTurnOffBuildView);
+    connect(m_usbObj, &USBWork::sig_sendUSBSize, m, &BuildMachinePage::getUSB_size);
+    connect(this, &BuildManager::sig_sendPrinterSize, m, &BuildMachinePage::getPrinter_size);
+    connect(m, &BuildMachinePage::sig_clickAcceptNoFilament, this, &BuildManager::slot_clickAcceptNoFilament);
+}
+
+void BuildManager::filesPageCntInit()
+{
+    connect(&m_buildFilesPage, &BuildFilesPage::sig_back, this, &BuildManager::bntBackToMachine);
+    connect(m_buildFilesPage.bntBackToHome(), &ButtonBase::released, this, &BuildManager::bntBackToHome);
+    connect(&m_buildFilesPage, &BuildFilesPage::sendDir, this, &BuildManager::bntChooseFileOk);
+    connect(&m_buildFilesPage, &BuildFilesPage::sendFileDir, this, &BuildManager::bntChoose3DFileOk);
+    connect(&m_buildFilesPage, &BuildFilesPage::sendFileDir, this, &BuildManager::getFileInfo);
+}
+
+void BuildManager::preparePageCntInit()
+{
+    BuildPreparePage *p = &m_buildPreParePage;
+    connect(p->bntBackToHome(), &ButtonBase::released, this, &BuildManager::bntBackToHome);
+    connect(p->bntBackToChooseFile(), &ButtonBase::released, this, &BuildManager::bntBackToChooseFile);
+    connect(p, &BuildPreparePage::deleteFile, this, &BuildManager::bntBackToChooseFile);
+    connect(p, &BuildPreparePage::sig_sendFileInfo, &m_buildBuildingPage, &BuildBuildingPage::getPictureFileInfo);
+    connect(p->bntBuildPro(), &ButtonBase::released, this, &BuildManager::buildingCountStart);
+    connect(p->bntBuildPro(), &ButtonBase::released, this, &BuildManager::bntStartBuildingPre);
+    connect(p, &BuildPreparePage::sig_isPrintingFromPolar, this, &BuildManager::slot_returnPrintIsPolar);
+    connect(this, &BuildManager::sig_coordinate, m_serial, &SerialObject::slo_setCoordinate);
+    connect(this, &BuildManager::sig_coordinate, &m_buildBuildingPage, &BuildBuildingPage::setStartHeating);
+    connect(this, &BuildManager::sig_coordinate, &m_buildBuildingPage, &BuildBuildingPage::addWaitTip);
+    connect(&m_buildBuildingPage, &BuildBuildingPage::sig_steerNotWell, this, &BuildManager::slot_steerNotWell);
+    connect(&m_buildBuildingPage, &BuildBuildingPage::sig_steerNotWell, &m_buildMachinePage,
+            &BuildMachinePage::screenSteerBadLock);
+    connect(&m_buildBuildingPage, &BuildBuildingPage::sig_steerNotWell, &m_buildBuildingPage,
+            &BuildBuildingPage::setIsReady);
+    // Emitting this presses Build: a remote job takes the same road as a touch.
+    connect(this, &BuildManager::sig_usbOrSparkStartToPrint, p->bntBuildPro(), &ButtonBase::released);
+    connect(p, &BuildPreparePage::sig_usbCopyPrinterStartBuild, this, &BuildManager::slot_usbPrintCopyComplete);
+    connect(p, &BuildPreparePage::sig_buildCopyFileStartHeat, this, &BuildManager::slot_buildCopyFileStartHeat);
+    connect(p, &BuildPreparePage::sig_buildCopyFileStopHeat, this, &BuildManager::slot_buildCopyFileStopHeat);
+    connect(p, &BuildPreparePage::sig_copyFileFinishedGetRemainMem, this,
+            &BuildManager::sig_copyFileFinishedGetRemainMemInBuild);
 }
 
 void BuildManager::buildingPageCntInit()
 {
-    connect(this, &BuildManager::sendFileDir, m_serialObj, &SerialObject::serialPrint);
-    connect(this, &BuildManager::sig_coordinate, m_serialObj, &SerialObject::slo_setCoordinate);
-    connect(m_serialObj, &SerialObject::sig_sendPrintProgress, this, &BuildManager::slot_setFilePer);
-    connect(m_serialObj, &SerialObject::sig_startPaused, this, &BuildManager::slot_getG5AndPaused);
-    connect(m_serialObj, &SerialObject::sig_changeTempFromGcode, this, &BuildManager::slot_changeTempFromGcode);
-    connect(m_serialObj, &SerialObject::sig_changePlateTempFromGcode, this, &BuildManager::slot_changePlateTempFromGcode);
-    connect(m_serialObj, &SerialObject::printOver, this, &BuildManager::clearBedLock);
-    connect(m_serialObj, &SerialObject::printOver, this, &BuildManager::sig_sendCameraVideoToPolar);
-    connect(m_serialObj, &SerialObject::sig_zGapTestPrintOver, this, &BuildManager::slot_zGapPrintOver);
+    BuildBuildingPage *b = &m_buildBuildingPage;
+    connect(b, &BuildBuildingPage::sig_startBuildPre, this, &BuildManager::slot_startBuildPrepare);
+    connect(b, &BuildBuildingPage::sig_stopBuildPre, this, &BuildManager::slot_stopBuildPrepare);
+    connect(m_serial, &SerialObject::printOver, b, &BuildBuildingPage::printOverSignalAction);
+    connect(m_serial, &SerialObject::printOver, this, &BuildManager::clearBedLock);
+    connect(m_serial, &SerialObject::printOver, this, &BuildManager::sig_sendCameraVideoToPolar);
+    connect(m_serial, &SerialObject::sig_startPaused, this, &BuildManager::slot_getG5AndPaused);
+    connect(m_serial, &SerialObject::sig_changeTempFromGcode, this, &BuildManager::slot_changeTempFromGcode);
+    connect(m_serial, &SerialObject::sig_changePlateTempFromGcode, this, &BuildManager::slot_changePlateTempFromGcode);
+    connect(m_serial, &SerialObject::sig_zGapTestPrintOver, this, &BuildManager::slot_zGapPrintOver);
+    connect(m_serial, &SerialObject::sig_sendPrintProgress, this, &BuildManager::slot_setFilePer);
+    connect(this, &BuildManager::sendFileDir, m_serial, &SerialObject::serialPrint);
+    connect(b, &BuildBuildingPage::sig_startPrinting, this, &BuildManager::startBuilding);
+    connect(b, &BuildBuildingPage::sig_stopEverything, this, &BuildManager::bntStopEverything);
+    connect(b, &BuildBuildingPage::sig_stopBuildingTellCloud, this, &BuildManager::slot_stopBuildingTellCloud);
+    connect(b, &BuildBuildingPage::sig_buildingComplete, this, &BuildManager::slot_buildingComplete);
+    connect(b, &BuildBuildingPage::sig_buildCancelNotMove, this, &BuildManager::slot_buildCancelNotMove);
+    connect(b, &BuildBuildingPage::sig_changeFilament, this, &BuildManager::bntChangeFilament);
+    connect(b, &BuildBuildingPage::sig_setAdjFilament, this, &BuildManager::bntSetAdjFilament);
+    connect(this, &BuildManager::sig_notChangeFilament, this, &BuildManager::bntChangeFilament);
+    FilamentPage *f = &m_filamentPageBuildPage;
+    connect(f, &FilamentPage::back, this, &BuildManager::backFromFilament);
+    connect(f, &FilamentPage::backToHome, this, &BuildManager::backFromFilament);
+    connect(f, &FilamentPage::sig_filamentStartReadCard, this, &BuildManager::bntChangeFilamentStartRfid);
+    connect(f, &FilamentPage::sig_filamentCompleteNotMove, this, &BuildManager::slot_filamentCompleteNotMove);
+    connect(this, &BuildManager::sig_buildTemperature, f, &FilamentPage::getTemperature);
+    connect(this, &BuildManager::sig_buildTemperature, b, &BuildBuildingPage::getTemperature);
+    connect(this, &BuildManager::sig_buildTemperature, &m_zGapPrintPage, &ZgapPrintPage::getTemperature);
+    connect(b, &BuildBuildingPage::sig_isWarn, this, &BuildManager::sig_buildIsWarn);
+    connect(&m_viewRFIDBuildPage, &SetAndViewRFID::sig_backToBuilding, this, &BuildManager::slot_viewRfidBackBuilding);
+    connect(&m_viewRFIDBuildPage, &SetAndViewRFID::sig_saveToBuilding, this, &BuildManager::slot_viewRfidSaveBuilding);
+    connect(&m_filamentHaveRfidBuildPage, &ShowChangeFilamentOverTipHaveRfid::sig_accept, this,
+            &BuildManager::slot_backFromHaveRfidBuildPage);
+    connect(&m_filamentHaveRfidBuildPage, &ShowChangeFilamentOverTipHaveRfid::sig_back, this,
+            &BuildManager::slot_backFromHaveRfidBuildPage);
+    connect(&m_filamentHaveRfidBuildPage, &ShowChangeFilamentOverTipHaveRfid::sig_view, this,
+            &BuildManager::slot_viewFromHaveRfidBuildPage);
+    connect(&m_filamentNotHaveRfidBuildPage, &ShowChangeFilamentOverTipHaveNotRfid::sig_clickClose, this,
+            &BuildManager::slot_backFromHaveRfidBuildPage);
+    connect(&m_filamentNotHaveRfidBuildPage, &ShowChangeFilamentOverTipHaveNotRfid::sig_chooseType, this,
+            &BuildManager::slot_haveNotRfidChooseTypeBuildPage);
+    connect(&m_zGapPrintPage, &ZgapPrintPage::sig_zGapStartPrinting, this, &BuildManager::slot_zGapStartBuild);
+    connect(&m_zGapPrintPage, &ZgapPrintPage::sig_zGapStopPrinting, this, &BuildManager::slot_zGapStopBuild);
+    connect(&m_zGapPrintPage, &ZgapPrintPage::sig_zGapClickAdj, this, &BuildManager::sig_zGapClickAdj_build);
+    connect(&m_zGapPrintPage, &ZgapPrintPage::sig_zGapClickFinished, this, &BuildManager::sig_zGapClickFinished_build);
+    connect(&m_zGapPrintPage, &ZgapPrintPage::sig_isWarn, this, &BuildManager::sig_buildIsWarn);
 }
 
-void BuildManager::slot_setFilePer(double progress)
+void BuildManager::initRFID()
 {
-    m_filePercent = progress;
+    rfid_Message_List &r = m_build_rfid_info;
+    r.version_number = 1;
+    r.part_number = QStringLiteral("PN57-14");
+    r.manufacturer = 1;
+    r.year = 2016;
+    r.month = 11;
+    r.day = 24;
+    r.filament_type = QStringLiteral("CUSTOM");
+    r.filament_color = QStringLiteral("red");
+    r.extruder_min_temp = 150;
+    r.extruder_max_temp = 280;
+    r.extruder_def_temp = 230;
+    r.plate_min_temp = 0;
+    r.plate_max_temp = 100;
+    r.plate_def_temp = 50;
+    r.chamber_fan_control_min_temp = 0;
+    r.chamber_fan_control_max_temp = 100;
+    r.chamber_fan_control_def_temp = 1;
+    r.fan_control_speed = 100;
+    r.print_speed_mp = 1.0f;
+    r.extruder_mp = 1.0f;
+    r.print_timer_mp = 1.0f;
+    r.remain_length = 27500;
+    r.safe = 1111;
+
+    build_info_from_rdid &p = m_buildBuildingPage_list;
+    p.print_extruder_temp = 230;
+    p.print_plate_temp = 50;
+    p.print_speed_mp = 1.0f;
+    p.extruder_mp = 1.0f;
+    p.print_time_mp = 1.0f;
+    p.print_chamber = 1;
+    p.print_cool = 100;
+    p.chamberFanSpeed = 85;
 }
 
-void BuildManager::slot_getG5AndPaused()
+// ---- what the application controller calls
+
+void BuildManager::showScene(QGraphicsScene *scene)
 {
-    // The printing page's normal pause: the job stream waits for exactly this.
-    m_serialObj->slo_printingPause();
-    QString reply;
-    m_serialObj->serialSendCode(QStringLiteral("M152 R0"), reply, true);
+    m_view->setScene(scene);
 }
 
-void BuildManager::slot_changeTempFromGcode(QString value)
+void BuildManager::initShowScene()
 {
-    m_gcodeNozzleTemp = value;
+    m_buildMachinePage.visibleAllTip();
+    showScene(m_buildMachinePage.scene());
 }
 
-void BuildManager::slot_changePlateTempFromGcode(QString value)
+void BuildManager::setInitMachine(bool canPrint) { m_buildMachinePage.setInitMachineButton(canPrint); }
+void BuildManager::setInitMachineButton(bool readSucceeded) { m_isReadRfidSuccess = readSucceeded; }
+
+void BuildManager::setIsReadRFID(bool read)
 {
-    m_gcodePlateTemp = value;
+    m_isReadRFID = read;
+    m_filamentPageBuildPage.setIsDetectRfid(read);
 }
 
-void BuildManager::clearBedLock()
+void BuildManager::setIsRetry(bool retry) { m_buildBuildingPage.noRfidRetry(retry); }
+
+void BuildManager::setRfidInfo(rfid_Message_List *tag, QString type)
 {
-    // A job stopped by a line that failed the syntax check, or one that
-    // failed for any other reason, takes the failed job's path.
-    m_lastJobErrorLine = m_serialObj->getGcodeIsError() ? m_serialObj->getGcodeErrorNum() : 0;
-    m_lastJobFailed = m_serialObj->getGcodeIsError() || m_serialObj->getJobIsFailed();
-    m_lastJobFailReason = m_serialObj->getJobFailReason();
-    qDebug() << __FILE__ << __FUNCTION__ << "job over, failed:" << m_lastJobFailed << m_lastJobFailReason
-             << "error line:" << m_lastJobErrorLine;
-    // The platform must be confirmed clear before the next job.
-    m_plateClear = false;
-    // Completed only when the job's file was streamed to its end, not when
-    // it was cancelled.
-    if (!m_lastJobFailed && m_serialObj->jobEnd() == SerialObject::JobEndOfFile)
-        emit sig_buildingCompleted();
+    if (!tag)
+        return;
+    m_build_rfid_info = *tag;
+    rfid_Message_List &r = m_build_rfid_info;
+    if (r.chamber_fan_control_min_temp == 0) {
+        // An exhaust speed by material, first match wins.
+        static const struct {
+            const char *name;
+            int speed;
+        } byType[] = {{"CUSTOM", 85}, {"PLA", 85}, {"NYLON", 50}, {"ABS", 85}, {"PETG", 50}};
+        int speed = 85;
+        for (const auto &t : byType) {
+            if (r.filament_type.contains(QLatin1String(t.name), Qt::CaseInsensitive)) {
+                speed = t.speed;
+                break;
+            }
+        }
+        r.chamber_fan_control_min_temp = speed;
+    }
+    build_info_from_rdid &p = m_buildBuildingPage_list;
+    p.print_mode = QStringLiteral("RFID");
+    p.filament_type = type;
+    p.print_extruder_temp = r.extruder_def_temp;
+    p.print_plate_temp = r.plate_def_temp;
+    p.extruder_mp = r.extruder_mp;
+    p.print_speed_mp = r.print_speed_mp;
+    p.print_time_mp = r.print_timer_mp;
+    p.print_chamber = r.chamber_fan_control_def_temp;
+    p.print_cool = r.fan_control_speed;
+    p.chamberFanSpeed = r.chamber_fan_control_min_temp;
+    m_remainLength = r.remain_length;
+    m_buildPreParePage.setNozzlePlateTemp(p.print_extruder_temp, p.print_plate_temp);
+    m_buildBuildingPage.setBuildingInfo(p);
+    m_zGapPrintPage.setBuildingInfo(p);
+    m_viewRFIDBuildPage.setRangeForTemperature(r.extruder_max_temp, r.extruder_min_temp, r.plate_max_temp,
+                                               r.plate_min_temp);
+    qDebug() << "BuildManager temp list nozzle: " << p.print_extruder_temp;
+    qDebug() << "BuildManager temp list plate: " << p.print_plate_temp;
 }
 
-void BuildManager::slot_zGapPrintOver()
+void BuildManager::setRemainLength(int length) { m_remainLength = length; }
+void BuildManager::setFilamentType(QString type) { m_viewRFIDBuildPage.setOldFilamentType(type); }
+int BuildManager::getHeatTemp() { return m_buildBuildingPage_list.print_extruder_temp; }
+int BuildManager::getHeatPlateTemp() { return m_buildBuildingPage_list.print_plate_temp; }
+int BuildManager::getChamberTemp() { return m_buildBuildingPage_list.print_chamber; }
+bool BuildManager::isPrinterPrinting() { return m_buildBuildingPage.isPrinterPrinting(); }
+bool BuildManager::isPlateClear() { return m_buildMachinePage.isBedClear(); }
+void BuildManager::setQueIsEnable(bool enable) { m_buildMachinePage.setQueueEnabled(enable); }
+
+void BuildManager::setSparkObj(SparkObj *spark)
 {
-    qDebug() << __FILE__ << __FUNCTION__;
+    m_spark = spark;
+    m_queuePage.setSparkObj(spark);
 }
 
-// What the main controller calls; the workflow behind them comes with the
-// print pages.
-
-void BuildManager::setInitMachine(bool canPrint) { m_canPrint = canPrint; }
-void BuildManager::initShowScene() { m_view->setScene(m_scene); }
-// Until the printing page reports its job, the link's own job stands for it.
-bool BuildManager::isPrinterPrinting() { return m_serialObj->isPrinterPrinting(); }
-bool BuildManager::isPlateClear() { return m_plateClear; }
-void BuildManager::setBuildFromWebserber(bool remote) { m_buildFromWeb = remote; }
-void BuildManager::setPrintFromPolar(bool fromPolar) { m_printFromPolar = fromPolar; }
-
-void BuildManager::confirmPlateClear()
+void BuildManager::setPolarObj(Polar3D *polar)
 {
-    m_plateClear = true;
-    emit sig_clearBedForHost();
+    m_polarBuild = polar;
+    m_queuePage.setPolarObj(polar);
 }
 
-void BuildManager::exJumpToPrinting(QString folder, QString fileName)
+void BuildManager::getTemperatureFromHost(int nozzle, int plate, int chamber)
 {
-    qDebug() << __FILE__ << __FUNCTION__ << folder << fileName;
-    m_jumpsToPrinting << QStringList{folder, fileName};
+    qDebug() << "isHidden : " << m_view->isHidden();
+    if (m_view->isHidden())
+        return;
+    emit sig_buildTemperature(nozzle, plate, chamber);
 }
 
-void BuildManager::setIsReadRFID(bool fromTag) { Q_UNUSED(fromTag) }
+void BuildManager::slot_showUsbError() { m_buildMachinePage.showUsbError(); }
+void BuildManager::slot_closeUsbError() { m_buildMachinePage.closeUsbError(); }
 
-void BuildManager::setRfidInfo(rfid_Message_List *record, QString type)
+void BuildManager::slot_sparkDownLoading(qreal percent)
 {
-    Q_UNUSED(type)
-    if (record)
-        m_rfidInfo = *record;
+    qDebug() << "======receive : " << percent;
+    m_queuePage.setBuildButton(percent >= 100);
 }
-
-void BuildManager::setInitMachineButton(bool taken) { Q_UNUSED(taken) }
-void BuildManager::setRemainLength(int centimetres) { m_rfidInfo.remain_length = centimetres; }
-void BuildManager::setIsRetry(bool retry) { Q_UNUSED(retry) }
-void BuildManager::setFilamentType(QString type) { m_rfidInfo.filament_type = type; }
-void BuildManager::noFilamentChangedEnd() {}
-int BuildManager::getHeatTemp() { return m_rfidInfo.extruder_def_temp; }
-void BuildManager::slot_zGapStopBuild() {}
-void BuildManager::exPrintPause() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::exPrintContinue() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::exPrintAbort() { qDebug() << __FILE__ << __FUNCTION__; }
 
 void BuildManager::mountUSB(QString dev, QString dir)
 {
@@ -157,15 +403,538 @@ void BuildManager::mountUSB(QString dev, QString dir)
     m_usbDir = dir;
 }
 
-void BuildManager::slot_showUsbError() {}
-void BuildManager::slot_closeUsbError() {}
-void BuildManager::slot_sparkDownLoading(qreal percent) { qDebug() << __FILE__ << __FUNCTION__ << percent; }
+// ---- job selection
 
-void BuildManager::getTemperatureFromHost(int nozzle, int plate, int chamber)
+int BuildManager::readRunout(bool logFailure)
 {
-    Q_UNUSED(nozzle)
-    Q_UNUSED(plate)
-    Q_UNUSED(chamber)
+    unsigned value = 1;
+    if (gpio_get_value(kRunoutGpio, &value) != 0) {
+        if (logFailure)
+            qWarning() << "buildBuilding read runout failed.";
+        value = 1;
+    }
+    return int(value);
 }
 
-void BuildManager::bntChangeFilament() {}
+void BuildManager::bntPrinter()
+{
+    if (readRunout(true) != 1) {
+        m_noFilamentType = 1;
+        m_buildMachinePage.show_warn_no_filament();
+        return;
+    }
+    emit sendFileDirToFiles(kStore + QLatin1Char('/'));
+    showScene(m_buildFilesPage.scene());
+    m_serial->slo_printCtlInit();
+}
+
+void BuildManager::bntUSB()
+{
+    if (readRunout(true) != 1) {
+        m_noFilamentType = 2;
+        m_buildMachinePage.show_warn_no_filament();
+        return;
+    }
+    emit sendFileDirToFiles(m_usbDir);
+    showScene(m_buildFilesPage.scene());
+    m_serial->slo_printCtlInit();
+}
+
+void BuildManager::bntPrintQueue()
+{
+    if (readRunout(false) != 1) {
+        m_noFilamentType = 3;
+        m_buildMachinePage.show_warn_no_filament();
+        return;
+    }
+    if (!m_spark && !m_polarBuild)
+        return;
+    const bool spark = m_spark && m_spark->isRegisterOnSpark();
+    const bool polar = m_polarBuild && m_polarBuild->isConnectPolar();
+    if (!spark && !polar) {
+        m_noCloud.setNotNetwork();
+        showScene(m_noCloud.scene());
+        return;
+    }
+    m_buildMachinePage.screenWaitLock();
+    QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildManager::waitForQueue);
+}
+
+void BuildManager::waitForQueue()
+{
+    m_queuePage.freshJobList();
+    showScene(m_queuePage.scene());
+    m_buildMachinePage.screenUnlock();
+    m_queuePage.isNoFile();
+}
+
+void BuildManager::slot_queueNoFile(bool printerOs, bool polar3D)
+{
+    m_noCloud.setEmptyQueue(printerOs, polar3D);
+    showScene(m_noCloud.scene());
+}
+
+void BuildManager::slot_clickQueueButNoConnect()
+{
+    showScene(m_queuePage.queueIsEmpty() ? m_buildMachinePage.scene() : m_queuePage.scene());
+}
+
+void BuildManager::noFilamentChangedEnd()
+{
+    switch (m_noFilamentType) {
+    case 1: bntPrinter(); break;
+    case 2: bntUSB(); break;
+    case 3: bntPrintQueue(); break;
+    default: break;
+    }
+}
+
+void BuildManager::bntChooseFileOk(QString thumbnail)
+{
+    qDebug() << "bntChooseFile Ok: " << thumbnail;
+    m_buildPreParePage.getFileInfo(thumbnail);
+    showScene(m_buildPreParePage.scene());
+    hub()->setWebConsoleMessage(WCT_PRINTINGFILEPIC, thumbnail);
+}
+
+void BuildManager::bntChoose3DFileOk(QString path)
+{
+    m_buildPreParePage.get3DFileInfo(path);
+}
+
+void BuildManager::bntBackToChooseFile()
+{
+    if (m_buildPreParePage.isDeleteFile()) {
+        m_buildFilesPage.flashHeadFilesDir();
+        m_buildFilesPage.resetDirFlag();
+    }
+    showScene(m_buildFilesPage.scene());
+}
+
+void BuildManager::bntBackToHome()
+{
+    emit backToHome();
+    usbBlock = false;
+    showScene(m_buildMachinePage.scene());
+}
+
+void BuildManager::bntBackToMachine()
+{
+    QTimer::singleShot(DeviceRoot::scaledMs(200), m_serial, &SerialObject::stopHeating);
+    usbBlock = false;
+    m_buildFilesPage.resetDirFlag();
+    m_buildBuildingPage.checkTimerStop();
+    m_buildBuildingPage.resetCountTime();
+    hub()->setStatus(ST_MACHINE, INDEX_NUM1, QStringLiteral("0"));
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("READY"));
+    if (hub()->getStatus(ST_PRINTER, INDEX_NUM1) != QLatin1String("downloading"))
+        hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("ready"));
+    showScene(m_buildMachinePage.scene());
+}
+
+// ---- job start
+
+void BuildManager::setBuildFromWebserber(bool remote) { m_buildingFromWebserver = remote; }
+void BuildManager::setPrintFromPolar(bool fromPolar) { m_buildPreParePage.setPrintingFromPolar(fromPolar); }
+
+void BuildManager::exJumpToPrinting(QString folder, QString fileName)
+{
+    qDebug() << "exJumpToPrinting: from usb cable or spark";
+    qDebug() << "floder: " << folder;
+    qDebug() << "filename: " << fileName << " Type: ";
+    // Whoever calls, only a plain name of a job in the given store is taken.
+    if (!HostManager::isReceivedJobName(folder, fileName)) {
+        qWarning() << __FILE__ << __FUNCTION__ << "refused, not a job of" << folder << ":" << fileName;
+        return;
+    }
+    const QFileInfo name(fileName);
+    const QString base = name.completeBaseName();
+    const QString pic = folder + QStringLiteral("/pic/")
+        + (isJobFileSuffix(name.suffix()) ? base : base + QLatin1Char('_') + name.suffix()) + QStringLiteral(".bmp");
+    const QString job = folder + QStringLiteral("/source/") + fileName;
+    bntChooseFileOk(pic);
+    bntChoose3DFileOk(job);
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("busy"));
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("MOVING"));
+    m_notLocalPrinting = true;
+    m_notLocal_startGetTime = true;
+    getFileInfo(job);
+}
+
+void BuildManager::notLocal_startPrint()
+{
+    emit sig_usbOrSparkStartToPrint();
+    m_notLocal_startGetTime = false;
+}
+
+void BuildManager::bntStartBuildingPre()
+{
+    if (usbBlock)
+        return;
+    m_serial->setIsZgapTest(false);
+    m_zGapPrintPage.setIsPrint(false);
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM9, m_buildingFromWebserver ? QStringLiteral("1") : QStringLiteral("0"));
+    m_buildingFromWebserver = false;
+    usb_status usb;
+    hub()->getUsbStatusInfo(usb);
+    if (usb.usb_build_flag == QLatin1String("1"))
+        hub()->setStatus(ST_WEB_JOB, INDEX_NUM9, QStringLiteral("0"));
+    if (!m_notLocalPrinting) {
+        hub()->setStatus(ST_WEB_JOB, INDEX_NUM9, QStringLiteral("0"));
+        hub()->setUsbStatusInfo(US_BUILD, QStringLiteral("0"));
+    }
+    qDebug() << "  file:" << m_fileInfo;
+    qDebug() << "  is rfid:" << m_isReadRFID;
+
+    bool enough = true;
+    if (m_isReadRFID && isJobFileSuffix(QFileInfo(m_fileInfo).suffix())) {
+        Header header;
+        // A job whose header cannot be read has nothing to compare: it goes on.
+        if (readJobHeader(DeviceRoot::path(m_fileInfo), &header)) {
+            const int first = int(header.materialUsed[0]);
+            const int second = int(header.materialUsed[1]);
+            const qint64 need = (qint64(header.materialUsed[0]) + header.materialUsed[1]) / 10;
+            qDebug() << " check remainLength, length : " << first << " length1 :" << second
+                     << "  havelength:" << m_remainLength;
+            if (need > m_remainLength) {
+                if (m_notLocalPrinting)
+                    qDebug() << " is not local start printing , not show (notEnoughFilament page)";
+                else
+                    enough = false;
+            }
+        } else {
+            qWarning() << __FILE__ << __FUNCTION__ << "no header to check the filament against:" << m_fileInfo;
+        }
+    }
+    if (enough)
+        startBuildingPreFinish();
+    else
+        showScene(m_notEnoughFilament.scene());
+    m_notLocalPrinting = false;
+}
+
+void BuildManager::slot_notEnoughFilamentCloseBuild()
+{
+    m_isNotEnoughClickAdjust = false;
+    showScene(m_buildPreParePage.scene());
+}
+
+void BuildManager::slot_notEnoughFilamentResumeBuild() { startBuildingPreFinish(); }
+
+void BuildManager::slot_notEnoughFilamentChangeBuild()
+{
+    m_isNotEnoughClickChange = true;
+    emit sig_notChangeFilament();
+}
+
+void BuildManager::slot_notEnoughFilamentAdjustBuild()
+{
+    m_isNotEnoughClickAdjust = true;
+    showScene(m_viewRFIDBuildPage.scene());
+}
+
+void BuildManager::startBuildingPreFinish()
+{
+    CommandRunner::startDetached(QStringLiteral("mplayer"), {kStartSound});
+    emit sig_setEplaseZero();
+    if (PickSettingsConf().getGcodeSetting() == QLatin1String("on")) {
+        qDebug() << "  m_fileInfo:" << m_fileInfo;
+        if (m_threadGetTemperature) {
+            // Build pressed again while the last read still runs: that read is
+            // no longer wanted.
+            disconnect(m_getTemperature, nullptr, this, nullptr);
+            disconnect(m_threadGetTemperature, nullptr, this, nullptr);
+            letFinish(m_threadGetTemperature, m_getTemperature);
+        }
+        m_getTemperature = new ReadFileGetTemp;
+        m_threadGetTemperature = new QThread;
+        m_getTemperature->moveToThread(m_threadGetTemperature);
+        m_threadGetTemperature->start(QThread::InheritPriority);
+        m_getTemperature->setFileName(m_fileInfo);
+        connect(this, &BuildManager::sig_startReadFile, m_getTemperature, &ReadFileGetTemp::run);
+        connect(m_getTemperature, &ReadFileGetTemp::sig_finish, this, &BuildManager::slot_readFileEnd);
+        connect(m_threadGetTemperature, &QThread::finished, this, &BuildManager::slot_readFileThreadFinish);
+        QTimer::singleShot(DeviceRoot::scaledMs(200), this, &BuildManager::sig_startReadFile);
+    } else {
+        if (!m_isUseOldTemp) {
+            m_isUseOldTemp = true;
+            m_buildBuildingPage_list.print_extruder_temp = m_oldPrintNozzleTemp;
+            m_buildBuildingPage_list.print_plate_temp = m_oldPrintPlateTemp;
+        }
+        notGcodeStartBuild();
+    }
+    m_buildBuildingPage.checkTimerStart();
+}
+
+void BuildManager::slot_readFileEnd(QString nozzle, QString plate)
+{
+    if (m_isUseOldTemp) {
+        m_isUseOldTemp = false;
+        m_oldPrintNozzleTemp = m_buildBuildingPage_list.print_extruder_temp;
+        m_oldPrintPlateTemp = m_buildBuildingPage_list.print_plate_temp;
+    }
+    m_buildBuildingPage_list.print_extruder_temp = nozzle.toInt(nullptr, 10);
+    m_buildBuildingPage_list.print_plate_temp = plate.toInt(nullptr, 10);
+    qDebug() << "thread: --  readFileThread is running temp";
+    if (m_threadGetTemperature)
+        endReader(m_threadGetTemperature, "temperature");
+}
+
+void BuildManager::slot_readFileThreadFinish()
+{
+    qDebug() << "thread: --  readFileThreadFinish temp";
+    delete m_getTemperature;
+    m_getTemperature = nullptr;
+    m_threadGetTemperature->deleteLater();
+    m_threadGetTemperature = nullptr;
+    notGcodeStartBuild();
+}
+
+void BuildManager::showBuildingPage()
+{
+    m_buildBuildingPage.setBuildingInfo(m_buildBuildingPage_list);
+    m_zGapPrintPage.setBuildingInfo(m_buildBuildingPage_list);
+    showScene(m_buildBuildingPage.scene());
+}
+
+void BuildManager::notGcodeStartBuild()
+{
+    showBuildingPage();
+    m_serial->slo_printCtlInit();
+    m_buildBuildingPage.printingStart();
+    const build_info_from_rdid &p = m_buildBuildingPage_list;
+    m_serial->setPrintTemperature(p.print_extruder_temp, p.print_plate_temp);
+    m_serial->setPrintFan(p.print_chamber, p.print_cool);
+    m_serial->setPrintMp(p.print_time_mp, p.print_speed_mp, p.extruder_mp);
+    emit sig_coordinate();
+    m_printingProgress = -1;
+    if (QFileInfo(DeviceRoot::path(kCameraVideo)).isDir())
+        CommandRunner::startDetached(QStringLiteral("rm"), {kCameraVideo + QLatin1Char('/'), QStringLiteral("-rf")});
+    else
+        qWarning() << " have not cameraVideo folder";
+}
+
+void BuildManager::startBuilding()
+{
+    m_serial->setIsZgapTest(false);
+    m_zGapPrintPage.setIsPrint(false);
+    m_buildBuildingPage.setDetectionTemp(true);
+    emit sendFileDir(m_fileInfo);
+}
+
+void BuildManager::slot_usbPrintCopyComplete(QString path, QString pic)
+{
+    Q_UNUSED(pic)
+    usbBlock = false;
+    exJumpToPrinting(kReceived, QFileInfo(path).fileName());
+}
+
+QString BuildManager::send(const QString &code, bool isAsyn)
+{
+    m_recv.clear();
+    m_serial->serialSendCode(code, m_recv, isAsyn);
+    return m_recv;
+}
+
+void BuildManager::slot_buildCopyFileStartHeat()
+{
+    const QString plate = QString::number(m_buildBuildingPage_list.print_plate_temp, 10);
+    const QString nozzle = QString::number(m_buildBuildingPage_list.print_extruder_temp, 10);
+    qDebug() << "t1: " << plate << " t2:" << nozzle;
+    send(QStringLiteral("M140 S") + plate, true);
+    send(QStringLiteral("M104 S") + nozzle + QStringLiteral(" T0"), true);
+}
+
+void BuildManager::slot_buildCopyFileStopHeat()
+{
+    qDebug() << "M104 S0";
+    send(QStringLiteral("M140 S0"), true);
+    send(QStringLiteral("M104 S0 T0"), true);
+}
+
+void BuildManager::slot_returnPrintIsPolar(bool isPolar)
+{
+    if (!m_polarBuild || !m_polarBuild->isConnectPolar())
+        return;
+    if (!isPolar)
+        m_polarBuild->setLocalPrintingId();
+    setPrintFromPolar(false);
+}
+
+// ---- print-time estimate
+
+void BuildManager::normaliseMultipliers()
+{
+    build_info_from_rdid &p = m_buildBuildingPage_list;
+    if (!isMultiplierSound(p.print_speed_mp))
+        p.print_speed_mp = 1.0f;
+    if (!isMultiplierSound(p.print_time_mp))
+        p.print_time_mp = 1.0f;
+}
+
+void BuildManager::showPrintableTime(int seconds, bool isZeroSize)
+{
+    m_buildPreParePage.getPrintableTime(seconds, isZeroSize);
+    m_buildBuildingPage.getPrintableTime(seconds);
+}
+
+void BuildManager::getFileInfo(QString path)
+{
+    qDebug() << " file : " << path;
+    m_fileInfo = path;
+    const QFileInfo info(DeviceRoot::path(path));
+    const qint64 size = info.exists() ? info.size() : 0;
+    if (!isJobFileSuffix(QFileInfo(path).suffix())) {
+        if (size != 0) {
+            getGcodeTotalTime();
+        } else {
+            showPrintableTime(0, true);
+            if (m_notLocal_startGetTime)
+                notLocal_startPrint();
+        }
+    } else {
+        Header header;
+        if (size < kJobHeaderSize || !readJobHeader(info.filePath(), &header)) {
+            showPrintableTime(0, true);
+        } else {
+            float t = float(header.timeUsed);
+            normaliseMultipliers();
+            t = float(int(t / m_buildBuildingPage_list.print_speed_mp));
+            t = float(int(t * m_buildBuildingPage_list.print_time_mp));
+            showPrintableTime(int(t), false);
+        }
+        if (m_notLocal_startGetTime)
+            notLocal_startPrint();
+    }
+    const QString name = QFileInfo(path).fileName();
+    hub()->setWebConsoleMessage(WCT_PRINTINGFILENAME, name);
+    m_buildBuildingPage.getPrintableName(name);
+}
+
+void BuildManager::getGcodeTotalTime()
+{
+    if (m_threadGetGcodeTime) {
+        // A new job was chosen while the last one's time was still being read:
+        // only the new one's time is wanted.
+        disconnect(m_getGcodeTime, nullptr, this, nullptr);
+        disconnect(m_threadGetGcodeTime, nullptr, this, nullptr);
+        letFinish(m_threadGetGcodeTime, m_getGcodeTime);
+    }
+    m_getGcodeTime = new ReadFileGetGcodeTime;
+    m_threadGetGcodeTime = new QThread;
+    m_getGcodeTime->moveToThread(m_threadGetGcodeTime);
+    m_threadGetGcodeTime->start(QThread::InheritPriority);
+    m_getGcodeTime->setFileName(m_fileInfo);
+    connect(this, &BuildManager::sig_startReadFileGetTime, m_getGcodeTime, &ReadFileGetGcodeTime::run);
+    connect(m_getGcodeTime, &ReadFileGetGcodeTime::sig_finishGetTime, this, &BuildManager::slot_readFileGetTimeEnd);
+    connect(m_threadGetGcodeTime, &QThread::finished, this, &BuildManager::slot_readFileGetTimeThreadFinish);
+    QTimer::singleShot(DeviceRoot::scaledMs(200), this, &BuildManager::sig_startReadFileGetTime);
+}
+
+void BuildManager::slot_readFileGetTimeEnd(int total)
+{
+    normaliseMultipliers();
+    int t = int(float(total) / m_buildBuildingPage_list.print_speed_mp);
+    t = int(float(t) * m_buildBuildingPage_list.print_time_mp);
+    showPrintableTime(t, false);
+    qDebug() << "thread: --  readFileThread is running time";
+    if (m_threadGetGcodeTime)
+        endReader(m_threadGetGcodeTime, "print-time");
+}
+
+void BuildManager::slot_readFileGetTimeThreadFinish()
+{
+    qDebug() << "thread: --  m_threadGetGcodeTime is finish";
+    delete m_getGcodeTime;
+    m_getGcodeTime = nullptr;
+    m_threadGetGcodeTime->deleteLater();
+    m_threadGetGcodeTime = nullptr;
+    if (m_notLocal_startGetTime)
+        notLocal_startPrint();
+}
+
+// ---- progress and the end of a job
+
+void BuildManager::slot_setFilePer(double progress)
+{
+    qDebug() << " myProgress : " << progress;
+    const QString t = QString::number(progress, 'g', 6);
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM2, t);
+    hub()->setWebConsoleMessage(WCT_PRINTINGPROGRESS, t);
+    m_buildBuildingPage.setCurrentPrintabelTime(progress);
+}
+
+void BuildManager::clearBedLock()
+{
+    m_buildMachinePage.getErrorNum(m_serial->getGcodeErrorNum());
+    m_buildMachinePage.getErrorFlag(m_serial->getGcodeIsError());
+    m_buildMachinePage.isEnableAccept(false);
+    m_buildMachinePage.screenBedCleanLock();
+}
+
+void BuildManager::slot_buildingComplete() { emit sig_buildingCompleted(); }
+void BuildManager::slot_stopBuildingTellCloud() { emit sig_stopBuilding(); }
+
+void BuildManager::bntStopEverything()
+{
+    emit sig_buildIsWarn(false);
+    bntBackToMachine();
+}
+
+void BuildManager::slot_buildCancelNotMove()
+{
+    m_buildMachinePage.isEnableAccept(true);
+    m_buildMachinePage.twoButtonIsEnable(true);
+}
+
+void BuildManager::slot_steerNotWell()
+{
+    m_serial->setIsZgapTest(false);
+    m_zGapPrintPage.setIsPrint(false);
+}
+
+// ---- what comes with the rest of the print workflow: for now each says it was reached
+
+void BuildManager::buildingCountStart()
+{
+    if (usbBlock)
+        return;
+    qDebug() << __FILE__ << __FUNCTION__;
+}
+
+void BuildManager::slot_getG5AndPaused()
+{
+    // The job stream waits for exactly this pause request after a G5 line.
+    m_serial->slo_printingPause();
+    send(QStringLiteral("M152 R0"), false);
+}
+
+void BuildManager::slot_changeTempFromGcode(QString value) { qDebug() << __FILE__ << __FUNCTION__ << value; }
+void BuildManager::slot_changePlateTempFromGcode(QString value) { qDebug() << __FILE__ << __FUNCTION__ << value; }
+void BuildManager::slot_startBuildPrepare() { m_isFinishPreBuild = false; }
+void BuildManager::slot_stopBuildPrepare() { m_isFinishPreBuild = true; }
+void BuildManager::exPrintPause() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::exPrintContinue() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::exPrintAbort() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::exPolarChangeFilament() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_nozzleHeat() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_plateHeat() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_stopNozzleHeat() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_stopPlateHeat() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_clickAcceptNoFilament() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::bntChangeFilament() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::bntSetAdjFilament() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::backFromFilament() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::bntChangeFilamentStartRfid() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_filamentCompleteNotMove() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_viewRfidBackBuilding() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_viewRfidSaveBuilding(int type) { qDebug() << __FILE__ << __FUNCTION__ << type; }
+void BuildManager::slot_backFromHaveRfidBuildPage() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_viewFromHaveRfidBuildPage() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_haveNotRfidChooseTypeBuildPage(int type) { qDebug() << __FILE__ << __FUNCTION__ << type; }
+void BuildManager::slot_noUsb() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::zGapToPrinting(QString folder, QString fileName) { qDebug() << __FILE__ << __FUNCTION__ << folder << fileName; }
+void BuildManager::closeAbortWaiting() {}
+void BuildManager::slot_zGapStartBuild() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_zGapStopBuild() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_zGapPrintOver() { qDebug() << __FILE__ << __FUNCTION__; }

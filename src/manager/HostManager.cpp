@@ -61,6 +61,10 @@ const char *const kScannerDevice = "/dev/input/event1";
 constexpr int kSerialNumberLength = 9;
 // How long each worker thread may take to end when the program stops.
 constexpr unsigned long kThreadStopMs = 1500;
+// How many of the one-second checks a waiting remote job lets pass while the
+// controller link still streams the last job (a cancelled one ends within
+// its current line plus the stop sequence).
+constexpr int kLinkBusyChecks = 120;
 
 QString dev(const char *devicePath)
 {
@@ -586,6 +590,12 @@ void HostManager::connectInit()
     connect(b, &BuildManager::sig_zGapClickAdj_build, this, &HostManager::slot_zGapBackToOffset);
     connect(b, &BuildManager::sig_zGapClickFinished_build, this, &HostManager::slot_zGapBackToHome);
     connect(b, &BuildManager::sig_sendCameraVideoToPolar, this, &HostManager::slot_sendCameraVideoToPolar);
+    b->setSparkObj(m_spark);
+    connect(b, &BuildManager::sig_activeScreen, this, &HostManager::demoCountReset);
+    // A touch anywhere on the panel counts, whichever view is in front.
+    for (ViewBase *v : {b->view(), m_view, m_warnView, m_wifiView})
+        if (v)
+            connect(v, &ViewBase::sig_viewMousePressEvent, this, &HostManager::demoCountReset);
 }
 
 void HostManager::webConsoltInit()
@@ -648,6 +658,13 @@ void HostManager::polar3DInit()
 {
     m_polar3D = new Polar3D();
     connect(m_polar3D, &Polar3D::sig_start_printFile, this, &HostManager::slo_jumpToPrint);
+    BuildManager *b = m_buildingView;
+    b->setPolarObj(m_polar3D);
+    connect(m_polar3D, &Polar3D::sig_polar3D_printPause, b, &BuildManager::exPrintPause);
+    connect(m_polar3D, &Polar3D::sig_polar3D_printContinue, b, &BuildManager::exPrintContinue);
+    connect(m_polar3D, &Polar3D::sig_polar3D_printAbort, b, &BuildManager::exPrintAbort);
+    connect(m_polar3D, &Polar3D::sig_polar3D_printChangeFilament, b, &BuildManager::exPolarChangeFilament);
+    connect(m_polar3D, &Polar3D::sigSendDownloadPersent, b, &BuildManager::slot_sparkDownLoading);
 }
 
 void HostManager::statusBarInit()
@@ -1214,7 +1231,7 @@ void HostManager::firstConnectUpdate()
 // The file name of a received job comes from outside (a host computer, a
 // cloud, the local API): only a plain name of a file in the folder of
 // received jobs is taken, never a path that leads elsewhere.
-bool HostManager::isReceivedJobName(const QString &fileName)
+bool HostManager::isReceivedJobName(const QString &folder, const QString &fileName)
 {
     if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
         || fileName.contains(QLatin1Char('/')))
@@ -1222,15 +1239,15 @@ bool HostManager::isReceivedJobName(const QString &fileName)
     for (const QChar c : fileName)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
             return false;
-    const QString folder = QDir::cleanPath(dev(kReceivedJobs) + QStringLiteral("/source"));
-    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + fileName);
-    if (QFileInfo(path).absolutePath() != folder)
+    const QString store = QDir::cleanPath(DeviceRoot::path(folder) + QStringLiteral("/source"));
+    const QString path = QDir::cleanPath(store + QLatin1Char('/') + fileName);
+    if (QFileInfo(path).absolutePath() != store)
         return false;
     // A link in the folder must not lead out of it either.
     const QFileInfo file(path);
     if (file.exists() || file.isSymLink()) {
         const QString real = file.canonicalFilePath();
-        const QString realFolder = QFileInfo(folder).canonicalFilePath();
+        const QString realFolder = QFileInfo(store).canonicalFilePath();
         if (real.isEmpty() || QFileInfo(real).absolutePath() != realFolder)
             return false;
     }
@@ -1241,7 +1258,7 @@ void HostManager::slo_jumpToPrint(QString source, QString folder, QString fileNa
 {
     Q_UNUSED(folder)
     qDebug() << "QString :  " << source;
-    if (!isReceivedJobName(fileName)) {
+    if (!isReceivedJobName(QString::fromLatin1(kReceivedJobs), fileName)) {
         qWarning() << __FILE__ << __FUNCTION__ << "print request refused, not a received job's name:" << source
                    << fileName;
         return;
@@ -1250,6 +1267,7 @@ void HostManager::slo_jumpToPrint(QString source, QString folder, QString fileNa
     // Received jobs always come from the one folder every sender stores them in.
     m_notLocalFloderPath = QString::fromLatin1(kReceivedJobs);
     m_notLocalFilename = fileName;
+    m_notLocalBusyChecks = 0;
     m_notLocalTimer->start(DeviceRoot::scaledMs(1000));
 }
 
@@ -1259,6 +1277,16 @@ void HostManager::slot_startBuild_from_notLocal()
     if (m_isPrint_from_notLocal || m_buildingView->isPrinterPrinting() || state != QLatin1String("ready")
         || !m_buildingView->isPlateClear())
         return;
+    // Just after a cancel the link may still be ending the last job's stream:
+    // the new job waits for it, but not for ever.
+    if (m_serialObj->isPrinterPrinting()) {
+        if (++m_notLocalBusyChecks <= kLinkBusyChecks)
+            return;
+        m_notLocalTimer->stop();
+        qWarning() << __FILE__ << __FUNCTION__ << "remote job given up, the controller link stayed busy:"
+                   << m_notLocalFilename;
+        return;
+    }
     m_notLocalTimer->stop();
     qDebug() << "host catch the file: ";
     qDebug() << "floder Path: " << m_notLocalFloderPath;
@@ -1266,13 +1294,15 @@ void HostManager::slot_startBuild_from_notLocal()
     m_preheatPage.delayTimeout();
     m_buildingView->setBuildFromWebserber(true);
     hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_TOOL"));
-    if (m_serialObj->isPrinterPrinting()) {
-        qDebug() << "printer is printing, add this to printer job. hehe";
-        return;
-    }
     qDebug() << "floder: " << m_notLocalFloderPath << ";" << "filename: " << m_notLocalFilename;
     buildViewShow();
     m_buildingView->exJumpToPrinting(m_notLocalFloderPath, m_notLocalFilename);
+}
+
+void HostManager::demoCountReset()
+{
+    m_demoCount = 0;
+    emit sig_touchActivity();
 }
 
 void HostManager::hideHostViewForBuilding() {}

@@ -111,6 +111,9 @@ public:
     ViewBase *warnView() const { return m_warnView; }
     mainStatus *statusBar() const { return m_status; }
     BuildManager *buildManager() const { return m_buildingView; }
+    // Only a plain name of a file in the folder's "source" store, never a
+    // path that leads elsewhere; the name of a job from outside is never trusted.
+    static bool isReceivedJobName(const QString &folder, const QString &fileName);
     HomePage &homePage() { return m_homePage; }
     ToolPage &toolPage() { return m_toolPage; }
     SettingPage &settingPage() { return m_settingPage; }
@@ -146,6 +149,7 @@ public:
     QString getSN();
 
 signals:
+    void sig_touchActivity();    // a touch on any view reached the idle countdown
     void sig_firmwareStartAtBeginning();
     void sig_firmwareStart();
     void sig_firmwareStartDelay();
@@ -222,6 +226,8 @@ public slots:
     // remote print requests
     void slo_jumpToPrint(QString source, QString folder, QString fileName);
     void slot_startBuild_from_notLocal();
+    // Any touch on any of the panel's views: the idle countdown starts again.
+    void demoCountReset();
     void hideHostViewForBuilding();
     void slot_setPaused();
     void slot_resetPaused();
@@ -382,7 +388,6 @@ private:
     void firstConnectUpdate();
 
     QString send(const QString &code, bool isAsyn = false);
-    static bool isReceivedJobName(const QString &fileName);
 
     // spool record, tag reader and filament pages
     void rfidInfoInit();
@@ -487,6 +492,8 @@ private:
     SerialSendTemp *m_sendTempSerial = nullptr;
     QThread *m_threadSerial = nullptr;
     QTimer *m_notLocalTimer = nullptr;
+    int m_notLocalBusyChecks = 0;   // checks a waiting remote job met a link still streaming
+    int m_demoCount = 0;            // seconds since the last touch
     EULA_Page *m_EULA_Page = nullptr;
     ChatDaemon *m_chatDaemon = nullptr;
     WebServer *m_webserver = nullptr;

@@ -1,12 +1,24 @@
 #include "sparkCloud/SparkObj.h"
 
+#include <QDebug>
 
-#include <QGraphicsScene>
+SparkObj::SparkObj() = default;
 
-SparkObj::SparkObj()
+SparkObj::~SparkObj() = default;
+
+bool SparkObj::isRegisterOnSpark()
 {
+    return false;
 }
 
-SparkObj::~SparkObj()
+bool SparkObj::requestJobList(QList<queued_job_t> &list, int limit)
 {
+    Q_UNUSED(limit)
+    list.clear();
+    return false;
+}
+
+void SparkObj::startBuildFromQueue_sparkObj(QString jobId)
+{
+    qDebug() << __FILE__ << __FUNCTION__ << jobId;
 }

@@ -1,7 +1,12 @@
 #include "PanelView.h"
 
+#include "classBase/TextWidgets/TextWidgets.h"
+
 #include <QApplication>
+#include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QTransform>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -47,4 +52,72 @@ void PanelView::click(const QPointF &scenePoint)
 {
     press(scenePoint);
     release(scenePoint);
+}
+
+QGraphicsObject *PanelView::findButton(ViewBase *view, const QString &objectName)
+{
+    if (!view || !view->scene())
+        return nullptr;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        QGraphicsObject *object = item->toGraphicsObject();
+        if (object && object->objectName() == objectName)
+            return object;
+    }
+    return nullptr;
+}
+
+bool PanelView::press(ViewBase *view, const QString &objectName, QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!view || !view->isVisible())
+        return fail(QStringLiteral("the view is not shown"));
+    QGraphicsObject *button = findButton(view, objectName);
+    if (!button)
+        return fail(QStringLiteral("no button %1 on the shown page").arg(objectName));
+    if (!button->isVisible() || !button->isEnabled())
+        return fail(QStringLiteral("button %1 is hidden or disabled").arg(objectName));
+    const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+}
+
+QStringList PanelView::dialogTexts(ViewBase *view)
+{
+    QStringList texts;
+    if (!view || !view->scene())
+        return texts;
+    // A dialog box hangs all its parts on one host item; page buttons stand alone.
+    QGraphicsItem *top = nullptr;
+    for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder))
+        if (!item->parentItem() && item->isVisible() && !item->childItems().isEmpty())
+            top = item;
+    if (!top)
+        return texts;
+    QList<QGraphicsItem *> pending = top->childItems();
+    while (!pending.isEmpty()) {
+        QGraphicsItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        pending += item->childItems();
+        if (auto *text = dynamic_cast<TextWidgets *>(item)) {
+            const QString t = text->text().trimmed();
+            if (!t.isEmpty())
+                texts << t;
+        }
+    }
+    return texts;
+}
+
+bool PanelView::savePng(ViewBase *view, const QString &file)
+{
+    if (!view)
+        return false;
+    QApplication::processEvents();
+    const QImage portrait = view->grab().toImage();
+    return !portrait.isNull() && portrait.transformed(QTransform().rotate(90)).save(file);
 }

@@ -5,7 +5,10 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QString>
+#include <QStringList>
 
+class QGraphicsObject;
 class QGraphicsScene;
 
 // A scene shown the way the panel shows it: on a ViewBase turned by 270
@@ -24,6 +27,19 @@ public:
     void move(const QPointF &scenePoint);  // with the finger down
     void release(const QPointF &scenePoint);
     void click(const QPointF &scenePoint);
+
+    // The same on one of the program's own views (HostManager::mainView(),
+    // warnView(), BuildManager::view()), as a user meets them: only a view
+    // that is shown and a button that is visible and enabled can be touched.
+    // The touch is a real press and release at the button's middle.
+    static QGraphicsObject *findButton(ViewBase *view, const QString &objectName);
+    static bool press(ViewBase *view, const QString &objectName, QString *why = nullptr);
+    bool pressButton(const QString &objectName, QString *why = nullptr) { return press(m_view, objectName, why); }
+    // The texts of the dialog box on top of the view's scene (the last shown
+    // group of items), upper-case as drawn; empty when none is shown.
+    static QStringList dialogTexts(ViewBase *view);
+    // The view's picture upright, as the gallery renders a page, into a PNG.
+    static bool savePng(ViewBase *view, const QString &file);
 
 private:
     ViewBase *m_view;

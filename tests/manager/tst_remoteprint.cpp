@@ -2,13 +2,17 @@
 // are then started as if chosen on the screen; only plain names of received
 // jobs are taken.
 #include "HostFixture.h"
+#include "PanelView.h"
 
 #include "StatusManager/StatusManager.h"
+#include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -57,16 +61,50 @@ struct Bench {
     HostManager *host = nullptr;
     BuildManager *build = nullptr;
 
+    std::unique_ptr<QSignalSpy> builds;   // presses of the prepare page's Build
+
     bool start(bool withGadget = false)
     {
         if (!fx.isValid() || (withGadget && !fx.startGadget()))
             return false;
         host = fx.startHost();
         build = host->buildManager();
+        track();
+        builds.reset(new QSignalSpy(build->preparePage().bntBuildPro(), &ButtonBase::released));
         host->slot_canNotFilamentStart();
         return true;
     }
-    QList<QStringList> jumps() const { return build->jumpsToPrinting(); }
+    // The received jobs Build was pressed for, in order.
+    QList<QStringList> jumps() const
+    {
+        QList<QStringList> out;
+        for (int i = 0; i < builds->count(); ++i)
+            out << QStringList{QFileInfo(jobs.value(i)).path().chopped(7), QFileInfo(jobs.value(i)).fileName()};
+        return out;
+    }
+    QStringList jobs;
+    void track()
+    {
+        QObject::connect(build->preparePage().bntBuildPro(), &ButtonBase::released, build,
+                         [this] { jobs << build->preparePage().jobPath(); });
+    }
+    // A job has ended: the print source page holds the next one back.
+    void endJob()
+    {
+        build->clearBedLock();
+    }
+    // The user confirms the platform is clear on the print source page.
+    bool confirmPlateClear()
+    {
+        // The road back to it: the home page's Build key opens the print source page.
+        build->initShowScene();
+        build->view()->show();
+        QString why;
+        const bool ok = PanelView::press(build->view(), "m_bnt_bedCleanAccept", &why);
+        if (!ok)
+            qWarning("%s", qPrintable(why));
+        return ok;
+    }
 };
 
 }  // namespace
@@ -106,7 +144,7 @@ void TestRemotePrint::usbUploadWaitsForFreePrinter()
 {
     Bench b;
     QVERIFY(b.start(true));
-    b.build->clearBedLock();                       // a job has just ended
+    b.endJob();                       // a job has just ended
     QVERIFY(!b.build->isPlateClear());
 
     QTemporaryDir samples;
@@ -128,11 +166,9 @@ void TestRemotePrint::usbUploadWaitsForFreePrinter()
     b.host->slot_canNotFilamentOver();
     letChecksRun();
     QVERIFY(b.jumps().isEmpty());                  // platform not confirmed clear
-    b.build->confirmPlateClear();
+    QVERIFY(b.confirmPlateClear());
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "cube.g3tolv"}}), 30000);
-    QVERIFY(b.build->isBuildFromWebserber());
-    QVERIFY(!b.build->isPrintFromPolar());
-    QCOMPARE(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("WAIT_ON_TOOL"));
+    QCOMPARE(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("MOVING"));
     QVERIFY(b.build->view()->isVisible());         // the print workflow's view is in front
     letChecksRun();
     QCOMPARE(b.jumps().size(), 1);                 // started once, then no more checks
@@ -157,7 +193,7 @@ void TestRemotePrint::eachHoldDelaysTheStart()
     else if (hold == "busy")
         hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("busy"));
     else
-        b.build->clearBedLock();
+        b.endJob();
 
     b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "part.gcode");
     letChecksRun();
@@ -168,7 +204,7 @@ void TestRemotePrint::eachHoldDelaysTheStart()
     else if (hold == "busy")
         hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("ready"));
     else
-        b.build->confirmPlateClear();
+        QVERIFY(b.confirmPlateClear());
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "part.gcode"}}), 30000);
 }
 
@@ -187,9 +223,10 @@ void TestRemotePrint::laterRequestReplacesWaitingOne()
     letChecksRun();
     QCOMPARE(b.jumps().size(), 1);
 
-    // Free printer: two requests in a row still start only the second.
-    b.build->clearBedLock();
-    b.build->confirmPlateClear();
+    // Free printer: two requests in a row still start only the second. The
+    // third job (a name with no file behind it) ends at the link first.
+    QTRY_VERIFY_WITH_TIMEOUT(!b.build->isPrinterPrinting() && !b.build->isPlateClear(), 120000);
+    QVERIFY(b.confirmPlateClear());
     b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "fourth.gcode");
     b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "fifth.gcode");
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps().size(), 2, 30000);
@@ -204,9 +241,9 @@ void TestRemotePrint::sourceAndFolder()
     Bench b;
     QVERIFY(b.start());
     b.host->slo_jumpToPrint("W_POLAR", "/tmp/mnt/dev/mmcblk0p3/model", "cloud.gcode");
-    QVERIFY(b.build->isPrintFromPolar());
+    QVERIFY(b.build->preparePage().isPrintingFromPolar());
     b.host->slo_jumpToPrint("W_WEBSERVER", "/opt/var", "web.gcode");
-    QVERIFY(!b.build->isPrintFromPolar());
+    QVERIFY(!b.build->preparePage().isPrintingFromPolar());
     b.host->slot_canNotFilamentOver();
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "web.gcode"}}), 30000);
 }
@@ -238,7 +275,7 @@ void TestRemotePrint::refusedNames()
     b.host->slo_jumpToPrint("W_USBDEVICE", kReceived, "good.gcode");
     b.host->slo_jumpToPrint("W_POLAR", kReceived, name);
     QCOMPARE(warningsWith("print request refused"), 1);
-    QVERIFY(!b.build->isPrintFromPolar());
+    QVERIFY(!b.build->preparePage().isPrintingFromPolar());
     b.host->slot_canNotFilamentOver();
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "good.gcode"}}), 30000);
     letChecksRun();

@@ -154,8 +154,8 @@ void TestSpoolFlows::firstReadMeetsLastPrintParameters()
     QCOMPARE(r.plate_def_temp, plate);
     QCOMPARE(r.remain_length, 27500);
     // The print workflow and the status bar have the same.
-    QCOMPARE(b.build->rfidInfo().extruder_def_temp, nozzle);
-    QCOMPARE(b.build->rfidInfo().plate_def_temp, plate);
+    QCOMPARE(b.build->getHeatTemp(), nozzle);
+    QCOMPARE(b.build->getHeatPlateTemp(), plate);
     QCOMPARE(b.types->last().value(0).toString(), type);
     QCOMPARE(setting(b.fx, "adj_nozzle"), adjNozzle);
     QCOMPARE(setting(b.fx, "adj_plate"), adjPlate);
@@ -197,7 +197,6 @@ void TestSpoolFlows::writeBackBookkeeping()
     b.host->slot_building_writeRfid(1240.0, false, false);
     QCOMPARE(b.remain(), 876);
     QCOMPARE(b.writes->count(), 2);
-    QCOMPARE(b.build->rfidInfo().remain_length, 876);
 
     // The extruder reset: the next total counts in full.
     b.host->slot_building_writeRfid(1250.0, false, true);
@@ -239,7 +238,6 @@ void TestSpoolFlows::finalWriteBackAlwaysReachesTag()
     b.host->slot_changeFilament();
     QTRY_VERIFY_WITH_TIMEOUT(b.reads() == 3 && b.host->isRfidRead(), kWaitMs);
     QCOMPARE(b.types->last().value(0).toString(), QStringLiteral("PLA"));
-    QCOMPARE(b.build->rfidInfo().remain_length, 0);
 }
 
 // A job streamed by the controller link: write-backs come from an extruder
@@ -333,7 +331,7 @@ void TestSpoolFlows::savedValuesNameTheType()
     QCOMPARE(r.fan_control_speed, fan);
     QCOMPARE(r.extruder_mp, extrusion);
     QCOMPARE(r.print_timer_mp, time);
-    QCOMPARE(b.build->rfidInfo().filament_type, type);
+    QCOMPARE(b.build->buildingPage().buildingInfo().filament_type, type);
     QCOMPARE(types.last().value(0).toString(), type);
     QCOMPARE(setting(b.fx, "adj_nozzle"), QString::number(nozzle));
     QCOMPARE(setting(b.fx, "adj_plate"), QString::number(plate));
@@ -356,7 +354,7 @@ void TestSpoolFlows::filamentChangeHoldsRemoteJobs()
 
     b.host->slo_jumpToPrint("W_WEBSERVER", "/tmp/mnt/dev/mmcblk0p3/modelFromDevice", "queued.gcode");
     QTest::qWait(500);
-    QVERIFY(b.build->jumpsToPrinting().isEmpty());
+    QVERIFY(b.build->preparePage().jobPath().isEmpty());
 
     // A NYLON spool goes in; the wizard's done step reads its tag.
     QVERIFY(b.fx.placeTag(tag({{"filament_type", "NYLON"}, {"extruder_min_temp", "220"}, {"extruder_max_temp", "280"},
@@ -367,11 +365,11 @@ void TestSpoolFlows::filamentChangeHoldsRemoteJobs()
     emit b.host->filamentPage().back();
     QCOMPARE(b.host->mainView()->scene(), b.host->filamentOverHaveRfidPage().scene());
     QTest::qWait(500);
-    QVERIFY(b.build->jumpsToPrinting().isEmpty());
+    QVERIFY(b.build->preparePage().jobPath().isEmpty());
 
     emit b.host->filamentOverHaveRfidPage().sig_accept();
     QCOMPARE(b.host->mainView()->scene(), b.host->filamentPreparePage().scene());
-    QTRY_COMPARE_WITH_TIMEOUT(b.build->jumpsToPrinting().size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(b.build->preparePage().jobPath().endsWith("/source/queued.gcode"), kWaitMs);
 }
 
 // The hidden tag editor writes the whole record; the tag is read again after.

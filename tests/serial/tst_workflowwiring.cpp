@@ -65,7 +65,7 @@ void TestWorkflowWiring::jobWithPauseLineRunsToTheEnd()
     SerialObject *link = w.build->serialObj();
     QVERIFY(link->thread() != QThread::currentThread());
     link->setPrintMp(1, 1, 1);
-    QSignalSpy done(w.build.get(), &BuildManager::sig_buildingCompleted);
+    QVERIFY(w.build->isPlateClear());
     emit w.build->sendFileDir(w.job("G1 X1 F600\nG5 [SWAP]\nG1 X2\n"));
     QTRY_VERIFY(link->isPrintingPause());
     QCOMPARE(link->getG5Msg(), QString(";SWAP"));
@@ -73,9 +73,10 @@ void TestWorkflowWiring::jobWithPauseLineRunsToTheEnd()
     link->slo_printingContinuePre();
     link->slo_setXYZAFromPause();
     link->slo_printingContinue();
-    QTRY_COMPARE(done.count(), 1);
-    QCOMPARE(w.build->filePercent(), 100.0);
-    QVERIFY(!w.build->lastJobFailed());
+    // The end locks the print source page until the platform is confirmed clear.
+    QTRY_VERIFY(!w.build->isPlateClear());
+    QCOMPARE(link->printingPersent(), 100.0);
+    QVERIFY(!link->getJobIsFailed() && !link->getGcodeIsError());
     QCOMPARE(w.sim.receivedLines().last(), QByteArray("M107"));
 }
 
@@ -95,15 +96,16 @@ void TestWorkflowWiring::failedJobsTakeTheFailedPath()
     QFETCH(int, errorLine);
     Workflow w;
     QVERIFY(w.build);
-    w.build->serialObj()->setPrintMp(1, 1, 1);
-    QSignalSpy done(w.build.get(), &BuildManager::sig_buildingCompleted);
+    SerialObject *link = w.build->serialObj();
+    link->setPrintMp(1, 1, 1);
     const QString path = missing ? QString("/tmp/mnt/dev/mmcblk0p3/model/source/none.gcode") : w.job(content);
     emit w.build->sendFileDir(path);
-    QTRY_VERIFY(w.build->lastJobFailed());
-    QCOMPARE(w.build->lastJobErrorLine(), errorLine);
+    // A failed job ends like any other: the platform must be confirmed clear.
+    QTRY_VERIFY(!w.build->isPlateClear());
+    QVERIFY(link->getJobIsFailed() || link->getGcodeIsError());
+    QCOMPARE(link->getGcodeIsError() ? link->getGcodeErrorNum() : 0, errorLine);
     if (missing)
-        QVERIFY(w.build->lastJobFailReason().contains("cannot open"));
-    QCOMPARE(done.count(), 0);
+        QVERIFY(link->getJobFailReason().contains("cannot open"));
 }
 
 void TestWorkflowWiring::handOverStartsProbing()

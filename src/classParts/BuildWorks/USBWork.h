@@ -5,8 +5,8 @@
 #include <QString>
 
 // Stand-in for the print workflow's USB-stick object: it keeps the stick's
-// mount folder; the thumbnail mirror and the size report come with the print
-// job pages.
+// mount folder and reports a stick coming and going; the thumbnail mirror and
+// the size report come with the print job pages.
 class USBWork : public QObject
 {
     Q_OBJECT
@@ -15,6 +15,11 @@ public:
     ~USBWork() override;
 
     QString mountDir() const { return m_dir; }
+
+signals:
+    void USBOk();
+    void noUSB();
+    void sig_sendUSBSize(int used, int total);
 
 public slots:
     void mountUSB(QString dev, QString dir);

@@ -33,6 +33,8 @@ signals:
     void sig_backToHaveNotRfid();
     void sig_backToPrepare();
     void sig_save(int code);
+    void sig_backToBuilding();
+    void sig_saveToBuilding(int type);
 
 private:
     QGraphicsScene *m_scene = nullptr;
