@@ -10,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!ProgramStart::confineToDeviceRoot())
+        return -1;
     QApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf8"));
 
