@@ -172,15 +172,24 @@ int startFork()
 
     qDebug() << "monitor" << "startFork" << " child start as pid: " << QString::number(g_pid);
 
-    // Closed by a successful exec, or holding the exec's error number.
+    // Closed by a successful exec, or holding the exec's error number and
+    // then closed by the child's end.
     if (execPipe[0] >= 0) {
         int err = 0;
-        ssize_t n;
-        do {
-            n = ::read(execPipe[0], &err, sizeof err);
-        } while (n < 0 && errno == EINTR);
+        size_t got = 0;
+        for (;;) {
+            int part;
+            const ssize_t n = ::read(execPipe[0], &part, sizeof part);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            if (got == 0 && n == ssize_t(sizeof part))
+                err = part;
+            got += size_t(n);
+        }
         ::close(execPipe[0]);
-        if (n == ssize_t(sizeof err))
+        if (got == sizeof err)
             qDebug() << "monitor" << "startFork" << " execl failed: " << strerror(err);
     }
 
