@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -155,6 +156,7 @@ private slots:
     void everyQuickEndIsReaped();
     void missingProgramLeavesOneLauncher();
     void missingPartitionStartsNothing();
+    void refusesWithoutDeviceRoot();
     void logRotatesAtItsLimit();
     void coreLimit_data();
     void coreLimit();
@@ -264,6 +266,27 @@ void TestLauncher::missingPartitionStartsNothing()
     const QByteArray err = run.process().readAllStandardError();
     QVERIFY2(err.contains("open log failed: ") && err.contains("main main   open log error: "), err.constData());
     QVERIFY(!QFile::exists(fx.host(QString::fromLatin1(kPartition))));
+}
+
+// A build that is not for the printer never starts the machine's own
+// /opt/project/Tolvan-ii.
+void TestLauncher::refusesWithoutDeviceRoot()
+{
+    QTemporaryDir caller;
+    QProcess launcher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QV61_ROOT"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    launcher.setProcessEnvironment(env);
+    launcher.setWorkingDirectory(caller.path());
+    launcher.start(launcherProgram(), QStringList());
+    QVERIFY(launcher.waitForFinished(60000));
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), 255);
+    const QByteArray err = launcher.readAllStandardError();
+    QVERIFY2(err.contains("not for the printer") && err.contains("QV61_ROOT"), err.constData());
+    QVERIFY(!err.contains("open a log"));
+    QVERIFY(QDir(caller.path()).isEmpty());
 }
 
 // A log that has reached its limit is rotated before the launcher's first
