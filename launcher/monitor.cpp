@@ -124,12 +124,11 @@ int startFork()
         return -2;
     }
 
-    // The launcher stays there too; a failure leaves the child where the
-    // launcher is.
+    // The launcher stays there too. A failure is not written: the child then
+    // starts where the launcher is, which on the device is no worse.
     const QByteArray partition = QFile::encodeName(DeviceRoot::path(QString::fromLatin1(kDataPartition)));
-    if (::chdir(partition.constData()) < 0) {
-        // as specified: nothing is written
-    }
+    const int entered = ::chdir(partition.constData());
+    (void)entered;
 
     // All the child needs is made before the fork: after it, the child may
     // only call async-signal-safe functions.
