@@ -189,6 +189,9 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
                          "Buffers:            8452 kB\nCached:            52340 kB\n");
     ok = ok && writeFile("/proc/mounts", "/dev/mmcblk0p3 /tmp/mnt/dev/mmcblk0p3 ext4 rw,relatime 0 0\n");
     ok = ok && writeFile("/sim/commands.log", "");
+    // A plain file: the program's refused paths lead below it, where nothing
+    // can be opened or made.
+    ok = ok && writeFile("/sim/refused", "");
     // The device's stock pictures for jobs without a thumbnail of their own.
     ok = ok && writeFile("/opt/bin/base.bmp", stockPicture(false))
         && writeFile("/opt/bin/baseError.bmp", stockPicture(true));

@@ -116,7 +116,7 @@ int Log::saveLog(QtMsgType type, const QMessageLogContext &context, const QStrin
         if (ret < 0)
             return ret;
     }
-    const int size = getFileSize();
+    int size = getFileSize();
     if (size < 0)
         return size;
     if (size >= m_logSize) {
@@ -129,10 +129,23 @@ int Log::saveLog(QtMsgType type, const QMessageLogContext &context, const QStrin
         const int opened = openLog();
         if (opened < 0)
             return opened;
+        size = getFileSize();
+        if (size < 0)
+            return size;
     }
     const QByteArray line = formatLine(type, msg);
-    if (::write(m_fd, line.constData(), size_t(line.size())) < 0) {
+    const ssize_t written = ::write(m_fd, line.constData(), size_t(line.size()));
+    if (written < 0) {
         const int err = errno;
+        fprintf(stderr, "write to log failed: %s\n", strerror(err));
+        return -err;
+    }
+    if (written < line.size()) {
+        // A full partition takes part of the line: the fragment is cut off
+        // again, or the next line would be glued to it.
+        const int err = ENOSPC;
+        if (::ftruncate(m_fd, off_t(size)) < 0)
+            fprintf(stderr, "truncate log failed: %s\n", strerror(errno));
         fprintf(stderr, "write to log failed: %s\n", strerror(err));
         return -err;
     }

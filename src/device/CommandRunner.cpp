@@ -29,24 +29,56 @@ const QStringList &fileTools()
     return tools;
 }
 
-QString mapArgument(const QString &arg)
+// A file tool's argument as it must reach the tool under a device root:
+// absolute paths, also attached to an option ("--file=/x", "-C/x"), are
+// mapped into the root. A relative path ("a/b", ".", "../x", also attached to
+// an option) is refused: file tools run with the root as their working
+// directory, and a path the device would read against the program's own
+// folder must not quietly mean another file, nor climb out. A plain name
+// without "/" (a member of a tar archive, a mode such as "755") stays as it is.
+bool mapArgument(const QString &arg, QString *mapped, QString *refusal)
 {
-    if (arg.startsWith(QLatin1Char('/')))
-        return DeviceRoot::path(arg);
-    // "--file=/x" and "-C/x" forms
-    const int eq = arg.indexOf(QLatin1String("=/"));
-    if (arg.startsWith(QLatin1Char('-')) && eq > 0)
-        return arg.left(eq + 1) + DeviceRoot::path(arg.mid(eq + 1));
-    return arg;
-}
+    auto refuse = [&](const QString &why) {
+        *refusal = QStringLiteral("argument \"%1\" refused: %2").arg(arg, why);
+        return false;
+    };
+    auto mapPath = [&](const QString &prefix, const QString &value) {
+        const QString host = DeviceRoot::path(value);
+        if (DeviceRoot::isRefused(host))
+            return refuse(QStringLiteral("it ends outside the device root"));
+        *mapped = prefix + host;
+        return true;
+    };
+    auto relative = [](const QString &value) {
+        return value.contains(QLatin1Char('/')) || value == QLatin1String(".") || value == QLatin1String("..");
+    };
 
-bool deviceBuild()
-{
-#ifdef QV61_DEVICE_BUILD
+    if (arg.startsWith(QLatin1Char('/')))
+        return mapPath(QString(), arg);
+    if (arg.startsWith(QLatin1Char('-')) && arg.size() > 2) {
+        QString prefix;
+        QString value;
+        if (arg.startsWith(QLatin1String("--"))) {
+            const int eq = arg.indexOf(QLatin1Char('='));
+            if (eq > 0) {
+                prefix = arg.left(eq + 1);
+                value = arg.mid(eq + 1);
+            }
+        } else {
+            prefix = arg.left(2);
+            value = arg.mid(2);
+        }
+        if (value.startsWith(QLatin1Char('/')))
+            return mapPath(prefix, value);
+        if (arg.contains(QLatin1Char('/')) || arg.contains(QLatin1String("..")))
+            return refuse(QStringLiteral("a relative path attached to an option"));
+        *mapped = arg;
+        return true;
+    }
+    if (relative(arg))
+        return refuse(QStringLiteral("a relative path"));
+    *mapped = arg;
     return true;
-#else
-    return false;
-#endif
 }
 
 }  // namespace
@@ -70,14 +102,17 @@ CommandRunner::Resolved CommandRunner::resolve(const QString &program, const QSt
     const QString name = QFileInfo(program).fileName();
 
     if (!DeviceRoot::isActive()) {
-        if (deviceBuild() || isFileTool(program)) {
+        // Only a build for the printer may touch the file system it runs on.
+        if (DeviceRoot::deviceBuild()) {
             r.program = program;
             r.arguments = arguments;
         } else {
-            r.refusal = QStringLiteral("device tool \"%1\" refused: no device root (set QV61_ROOT)").arg(name);
+            r.refusal = QStringLiteral("\"%1\" refused: no device root (set QV61_ROOT); "
+                                       "this build is not for the printer").arg(name);
         }
         return r;
     }
+    r.workingDirectory = DeviceRoot::root();
 
     if (isFileTool(program)) {
         const QString host = QStandardPaths::findExecutable(name);
@@ -85,9 +120,17 @@ CommandRunner::Resolved CommandRunner::resolve(const QString &program, const QSt
             r.refusal = QStringLiteral("file tool \"%1\" not found").arg(name);
             return r;
         }
+        QStringList mapped;
+        for (const QString &a : arguments) {
+            QString m;
+            if (!mapArgument(a, &m, &r.refusal)) {
+                r.refusal = name + QStringLiteral(": ") + r.refusal;
+                return r;
+            }
+            mapped << m;
+        }
         r.program = host;
-        for (const QString &a : arguments)
-            r.arguments << mapArgument(a);
+        r.arguments = mapped;
         return r;
     }
 
@@ -119,7 +162,7 @@ QString CommandRunner::runnerLogPath()
     return DeviceRoot::root() + QStringLiteral("/sim/runner.log");
 }
 
-void CommandRunner::logToRoot(const QString &program, const QStringList &arguments)
+void CommandRunner::record(const QString &program, const QStringList &arguments)
 {
     if (!DeviceRoot::isActive())
         return;
@@ -139,7 +182,7 @@ QStringList CommandRunner::splitCommandLine(const QString &commandLine)
 
 bool CommandRunner::prepare(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    logToRoot(program, arguments);
+    record(program, arguments);
     const Resolved r = resolve(program, arguments);
     if (r.program.isEmpty()) {
         qWarning() << "CommandRunner:" << r.refusal;
@@ -147,6 +190,8 @@ bool CommandRunner::prepare(QProcess &process, const QString &program, const QSt
     }
     process.setProgram(r.program);
     process.setArguments(r.arguments);
+    if (!r.workingDirectory.isEmpty())
+        process.setWorkingDirectory(r.workingDirectory);
     return true;
 }
 

@@ -14,13 +14,15 @@ class QProcess;
 // built from data. Under a device root (see DeviceRoot) two kinds of tool
 // exist:
 //  - file tools (rm, mkdir, cp, tar, xzcat, md5sum, sync, ...) run for real,
-//    with every absolute device path among their arguments mapped into the root;
+//    with the root as working directory, every absolute device path among
+//    their arguments (also one attached to an option) mapped into the root,
+//    and a relative path among them refused;
 //  - everything else is a device tool (reboot, killall, mount, ifconfig, the
 //    /opt/bin scripts, ...) and runs as the stand-in the simulated printer
 //    keeps inside the root. A device tool without a stand-in is refused, so
 //    this machine's own reboot or mount can never run.
-// Outside a device root a workstation build refuses device tools altogether;
-// only a build for the printer runs them.
+// Outside a device root a workstation build refuses every command, file tools
+// too; only a build for the printer (QV61_DEVICE_BUILD) runs them.
 class CommandRunner
 {
 public:
@@ -37,6 +39,7 @@ public:
         QString program;          // empty when refused
         QStringList arguments;
         QString refusal;          // why it was refused
+        QString workingDirectory; // the root under a device root, else empty (inherited)
     };
 
     // Runs and waits; timeoutMs < 0 waits without limit. A process that
@@ -67,9 +70,9 @@ public:
     // tools and refused ones too) is appended to this file as the program
     // and its device-path arguments, tab-separated, one line per process.
     static QString runnerLogPath();
-
-private:
-    static void logToRoot(const QString &program, const QStringList &arguments);
+    // Appends one command to that file; for starters of their own (the pipe
+    // of vpopen) that resolve() a command and start it themselves.
+    static void record(const QString &program, const QStringList &arguments);
 };
 
 #endif

@@ -48,6 +48,10 @@ const RootState &state()
     return data;
 }
 
+// Where a refused path leads: below a plain file of the layout, so nothing
+// can be opened, made or removed there, and still inside the root.
+const char *const kRefusedPath = "/sim/refused/path";
+
 }  // namespace
 
 namespace DeviceRoot {
@@ -56,18 +60,32 @@ QString root() { return state().root; }
 
 bool isActive() { return !state().root.isEmpty(); }
 
+QString refusedPath()
+{
+    const QString r = state().root;
+    return r.isEmpty() ? QString() : r + QLatin1String(kRefusedPath);
+}
+
 QString path(const QString &devicePath)
 {
-    if (!devicePath.startsWith(QLatin1Char('/')))
-        return devicePath;
     const QString r = state().root;
     if (r.isEmpty())
         return devicePath;
-    if (devicePath == r || devicePath.startsWith(r + QLatin1Char('/')))
-        return devicePath;
-    // cleanPath turns "/opt/project/../var" into "/opt/var" and "/../x" into "/x",
-    // so nothing can climb out of the root.
+    if (!devicePath.startsWith(QLatin1Char('/'))) {
+        // Relative to what? The working directory is no device path.
+        qWarning("DeviceRoot: relative path \"%s\" refused", qPrintable(devicePath));
+        return refusedPath();
+    }
+    // Cleaned before anything else: "ROOT/../x" starts with the root and
+    // still ends outside it.
     QString clean = QDir::cleanPath(devicePath);
+    if (clean == r || clean.startsWith(r + QLatin1Char('/')))
+        return clean;
+    if (devicePath == r || devicePath.startsWith(r + QLatin1Char('/'))) {
+        qWarning("DeviceRoot: \"%s\" ends outside the device root, refused", qPrintable(devicePath));
+        return refusedPath();
+    }
+    // A device path: climbing above "/" stays at "/", as on the device.
     while (clean.startsWith(QLatin1String("/..")))
         clean = QDir::cleanPath(clean.mid(3).isEmpty() ? QStringLiteral("/") : clean.mid(3));
     if (clean == QLatin1String("/"))
@@ -75,9 +93,34 @@ QString path(const QString &devicePath)
     return r + clean;
 }
 
+bool isRefused(const QString &hostPath)
+{
+    const QString refused = refusedPath();
+    return !refused.isEmpty() && hostPath == refused;
+}
+
 QByteArray nativePath(const char *devicePath)
 {
     return QFile::encodeName(path(QString::fromLocal8Bit(devicePath)));
+}
+
+bool deviceBuild()
+{
+#ifdef QV61_DEVICE_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool mayStart(QString *why)
+{
+    if (deviceBuild() || isActive())
+        return true;
+    if (why)
+        *why = QStringLiteral("this build is not for the printer and no device root is set: "
+                              "set QV61_ROOT to a device root (qv61-sim init ROOT)");
+    return false;
 }
 
 QString toDevicePath(const QString &hostPath)

@@ -20,11 +20,21 @@ QString root();
 bool isActive();
 
 // Maps an absolute device path into the root ("/opt/var/x" -> ROOT/opt/var/x).
-// ".." and "." are resolved first, so "/opt/project/../var/x" lands on the
-// same file as "/opt/var/x". Relative paths and paths already inside the root
-// are returned unchanged.
+// Every path is cleaned first: "/opt/project/../var/x" lands on the same file
+// as "/opt/var/x", and ".." above "/" stays at "/". A path already inside the
+// root comes back cleaned. Under a root, a relative path and a path that
+// starts with the root but ends outside it are refused: the answer is then a
+// path inside the root where nothing can be opened or made (isRefused()).
+// On the device (no root) every path is returned as it is.
 QString path(const QString &devicePath);
+bool isRefused(const QString &hostPath);
 QByteArray nativePath(const char *devicePath);
+
+// True in a build for the printer (QV61_FOR_PRINTER).
+bool deviceBuild();
+// A program's first check: false, with the reason in *why, when a build that
+// is not for the printer runs without a device root.
+bool mayStart(QString *why);
 
 // The reverse mapping, for paths the program shows or logs as device paths.
 QString toDevicePath(const QString &hostPath);

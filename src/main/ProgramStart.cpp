@@ -16,7 +16,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 Log *logFlag = nullptr;
 
@@ -46,6 +48,23 @@ void sigabrt_handler(int signo)
 }
 
 namespace ProgramStart {
+
+bool confineToDeviceRoot()
+{
+    QString why;
+    if (!DeviceRoot::mayStart(&why)) {
+        fprintf(stderr, "Tolvan-ii: %s\n", qPrintable(why));
+        return false;
+    }
+    if (!DeviceRoot::isActive())
+        return true;
+    const QByteArray partition = QFile::encodeName(DeviceRoot::path(QString::fromLatin1(kDataPartition)));
+    if (::chdir(partition.constData()) < 0) {
+        fprintf(stderr, "Tolvan-ii: cannot enter the data partition %s: %s\n", partition.constData(), strerror(errno));
+        return false;
+    }
+    return true;
+}
 
 namespace {
 

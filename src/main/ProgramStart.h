@@ -24,6 +24,16 @@ constexpr const char *kLogName = "Tolvan.log";
 constexpr int kLogSize = 2048000;
 constexpr int kLogNum = 9;
 
+constexpr const char *kDataPartition = "/tmp/mnt/dev/mmcblk0p3";
+
+// First step of main, before anything touches a file: a build that is not for
+// the printer refuses to run without a device root, and under a root the
+// program's working directory becomes the root's data partition (on the
+// device the launcher starts it there), so that nothing it or the system
+// writes relative to it (a core file) lands in the caller's folder. False,
+// with the reason on the standard error stream, ends the program.
+bool confineToDeviceRoot();
+
 // Application font by language (before the log exists).
 void setApplicationFont();
 

@@ -18,6 +18,8 @@ constexpr int kStopBoundMs = 2500;
 
 int main(int argc, char *argv[])
 {
+    if (!ProgramStart::confineToDeviceRoot())
+        return -1;
     QApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf8"));
 

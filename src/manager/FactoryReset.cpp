@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString FactoryReset::rememberedNetworksPath()
@@ -62,11 +65,30 @@ bool FactoryReset::restoreRememberedNetworks()
         qWarning() << __FILE__ << __FUNCTION__ << "cannot delete" << rememberedNetworksPath();
         return false;
     }
-    QFile file(path);
+    // The file holds passwords: it is made private before the first byte goes
+    // in, and appears under its name only whole.
     const QByteArray line = factoryNetworkLine().toUtf8();
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush();
-    if (!ok)
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".new";
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0;
+    qint64 done = 0;
+    while (ok && done < line.size()) {
+        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? n : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
         qWarning() << __FILE__ << __FUNCTION__ << "cannot write" << rememberedNetworksPath();
+    }
     return ok;
 }
 

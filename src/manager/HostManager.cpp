@@ -45,6 +45,7 @@
 #include <QTimerEvent>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The cloud reports and the network check run every second or two; their
@@ -234,11 +235,13 @@ void HostManager::requestStop()
 
 void HostManager::initialDeals()
 {
-    const QString remember = dev(kRememberWifi);
-    if (!QFile::exists(remember)) {
-        QFile f(remember);
-        if (f.open(QIODevice::WriteOnly))
-            f.close();
+    // The remembered networks carry passwords: private, also a file that an
+    // older firmware left readable.
+    const QByteArray remember = QFile::encodeName(dev(kRememberWifi));
+    const int rememberFd = ::open(remember.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (rememberFd >= 0) {
+        ::fchmod(rememberFd, 0600);
+        ::close(rememberFd);
     }
 
     const QString usbPic = programFile(QStringLiteral("/../usb/pic"));

@@ -47,8 +47,10 @@ bool validType(const char *type)
     return type && (type[0] == 'r' || type[0] == 'w') && type[1] == '\0';
 }
 
-// Starts program with argv (argv[0] first, null-terminated) on a pipe.
-FILE *openPipe(const QByteArray &program, const QList<QByteArray> &arguments, const char *type)
+// Starts program with argv (argv[0] first, null-terminated) on a pipe, in
+// workingDirectory when one is given.
+FILE *openPipe(const QByteArray &program, const QList<QByteArray> &arguments, const QByteArray &workingDirectory,
+               const char *type)
 {
     std::lock_guard<std::mutex> lock(g_tableMutex);
     if (!g_childpid) {
@@ -107,6 +109,8 @@ FILE *openPipe(const QByteArray &program, const QList<QByteArray> &arguments, co
         for (long i = 0; i < g_maxfd; ++i)
             if (g_childpid[i] > 0)
                 ::close(int(i));
+        if (!workingDirectory.isEmpty() && ::chdir(workingDirectory.constData()) < 0)
+            ::_exit(127);
         ::execv(program.constData(), argv.data());
         ::_exit(127);
     }
@@ -137,6 +141,7 @@ FILE *resolvedOpen(const QString &program, const QStringList &arguments, const c
         errno = EINVAL;
         return nullptr;
     }
+    CommandRunner::record(program, arguments);
     const CommandRunner::Resolved r = CommandRunner::resolve(program, arguments);
     if (r.program.isEmpty()) {
         qWarning() << "vpopen:" << r.refusal;
@@ -147,7 +152,7 @@ FILE *resolvedOpen(const QString &program, const QStringList &arguments, const c
     argv << QFile::encodeName(program.section(QLatin1Char('/'), -1));
     for (const QString &a : r.arguments)
         argv << a.toLocal8Bit();
-    return openPipe(QFile::encodeName(r.program), argv, type);
+    return openPipe(QFile::encodeName(r.program), argv, QFile::encodeName(r.workingDirectory), type);
 }
 
 }  // namespace

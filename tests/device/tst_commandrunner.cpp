@@ -5,7 +5,9 @@
 #include "device/DeviceRoot.h"
 #include "main/ProgramStart.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestCommandRunner : public QObject
@@ -21,6 +23,11 @@ private slots:
     void noRootRefusesDeviceTools();
     void pathMapping_data();
     void pathMapping();
+    void pathRefusal_data();
+    void pathRefusal();
+    void fileToolArguments_data();
+    void fileToolArguments();
+    void fileToolsRunInRoot();
 };
 
 void TestCommandRunner::deviceToolsReachOnlyStandIns_data()
@@ -121,11 +128,17 @@ void TestCommandRunner::noRootRefusesDeviceTools()
     qunsetenv("QV61_ROOT");
     DeviceRoot::reload();
     QVERIFY(!DeviceRoot::isActive());
+    // A workstation build without a root runs nothing at all: file tools
+    // would work on this machine's own files.
     for (const char *tool : {"reboot", "killall", "mount", "umount", "ifconfig", "route", "udhcpc",
-                                "wpa_supplicant", "iwlist", "amixer", "mplayer", "tee", "/sbin/reboot"}) {
+                                "wpa_supplicant", "iwlist", "amixer", "mplayer", "tee", "/sbin/reboot",
+                                "cp", "rm", "mkdir", "tar", "/bin/cat"}) {
         QVERIFY2(CommandRunner::resolve(tool, {"x"}).program.isEmpty(), qPrintable(tool));
         QVERIFY2(!CommandRunner::run(tool, {"x"}).started, qPrintable(tool));
     }
+    QString why;
+    QVERIFY(!DeviceRoot::mayStart(&why));
+    QVERIFY(why.contains("QV61_ROOT"));
     if (!old.isNull())
         qputenv("QV61_ROOT", old);
     DeviceRoot::reload();
@@ -149,6 +162,106 @@ void TestCommandRunner::pathMapping()
     QCOMPARE(DeviceRoot::path(device), fx.root() + expected);
     QCOMPARE(DeviceRoot::path(DeviceRoot::path(device)), fx.root() + expected);
     QCOMPARE(DeviceRoot::toDevicePath(DeviceRoot::path(device)), expected);
+}
+
+// "ROOT" in a row stands for the fixture's root.
+void TestCommandRunner::pathRefusal_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");   // empty: refused
+    QTest::newRow("mapped, climbs out") << "ROOT/../../etc/passwd" << "";
+    QTest::newRow("mapped, climbs out and back") << "ROOT/opt/../../x/../etc" << "";
+    QTest::newRow("root's parent") << "ROOT/.." << "";
+    QTest::newRow("relative") << "etc/passwd" << "";
+    QTest::newRow("relative climb") << "../../etc/passwd" << "";
+    QTest::newRow("dot") << "." << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("mapped, cleaned") << "ROOT/opt/./var//x/../settings.conf" << "ROOT/opt/var/settings.conf";
+    QTest::newRow("mapped, up and down inside") << "ROOT/opt/../opt/var" << "ROOT/opt/var";
+    QTest::newRow("root itself") << "ROOT" << "ROOT";
+    QTest::newRow("root with slash") << "ROOT/" << "ROOT";
+}
+
+void TestCommandRunner::pathRefusal()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    given.replace("ROOT", fx.root());
+    expected.replace("ROOT", fx.root());
+    const QString mapped = DeviceRoot::path(given);
+    if (expected.isEmpty()) {
+        QVERIFY2(DeviceRoot::isRefused(mapped), qPrintable(mapped));
+        QVERIFY(mapped.startsWith(fx.root() + "/"));
+        // Nothing can be made or written where a refused path leads.
+        QVERIFY(!QDir().mkpath(mapped));
+        QFile f(mapped);
+        QVERIFY(!f.open(QIODevice::WriteOnly));
+    } else {
+        QCOMPARE(mapped, expected);
+        QVERIFY(!DeviceRoot::isRefused(mapped));
+    }
+}
+
+void TestCommandRunner::fileToolArguments_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");   // ROOT stands for the root; empty: refused
+    QTest::newRow("absolute") << "cp" << QStringList{"/opt/a", "/opt/b"} << QStringList{"ROOT/opt/a", "ROOT/opt/b"};
+    QTest::newRow("attached short option") << "tar" << QStringList{"-xf", "-", "-C/opt/x"}
+                                           << QStringList{"-xf", "-", "-CROOT/opt/x"};
+    QTest::newRow("attached long option") << "tar" << QStringList{"--directory=/opt/x", "-xf", "/a.tar"}
+                                          << QStringList{"--directory=ROOT/opt/x", "-xf", "ROOT/a.tar"};
+    QTest::newRow("plain names stay") << "tar" << QStringList{"-cf", "/opt/a.tar", "-C", "/opt", "var", "-"}
+                                      << QStringList{"-cf", "ROOT/opt/a.tar", "-C", "ROOT/opt", "var", "-"};
+    QTest::newRow("mode stays") << "chmod" << QStringList{"755", "/opt/bin/x"} << QStringList{"755", "ROOT/opt/bin/x"};
+    QTest::newRow("relative climb") << "cp" << QStringList{"a", "../../x"} << QStringList{};
+    QTest::newRow("relative path") << "rm" << QStringList{"-rf", "opt/var"} << QStringList{};
+    QTest::newRow("dot") << "rm" << QStringList{"-rf", "."} << QStringList{};
+    QTest::newRow("dot dot") << "cp" << QStringList{"/opt/a", ".."} << QStringList{};
+    QTest::newRow("relative attached short") << "tar" << QStringList{"-xf", "-", "-C../x"} << QStringList{};
+    QTest::newRow("relative attached long") << "tar" << QStringList{"--directory=../x", "-xf", "-"} << QStringList{};
+    QTest::newRow("attached, not absolute") << "tar" << QStringList{"-xf", "-", "-Copt/x"} << QStringList{};
+    QTest::newRow("mapped path climbing out") << "cp" << QStringList{"/opt/a", "ROOT/../x"} << QStringList{};
+}
+
+void TestCommandRunner::fileToolArguments()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    args.replaceInStrings("ROOT", fx.root());
+    expected.replaceInStrings("ROOT", fx.root());
+    const CommandRunner::Resolved r = CommandRunner::resolve(program, args);
+    if (expected.isEmpty()) {
+        QVERIFY2(r.program.isEmpty(), qPrintable(r.arguments.join(' ')));
+        QVERIFY(!r.refusal.isEmpty());
+        QVERIFY(!CommandRunner::run(program, args).started);
+    } else {
+        QVERIFY2(!r.program.isEmpty(), qPrintable(r.refusal));
+        QCOMPARE(r.arguments, expected);
+        QCOMPARE(r.workingDirectory, fx.root());
+    }
+}
+
+// A relative name a file tool resolves itself lands inside the root, not in
+// the caller's folder.
+void TestCommandRunner::fileToolsRunInRoot()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    QTemporaryDir caller;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(caller.path()));
+    const bool made = CommandRunner::run("touch", {"made-here"}, 10000).ok();
+    QDir::setCurrent(before);
+    QVERIFY(made);
+    QVERIFY(QFile::exists(fx.host("/made-here")));
+    QVERIFY(!QFile::exists(caller.path() + "/made-here"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandRunner)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,7 @@ private slots:
     void gapsInOldFilesStay();
     void eightThreadsNoTornLines();
     void unopenableFolderDropsMessages();
+    void fullPartitionLeavesNoFragment();
 };
 
 void TestLog::lineFormat_data()
@@ -205,6 +208,35 @@ void TestLog::unopenableFolderDropsMessages()
     QVERIFY(log.saveLog(QtDebugMsg, kContext, "lost") < 0);
     QVERIFY(log.saveLog(QtDebugMsg, kContext, "lost again") < 0);
     QVERIFY(!QFile::exists(dir.path() + "/missing/Tolvan.log"));
+}
+
+// A partition that fills up takes only the front of a line. A file-size limit
+// makes the kernel do just that: the write stops at the limit and returns less.
+void TestLog::fullPartitionLeavesNoFragment()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Tolvan.log";
+    Log log(QFile::encodeName(dir.path()), "Tolvan.log", 1 << 20, 9);
+    QCOMPARE(log.saveLog(QtDebugMsg, kContext, "first"), 0);
+    const qint64 before = QFileInfo(path).size();
+
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = old;
+    tight.rlim_cur = rlim_t(before + 10);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const int full = log.saveLog(QtDebugMsg, kContext, QString(200, QLatin1Char('x')));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(full, -ENOSPC);
+    QCOMPARE(QFileInfo(path).size(), before);
+    QCOMPARE(log.saveLog(QtDebugMsg, kContext, "after"), 0);
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines.size(), 3);   // two lines and the empty rest after the last line feed
+    QVERIFY(lines[0].endsWith(" <DEBUG> first"));
+    QVERIFY2(lines[1].endsWith(" <DEBUG> after") && !lines[1].contains('x'), lines[1].constData());
 }
 
 QTEST_GUILESS_MAIN(TestLog)

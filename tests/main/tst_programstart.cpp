@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -16,6 +17,7 @@ class TestProgramStart : public QObject
 private slots:
     void startsOnSimulatedPrinter_data();
     void startsOnSimulatedPrinter();
+    void refusesWithoutDeviceRoot();
 };
 
 void TestProgramStart::startsOnSimulatedPrinter_data()
@@ -54,6 +56,8 @@ void TestProgramStart::startsOnSimulatedPrinter()
     env.insert("QV61_ROOT", fx.root());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     tolvan.setProcessEnvironment(env);
+    QTemporaryDir caller;
+    tolvan.setWorkingDirectory(caller.path());
     tolvan.start(DeviceRootFixture::tolvanProgram(), QStringList());
     QVERIFY(tolvan.waitForStarted(10000));
 
@@ -64,6 +68,10 @@ void TestProgramStart::startsOnSimulatedPrinter()
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     };
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Start firmware: "), 20000);
+    // It works in the root's data partition, as the launcher starts it on the
+    // device, so a core file of a crash stays inside the root.
+    QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(tolvan.processId())).symLinkTarget(),
+             fx.host("/tmp/mnt/dev/mmcblk0p3"));
     tolvan.terminate();
     if (!tolvan.waitForFinished(5000)) {
         tolvan.kill();
@@ -97,6 +105,25 @@ void TestProgramStart::startsOnSimulatedPrinter()
     // Nothing of the device's own file system appeared on this machine.
     QCOMPARE(QFile::exists("/opt/var/settings.conf"), hostSettingsBefore);
     QCOMPARE(QFile::exists("/tmp/mnt/dev/mmcblk0p3/logFiles"), hostLogBefore);
+}
+
+// A build that is not for the printer runs only against a device root.
+void TestProgramStart::refusesWithoutDeviceRoot()
+{
+    QTemporaryDir caller;
+    QProcess tolvan;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QV61_ROOT");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    tolvan.setProcessEnvironment(env);
+    tolvan.setWorkingDirectory(caller.path());
+    tolvan.start(DeviceRootFixture::tolvanProgram(), QStringList());
+    QVERIFY(tolvan.waitForFinished(30000));
+    QCOMPARE(tolvan.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tolvan.exitCode(), 255);
+    const QByteArray err = tolvan.readAllStandardError();
+    QVERIFY2(err.contains("not for the printer") && err.contains("QV61_ROOT"), err.constData());
+    QVERIFY(QDir(caller.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

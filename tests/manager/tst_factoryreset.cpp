@@ -124,6 +124,9 @@ void TestFactoryReset::usedPrinterBackToFactory()
     QCOMPARE(settingsFile(fx), expected);
 
     QCOMPARE(readFile(fx.host("/opt/var/rememberWifi.conf")), QByteArray("name:morvane-hz1 pass:kq907310\r\n"));
+    // It carries the factory password: for the owner only, whatever the umask.
+    QCOMPARE(int(QFileInfo(fx.host("/opt/var/rememberWifi.conf")).permissions() & 0x7777), 0x6600);
+    QVERIFY(!QFile::exists(fx.host("/opt/var/rememberWifi.conf.new")));
     QCOMPARE(tree(fx.host("/tmp/mnt/dev/mmcblk0p3/model")), shipped);
     for (const QString &file : shipped)
         QCOMPARE(readFile(fx.host("/tmp/mnt/dev/mmcblk0p3/model/" + file)), readFile(unpacked.path() + "/" + file));

@@ -168,6 +168,7 @@ void TestHostManager::startUpHousekeeping()
     QVERIFY(!QFile::exists(fx.root().host("/opt/tmp/tolvan-data-update.tar.tmp")));
     QVERIFY(!QFile::exists(fx.root().host("/opt/project/sparkCloud/token.txt")));
     QCOMPARE(QFileInfo(fx.root().host("/opt/var/rememberWifi.conf")).size(), qint64(0));
+    QCOMPARE(int(QFileInfo(fx.root().host("/opt/var/rememberWifi.conf")).permissions() & 0x7777), 0x6600);
     QCOMPARE(setting(fx, "doubleConnect"), QString("0"));
     QCOMPARE(setting(fx, "printer_type"), QString("QV61"));
     QCOMPARE(setting(fx, "temp_offset"), QString("0"));

@@ -1,6 +1,7 @@
 // The pipe to a child process and the line reader on it.
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
+#include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "sparkCloud/tool.h"
 
@@ -41,6 +42,7 @@ private slots:
     void writeStreamAndOtherPipesClosed();
     void shellRefusedWithoutStandIn();
     void argumentListTakesNamesLiterally();
+    void pipeChildRunsInRoot();
 };
 
 void TestTool::lines_data()
@@ -163,6 +165,23 @@ void TestTool::argumentListTakesNamesLiterally()
     QVERIFY(!QFile::exists(fx.host(pics + "/pwned")));
     QVERIFY(!QFile::exists("pwned"));
     QVERIFY(fx.recordedCommands().isEmpty());
+    // Commands on a pipe are in the runner's log like every other command.
+    QCOMPARE(fx.runnerCommands(), (QList<QStringList>{{"ls", "-1", pics}, {"cat", pics + "/$(touch pwned).jpg"}}));
+}
+
+// A pipe's child starts in the root like every file tool, not in the
+// caller's folder.
+void TestTool::pipeChildRunsInRoot()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    QList<QByteArray> result;
+    QCOMPARE(Tool::myexec("ls", {"-d", "sim"}, result), 1);
+    QCOMPARE(result, QList<QByteArray>{"sim"});
+    QVERIFY(!CommandRunner::resolve("ls", {"../.."}).refusal.isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("vpopen:.*relative path"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^sparkCloud/tool myexec \\d+ open: "));
+    QCOMPARE(Tool::myexec("ls", {"../.."}, result), -1);
 }
 
 QTEST_GUILESS_MAIN(TestTool)
