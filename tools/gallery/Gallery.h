@@ -49,5 +49,6 @@ void shootDialogs(Gallery &gallery);
 void shootKeyboard(Gallery &gallery);
 void shootStatusBar(Gallery &gallery);
 void shootHomePages(Gallery &gallery);
+void shootWidestLanguages(Gallery &gallery);
 
 #endif

@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     shootKeyboard(gallery);
     shootStatusBar(gallery);
     shootHomePages(gallery);
+    shootWidestLanguages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));
