@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libmicrohttpd-dev libssl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   xz-utils iproute2 util-linux procps
-  openssl
+  openssl wpasupplicant
   # The panel on a real X server: nested for a run, virtual for the tests.
   xserver-xephyr matchbox-window-manager xauth
 )

@@ -43,6 +43,8 @@ int keyCode(QChar c, bool *shift)
         return KEY_MINUS;
     if (c == QLatin1Char(' '))
         return KEY_SPACE;
+    if (c == QLatin1Char('\n'))
+        return KEY_ENTER;   // one call can type several scans
     return 0;
 }
 

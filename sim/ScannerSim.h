@@ -18,7 +18,8 @@ public:
     static bool detach(const QString &root, const QString &name);
 
     // Types text as a scanner does: each character pressed and released
-    // (shift around upper-case letters), then Enter. Waits up to timeoutMs
+    // (shift around upper-case letters), then Enter; a '\n' in the text is
+    // an Enter of its own. Waits up to timeoutMs
     // for a reader to open the device.
     static bool type(const QString &root, const QString &name, const QString &text, int timeoutMs, QString *error);
 };

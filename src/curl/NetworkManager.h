@@ -7,7 +7,11 @@
 
 // Downloads one file over HTTP(S) with libcurl, resuming from the partial
 // file "<target>.part" and retrying failed attempts (50 in all, 1 s apart).
-// The target is replaced only by a complete download. TLS peer and host
+// A partial is continued only when "<target>.part.url" shows it came from the
+// same URL; only a 2xx answer (206 to a range request) is written to it, and
+// redirects are followed to https only (to http too for a plain-http URL).
+// The target is replaced only by a complete download; a download given up
+// leaves no partial behind. TLS peer and host
 // names are always verified, against the certificate store caBundle()
 // names: libcurl's default (the system store) on the printer, the device
 // root's /etc/ssl/certs/ca-certificates.crt under a device root.
@@ -16,13 +20,13 @@ class NetworkManager
 public:
     explicit NetworkManager(long timeout);
 
-    // 0 on success, -1 on failure (the partial file stays for a later call).
+    // 0 on success, -1 on failure.
     int download(const char *url, const char *filepath, curl_progress_callback progress, void *userp);
 
     void setCaBundle(const QString &hostPath);
     QString caBundle() const { return m_caBundle; }
 
-    static size_t write_func_download(void *buf, size_t size, size_t nmemb, void *file);
+    static size_t write_func_download(void *buf, size_t size, size_t nmemb, void *userp);
 
 private:
     long m_timeout;   // seconds per attempt; 0 or less: none

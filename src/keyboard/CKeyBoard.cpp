@@ -7,6 +7,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "device/DeviceRoot.h"
+#include "tool/Ipv4Address.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
@@ -15,7 +16,6 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGroupBox>
-#include <QHostAddress>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +100,10 @@ CKeyBoard::CKeyBoard()
     m_edit = new QLineEdit(m_boxLine);
     m_edit->setGeometry(200, 10, 300, 40);
     m_edit->setMaxLength(64);
+    // Only the pad types: a line with focus would take a USB keyboard's or
+    // the barcode scanner's keys in clear text, behind a password's mask,
+    // while Done still sends what the pad typed.
+    lockAgainstTyping(m_edit);
     m_edit->setFont(QFont(light, 18, QFont::DemiBold));
     m_edit->setStyleSheet(QStringLiteral(
         "QLineEdit{border:2px solid #596c80;border-radius:8px;background-color:rgba(255, 255, 255, 10);color:#5E686D}"));
@@ -207,6 +211,14 @@ QPushButton *CKeyBoard::makeKey(const QRect &geometry, int pointSize)
     return key;
 }
 
+void CKeyBoard::lockAgainstTyping(QLineEdit *line)
+{
+    line->setFocusPolicy(Qt::NoFocus);
+    line->setReadOnly(true);
+    line->setContextMenuPolicy(Qt::NoContextMenu);
+    line->setAcceptDrops(false);
+}
+
 void CKeyBoard::place(QWidget *widget, const QRect &geometry)
 {
     // A widget in a scene keeps at least its minimum size hint; the layout
@@ -291,6 +303,7 @@ void CKeyBoard::createIpAddressInterface()
     m_onlyNumberGroup->setFlat(true);
     m_onlyNumberGroup->setStyleSheet(QString::fromLatin1(kWhiteBoxStyle));
     m_onlyNumberEdit = new QLineEdit(m_onlyNumberGroup);
+    lockAgainstTyping(m_onlyNumberEdit);
     m_onlyNumberEdit->setGeometry(5, 5, 640, 40);
     m_onlyNumberEdit->setMaxLength(64);
     m_onlyNumberEdit->setFont(QFont(medium, 18, QFont::DemiBold));
@@ -683,10 +696,7 @@ void CKeyBoard::slot_back()
 
 bool CKeyBoard::isValidAddress(const QString &text)
 {
-    if (text.split(QLatin1Char('.')).size() != 4)
-        return false;
-    QHostAddress address;
-    return address.setAddress(text);
+    return Ipv4Address::parse(text);
 }
 
 void CKeyBoard::showWarning()
@@ -697,11 +707,15 @@ void CKeyBoard::showWarning()
 
 void CKeyBoard::slot_finish()
 {
-    if (m_isIpAddress && !isValidAddress(m_inputStr)) {
-        showWarning();
-        return;
+    QString text = m_inputStr;
+    if (m_isIpAddress) {
+        text = Ipv4Address::normalised(m_inputStr);
+        if (text.isEmpty()) {
+            showWarning();
+            return;
+        }
     }
-    emit sig_inputEnd(m_inputStr);
+    emit sig_inputEnd(text);
     emit sig_keyBoardDone();
 }
 
@@ -788,9 +802,10 @@ void CKeyBoard::slot_btnTypeNext()
         emit sig_inputEnd(m_inputStr);
         return;
     }
-    const QString address = m_address1->text() + QLatin1Char('.') + m_address2->text() + QLatin1Char('.')
-        + m_address3->text() + QLatin1Char('.') + m_address4->text();
-    if (!isValidAddress(address)) {
+    const QString address = Ipv4Address::normalised(m_address1->text() + QLatin1Char('.') + m_address2->text()
+                                                     + QLatin1Char('.') + m_address3->text() + QLatin1Char('.')
+                                                     + m_address4->text());
+    if (address.isEmpty()) {
         showWarning();
         return;
     }

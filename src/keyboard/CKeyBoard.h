@@ -139,6 +139,7 @@ private:
     void layoutPad(bool addressMode);
     void showWarning();
     static bool isValidAddress(const QString &text);
+    static void lockAgainstTyping(QLineEdit *line);
 
     int m_address_index = 1;
     LanguageManager m_languageManager = ENGLISH;

@@ -98,7 +98,13 @@ int Keyboard::start()
     const QByteArray path = DeviceRoot::nativePath(m_dev.toLocal8Bit().constData());
     if (::access(path.constData(), R_OK) != 0)
         return -errno;
-    m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    // A simulated scanner (a FIFO) is read only, so that the writer going
+    // away reads as the end of the device, as unplugging a real one does.
+    m_fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd >= 0 && !simulatedDevice()) {
+        ::close(m_fd);
+        m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    }
     if (m_fd < 0) {
         const int err = errno;
         m_fd = -1;
@@ -171,6 +177,25 @@ void Keyboard::emitInputEvent(char key)
     emit inputEvent(key);
 }
 
+bool Keyboard::isModifier(int code)
+{
+    switch (code) {
+    case KEY_LEFTSHIFT:
+    case KEY_RIGHTSHIFT:
+    case KEY_LEFTCTRL:
+    case KEY_RIGHTCTRL:
+    case KEY_LEFTALT:
+    case KEY_RIGHTALT:
+    case KEY_LEFTMETA:
+    case KEY_RIGHTMETA:
+    case KEY_CAPSLOCK:
+    case KEY_NUMLOCK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void *Keyboard::inputEventMonitor(void *arg)
 {
     Keyboard *self = static_cast<Keyboard *>(arg);
@@ -190,7 +215,7 @@ void *Keyboard::inputEventMonitor(void *arg)
         if (fds[1].revents)
             return nullptr;   // stop()
         ret = ::read(self->m_fd, record + have, sizeof self->m_event - have);
-        if (ret < 0 && errno == EINTR)
+        if (ret < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (ret <= 0)
             break;
@@ -203,8 +228,14 @@ void *Keyboard::inputEventMonitor(void *arg)
             const auto it = self->m_keymap.find(static_cast<signed char>(ev.code));
             if (it != self->m_keymap.end())
                 self->emitInputEvent(it->second);
+            else if (ev.code == KEY_ENTER || ev.code == KEY_KPENTER)
+                emit self->lineEnd();
+            else if (!isModifier(ev.code))
+                emit self->otherKey();
         }
     }
+    // Whoever waits for keys must learn that none will come.
+    emit self->readerEnded();
     std::printf("ret = %d, (%s)\n", int(ret), std::strerror(errno));
     std::fflush(stdout);
     return nullptr;

@@ -12,8 +12,9 @@
 typedef std::map<signed char, char> keymap_t;
 
 // Reads key presses from one evdev input device on a thread of its own and
-// reports each press of a digit or letter key (upper case) as one character.
-// Used to take a serial number typed by a barcode scanner.
+// reports each press of a digit or letter key (upper case) as one character,
+// the Enter that ends a scan, and presses of other keys. Used to take a
+// serial number typed by a barcode scanner.
 //
 // Under a device root the device is a FIFO the simulated printer writes
 // input_event records into; a FIFO answers no ioctl and takes no LED
@@ -36,9 +37,18 @@ public:
 
 signals:
     void inputEvent(char key);
+    // Enter (main or keypad): a scanner's end of one scan.
+    void lineEnd();
+    // A press of any other key that is not a modifier: a scan holding it
+    // does not read as the label.
+    void otherKey();
+    // The reader stopped on its own (the device went away or failed); not
+    // sent for stop().
+    void readerEnded();
 
 private:
     void init_keymap();
+    static bool isModifier(int code);
     static void *inputEventMonitor(void *arg);
     void emitInputEvent(char key);
 

@@ -5,6 +5,7 @@
 
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -22,6 +23,7 @@ const char *const kCloud = "C_spark";
 const char *const kWarn = "D_warn";
 const char *const kLoad = "E_load";
 const char *const kType = "F_type";
+constexpr int kFilamentFontSize = 14;   // the status bar's size; smaller only for a text too wide
 const char *const kFlatStyle = "QPushButton{border-style:none;border:0px}";
 
 // The places are disabled so they take no touch; the same picture serves the
@@ -188,6 +190,19 @@ void mainStatus::slot_localDeviceLoadStop()
     getStatusShowIco();
 }
 
+// "ADJ." and a custom name in German or Russian is wider than the label:
+// the text is set smaller rather than cut.
+void mainStatus::fitFilamentLabel(const QString &text)
+{
+    QFont font = btnStatForFilament->font();
+    font.setPointSize(kFilamentFontSize);
+    const int room = btnStatForFilament->width() - 4;
+    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    btnStatForFilament->setFont(font);
+    btnStatForFilament->setText(text);
+}
+
 void mainStatus::slot_setType(QString type)
 {
     qDebug() << " mainStatus type : " << type;
@@ -287,7 +302,7 @@ void mainStatus::getStatusShowIco()
             const int last = qBound(0, p - 1, 4);
             const QRect g = btnStat[last]->geometry();
             btnStatForFilament->setGeometry(g.x() - 205, g.y(), 200, 50);
-            btnStatForFilament->setText(value);
+            fitFilamentLabel(value);
         }
     }
     m_view->update();

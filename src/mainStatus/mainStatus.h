@@ -49,6 +49,7 @@ signals:
     void sig_isConnectNet(bool connected);
 
 private:
+    void fitFilamentLabel(const QString &text);
     void getStatusShowIco();
     void setPlacePicture(int place, const QString &picture);
 

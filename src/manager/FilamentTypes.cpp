@@ -1,5 +1,6 @@
 #include "manager/FilamentTypes.h"
 
+#include <QDebug>
 #include <QtGlobal>
 
 #include <cmath>
@@ -93,6 +94,24 @@ int FilamentTypes::codeForTypeText(const QString &type)
     return 4;
 }
 
+namespace {
+
+bool intIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok && v >= low && v <= high;
+}
+
+bool multiplierIn(const QString &text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) && v >= FilamentTypes::kMinMultiplier && v <= FilamentTypes::kMaxMultiplier;
+}
+
+}  // namespace
+
 bool FilamentTypes::latestParaFields(const QString &latestPara, QStringList *fields)
 {
     if (latestPara.isEmpty())
@@ -100,6 +119,16 @@ bool FilamentTypes::latestParaFields(const QString &latestPara, QStringList *fie
     const QStringList parts = latestPara.split(QLatin1Char(':'));      // empty fields kept
     if (parts.size() != 9)
         return false;
+    // A damaged number would become a nozzle of 0 °C or a speed of 0 that
+    // reaches the print workflow and is saved as the user's own values.
+    const bool numbersFit = !parts.at(0).trimmed().isEmpty() && intIn(parts.at(1), kMinNozzle, kMaxNozzle)
+        && intIn(parts.at(2), 0, kMaxPlate) && multiplierIn(parts.at(3)) && multiplierIn(parts.at(4))
+        && multiplierIn(parts.at(5)) && intIn(parts.at(6), 0, kMaxChamber) && intIn(parts.at(7), 0, 100)
+        && intIn(parts.at(8), 0, 100);
+    if (!numbersFit) {
+        qWarning() << "last print parameters unusable, kept out:" << latestPara;
+        return false;
+    }
     if (fields)
         *fields = parts;
     return true;
@@ -122,6 +151,9 @@ void FilamentTypes::applyLatestPara(const QStringList &fields, rfid_Message_List
 
 int FilamentTypes::doubleToInt(double value)
 {
+    // Half away from zero on both sides: -0.8 is -1, never +1.
+    if (value < 0)
+        return -doubleToInt(-value);
     const QString text = QString::number(value, 'g', 6);
     // Six digits cannot show a million or more without an exponent; such a
     // total is no real spool's, but it must not read as 1.

@@ -27,6 +27,15 @@ public:
         int plateMin = 0;
     };
 
+    // What a stored set of print values may hold: outside these it is
+    // damaged, not a choice anybody made on the pages.
+    static constexpr int kMinNozzle = 100;
+    static constexpr int kMaxNozzle = 300;
+    static constexpr int kMaxPlate = 120;
+    static constexpr int kMaxChamber = 100;
+    static constexpr double kMinMultiplier = 0.1;
+    static constexpr double kMaxMultiplier = 5.0;
+
     static bool isKnownCode(int code) { return code >= 1 && code <= 5; }
     // "PLA" ... "PETG"; empty for an unknown code.
     static QString name(int code);
@@ -46,16 +55,19 @@ public:
     static int codeForTypeText(const QString &type);
 
     // The nine ':'-separated fields of the last print parameters; false (and
-    // nothing usable) unless there are exactly nine.
+    // nothing usable, logged) unless there are exactly nine, the type is not
+    // empty and every number reads and lies in its range: nozzle 100-300,
+    // plate 0-120, the three multipliers 0.1-5, chamber 0-100, fan and
+    // chamber fan 0-100 %.
     static bool latestParaFields(const QString &latestPara, QStringList *fields);
     // Lays the nine fields onto the record: type, nozzle and plate defaults,
     // extrusion, speed and time multipliers, chamber default, fan speed,
-    // chamber fan speed. An unreadable number gives 0.
+    // chamber fan speed. Takes fields latestParaFields accepted.
     static void applyLatestPara(const QStringList &fields, rfid_Message_List *record);
 
     // Centimetres of an extruder total given in centimetres with fractions:
-    // the value as six significant digits, rounded half up on its first
-    // decimal.
+    // the value as six significant digits, rounded half away from zero on
+    // its first decimal.
     static int doubleToInt(double value);
 };
 

@@ -66,6 +66,8 @@ constexpr unsigned long kThreadStopMs = 1500;
 // controller link still streams the last job (a cancelled one ends within
 // its current line plus the stop sequence).
 constexpr int kLinkBusyChecks = 120;
+// How long start-up waits for a scan before it goes on with the stored number.
+constexpr int kSerialScanWaitMs = 60000;
 
 QString dev(const char *devicePath)
 {
@@ -351,23 +353,42 @@ void HostManager::pickSerialNumber()
     const QString scanner = dev(kScannerDevice);
     if (QFile::exists(scanner)) {
         send(QStringLiteral("M148 S11"));
-        // The file is replaced only once the whole number is in: a capture
+        // The file is replaced only once a whole number is in: a capture
         // that never completes leaves the printer its old identity.
         m_readSN = new Keyboard(QFile::encodeName(scanner).constData());
         QEventLoop loop;
         connect(m_readSN, &Keyboard::inputEvent, this, &HostManager::slo_getSerialNumber, Qt::QueuedConnection);
+        connect(m_readSN, &Keyboard::lineEnd, this, &HostManager::serialScanEnded, Qt::QueuedConnection);
+        connect(
+            m_readSN, &Keyboard::otherKey, this, [this] { m_serialScanBroken = true; }, Qt::QueuedConnection);
+        // Start-up must go on when the scanner goes away or nobody scans.
+        connect(
+            m_readSN, &Keyboard::readerEnded, &loop,
+            [&loop] {
+                qWarning() << "serial number: the scanner stopped before a scan, stored number kept";
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+        QTimer bound;
+        bound.setSingleShot(true);
+        connect(&bound, &QTimer::timeout, &loop, [&loop] {
+            qWarning() << "serial number: no scan in time, stored number kept";
+            loop.quit();
+        });
         connect(this, &HostManager::sig_quitKeyboard, &loop, &QEventLoop::quit);
         if (m_readSN->start() == 1) {
             qDebug() << __FILE__ << __FUNCTION__ << "waiting for the serial number";
+            bound.start(DeviceRoot::scaledMs(kSerialScanWaitMs));
             loop.exec();
             m_readSN->stop();
         } else {
             qWarning() << __FILE__ << __FUNCTION__ << "cannot read" << kScannerDevice;
         }
+        m_readSN->disconnect(this);
         m_readSN->deleteLater();
         m_readSN = nullptr;
     }
-    if (!m_SN.isEmpty() && m_SN.size() >= kSerialNumberLength) {
+    if (m_SN.size() == kSerialNumberLength) {
         QSaveFile file(dev(kSerialNumberFile));
         if (file.open(QIODevice::WriteOnly) && file.write(m_SN.toUtf8()) == m_SN.toUtf8().size() && file.commit())
             ::sync();
@@ -378,12 +399,29 @@ void HostManager::pickSerialNumber()
 
 void HostManager::slo_getSerialNumber(char key)
 {
-    if (m_serialKeys >= kSerialNumberLength)
+    if (!m_SN.isEmpty())
+        return;   // one number per start
+    if (m_serialScan.size() <= kSerialNumberLength)
+        m_serialScan.append(QLatin1Char(key));
+}
+
+// Only a scan of exactly nine characters, each one the reader knows, is the
+// number on the label; anything else is dropped and the next scan awaited.
+void HostManager::serialScanEnded()
+{
+    if (!m_SN.isEmpty())
         return;
-    m_SN.append(QLatin1Char(key));
-    ++m_serialKeys;
-    if (m_serialKeys == kSerialNumberLength)
-        emit sig_quitKeyboard();
+    const QString scan = m_serialScan;
+    const bool broken = m_serialScanBroken;
+    m_serialScan.clear();
+    m_serialScanBroken = false;
+    if (broken || scan.size() != kSerialNumberLength) {
+        qWarning() << "serial number: scan of" << scan.size() << "characters" << (broken ? "with other keys" : "")
+                   << "discarded";
+        return;
+    }
+    m_SN = scan;
+    emit sig_quitKeyboard();
 }
 
 QString HostManager::getSN()

@@ -222,6 +222,7 @@ public slots:
 
     // serial-number capture
     void slo_getSerialNumber(char key);
+    void serialScanEnded();
 
     // remote print requests
     void slo_jumpToPrint(QString source, QString folder, QString fileName);
@@ -536,7 +537,8 @@ private:
     int drop_cachesCount = 0;
     int m_int_meminfo = 0;
     int m_heartBeats = 0;
-    int m_serialKeys = 0;
+    QString m_serialScan;            // the scan in progress
+    bool m_serialScanBroken = false;  // it held a key that is no letter or digit
 
     // texts
     QString m_usbPath;

@@ -255,6 +255,12 @@ void HostManager::slot_hostSendFilamentType(QString type)
 
 void HostManager::saveUserValues(int code, int nozzle, int plate, float speedMp, int fan)
 {
+    // Without a known type the record, the status bar and the print
+    // workflow would be left with no type at all.
+    if (!FilamentTypes::isKnownCode(code)) {
+        qWarning() << "print values for an unknown filament type code refused:" << code;
+        return;
+    }
     m_rfid_info->extruder_def_temp = nozzle;
     m_rfid_info->plate_def_temp = plate;
     m_rfid_info->print_speed_mp = speedMp;
@@ -302,11 +308,16 @@ void HostManager::writeRfid(double value, bool flag, bool isG90)
         qDebug() << " m_isConnectRfid : " << m_isConnectRfid;
         return;
     }
-    const int field = FilamentTypes::doubleToInt(value / 10);
+    // A total below zero (a retraction or an unload right after an extruder
+    // reset) has taken nothing off the spool.
+    const int field = value > 0 ? FilamentTypes::doubleToInt(value / 10) : 0;
     if (field != 0) {
         qDebug() << "now : " << field << "   old:" << m_oldExtruderField;
         if (field != m_oldExtruderField) {
-            m_rfid_info->remain_length = qMax(0, m_rfid_info->remain_length - (field - m_oldExtruderField));
+            // A smaller total than before (an extruder reset the link did
+            // not report) is a new base, never filament given back.
+            const int used = qMax(0, field - m_oldExtruderField);
+            m_rfid_info->remain_length = qMax(0, m_rfid_info->remain_length - used);
             m_readRfidInfo->setRfidMessage(m_rfid_info);
             qDebug() << "  --  remain_length : " << m_rfid_info->remain_length;
             m_buildingView->setRemainLength(m_rfid_info->remain_length);

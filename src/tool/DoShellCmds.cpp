@@ -44,7 +44,7 @@ void DoShellCmds::start(QString cmd)
     const QStringList parts = CommandRunner::splitCommandLine(cmd);
     // A single connection each, however many commands this worker has run.
     connect(m_process, SIGNAL(finished(int)), this, SLOT(finished()), Qt::UniqueConnection);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(quit()), Qt::UniqueConnection);
+    connect(m_timer, SIGNAL(timeout()), this, SLOT(timedOut()), Qt::UniqueConnection);
     if (!parts.isEmpty() && CommandRunner::prepare(*m_process, parts.first(), parts.mid(1)))
         m_process->start(QIODevice::ReadWrite);
     else
@@ -57,8 +57,17 @@ void DoShellCmds::start(QString cmd)
 void DoShellCmds::finished()
 {
     m_string = QString::fromUtf8(m_process->readAllStandardOutput());
+    const int exitCode = m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
     emit sig_cmdOver(m_string);
+    emit sig_cmdFinished(m_string, exitCode);
     quit();
+}
+
+void DoShellCmds::timedOut()
+{
+    quit();
+    // Whoever waits for this command learns that it did nothing.
+    emit sig_cmdFinished(QString(), -1);
 }
 
 void DoShellCmds::quit()

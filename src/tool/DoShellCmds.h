@@ -21,12 +21,17 @@ public:
 
 signals:
     void sig_cmdOver(QString output);
+    // Every command's end, also a failed or killed one: exitCode is the
+    // program's exit status, -1 when it crashed, was killed at the time-out
+    // or never started. Only 0 means it did its work.
+    void sig_cmdFinished(QString output, int exitCode);
 
 public slots:
     void objInit();
     void start(QString cmd);
     void finished();
     void quit();
+    void timedOut();
 
 private:
     bool m_isStarting;

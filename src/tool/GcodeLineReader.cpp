@@ -4,17 +4,24 @@
 
 bool GcodeLineReader::next(QByteArray *line)
 {
-    if (m_device->atEnd())
+    if (m_left <= 0 || m_device->atEnd())
         return false;
-    QByteArray text = m_device->readLine(kMaxLine + 1);
+    QByteArray text = m_device->readLine(qMin<qint64>(kMaxLine, m_left) + 1);
     if (text.isEmpty())
         return false;
+    m_read += text.size();
+    m_left -= text.size();
     if (!text.endsWith('\n')) {
-        // Longer than a line can sensibly be: drop the rest of it.
+        // Longer than a line can sensibly be: drop the rest of it, as far as
+        // the bytes allowed reach.
         char skip[4096];
-        for (;;) {
-            const qint64 n = m_device->readLine(skip, sizeof skip);
-            if (n <= 0 || skip[n - 1] == '\n')
+        while (m_left > 0) {
+            const qint64 n = m_device->readLine(skip, qMin<qint64>(sizeof skip, m_left + 1));
+            if (n <= 0)
+                break;
+            m_read += n;
+            m_left -= n;
+            if (skip[n - 1] == '\n')
                 break;
         }
     } else {

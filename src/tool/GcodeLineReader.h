@@ -2,24 +2,36 @@
 #define GCODELINEREADER_H
 
 #include <QByteArray>
+#include <QtGlobal>
 
 class QIODevice;
 
 // Reads a job's G-code line by line without ever holding more than one
 // bounded line: a damaged file with no line breaks costs no more memory
 // than an ordinary one. The text beyond kMaxLine bytes of a line is skipped.
+// The bytes examined are capped too (kMaxBytes, the worth of the 500 lines
+// the readers look at): a file of one endless line, or of endless comments,
+// costs the same as a short one, also on a slow USB stick.
 class GcodeLineReader
 {
 public:
     static constexpr int kMaxLine = 4096;
+    static constexpr qint64 kMaxBytes = 500 * qint64(kMaxLine + 1);
 
-    explicit GcodeLineReader(QIODevice *device) : m_device(device) {}
+    explicit GcodeLineReader(QIODevice *device, qint64 maxBytes = kMaxBytes)
+        : m_device(device), m_left(maxBytes) {}
 
-    // The next line without its line break; false at the end of the file.
+    // The next line without its line break; false at the end of the file or
+    // once the bytes allowed have been read.
     bool next(QByteArray *line);
+
+    // Bytes taken from the device so far.
+    qint64 bytesRead() const { return m_read; }
 
 private:
     QIODevice *m_device;
+    qint64 m_left;
+    qint64 m_read = 0;
 };
 
 #endif

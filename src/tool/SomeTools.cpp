@@ -14,10 +14,16 @@
 
 namespace {
 
+// A line break would start a line of the attacker's choosing; a NUL ends
+// the line early for wpa_supplicant's reader.
 bool hasLineBreak(const QString &s)
 {
-    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
+    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
 }
+
+// An SSID is 1 to 32 bytes on the air; wpa_supplicant refuses the whole
+// file for a longer one.
+constexpr int kMaxSsidBytes = 32;
 
 bool isHexDigits(const QString &s)
 {
@@ -98,8 +104,15 @@ QString SomeTools::wifiConfDevicePath()
 
 bool SomeTools::writeWifiConfFile(QString ssid, QString key, QString type)
 {
-    if (hasLineBreak(ssid) || hasLineBreak(key))
+    if (hasLineBreak(ssid) || hasLineBreak(key)) {
+        qWarning() << "wifi.conf: line break in the network name or key, not written";
         return false;
+    }
+    const int ssidBytes = ssid.toUtf8().size();
+    if (ssidBytes == 0 || ssidBytes > kMaxSsidBytes) {
+        qWarning() << "wifi.conf: network name of" << ssidBytes << "bytes (1 to 32 allowed), not written";
+        return false;
+    }
 
     const QByteArray crlf = "\r\n";
     QByteArray head;
@@ -114,24 +127,35 @@ bool SomeTools::writeWifiConfFile(QString ssid, QString key, QString type)
         keyBlock = "key_mgmt=NONE" + crlf;
         tail = "}" + crlf;
     } else if (type == QLatin1String("wep")) {
+        // WEP takes 5 or 13 bytes of text (40 or 104 bits) or the same keys
+        // as 10 or 26 hex digits; wpa_supplicant drops any other as invalid,
+        // so such a network could never be joined.
         keyBlock = "key_mgmt=NONE" + crlf;
-        if (key.size() <= 5) {
-            keyBlock += "wep_key0=\"" + key.toUtf8() + "\"" + crlf;
+        const QByteArray bytes = key.toUtf8();
+        if ((key.size() == 10 || key.size() == 26) && isHexDigits(key)) {
+            keyBlock += "wep_key0=" + bytes + crlf;
+        } else if (bytes.size() == 5 || bytes.size() == 13) {
+            keyBlock += "wep_key0=\"" + bytes + "\"" + crlf;
         } else {
-            // Written bare, the key must be a hexadecimal WEP key (40 or
-            // 104 bits), or wpa_supplicant would read something else.
-            if (!((key.size() == 10 || key.size() == 26) && isHexDigits(key)))
-                return false;
-            keyBlock += "wep_key0=" + key.toUtf8() + crlf;
+            qWarning() << "wifi.conf: WEP key of" << bytes.size()
+                       << "bytes (5 or 13 characters, or 10 or 26 hex digits), not written";
+            return false;
         }
         keyBlock += "wep_tx_keyidx=0" + crlf;
         tail = "}" + crlf;
     } else {
-        // A WPA pass phrase is 8 to 63 characters (bytes, as wpa_supplicant counts).
-        const int length = key.toUtf8().size();
-        if (length < 8 || length > 63)
+        // A WPA key is a pass phrase of 8 to 63 bytes (quoted) or the raw
+        // 256-bit key as 64 hex digits (bare, as wpa_supplicant reads it).
+        const QByteArray bytes = key.toUtf8();
+        if (bytes.size() == 64 && isHexDigits(key)) {
+            keyBlock = "psk=" + bytes + crlf;
+        } else if (bytes.size() >= 8 && bytes.size() <= 63) {
+            keyBlock = "psk=\"" + bytes + "\"" + crlf;
+        } else {
+            qWarning() << "wifi.conf: WPA key of" << bytes.size()
+                       << "bytes (8 to 63, or 64 hex digits), not written";
             return false;
-        keyBlock = "psk=\"" + key.toUtf8() + "\"" + crlf;
+        }
         keyBlock += "key_mgmt=WPA-PSK WPA-EAP NONE" + crlf;
         tail = "group=CCMP TKIP WEP104 WEP40" + crlf + "pairwise=CCMP TKIP" + crlf + "}" + crlf;
     }

@@ -16,9 +16,10 @@ public:
     // True when both files exist and their MD5 digests are equal.
     static bool isFilesSame(QString file_source, QString file_aim);
     // Writes /opt/tmp/wifi.conf for the network being joined (type "open" or
-    // "", "wep", anything else WPA). False, with the old file left in place,
-    // for a line break in the SSID or key, a key unfit for its type, or a
-    // file that cannot be written.
+    // "", "wep", anything else WPA). False, with the old file left in place
+    // and the reason logged, for a line break or NUL in the SSID or key, an
+    // SSID that is empty or over 32 bytes, a key wpa_supplicant would not
+    // take for its type, or a file that cannot be written.
     static bool writeWifiConfFile(QString ssid, QString key, QString type);
 
     static QString wifiConfDevicePath();

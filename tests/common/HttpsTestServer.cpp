@@ -119,6 +119,18 @@ void HttpsTestServer::setStatus(const QByteArray &path, int status)
     m_status[path] = status;
 }
 
+void HttpsTestServer::setRedirect(const QByteArray &path, int status, const QByteArray &location)
+{
+    QMutexLocker lock(&m_mutex);
+    m_redirects[path] = qMakePair(status, location);
+}
+
+void HttpsTestServer::setIgnoreRanges(bool ignore)
+{
+    QMutexLocker lock(&m_mutex);
+    m_ignoreRanges = ignore;
+}
+
 void HttpsTestServer::cutAfter(qint64 bytes, int times)
 {
     QMutexLocker lock(&m_mutex);
@@ -179,12 +191,19 @@ QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
         const int status = m_status.value(req.path);
         return reply(status, "Error", "Content-Type: text/html\r\n", "<html>error " + QByteArray::number(status) + "</html>");
     }
+    if (m_redirects.contains(req.path)) {
+        const QPair<int, QByteArray> redirect = m_redirects.value(req.path);
+        return reply(redirect.first, "Moved",
+                     "Content-Type: text/html\r\n"
+                         + (redirect.second.isEmpty() ? QByteArray() : "Location: " + redirect.second + "\r\n"),
+                     "<html>moved to " + redirect.second + "</html>");
+    }
     if (!m_files.contains(req.path))
         return reply(404, "Not Found", "Content-Type: text/html\r\n", "<html>not found</html>");
     const QByteArray body = m_files.value(req.path);
     QByteArray response;
     qint64 headerSize = 0;
-    if (req.range.startsWith("bytes=") && req.range.endsWith('-')) {
+    if (!m_ignoreRanges && req.range.startsWith("bytes=") && req.range.endsWith('-')) {
         const qint64 from = req.range.mid(6, req.range.size() - 7).toLongLong();
         if (from >= body.size())
             return reply(416, "Range Not Satisfiable",

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPair>
 #include <QThread>
 
 // A loopback HTTPS server on a thread of its own, for download tests: serves
@@ -30,6 +31,11 @@ public:
 
     void setFile(const QByteArray &path, const QByteArray &body);
     void setStatus(const QByteArray &path, int status);   // answer with this error instead
+    // Answer with a redirect status and this Location (none when empty),
+    // with an HTML page as its body.
+    void setRedirect(const QByteArray &path, int status, const QByteArray &location);
+    // Ignore Range headers: always the whole file with 200.
+    void setIgnoreRanges(bool ignore);
     // The next `times` responses send only `bytes` of their body, then the
     // connection is dropped.
     void cutAfter(qint64 bytes, int times);
@@ -55,6 +61,8 @@ private:
     mutable QMutex m_mutex;
     QMap<QByteArray, QByteArray> m_files;
     QMap<QByteArray, int> m_status;
+    QMap<QByteArray, QPair<int, QByteArray>> m_redirects;
+    bool m_ignoreRanges = false;
     qint64 m_cutBytes = -1;
     int m_cutTimes = 0;
     QList<Request> m_requests;

@@ -53,7 +53,14 @@ private slots:
     void freshDownload();
     void resumesFromPartialFile();
     void droppedConnectionsResume();
+    void partialOfAnotherDownloadIgnored_data();
+    void partialOfAnotherDownloadIgnored();
     void failureKeepsOldTarget();
+    void redirects_data();
+    void redirects();
+    void partialServerCannotContinue_data();
+    void partialServerCannotContinue();
+    void fullDiskStopsAtOnce();
     void untrustedServerRefused_data();
     void untrustedServerRefused();
     void progressAbortFails();
@@ -116,12 +123,44 @@ void TestNetworkManager::resumesFromPartialFile()
     const QByteArray data = body(50000);
     server.setFile("/f", data);
     QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", data.left(1000)));
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part.url", server.url("/f")));
     NetworkManager net(0);   // no time-out: a loaded machine may be slow
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), 0);
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().range, QByteArray("bytes=1000-"));
     QCOMPARE(fileBytes(fx.host(kTarget)), data);
     QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part.url"));
+}
+
+void TestNetworkManager::partialOfAnotherDownloadIgnored_data()
+{
+    QTest::addColumn<QByteArray>("recordedUrl");   // "-": no record beside the partial
+    QTest::newRow("no record of its source") << QByteArray("-");
+    QTest::newRow("another job's URL") << QByteArray("/other/cube.gcode");
+    QTest::newRow("empty record") << QByteArray();
+}
+
+void TestNetworkManager::partialOfAnotherDownloadIgnored()
+{
+    // A job that failed once and comes again under the same name must not
+    // print as the old job's first bytes followed by the new one's rest.
+    QFETCH(QByteArray, recordedUrl);
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray data = body(1024);
+    server.setFile("/jobs/cube.gcode", data);
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", QByteArray(160, 'O')));
+    if (recordedUrl != "-")
+        QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part.url",
+                                      recordedUrl.isEmpty() ? recordedUrl : server.url(recordedUrl)));
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
+    QCOMPARE(net.download(server.url("/jobs/cube.gcode").constData(), kTarget, nullptr, nullptr), 0);
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().range, QByteArray());
+    QCOMPARE(fileBytes(fx.host(kTarget)), data);
 }
 
 void TestNetworkManager::droppedConnectionsResume()
@@ -146,7 +185,7 @@ void TestNetworkManager::droppedConnectionsResume()
 void TestNetworkManager::failureKeepsOldTarget()
 {
     // An error page is no file: 50 attempts, then -1; the old target stays,
-    // the partial file keeps what it had.
+    // and no partial file is left where no list shows it.
     DeviceRootFixture fx({}, "0.02");
     QVERIFY(setUpRoot(fx, m_ca.caPem()));
     HttpsTestServer server(m_server.certPem, m_server.keyPem);
@@ -157,22 +196,122 @@ void TestNetworkManager::failureKeepsOldTarget()
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
     QCOMPARE(server.requests().size(), 50);
     QCOMPARE(fileBytes(fx.host(kTarget)), QByteArray("old job"));
-    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part.url"));
 
+    // A partial of the same URL is continued by every attempt, and dropped
+    // when the download is given up.
     QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", "first 20 bytes......"));
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part.url", server.url("/f")));
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
     QCOMPARE(server.requests().size(), 100);
     QCOMPARE(server.requests().last().range, QByteArray("bytes=20-"));
     QCOMPARE(fileBytes(fx.host(kTarget)), QByteArray("old job"));
-    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray("first 20 bytes......"));
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part.url"));
 
-    // A later call resumes and completes it.
-    const QByteArray data = "first 20 bytes......and the rest of the job\n";
+    // A later call fetches it whole.
+    const QByteArray data = "the whole job\n";
     HttpsTestServer good(m_server.certPem, m_server.keyPem);
     QVERIFY(good.startServing());
     good.setFile("/f", data);
     QCOMPARE(net.download(good.url("/f").constData(), kTarget, nullptr, nullptr), 0);
     QCOMPARE(fileBytes(fx.host(kTarget)), data);
+}
+
+void TestNetworkManager::redirects_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");   // "%" stands for the server's own https origin
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("302 to https") << 302 << QByteArray("%/real.gcode") << true;
+    QTest::newRow("301 to https, relative") << 301 << QByteArray("/real.gcode") << true;
+    QTest::newRow("307 to https") << 307 << QByteArray("%/real.gcode") << true;
+    QTest::newRow("302 to http") << 302 << QByteArray("http://127.0.0.1:9/real.gcode") << false;
+    QTest::newRow("301 to file") << 301 << QByteArray("file:///etc/passwd") << false;
+    QTest::newRow("302 to ftp") << 302 << QByteArray("ftp://127.0.0.1/real.gcode") << false;
+    QTest::newRow("redirect loop") << 302 << QByteArray("%/f") << false;
+    QTest::newRow("300 without location") << 300 << QByteArray() << false;
+    QTest::newRow("304") << 304 << QByteArray() << false;
+}
+
+void TestNetworkManager::redirects()
+{
+    // A redirect is followed to https only, a few times at most; its page is
+    // never saved as the job.
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(bool, succeeds);
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray data = body(4000);
+    server.setFile("/real.gcode", data);
+    server.setRedirect("/f", status, location.replace("%", server.url(QByteArray())));
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), succeeds ? 0 : -1);
+    if (succeeds) {
+        QCOMPARE(fileBytes(fx.host(kTarget)), data);
+    } else {
+        QVERIFY(!QFile::exists(fx.host(kTarget)));
+        QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
+    }
+}
+
+void TestNetworkManager::partialServerCannotContinue_data()
+{
+    QTest::addColumn<int>("partialSize");
+    QTest::addColumn<bool>("ignoreRanges");
+    QTest::newRow("partial longer than the file") << 3000 << false;
+    QTest::newRow("partial as long as the file") << 2000 << false;
+    QTest::newRow("server without ranges") << 500 << true;
+    QTest::newRow("server without ranges, partial as long as the file") << 2000 << true;
+}
+
+void TestNetworkManager::partialServerCannotContinue()
+{
+    // A partial the server cannot continue is dropped and the file fetched
+    // from byte 0 once; it never blocks the download for good.
+    QFETCH(int, partialSize);
+    QFETCH(bool, ignoreRanges);
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray data = body(2000);
+    server.setFile("/f", data);
+    server.setIgnoreRanges(ignoreRanges);
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", QByteArray(partialSize, 'P')));
+    QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part.url", server.url("/f")));
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), 0);
+    QCOMPARE(fileBytes(fx.host(kTarget)), data);
+    const QList<HttpsTestServer::Request> reqs = server.requests();
+    QCOMPARE(reqs.size(), 2);
+    QCOMPARE(reqs[0].range, "bytes=" + QByteArray::number(partialSize) + "-");
+    QCOMPARE(reqs[1].range, QByteArray());
+}
+
+void TestNetworkManager::fullDiskStopsAtOnce()
+{
+    // A disk that takes no more bytes does not heal by asking again: one
+    // attempt, then -1, and no partial left.
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full on this machine");
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    server.setFile("/f", body(300 * 1024));
+    QVERIFY(JobFileFactory::write(fx.host(kTarget), "old job"));
+    QVERIFY(QFile::link("/dev/full", fx.host(kTarget) + ".part"));
+    NetworkManager net(0);   // no time-out: a loaded machine may be slow
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(fileBytes(fx.host(kTarget)), QByteArray("old job"));
+    QVERIFY(!QFileInfo(fx.host(kTarget) + ".part").isSymLink());
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part.url"));
 }
 
 void TestNetworkManager::untrustedServerRefused_data()
@@ -196,7 +335,7 @@ void TestNetworkManager::untrustedServerRefused()
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
     QVERIFY(server.requests().isEmpty());   // nothing sent over an unverified line
     QVERIFY(!QFile::exists(fx.host(kTarget)));
-    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
 }
 
 void TestNetworkManager::progressAbortFails()
@@ -236,7 +375,7 @@ void TestNetworkManager::onlyWebUrls()
     const QByteArray url = "file://" + QFile::encodeName(fx.host("/opt/sslKey/key.priv"));
     QCOMPARE(net.download(url.constData(), kTarget, nullptr, nullptr), -1);
     QVERIFY(!QFile::exists(fx.host(kTarget)));
-    QCOMPARE(fileBytes(fx.host(kTarget) + ".part"), QByteArray());
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
 }
 
 void TestNetworkManager::stalledServerTimesOut()

@@ -76,6 +76,8 @@ private slots:
     void scannedTextArrives();
     void keyEvents_data();
     void keyEvents();
+    void scanEndsAndOtherKeys_data();
+    void scanEndsAndOtherKeys();
     void ledsSwitchedOff();
     void startFailures();
     void startTwiceOneReader();
@@ -90,7 +92,8 @@ void TestKeyCodeReader::scannedTextArrives()
     Collector got;
     connect(&keyboard, &Keyboard::inputEvent, &got, &Collector::onKey);
     QCOMPARE(keyboard.start(), 1);
-    // Another process types it; letters come in upper case, Enter gives nothing.
+    // Another process types it; letters come in upper case, Enter gives no
+    // character.
     QVERIFY(sim({"scan", fx.root(), "q61aZ0987x"}));
     QTRY_COMPARE(got.keys, QByteArray("Q61AZ0987X"));
     QCOMPARE(keyboard.stop(), 0);
@@ -137,6 +140,47 @@ void TestKeyCodeReader::keyEvents()
     QTRY_VERIFY(got.keys.endsWith('9'));
     got.keys.chop(1);
     QCOMPARE(got.keys, keys);
+}
+
+void TestKeyCodeReader::scanEndsAndOtherKeys_data()
+{
+    QTest::addColumn<QList<RawEvent>>("events");
+    QTest::addColumn<int>("lineEnds");
+    QTest::addColumn<int>("otherKeys");
+    QTest::newRow("enter") << QList<RawEvent>{{EV_KEY, KEY_ENTER, 1}, {EV_KEY, KEY_ENTER, 0}} << 1 << 0;
+    QTest::newRow("keypad enter") << QList<RawEvent>{{EV_KEY, KEY_KPENTER, 1}, {EV_KEY, KEY_KPENTER, 0}} << 1 << 0;
+    QTest::newRow("minus and space") << QList<RawEvent>{{EV_KEY, KEY_MINUS, 1}, {EV_KEY, KEY_SPACE, 1}} << 0 << 2;
+    QTest::newRow("modifiers are no keys")
+        << QList<RawEvent>{{EV_KEY, KEY_LEFTSHIFT, 1}, {EV_KEY, KEY_RIGHTSHIFT, 1}, {EV_KEY, KEY_CAPSLOCK, 1},
+                           {EV_KEY, KEY_LEFTCTRL, 1}, {EV_KEY, KEY_RIGHTALT, 1}}
+        << 0 << 0;
+    QTest::newRow("releases are no keys") << QList<RawEvent>{{EV_KEY, KEY_MINUS, 0}, {EV_KEY, KEY_ENTER, 0}} << 0 << 0;
+}
+
+void TestKeyCodeReader::scanEndsAndOtherKeys()
+{
+    // The end of a scan and keys that are no letter or digit are reported;
+    // the device going away ends the reader and says so.
+    QFETCH(QList<RawEvent>, events);
+    QFETCH(int, lineEnds);
+    QFETCH(int, otherKeys);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    QVERIFY(sim({"scanner", fx.root(), "attach"}));
+    Keyboard keyboard("/dev/input/event1");
+    // Counted on this thread, as the controller takes them (queued).
+    int ends = 0, others = 0, ended = 0;
+    connect(&keyboard, &Keyboard::lineEnd, this, [&] { ++ends; });
+    connect(&keyboard, &Keyboard::otherKey, this, [&] { ++others; });
+    connect(&keyboard, &Keyboard::readerEnded, this, [&] { ++ended; });
+    QCOMPARE(keyboard.start(), 1);
+    QVERIFY(writeEvents(fx.host("/dev/input/event1"), events));
+    QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 30000);
+    QCOMPARE(ends, lineEnds);
+    QCOMPARE(others, otherKeys);
+    QCOMPARE(keyboard.stop(), 0);
+    QTest::qWait(50);
+    QCOMPARE(ended, 1);
 }
 
 void TestKeyCodeReader::ledsSwitchedOff()

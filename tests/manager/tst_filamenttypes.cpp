@@ -132,8 +132,20 @@ void TestFilamentTypes::latestPara_data()
     QTest::addColumn<float>("speed");
     QTest::addColumn<int>("chamberFan");
     QTest::newRow("nine") << "ADJ.PLA:215:55:1:1.1:1:1:100:85" << true << "ADJ.PLA" << 215 << 55 << 1.1f << 85;
-    QTest::newRow("empty fields kept") << "PETG::80:1:1:1:1::50" << true << "PETG" << 0 << 80 << 1.0f << 50;
-    QTest::newRow("unreadable number") << "PLA:hot:60:1:1:1:1:100:85" << true << "PLA" << 0 << 60 << 1.0f << 85;
+    QTest::newRow("limits") << "PETG:300:120:5:0.1:5:100:100:0" << true << "PETG" << 300 << 120 << 0.1f << 0;
+    QTest::newRow("empty number") << "PETG::80:1:1:1:1::50" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("unreadable number") << "PLA:hot:60:1:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("letter in nozzle, comma in speed")
+        << "PLA:2l5:55:1:,9:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("nozzle 0") << "PLA:0:55:1:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("nozzle 999") << "PLA:999:55:1:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("plate below 0") << "PLA:215:-5:1:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("speed 0") << "PLA:215:55:1:0:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("speed nan") << "PLA:215:55:1:nan:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("extrusion inf") << "PLA:215:55:inf:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("fan 101") << "PLA:215:55:1:1:1:1:101:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("decimal nozzle") << "PLA:215.5:55:1:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
+    QTest::newRow("no type") << ":215:55:1:1:1:1:100:85" << false << "" << 0 << 0 << 0.0f << 0;
     QTest::newRow("eight") << "ADJ.PLA:215:55:1:1:1:1:100" << false << "" << 0 << 0 << 0.0f << 0;
     QTest::newRow("ten") << "ADJ.PLA:215:55:1:1:1:1:100:85:1" << false << "" << 0 << 0 << 0.0f << 0;
     QTest::newRow("empty") << "" << false << "" << 0 << 0 << 0.0f << 0;
@@ -173,6 +185,11 @@ void TestFilamentTypes::doubleToInt_data()
     QTest::newRow("0.5") << 0.5 << 1;
     QTest::newRow("12345.66") << 12345.66 << 12346;     // six digits: 12345.7
     QTest::newRow("a million") << 1234567.0 << 1234567;
+    QTest::newRow("-0.8") << -0.8 << -1;
+    QTest::newRow("-0.5") << -0.5 << -1;
+    QTest::newRow("-0.04") << -0.04 << 0;
+    QTest::newRow("-12.7") << -12.7 << -13;
+    QTest::newRow("-12.3") << -12.3 << -12;
 }
 
 void TestFilamentTypes::doubleToInt()

@@ -60,6 +60,8 @@ private slots:
     void updatePrompt();
     void polarErrorBox();
     void ethernetRunsDhcpThroughWorker();
+    void ethernetConnectedOnlyAfterGoodDhcp_data();
+    void ethernetConnectedOnlyAfterGoodDhcp();
 
 private:
     std::unique_ptr<DeviceRootFixture> m_fx;
@@ -239,6 +241,39 @@ void TestHomePage::ethernetRunsDhcpThroughWorker()
 
     page.slo_ethDown();
     QTRY_VERIFY_WITH_TIMEOUT(m_fx->recordedCommands().contains(QStringList{"killall", "udhcpc"}), 20000);
+}
+
+void TestHomePage::ethernetConnectedOnlyAfterGoodDhcp_data()
+{
+    QTest::addColumn<int>("exitCode");        // the DHCP client's
+    QTest::addColumn<QStringList>("link");    // link reports given before the client's end is taken
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("connected");
+    QTest::newRow("lease") << 0 << QStringList{"up"} << 1 << 1;
+    QTest::newRow("client fails") << 1 << QStringList{"up"} << 1 << 0;
+    QTest::newRow("client killed") << 143 << QStringList{"up"} << 1 << 0;
+    QTest::newRow("link down during DHCP") << 0 << QStringList{"up", "down"} << 1 << 0;
+    QTest::newRow("down and up again during DHCP") << 0 << QStringList{"up", "down", "up"} << 2 << 1;
+}
+
+void TestHomePage::ethernetConnectedOnlyAfterGoodDhcp()
+{
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, link);
+    QFETCH(int, runs);
+    QFETCH(int, connected);
+    m_fx->setToolOutput("udhcpc", "", exitCode);
+    HomePage page;
+    emit page.sig_firmwareStart();  // the worker makes its process on its thread
+    QSignalSpy reported(&page, &HomePage::sig_homePageConnectedEth0);
+    QTest::qWait(100);
+    // All on this thread: the client's end is taken only after them.
+    for (const QString &report : link)
+        report == "up" ? page.slo_ethConnected() : page.slo_ethDown();
+    QTRY_COMPARE_WITH_TIMEOUT(g_messages.filter("slo_ethConnectedOver").size(), runs, 20000);
+    QTest::qWait(200);
+    QCOMPARE(g_messages.filter("slo_ethConnectedOver").size(), runs);
+    QCOMPARE(reported.size(), connected);
 }
 
 QTEST_MAIN(TestHomePage)

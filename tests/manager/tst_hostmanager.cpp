@@ -100,6 +100,7 @@ private slots:
     void storedKeysShownAtStart();
     void heartbeatSixHundredTicks();
     void temperatureRelay();
+    void serialNumberFromScanner_data();
     void serialNumberFromScanner();
     void noScannerNoWait();
 };
@@ -381,8 +382,25 @@ void TestHostManager::temperatureRelay()
     QCOMPARE(info.BedTempTarget, 60);
 }
 
+void TestHostManager::serialNumberFromScanner_data()
+{
+    QTest::addColumn<QString>("typed");   // "-": the scanner is there but nobody scans
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nine") << "QV61ABCDE" << "QV61ABCDE";
+    QTest::newRow("a short scan, then nine") << "AB12\nQV61ABCDE" << "QV61ABCDE";
+    QTest::newRow("eleven") << "QV61ABCDEFG" << "OLDNUMBER";
+    QTest::newRow("hyphen, then ten") << "ab-12\n3456789XYZ" << "OLDNUMBER";
+    QTest::newRow("nine with a hyphen") << "QV-1ABCDE" << "OLDNUMBER";
+    QTest::newRow("just enter") << "" << "OLDNUMBER";
+    QTest::newRow("nobody scans") << "-" << "OLDNUMBER";
+}
+
 void TestHostManager::serialNumberFromScanner()
 {
+    // Only a scan of exactly nine letters and digits is stored; start-up
+    // goes on when the scanner goes away or nobody scans.
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
     HostFixture fx(HostFixture::normalSettings());
     QVERIFY(fx.isValid());
     {
@@ -392,17 +410,19 @@ void TestHostManager::serialNumberFromScanner()
     }
     QString error;
     QVERIFY2(ScannerSim::attach(fx.root().root(), "event1", ScannerSim::keyboardTypes(), &error), qPrintable(error));
-    // The scanner types eleven characters once the reader listens.
+    // The scanner types once the reader listens, then goes away.
     QProcess scan;
-    scan.start(DeviceRootFixture::simProgram(), {"scan", fx.root().root(), "QV61ABCDEFG"});
-    QVERIFY(scan.waitForStarted(10000));
+    if (typed != "-") {
+        scan.start(DeviceRootFixture::simProgram(), {"scan", fx.root().root(), typed});
+        QVERIFY(scan.waitForStarted(10000));
+    }
 
-    HostManager *host = fx.startHost();  // waits inside for the nine characters
+    HostManager *host = fx.startHost();  // waits inside for a scan
     QVERIFY(scan.state() == QProcess::NotRunning || scan.waitForFinished(30000));
     QFile sn(fx.root().host("/opt/var/serial_number"));
     QVERIFY(sn.open(QIODevice::ReadOnly));
-    QCOMPARE(sn.readAll(), QByteArray("QV61ABCDE"));
-    QCOMPARE(host->serialNumber(), QString("QV61ABCDE"));
+    QCOMPARE(sn.readAll(), stored.toLatin1());
+    QCOMPARE(host->serialNumber(), stored);
     // The beep comes before the start-up homing.
     const QList<QByteArray> sent = fx.commands();
     QVERIFY(sent.indexOf("M148 S11") >= 0);

@@ -99,6 +99,10 @@ private slots:
     void writeBackBookkeeping();
     void finalWriteBackAlwaysReachesTag();
     void streamedJobShortensTheSpool();
+    void writeBackNeverRaisesTheLength_data();
+    void writeBackNeverRaisesTheLength();
+    void unknownTypeCodeRefused_data();
+    void unknownTypeCodeRefused();
     void savedValuesNameTheType_data();
     void savedValuesNameTheType();
     void filamentChangeHoldsRemoteJobs();
@@ -134,6 +138,10 @@ void TestSpoolFlows::firstReadMeetsLastPrintParameters_data()
                                   << 230 << 60 << "" << "";
     QTest::newRow("none") << "" << Settings{{"filament_type", "NYLON"}, {"extruder_def_temp", "255"}}
                           << "NYLON" << 255 << 60 << "" << "";
+    QTest::newRow("damaged numbers") << "PLA:2l5:55:1:,9:1:1:100:85" << Settings{{"filament_type", "PLA"}} << "PLA"
+                                     << 230 << 60 << "" << "";
+    QTest::newRow("empty nozzle") << "ADJ.PLA::55:1:1:1:1:100:85" << Settings{{"filament_type", "PLA"}} << "PLA"
+                                  << 230 << 60 << "" << "";
 }
 
 void TestSpoolFlows::firstReadMeetsLastPrintParameters()
@@ -287,6 +295,71 @@ void TestSpoolFlows::streamedJobShortensTheSpool()
     QCOMPARE(b.remain(), 1000 - 50 - 30);          // each stretch rounded to the centimetre
     QVERIFY(std::abs(1000 - extrudedCm - b.remain()) <= 1.0);
     QVERIFY(linesWith(b.fx.tagLog(), "block 10 written") >= 2);
+}
+
+void TestSpoolFlows::writeBackNeverRaisesTheLength_data()
+{
+    // Each step: the extruder total in mm, whether it is the job's end,
+    // whether an extruder reset came; then the remaining length in cm.
+    QTest::addColumn<QList<double>>("totals");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::addColumn<QList<int>>("resets");
+    QTest::addColumn<QList<int>>("remain");
+    QTest::newRow("unload after a reset at the job's end")
+        << QList<double>{1000.0, 1000.0, -127.0} << QList<int>{0, 0, 1} << QList<int>{0, 1, 0}
+        << QList<int>{900, 900, 899};
+    QTest::newRow("retraction after a reset") << QList<double>{-8.0, -127.0, 35.0} << QList<int>{0, 0, 0}
+                                              << QList<int>{0, 0, 0} << QList<int>{1000, 1000, 996};
+    QTest::newRow("smaller total without a reset")
+        << QList<double>{500.0, 300.0, 400.0} << QList<int>{0, 0, 0} << QList<int>{0, 0, 0}
+        << QList<int>{950, 950, 940};
+}
+
+// Whatever totals the link reports, the spool never gains length.
+void TestSpoolFlows::writeBackNeverRaisesTheLength()
+{
+    QFETCH(QList<double>, totals);
+    QFETCH(QList<int>, ends);
+    QFETCH(QList<int>, resets);
+    QFETCH(QList<int>, remain);
+    Bench b;
+    QVERIFY(b.start(tag({{"remain_length", "1000"}})));
+    b.host->slot_setEplaseZero();
+    for (int i = 0; i < totals.size(); ++i) {
+        b.host->slot_building_writeRfid(totals.at(i), ends.at(i), resets.at(i));
+        QCOMPARE(b.remain(), remain.at(i));
+    }
+}
+
+void TestSpoolFlows::unknownTypeCodeRefused_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("0") << 0;
+    QTest::newRow("6") << 6;
+    QTest::newRow("-1") << -1;
+}
+
+// A code no page should send leaves type and values as they were.
+void TestSpoolFlows::unknownTypeCodeRefused()
+{
+    QFETCH(int, code);
+    Bench b;
+    QVERIFY(b.fx.isValid());
+    b.host = b.fx.startHost();
+    b.build = b.host->buildManager();
+    emit b.build->sig_rfidViewSave(3, 255, 80, 0.9f, 60);
+    QCOMPARE(b.host->currentRecord().filament_type, QStringLiteral("ADJ.NYLON"));
+    QSignalSpy types(b.host, &HostManager::sig_hostSendFilamentType);
+    emit b.build->sig_rfidViewSave(code, 200, 40, 1.0f, 20);
+    const rfid_Message_List &r = b.host->currentRecord();
+    QCOMPARE(r.filament_type, QStringLiteral("ADJ.NYLON"));
+    QCOMPARE(r.extruder_def_temp, 255);
+    QCOMPARE(r.plate_def_temp, 80);
+    QCOMPARE(r.fan_control_speed, 60);
+    QCOMPARE(b.build->rfidInfo().filament_type, QStringLiteral("ADJ.NYLON"));
+    QCOMPARE(types.count(), 0);
+    QCOMPARE(setting(b.fx, "adj_nozzle"), QStringLiteral("255"));
+    QCOMPARE(setting(b.fx, "adj_fanSpeed"), QStringLiteral("60"));
 }
 
 void TestSpoolFlows::savedValuesNameTheType_data()

@@ -53,6 +53,8 @@ private slots:
     void scrollingStopsAtTheEnds();
     void acceptEndsFirstStartBeforeTelling();
     void licence();
+    void textTakenAsWritten_data();
+    void textTakenAsWritten();
 };
 
 void TestTextPages::agreementFile_data()
@@ -151,6 +153,35 @@ void TestTextPages::licence()
     QVERIFY(QFile::remove(fx.host("/opt/project/licenses-a8.txt")));
     License_Page missing;
     QCOMPARE(missing.textField()->toPlainText(), QString("file open failed."));
+}
+
+void TestTextPages::textTakenAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("tag named in the text") << QByteArray("Use the <b> tag to mark it.\nSecond line.\n");
+    QTest::newRow("entities") << QByteArray("Write &lt;name&gt; &amp; more.\n");
+    QTest::newRow("markup") << QByteArray("<p>Clause <i>one</i></p>\n<!-- not a comment -->\n<br>\n");
+    QTest::newRow("blank lines and CR LF") << QByteArray("Title\r\n\r\n  indented <x>\r\nend");
+}
+
+// Agreement and licence are shown exactly as their files hold them.
+void TestTextPages::textTakenAsWritten()
+{
+    QFETCH(QByteArray, text);
+    DeviceRootFixture fx({{"showCloud", "on"}});
+    QVERIFY(fx.isValid());
+    for (const char *name : {"EULA_file.txt", "licenses-a8.txt"}) {
+        QFile f(fx.host(QStringLiteral("/opt/project/") + QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    QString expected = QString::fromUtf8(text).remove(QLatin1Char('\r'));
+    if (expected.endsWith(QLatin1Char('\n')))
+        expected.chop(1);
+    EULA_Page eula;
+    QCOMPARE(eula.textField()->toPlainText(), expected);
+    License_Page licence;
+    QCOMPARE(licence.textField()->toPlainText(), expected);
 }
 
 QTEST_MAIN(TestTextPages)

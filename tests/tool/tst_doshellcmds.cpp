@@ -27,6 +27,7 @@ public:
         connect(this, SIGNAL(sig_firmwareStart()), m_worker, SLOT(objInit()));
         connect(this, SIGNAL(sig_cmd(QString)), m_worker, SLOT(start(QString)));
         connect(m_worker, SIGNAL(sig_cmdOver(QString)), this, SLOT(slot_cmdOver(QString)));
+        connect(m_worker, &DoShellCmds::sig_cmdFinished, this, [this](QString, int code) { exitCodes << code; });
     }
     ~Owner() override
     {
@@ -37,6 +38,7 @@ public:
     void init() { emit sig_firmwareStart(); }
     void run(const QString &cmd) { emit sig_cmd(cmd); }
     QStringList replies;
+    QList<int> exitCodes;
 
 signals:
     void sig_firmwareStart();
@@ -70,6 +72,8 @@ private slots:
     void sleeperKilledAtTimeout();
     void unstartableFreedByTimeout();
     void startBeforeInitIgnored();
+    void endReportedWithExitStatus_data();
+    void endReportedWithExitStatus();
 };
 
 void TestDoShellCmds::outputAndArguments()
@@ -183,6 +187,37 @@ void TestDoShellCmds::startBeforeInitIgnored()
     owner.init();   // a second objInit changes nothing
     owner.run("/opt/bin/after");
     QTRY_COMPARE(owner.replies, QStringList{"after\n"});
+}
+
+void TestDoShellCmds::endReportedWithExitStatus_data()
+{
+    QTest::addColumn<QByteArray>("body");   // empty: no such program
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("outputs");       // sig_cmdOver reports
+    QTest::newRow("success") << QByteArray("echo ok\n") << 0 << 1;
+    QTest::newRow("exit 3") << QByteArray("exit 3\n") << 3 << 1;
+    QTest::newRow("killed by a signal") << QByteArray("kill -9 $$\n") << -1 << 1;
+    QTest::newRow("killed at the time-out") << QByteArray("exec sleep 30\n") << -1 << 0;
+    QTest::newRow("cannot start") << QByteArray() << -1 << 0;
+}
+
+void TestDoShellCmds::endReportedWithExitStatus()
+{
+    // Whoever needs to know whether a command did its work learns it, also
+    // for one that failed, crashed or never ran.
+    QFETCH(QByteArray, body);
+    QFETCH(int, exitCode);
+    QFETCH(int, outputs);
+    DeviceRootFixture fx({}, "0.05");   // 60 s become 3 s
+    QVERIFY(fx.isValid());
+    if (!body.isEmpty())
+        script(fx, "cmd", body);
+    Owner owner;
+    owner.init();
+    owner.run(body.isEmpty() ? "/opt/bin/no_such_program" : "/opt/bin/cmd");
+    QTRY_COMPARE_WITH_TIMEOUT(owner.exitCodes.size(), 1, 20000);
+    QCOMPARE(owner.exitCodes.first(), exitCode);
+    QCOMPARE(owner.replies.size(), outputs);
 }
 
 QTEST_GUILESS_MAIN(TestDoShellCmds)

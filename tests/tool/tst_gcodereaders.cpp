@@ -1,6 +1,7 @@
 // The nozzle/plate temperature scan and the print-time scan of job files.
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
+#include "tool/GcodeLineReader.h"
 #include "tool/ReadFileGetGcodeTime.h"
 #include "tool/ReadFileGetTemp.h"
 
@@ -32,6 +33,8 @@ private slots:
     void printTime_data();
     void printTime();
     void workerThreadsAsCallersUseThem();
+    void bytesExaminedAreCapped_data();
+    void bytesExaminedAreCapped();
 };
 
 void TestGcodeReaders::temperatures_data()
@@ -53,8 +56,12 @@ void TestGcodeReaders::temperatures_data()
     QTest::newRow("comments not counted") << "a.gcode" << lines(";c\n", 600) + "M104 S230\nM140 S70\n" << "230"
                                           << "70";
     QTest::newRow("CR LF lines") << "a.gcode" << QByteArray("M140 S65\r\nM104 S199\r\n") << "199" << "65";
-    QTest::newRow("huge line without breaks") << "a.gcode" << QByteArray(3 << 20, 'X') + "\nM104 S222\n" << "222"
+    QTest::newRow("huge line without breaks") << "a.gcode" << QByteArray(1 << 20, 'X') + "\nM104 S222\n" << "222"
                                               << "30";
+    QTest::newRow("line beyond the bytes examined") << "a.gcode" << QByteArray(3 << 20, 'X') + "\nM104 S222\n"
+                                                    << "220" << "30";
+    QTest::newRow("after 3 MB of comments") << "a.gcode" << lines(";" + QByteArray(99, 'c') + "\n", 30000) + "M104 S222\n"
+                                            << "220" << "30";
     QTest::newRow("missing plain file") << "a.gcode" << QByteArray("<missing>") << "220" << "30";
 
     JobFileFactory::JobSpec job;
@@ -177,6 +184,61 @@ void TestGcodeReaders::workerThreadsAsCallersUseThem()
     timeThread.wait();
     delete temp;
     delete time;
+}
+
+void TestGcodeReaders::bytesExaminedAreCapped_data()
+{
+    QTest::addColumn<qint64>("sparseSize");   // > 0: a sparse file of NUL bytes, no line break at all
+    QTest::addColumn<QByteArray>("line");     // else this line, repeated to 16 MB
+    QTest::newRow("2 GB without a line break") << (qint64(2) << 30) << QByteArray();
+    QTest::newRow("16 MB of comments") << qint64(0) << QByteArray(";comment\n");
+    QTest::newRow("16 MB of over-long lines") << qint64(0) << QByteArray(10000, 'G') + "\n";
+}
+
+void TestGcodeReaders::bytesExaminedAreCapped()
+{
+    // What a reader costs must not grow with the file: each stops after the
+    // same bounded number of bytes, and both scans end with their defaults.
+    QFETCH(qint64, sparseSize);
+    QFETCH(QByteArray, line);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    const QString path = "/tmp/mnt/dev/mmcblk0p3/model/source/broken.gcode";
+    {
+        QVERIFY(JobFileFactory::write(fx.host(path), QByteArray()));
+        QFile f(fx.host(path));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (sparseSize > 0) {
+            QVERIFY(f.resize(sparseSize));
+        } else {
+            const QByteArray block = lines(line, int((1 << 20) / line.size()) + 1);
+            while (f.size() < (16 << 20))
+                QVERIFY(f.write(block) == block.size());
+        }
+    }
+    QFile file(fx.host(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    GcodeLineReader reader(&file);
+    QByteArray text;
+    int count = 0;
+    while (reader.next(&text))
+        QVERIFY(text.size() <= GcodeLineReader::kMaxLine + 1 && ++count < 1000000);
+    QVERIFY2(reader.bytesRead() <= GcodeLineReader::kMaxBytes + GcodeLineReader::kMaxLine + 1,
+             qPrintable(QString::number(reader.bytesRead())));
+    QVERIFY(file.pos() <= GcodeLineReader::kMaxBytes + GcodeLineReader::kMaxLine + 1);
+
+    ReadFileGetTemp temp;
+    temp.setFileName(path);
+    QSignalSpy temps(&temp, SIGNAL(sig_finish(QString, QString)));
+    temp.run();
+    QCOMPARE(temps.count(), 1);
+    QCOMPARE(temps.at(0).at(0).toString(), QStringLiteral("220"));
+    ReadFileGetGcodeTime time;
+    time.setFileName(path);
+    QSignalSpy seconds(&time, SIGNAL(sig_finishGetTime(int)));
+    time.run();
+    QCOMPARE(seconds.count(), 1);
+    QCOMPARE(seconds.at(0).at(0).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGcodeReaders)

@@ -4,6 +4,9 @@
 #include "tool/SomeTools.h"
 
 #include <QFile>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -25,6 +28,8 @@ private slots:
     void wifiConfRefused_data();
     void wifiConfRefused();
     void wifiConfFolderMissing();
+    void wifiConfTakenByWpaSupplicant_data();
+    void wifiConfTakenByWpaSupplicant();
     void md5();
     void filesSame_data();
     void filesSame();
@@ -77,7 +82,15 @@ void TestSomeTools::wifiConfRefused_data()
     QTest::newRow("wpa key of 40 two-byte letters") << "Home" << QString(40, QChar(0xe9)) << "wpa";
     QTest::newRow("wep bare key not hex") << "Home" << "01234567zz" << "wep";
     QTest::newRow("wep bare key of 12") << "Home" << "0123456789ab" << "wep";
-    QTest::newRow("wep ascii key of 13") << "Home" << "thirteenchars" << "wep";
+    QTest::newRow("wep text key of 4") << "Home" << "abcd" << "wep";
+    QTest::newRow("wep text key of 6") << "Home" << "abcdef" << "wep";
+    QTest::newRow("wep text key of 14") << "Home" << "fourteen chars" << "wep";
+    QTest::newRow("wep empty key") << "Home" << "" << "wep";
+    QTest::newRow("ssid of 33 bytes") << QString(33, 'n') << "secret123" << "wpa";
+    QTest::newRow("ssid of 11 three-byte letters") << QString(11, QChar(0x4e2d)) << "" << "open";
+    QTest::newRow("empty ssid") << "" << "secret123" << "wpa";
+    QTest::newRow("NUL in ssid") << QString::fromLatin1("Ho\0me", 5) << "secret123" << "wpa";
+    QTest::newRow("NUL in key") << "Home" << QString::fromLatin1("secret\0123", 10) << "wpa";
 }
 
 void TestSomeTools::wifiConfRefused()
@@ -92,6 +105,73 @@ void TestSomeTools::wifiConfRefused()
     QVERIFY(!SomeTools::writeWifiConfFile(ssid, key, type));
     QCOMPARE(fileBytes(conf), QByteArray("old configuration\n"));
     QCOMPARE(QDir(fx.host("/opt/tmp")).entryList(QDir::Files), QStringList{"wifi.conf"});
+}
+
+void TestSomeTools::wifiConfTakenByWpaSupplicant_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("keyLine");   // the key's line as written; empty: refused
+    QTest::newRow("open") << "HomeNet" << "" << "open" << QByteArray("key_mgmt=NONE");
+    QTest::newRow("ssid of 32 bytes") << QString(32, 's') << "" << "open" << QByteArray("key_mgmt=NONE");
+    QTest::newRow("ssid of 10 three-byte letters") << QString(10, QChar(0x4e2d)) << "" << "open"
+                                                   << QByteArray("key_mgmt=NONE");
+    QTest::newRow("ssid of 33 bytes") << QString(33, 's') << "" << "open" << QByteArray();
+    QTest::newRow("quotes and $(...)") << "My \"Net\" $(reboot)" << "pa\"ss$(id)x" << "wpa"
+                                       << QByteArray("psk=\"pa\"ss$(id)x\"");
+    QTest::newRow("wep text key of 5") << "Cafe" << "ab1#9" << "wep" << QByteArray("wep_key0=\"ab1#9\"");
+    QTest::newRow("wep text key of 13") << "Cafe" << "thirteenchars" << "wep"
+                                        << QByteArray("wep_key0=\"thirteenchars\"");
+    QTest::newRow("wep hex key of 10") << "Lab" << "0123456789" << "wep" << QByteArray("wep_key0=0123456789");
+    QTest::newRow("wep hex key of 26") << "Lab" << "0123456789abcdef0123456789" << "wep"
+                                       << QByteArray("wep_key0=0123456789abcdef0123456789");
+    QTest::newRow("wep text key of 3") << "Cafe" << "abc" << "wep" << QByteArray();
+    QTest::newRow("wep text key of 8") << "Cafe" << "abcdefgh" << "wep" << QByteArray();
+    QTest::newRow("wpa pass phrase of 8") << "Office" << "12345678" << "wpa2" << QByteArray("psk=\"12345678\"");
+    QTest::newRow("wpa pass phrase of 63") << "Office" << QString(63, 'p') << "wpa2"
+                                           << "psk=\"" + QByteArray(63, 'p') + "\"";
+    QTest::newRow("wpa key of 64 hex digits") << "Office" << QString(64, 'a') << "wpa2" << "psk=" + QByteArray(64, 'a');
+    QTest::newRow("wpa key of 64, not hex") << "Office" << QString(64, 'k') << "wpa2" << QByteArray();
+    QTest::newRow("wpa key of 65 hex digits") << "Office" << QString(65, 'a') << "wpa2" << QByteArray();
+}
+
+void TestSomeTools::wifiConfTakenByWpaSupplicant()
+{
+    // Written means usable: what the writer accepts, wpa_supplicant reads
+    // without a complaint; what it would refuse or drop is never written.
+    QFETCH(QString, ssid);
+    QFETCH(QString, key);
+    QFETCH(QString, type);
+    QFETCH(QByteArray, keyLine);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    const QString conf = fx.host("/opt/tmp/wifi.conf");
+    QCOMPARE(SomeTools::writeWifiConfFile(ssid, key, type), !keyLine.isEmpty());
+    if (keyLine.isEmpty()) {
+        QVERIFY(!QFile::exists(conf));
+        return;
+    }
+    const QByteArray written = fileBytes(conf);
+    QVERIFY2(written.contains("\n" + keyLine + "\r\n"), written.constData());
+
+    const QString wpa = QStandardPaths::findExecutable(QStringLiteral("wpa_supplicant"), {"/sbin", "/usr/sbin"});
+    if (wpa.isEmpty())
+        QSKIP("wpa_supplicant is not installed (scripts/install-deps.sh installs it): file not checked by it");
+    // Its configuration is read before any interface is used; the made-up
+    // interface and the "none" driver keep it away from this machine's
+    // network, and its control socket goes into the test's folder.
+    const QString ifname = QStringLiteral("qv61chk0");
+    QVERIFY(!QNetworkInterface::interfaceFromName(ifname).isValid());
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(wpa, {"-D", "none", "-i", ifname, "-c", conf, "-O", fx.host("/tmp/wpa-ctrl")});
+    QVERIFY(check.waitForStarted(30000));
+    QVERIFY(check.waitForFinished(60000));
+    const QByteArray out = check.readAll();
+    QVERIFY2(!out.contains("Failed to read or parse configuration"), out.constData());
+    QVERIFY2(!out.contains("Line "), out.constData());   // every complaint names its line
+    QVERIFY2(out.contains("Successfully initialized wpa_supplicant"), out.constData());
 }
 
 void TestSomeTools::wifiConfFolderMissing()

@@ -93,6 +93,8 @@ private slots:
     void boxCoversThePage();
     void noticeIgnoresOtherButtonSetters();
     void invalidPasswordDialog();
+    void captionsFitTheirButtons_data();
+    void captionsFitTheirButtons();
     void firstStartNotices_data();
     void firstStartNotices();
     void nextSwitchedOff();
@@ -371,6 +373,47 @@ void TestDialogs::invalidPasswordDialog()
     panel.click(kClose);
     QCOMPARE(accept.count(), 2);
     QCOMPARE(retry.count(), 1);
+}
+
+void TestDialogs::captionsFitTheirButtons_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(ENGLISH);
+    QTest::newRow("German") << int(GERMAN);
+    QTest::newRow("Russian") << int(RUSSIAN);
+    QTest::newRow("Hungarian") << int(HUNGARIAN);
+    QTest::newRow("Greek") << int(GREEK);
+}
+
+// Every caption of the invalid-password box and the three-button box fits
+// its button in the widest languages; one that fits keeps its size.
+void TestDialogs::captionsFitTheirButtons()
+{
+    QFETCH(int, language);
+    g_loadLanguage(LanguageManager(language));
+    WarnSticks dialog(Two_Button, Icon_Warning, Later);
+    WarnSticksTip three(Two_Button, Icon_Ask, Cancel);
+    three.addThreeButton();
+    three.setButtonLeft(g_TipTextManager[TIP_LATER]);
+    three.setButtonRight(g_TipTextManager[TIP_RESTART]);
+    if (auto *b = three.threeButton())
+        b->setText(g_TipTextManager[TIP_CANCEL], true);
+    const QList<ZButtonBase *> buttons{dialog.wifiFail()->bButtonLeft(), dialog.wifiFail()->bButtonRight(),
+                                       three.bButtonLeft(), three.bButtonRight()};
+    for (ZButtonBase *b : buttons) {
+        QVERIFY(b);
+        const QFontMetricsF fm(b->textFont());
+        for (const QString &line : b->lines())
+            QVERIFY2(fm.horizontalAdvance(line) <= b->width() - 15,
+                     qPrintable(QStringLiteral("%1 at %2 pt").arg(line).arg(b->textFont().pointSize())));
+        QVERIFY(fm.height() * b->lines().size() <= b->height());
+        QVERIFY(b->textFont().pointSize() <= 24);
+    }
+    if (language == ENGLISH) {
+        QCOMPARE(dialog.wifiFail()->bButtonLeft()->textFont().pointSize(), 24);   // "ACCEPT" fits as it is
+        QCOMPARE(dialog.wifiFail()->bButtonRight()->textFont().pointSize(), 24);
+    }
+    g_loadLanguage(ENGLISH);
 }
 
 void TestDialogs::firstStartNotices_data()

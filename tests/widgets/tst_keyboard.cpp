@@ -101,6 +101,8 @@ private slots:
     void sheetsAndCaps();
     void doneWithAddressCheck_data();
     void doneWithAddressCheck();
+    void lineTakesNoKeys_data();
+    void lineTakesNoKeys();
     void backAndClose();
     void addressMode_data();
     void addressMode();
@@ -208,20 +210,26 @@ void TestKeyboard::doneWithAddressCheck_data()
 {
     QTest::addColumn<bool>("check");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("no check") << false << "hello" << true;
-    QTest::newRow("valid address") << true << "192.168.1.20" << true;
-    QTest::newRow("three parts") << true << "192.168.1" << false;
-    QTest::newRow("octet too big") << true << "192.168.1.256" << false;
-    QTest::newRow("empty octet") << true << "192..1.2" << false;
-    QTest::newRow("not a number") << true << "a.b.c.d" << false;
+    QTest::addColumn<QString>("sent");   // empty: refused with the warning
+    QTest::newRow("no check") << false << "hello" << "hello";
+    QTest::newRow("valid address") << true << "192.168.1.20" << "192.168.1.20";
+    QTest::newRow("leading zeros, sent normalised") << true << "192.168.001.010" << "192.168.1.10";
+    QTest::newRow("three parts") << true << "192.168.1" << "";
+    QTest::newRow("octet too big") << true << "192.168.1.256" << "";
+    QTest::newRow("empty octet") << true << "192..1.2" << "";
+    QTest::newRow("not a number") << true << "a.b.c.d" << "";
+    QTest::newRow("mapped IPv6") << true << "::ffff:1.2.3.4" << "";
+    QTest::newRow("hex octet") << true << "0x7f.0.0.1" << "";
+    QTest::newRow("leading space") << true << " 1.2.3.4" << "";
+    QTest::newRow("inner space") << true << "1.2. 3.4" << "";
+    QTest::newRow("sign") << true << "+1.2.3.4" << "";
 }
 
 void TestKeyboard::doneWithAddressCheck()
 {
     QFETCH(bool, check);
     QFETCH(QString, text);
-    QFETCH(bool, accepted);
+    QFETCH(QString, sent);
     CKeyBoard kb;
     kb.needInputAllKey();
     kb.setIsIpAddress(check);
@@ -231,8 +239,8 @@ void TestKeyboard::doneWithAddressCheck()
     connect(&kb, &CKeyBoard::sig_inputEnd, [&](const QString &s) { order << QStringLiteral("end:") + s; });
     connect(&kb, &CKeyBoard::sig_keyBoardDone, [&] { order << QStringLiteral("done"); });
     play(panel, {"done"});
-    if (accepted) {
-        QCOMPARE(order, (QStringList{QStringLiteral("end:") + text, QStringLiteral("done")}));
+    if (!sent.isEmpty()) {
+        QCOMPARE(order, (QStringList{QStringLiteral("end:") + sent, QStringLiteral("done")}));
         QVERIFY(!kb.isWarningShown());
     } else {
         QVERIFY(order.isEmpty());
@@ -242,6 +250,36 @@ void TestKeyboard::doneWithAddressCheck()
         QVERIFY(!kb.isWarningShown());
         QCOMPARE(kb.inputStr(), text);
     }
+}
+
+void TestKeyboard::lineTakesNoKeys_data()
+{
+    QTest::addColumn<bool>("password");
+    QTest::newRow("text") << false;
+    QTest::newRow("password") << true;
+}
+
+void TestKeyboard::lineTakesNoKeys()
+{
+    // A tap on the line, then a USB keyboard or the barcode scanner types:
+    // nothing reaches the line, and Done sends what the pad typed.
+    QFETCH(bool, password);
+    CKeyBoard kb;
+    kb.needInputAllKey();
+    kb.setIsInputPass(password);
+    PanelView panel(kb.scene());
+    play(panel, {"k:a", "k:b"});
+    const QString shown = kb.shownText();
+    panel.click(QPointF(83 + 200 + 150, 93 + 10 + 20));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : panel.view().viewport();
+    QTest::keyClicks(target, QStringLiteral("secret9"));
+    QTest::keyClicks(panel.view().viewport(), QStringLiteral("xyz"));
+    QCOMPARE(kb.shownText(), shown);
+    QCOMPARE(kb.inputStr(), QStringLiteral("ab"));
+    QSignalSpy end(&kb, &CKeyBoard::sig_inputEnd);
+    play(panel, {"done"});
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(end.first().first().toString(), QStringLiteral("ab"));
 }
 
 void TestKeyboard::backAndClose()
@@ -303,15 +341,18 @@ void TestKeyboard::addressDone_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("valid") << "10.0.0.254" << true;
-    QTest::newRow("octet above 255") << "10.0.0.256" << false;
-    QTest::newRow("octet left empty") << "10.0..1" << false;
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("valid") << "10.0.0.254" << true << "10.0.0.254";
+    QTest::newRow("leading zeros, sent normalised") << "010.001.000.009" << true << "10.1.0.9";
+    QTest::newRow("octet above 255") << "10.0.0.256" << false << "";
+    QTest::newRow("octet left empty") << "10.0..1" << false << "";
 }
 
 void TestKeyboard::addressDone()
 {
     QFETCH(QString, address);
     QFETCH(bool, accepted);
+    QFETCH(QString, sent);
     CKeyBoard kb;
     kb.needInputServer();
     kb.setIpAddress(address);
@@ -322,7 +363,7 @@ void TestKeyboard::addressDone()
     QCOMPARE(done.count(), 0);
     if (accepted) {
         QCOMPARE(end.count(), 1);
-        QCOMPARE(end.first().first().toString(), address);
+        QCOMPARE(end.first().first().toString(), sent);
         QVERIFY(!kb.isCursorTimerRunning());
     } else {
         QCOMPARE(end.count(), 0);

@@ -42,6 +42,8 @@ private slots:
     void networkSignalBeforeIcon();
     void filamentType_data();
     void filamentType();
+    void filamentLabelFits_data();
+    void filamentLabelFits();
 
 private:
     DeviceRootFixture *m_root = nullptr;
@@ -211,6 +213,37 @@ void TestStatusBar::filamentType_data()
     QTest::newRow("adjusted custom") << "PLA-CUSTOM" << "ADJ.CUSTOM" << "CUSTOM" << 7;
     QTest::newRow("unknown") << "WOOD" << "WOOD" << "" << 0;
     QTest::newRow("empty") << "" << "" << "" << 0;
+}
+
+void TestStatusBar::filamentLabelFits_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("English, PLA") << int(ENGLISH) << "PLA";
+    QTest::newRow("English, adjusted custom") << int(ENGLISH) << "PLA-CUSTOM";
+    QTest::newRow("German, adjusted custom") << int(GERMAN) << "PLA-CUSTOM";
+    QTest::newRow("Russian, adjusted custom") << int(RUSSIAN) << "PLA-CUSTOM";
+    QTest::newRow("Hungarian, adjusted custom") << int(HUNGARIAN) << "PLA-CUSTOM";
+    QTest::newRow("Greek, adjusted custom") << int(GREEK) << "PLA-CUSTOM";
+}
+
+// The filament label shows the whole text in every language; a text that
+// fits keeps the status bar's size.
+void TestStatusBar::filamentLabelFits()
+{
+    QFETCH(int, language);
+    QFETCH(QString, type);
+    g_loadLanguage(LanguageManager(language));
+    mainStatus bar;
+    bar.slot_setWifi(4);
+    bar.slot_setType(type);
+    QLabel *field = bar.filamentField();
+    QVERIFY(!field->text().isEmpty());
+    QVERIFY2(QFontMetrics(field->font()).horizontalAdvance(field->text()) <= field->width(),
+             qPrintable(field->text()));
+    if (type == "PLA")
+        QCOMPARE(field->font().pointSize(), 14);
+    g_loadLanguage(ENGLISH);
 }
 
 void TestStatusBar::filamentType()

@@ -187,11 +187,16 @@ void TestTexts::fileEntryName_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("short") << QStringLiteral("cube.gcode");
     QTest::newRow("long") << QStringLiteral("a_very_long_name_for_a_print_job_file_from_the_cloud.g3tolv");
+    QTest::newRow("words") << QStringLiteral("bracket v2 part for the left side.gcode");
+    QTest::newRow("semicolons") << QStringLiteral("holder;left;v3.gcode");
+    QTest::newRow("semicolons, long") << QStringLiteral("holder;left;bracket;for;the;big;shelf;v3.gcode");
 }
 
 
 void TestTexts::fileEntryName()
 {
+    // One line under the face, cut where it is drawn: never wrapped over
+    // the face, never broken at ';'.
     QFETCH(QString, name);
     FileButtonBase entry(name);
     QCOMPARE(entry.filename(), name);
@@ -199,18 +204,23 @@ void TestTexts::fileEntryName()
     QCOMPARE(entry.height(), 174.0);
     QCOMPARE(entry.lineFace()->pos(), QPointF(0, 88));
     const QFontMetricsF fm(entry.lineFace()->textFont());
-    const QString shown = entry.lineFace()->lines().join(QString());
+    const qreal room = 210 - 4;
+    const QStringList lines = entry.lineFace()->lines();
     if (name.isEmpty()) {
-        QVERIFY(entry.lineFace()->lines().isEmpty());
-    } else if (fm.horizontalAdvance(name + QStringLiteral("...")) <= 210) {
+        QVERIFY(lines.isEmpty());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    const QString shown = lines.first();
+    QVERIFY(fm.horizontalAdvance(shown) <= room);
+    if (fm.horizontalAdvance(name + QStringLiteral("...")) <= room) {
         QCOMPARE(shown, name);
     } else {
         // The longest prefix that still fits with "..." behind it.
         QVERIFY(shown.endsWith(QStringLiteral("...")));
         const QString prefix = shown.chopped(3);
         QVERIFY(name.startsWith(prefix));
-        QVERIFY(fm.horizontalAdvance(shown) <= 210);
-        QVERIFY(fm.horizontalAdvance(prefix + name.at(prefix.size()) + QStringLiteral("...")) > 210);
+        QVERIFY(fm.horizontalAdvance(prefix + name.at(prefix.size()) + QStringLiteral("...")) > room);
     }
 }
 

@@ -50,5 +50,6 @@ void shootKeyboard(Gallery &gallery);
 void shootStatusBar(Gallery &gallery);
 void shootHomePages(Gallery &gallery);
 void shootUpdateTools(Gallery &gallery);
+void shootWidestLanguages(Gallery &gallery);
 
 #endif

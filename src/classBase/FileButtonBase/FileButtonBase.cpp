@@ -9,6 +9,7 @@ namespace {
 
 const QRectF kFaceRect(-105, -75, 210, 150);
 const QRectF kLineRect(-105, -11, 210, 22);
+constexpr qreal kNameMargin = 4;
 
 }  // namespace
 
@@ -33,6 +34,8 @@ FileButtonBase::FileButtonBase(QString filename, QGraphicsItem *parent)
     m_lineFace.setFontFamily(family);
     m_lineFace.setFontSize(16);
     m_lineFace.setOrderAlignment(TextWidgets::AlignmentText_left);
+    // A file name is one line: never wrapped over the face nor broken at ';'.
+    m_lineFace.setSingleLine(true);
     m_lineFace.setEnabled(false);
 
     setFilename(filename);
@@ -50,7 +53,8 @@ void FileButtonBase::setFilename(QString filename)
 {
     m_filename = filename;
     const QFontMetricsF fm(m_lineFace.textFont());
-    const qreal room = m_lineFace.width();
+    // Cut at the width the line is drawn in, the last glyph clear of the edge.
+    const qreal room = m_lineFace.width() - kNameMargin;
     const QString dots = QStringLiteral("...");
     QString shown;
     for (const QChar c : filename) {

@@ -1,11 +1,18 @@
 #include "classBase/TextWidgets/TextWidgets.h"
 #include "classBase/InitialClasses/SetFontType.h"
 
-
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+// A shrunk caption stays readable; the room is the one words are packed into.
+constexpr qreal kSmallestShrunkSize = 8;
+constexpr qreal kShrinkMargin = 15;
+
+}  // namespace
 
 TextWidgets::TextWidgets(QGraphicsItem *parent) : QGraphicsWidget(parent)
 {
@@ -52,18 +59,55 @@ void TextWidgets::setText(QString text, bool toUpper)
     if (toUpper)
         text = text.toUpper();
     m_text = text.trimmed();
+    if (m_shrinkToFit && m_chosenSize > 0)
+        m_font.setPointSizeF(m_chosenSize);
+    breakLines();
+    if (m_shrinkToFit) {
+        while (m_font.pointSizeF() > kSmallestShrunkSize && !linesFit()) {
+            m_font.setPointSizeF(m_font.pointSizeF() - 1);
+            breakLines();
+        }
+    }
+    update();
+}
+
+void TextWidgets::setSingleLine(bool on)
+{
+    m_singleLine = on;
+}
+
+void TextWidgets::setShrinkToFit(bool on)
+{
+    m_shrinkToFit = on;
+    if (m_chosenSize <= 0)
+        m_chosenSize = m_font.pointSizeF();
+}
+
+bool TextWidgets::linesFit() const
+{
+    const QFontMetricsF fm(m_font);
+    for (const QString &line : m_textList)
+        if (fm.horizontalAdvance(line) > m_backGround.width() - kShrinkMargin)
+            return false;
+    return fm.height() * m_spacing * m_textList.size() <= m_backGround.height();
+}
+
+void TextWidgets::breakLines()
+{
     m_textList.clear();
+    if (m_singleLine) {
+        if (!m_text.isEmpty())
+            m_textList << m_text;
+        return;
+    }
 
     if (m_text.contains(QLatin1Char(';'))) {
         // Explicit line breaks: every part is a line, as it stands.
         m_textList = m_text.split(QLatin1Char(';'));
-        update();
         return;
     }
-    if (m_text.isEmpty()) {
-        update();
+    if (m_text.isEmpty())
         return;
-    }
 
     const QFontMetricsF fm(m_font);
     const qreal room = m_backGround.width() - 15;
@@ -97,7 +141,6 @@ void TextWidgets::setText(QString text, bool toUpper)
             m_textList << line << rest;
         }
     }
-    update();
 }
 
 void TextWidgets::clearText()
@@ -128,6 +171,7 @@ void TextWidgets::refreshRect()
 void TextWidgets::setFontSize(int size)
 {
     m_font.setPointSizeF(size);
+    m_chosenSize = size;
     update();
 }
 

@@ -44,6 +44,11 @@ public slots:
     void setFiledFlameColor(QColor color);
     void setFiledBackGroundColor(QColor color);
     void setOrderAlignment(TextWidgets::AlignmentText alignment);
+    // One line, as given: no break at ";" or between words (a file name).
+    void setSingleLine(bool on);
+    // The text is set smaller than the font size chosen when it would not
+    // fit the field at that size (a caption in a wide language).
+    void setShrinkToFit(bool on);
     qreal width();
     qreal height();
 
@@ -64,6 +69,12 @@ protected:
 
 private:
     void initDefaults();
+    void breakLines();
+    bool linesFit() const;
+
+    bool m_singleLine = false;
+    bool m_shrinkToFit = false;
+    qreal m_chosenSize = 0;   // the size setFontSize chose; shrinking starts from it
 };
 
 #endif

@@ -143,6 +143,9 @@ ZButtonBase *WarnSticksTip::makeActionButton(const QColor &color, int fontSize)
     b->setFiledFlameColor(color);
     b->setFieldRectF(QRectF(-kBtnW / 2, -kBtnH / 2, kBtnW, kBtnH));
     b->setFontSize(fontSize);
+    // "WIEDERHOLEN", "ПЕРЕЗАПУСТИТЬ": a caption wider than the button is
+    // set smaller, never cut off or run into its neighbour.
+    b->setShrinkToFit(true);
     return b;
 }
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -136,11 +137,21 @@ void EULA_Page::loadProgramText(QTextEdit *field, const QString &fileName)
         field->append(QStringLiteral("file open failed."));
         return;
     }
+    // Every line goes in as plain text: append() would take a line that
+    // looks like HTML as markup and change the legal text ("<b>" vanishes,
+    // "&lt;" turns into "<").
+    QTextCursor cursor(field->document());
+    const QTextCharFormat format = field->currentCharFormat();
+    bool first = true;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
-        field->append(QString::fromUtf8(line));
+        cursor.movePosition(QTextCursor::End);
+        if (!first)
+            cursor.insertBlock();
+        cursor.insertText(QString::fromUtf8(line), format);
+        first = false;
     }
     file.close();
 }

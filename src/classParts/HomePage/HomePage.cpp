@@ -318,21 +318,51 @@ void HomePage::slo_ethConnected()
 {
     // One connection each, however often the link comes up while a run is pending.
     connect(this, &HomePage::sig_ethConnectCmd, m_doShellCmd, &DoShellCmds::start, Qt::UniqueConnection);
-    connect(m_doShellCmd, &DoShellCmds::sig_cmdOver, this, &HomePage::slo_ethConnectedOver, Qt::UniqueConnection);
+    connect(m_doShellCmd, &DoShellCmds::sig_cmdFinished, this, &HomePage::slo_ethConnectedOver, Qt::UniqueConnection);
+    if (m_dhcpRunning) {
+        // The worker runs one command at a time: run again once this one ends.
+        m_dhcpAgain = true;
+        return;
+    }
+    runDhcp();
+}
+
+void HomePage::runDhcp()
+{
+    m_dhcpRunning = true;
+    m_linkDroppedDuringDhcp = false;
+    m_dhcpAgain = false;
     emit sig_ethConnectCmd(QString::fromLatin1(kDhcpCommand));
 }
 
-void HomePage::slo_ethConnectedOver(QString output)
+void HomePage::slo_ethConnectedOver(QString output, int exitCode)
 {
-    qDebug() << "slo_ethConnectedOver  str = " << output;
+    qDebug() << "slo_ethConnectedOver  str = " << output << "exit" << exitCode;
+    m_dhcpRunning = false;
+    if (m_dhcpAgain) {
+        qWarning() << "Ethernet: the link came back during DHCP, running it again";
+        runDhcp();
+        return;
+    }
     disconnect(this, &HomePage::sig_ethConnectCmd, m_doShellCmd, &DoShellCmds::start);
-    disconnect(m_doShellCmd, &DoShellCmds::sig_cmdOver, this, &HomePage::slo_ethConnectedOver);
+    disconnect(m_doShellCmd, &DoShellCmds::sig_cmdFinished, this, &HomePage::slo_ethConnectedOver);
+    if (exitCode != 0) {
+        qWarning() << "Ethernet: the DHCP client failed (exit" << exitCode << "), not connected";
+        return;
+    }
+    if (m_linkDroppedDuringDhcp) {
+        qWarning() << "Ethernet: the link went down during DHCP, not connected";
+        return;
+    }
     emit sig_homePageConnectedEth0();
 }
 
 void HomePage::slo_ethDown()
 {
     qDebug() << "homepage get eth down";
+    if (m_dhcpRunning)
+        m_linkDroppedDuringDhcp = true;
+    m_dhcpAgain = false;
     CommandRunner::startDetached(QStringLiteral("killall"), {QStringLiteral("udhcpc")});
 }
 

@@ -43,7 +43,7 @@ public:
 
 public slots:
     void slo_ethConnected();
-    void slo_ethConnectedOver(QString output);
+    void slo_ethConnectedOver(QString output, int exitCode);
     void slo_ethDown();
     void slo_getHotKeysPoint(HotKeysPoints first, HotKeysPoints second);
     void slot_preUpdateCheck();
@@ -80,7 +80,14 @@ private:
 
     QGraphicsScene *m_scene = nullptr;
     SerialObject *m_serialObj = nullptr;
+    void runDhcp();
+
     DoShellCmds *m_doShellCmd = nullptr;
+    // The DHCP client's run: the link counts as connected only after a
+    // run that ended with status 0 while the link stayed up.
+    bool m_dhcpRunning = false;
+    bool m_linkDroppedDuringDhcp = false;
+    bool m_dhcpAgain = false;   // the link came back while a run was still going
     QThread *m_doShellCmdThread = nullptr;
     ButtonBase *m_bnt_basePoint[kHotKeysCount] = {};
     QString m_bnt_basePointName[kHotKeysCount];
