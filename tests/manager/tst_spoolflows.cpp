@@ -356,7 +356,7 @@ void TestSpoolFlows::unknownTypeCodeRefused()
     QCOMPARE(r.extruder_def_temp, 255);
     QCOMPARE(r.plate_def_temp, 80);
     QCOMPARE(r.fan_control_speed, 60);
-    QCOMPARE(b.build->rfidInfo().filament_type, QStringLiteral("ADJ.NYLON"));
+    QCOMPARE(b.build->buildingPage().buildingInfo().filament_type, QStringLiteral("ADJ.NYLON"));
     QCOMPARE(types.count(), 0);
     QCOMPARE(setting(b.fx, "adj_nozzle"), QStringLiteral("255"));
     QCOMPARE(setting(b.fx, "adj_fanSpeed"), QStringLiteral("60"));

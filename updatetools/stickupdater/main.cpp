@@ -10,12 +10,22 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/ViewBase/ViewBase.h"
 
+#include "device/DeviceRoot.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QSettings>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // A build that is not for the printer never touches this machine's own files.
+    QString why;
+    if (!DeviceRoot::mayStart(&why)) {
+        std::fprintf(stderr, "stickupdater: %s\n", qPrintable(why));
+        return -1;
+    }
     QApplication app(argc, argv);
     // No text of this screen goes through the kit's chosen family.
     fontNameChoose = QStringLiteral("BentonSans");

@@ -7,10 +7,20 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/ViewBase/ViewBase.h"
 
+#include "device/DeviceRoot.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // A build that is not for the printer never touches this machine's own files.
+    QString why;
+    if (!DeviceRoot::mayStart(&why)) {
+        std::fprintf(stderr, "updatesplash: %s\n", qPrintable(why));
+        return -1;
+    }
     QApplication app(argc, argv);
     fontNameChoose = QStringLiteral("BentonSans");
     UpdateFonts::loadArquitecta();

@@ -4,10 +4,20 @@
 
 #include "classBase/ViewBase/ViewBase.h"
 
+#include "device/DeviceRoot.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // A build that is not for the printer never touches this machine's own files.
+    QString why;
+    if (!DeviceRoot::mayStart(&why)) {
+        std::fprintf(stderr, "updatewait: %s\n", qPrintable(why));
+        return -1;
+    }
     QApplication app(argc, argv);
     auto *wait = new updatewait::WarnSticks;
     wait->start();
