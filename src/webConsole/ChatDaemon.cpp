@@ -251,7 +251,7 @@ int ChatDaemon::respondGet(MHD_Connection *connection, const char *url)
 
 int ChatDaemon::respondPost(MHD_Connection *connection, const char *url, const char *data, int size)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     qDebug() << " post responded: " << url << " size:" << size;
     const std::string path(url);
     std::string answer = kUnsupported;
@@ -329,7 +329,7 @@ void ChatDaemon::touchSession(const QString &cookie)
 {
     if (cookie.isEmpty())
         return;
-    QMutexLocker lock(&m_sessionMutex);
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     dropExpiredSessions();
     for (Cookie &c : m_list_cookie)
         if (c.cookie == cookie)
@@ -341,7 +341,7 @@ int ChatDaemon::getCookie(MHD_Connection *connection)
     m_isGoInCookie = false;
     const QString cookie = requestCookie(connection);
     if (!cookie.isEmpty()) {
-        QMutexLocker lock(&m_sessionMutex);
+        std::lock_guard<std::mutex> lock(m_sessionMutex);
         dropExpiredSessions();
         for (const Cookie &c : qAsConst(m_list_cookie))
             if (c.cookie == cookie)
@@ -353,7 +353,7 @@ int ChatDaemon::getCookie(MHD_Connection *connection)
 
 bool ChatDaemon::sessionLoggedIn(const QString &cookie)
 {
-    QMutexLocker lock(&m_sessionMutex);
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     for (const Cookie &c : qAsConst(m_list_cookie))
         if (c.cookie == cookie)
             return c.loggedIn;
@@ -368,7 +368,7 @@ QString ChatDaemon::addSession()
     c.expireTime = 120;
     c.lastUse = monotonicMs();
     c.loggedIn = true;
-    QMutexLocker lock(&m_sessionMutex);
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     dropExpiredSessions();
     while (m_list_cookie.size() >= kMaxSessions)
         m_list_cookie.removeFirst();
@@ -380,7 +380,7 @@ void ChatDaemon::clearSessionLogin(const QString &cookie)
 {
     if (cookie.isEmpty())
         return;
-    QMutexLocker lock(&m_sessionMutex);
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     for (Cookie &c : m_list_cookie)
         if (c.cookie == cookie)
             c.loggedIn = false;
@@ -388,7 +388,7 @@ void ChatDaemon::clearSessionLogin(const QString &cookie)
 
 void ChatDaemon::setLogout()
 {
-    QMutexLocker lock(&m_sessionMutex);
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     m_current_time = 0;
     m_list_cookie.clear();
 }
@@ -426,7 +426,7 @@ void ChatDaemon::cmdLogOut(std::string &answer)
     object.insert(QStringLiteral("ErrorCode"), 200);
     object.insert(QStringLiteral("Message"), QStringLiteral("success"));
     answer = dataAnswer(object);
-    QMutexLocker lock(&m_sessionMutex);
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
     m_list_cookie.clear();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QMutex>
+
+#include <mutex>
 #include <QObject>
 #include <QString>
 
@@ -117,11 +119,11 @@ private:
     // Picture paths sent as they are: only real files in the allowed places.
     static bool isAllowedPicture(const QString &devicePath, QString *hostFile);
 
-    QMutex m_sessionMutex;          // m_list_cookie and the session flags
+    std::mutex m_sessionMutex;         // m_list_cookie and the session flags
     QList<Cookie> m_list_cookie;
     bool m_isGoInCookie = false;    // request thread only
     std::atomic<int> m_current_time{0};
-    QMutex m_mutex;                 // one command at a time
+    std::mutex m_mutex;             // one command at a time
     std::atomic<int> m_isNozzleHeat{0};
     std::atomic<int> m_isBedHeat{0};
     int m_isEnableStaticIP = 0;

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -134,6 +135,10 @@ private slots:
     void statusWithDoors_data();
     void statusWithDoors();
     void jobCountAndSecrets();
+    void cameraAddress();
+
+public:
+    static int cameraAddressInNamespace();
 };
 
 void TestWebConsole::tlsPairPerPrinter()
@@ -609,5 +614,79 @@ void TestWebConsole::jobCountAndSecrets()
     QVERIFY(!aboutReply.body.contains("4711"));
 }
 
-QTEST_GUILESS_MAIN(TestWebConsole)
+namespace {
+
+bool ip(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("ip"), arguments);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+}  // namespace
+
+// Runs in a network namespace of its own (unshare -rn), where this test may
+// name interfaces eth0 and wlan0 and give them addresses.
+int TestWebConsole::cameraAddressInNamespace()
+{
+    if (!ip({"link", "add", "eth0", "type", "veth", "peer", "name", "wlan0"}) || !ip({"link", "set", "lo", "up"})
+        || !ip({"addr", "add", "192.0.2.10/24", "dev", "eth0"}) || !ip({"addr", "add", "198.51.100.7/24", "dev", "wlan0"}))
+        return 3;
+    Console c;
+    if (!c.ok)
+        return 4;
+    auto wifiUsed = [](const char *value) {
+        QSettings s(PickSettingsConf::settingsFilePath(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("wifiUsed"), QLatin1String(value));
+        s.sync();
+    };
+    wifiUsed("1");
+    ConsoleClient browser(c.port());
+    auto camera = [&] {
+        return answerObject(browser.post("/getHomeMessage")).value("PrinterCamera").toString();
+    };
+    QStringList seen;
+    seen << camera();
+    ip({"addr", "flush", "dev", "eth0"});
+    seen << camera();
+    wifiUsed("0");
+    seen << camera();
+    wifiUsed("1");
+    ip({"addr", "flush", "dev", "wlan0"});
+    seen << camera();
+    std::printf("%s\n", qPrintable(seen.join('|')));
+    return 0;
+}
+
+void TestWebConsole::cameraAddress()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QV61_NETNS_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral("unshare"), {"-rn", QCoreApplication::applicationFilePath()});
+    if (!child.waitForStarted(30000))
+        QSKIP("unshare cannot be started here");
+    QVERIFY(child.waitForFinished(240000));
+    const QByteArray err = child.readAllStandardError();
+    if (child.exitCode() != 0 && err.contains("unshare failed"))
+        QSKIP(qPrintable("unshare -rn is refused here: " + QString::fromLocal8Bit(err.trimmed())));
+    QVERIFY2(child.exitCode() != 3, "ip could not lay the interfaces inside the namespace");
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList seen = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split('\n').last().split('|');
+    QCOMPARE(seen, QStringList({"http://192.0.2.10:10123/?action=stream",      // Ethernet first
+                                "http://198.51.100.7:10123/?action=stream",     // then Wi-Fi
+                                "http://:10123/?action=stream",                 // Wi-Fi not in use
+                                "http://:10123/?action=stream"}));              // neither
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("QV61_NETNS_CHILD"))
+        return TestWebConsole::cameraAddressInNamespace();
+    TestWebConsole test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_webconsole.moc"
