@@ -9,7 +9,9 @@ packages=(
   libcurl4-openssl-dev libmicrohttpd-dev libssl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   xz-utils iproute2 util-linux procps
-  openssl wpasupplicant
+  openssl curl wpasupplicant
+  # The web console's browser test: Debian's chromium driven by playwright-core.
+  chromium
   # The panel on a real X server: nested for a run, virtual for the tests.
   xserver-xephyr matchbox-window-manager xauth
 )
@@ -23,11 +25,22 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Node and npm only when the machine has none (its own Node 20 is newer than Debian's).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
 
-echo "installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser test's packages, pinned by its lockfile.
+webclient="$(cd "$(dirname "$0")/.." && pwd)/tests/webclient"
+if [ -f "$webclient/package-lock.json" ] && ! cmp -s "$webclient/package-lock.json" "$webclient/node_modules/.installed-lock" 2>/dev/null; then
+  (cd "$webclient" && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock)
+fi

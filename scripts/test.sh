@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh" build
 build="${QV61_BUILD_DIR:-$here/build}"
 tsan="${QV61_TSAN_BUILD_DIR:-$here/build-tsan}"
-tsan_tests=(tst_statushubstress)
+tsan_tests=(tst_statushubstress tst_webconsolestress)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths relative to the checkout, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1

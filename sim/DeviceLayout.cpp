@@ -1,6 +1,7 @@
 #include "DeviceLayout.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -231,6 +232,21 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     Q_INIT_RESOURCE(samplejobs);
     QFile samples(QStringLiteral(":/samplejobs/model.tar.xz"));
     ok = ok && samples.open(QIODevice::ReadOnly) && writeFile(sampleArchive(), samples.readAll());
+
+    // The web console's client in the program folder; its 404 page in the
+    // data partition, the working directory the launcher gives the program.
+    Q_INIT_RESOURCE(webclient);
+    QDirIterator client(QStringLiteral(":/webclient"), QDir::Files, QDirIterator::Subdirectories);
+    while (client.hasNext()) {
+        const QString source = client.next();
+        const QString rel = source.mid(QStringLiteral(":/webclient/").size());
+        const QString target = rel == QLatin1String("res/notfound.html")
+            ? QStringLiteral("/tmp/mnt/dev/mmcblk0p3/res/notfound.html")
+            : QStringLiteral("/opt/project/client/") + rel;
+        QFile file(source);
+        ok = ok && file.open(QIODevice::ReadOnly) && makeDir(QFileInfo(target).path())
+            && writeFile(target, file.readAll());
+    }
 
     for (const QString &tool : deviceTools())
         ok = ok && writeStandIn(host("/sim/bin/" + tool));

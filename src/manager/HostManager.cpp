@@ -642,6 +642,8 @@ void HostManager::connectInit()
 void HostManager::webConsoltInit()
 {
     m_chatDaemon = new ChatDaemon();
+    // Served only once the console is whole; without it the printer runs on.
+    m_chatDaemon->start();
 }
 
 void HostManager::usbDeviceInit()

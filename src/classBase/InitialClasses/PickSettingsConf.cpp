@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +31,25 @@ bool isSecretKey(const QString &key)
 {
     return key == QLatin1String("ssid_password") || key == QLatin1String("proxy_password")
         || key == QLatin1String("webPassword") || key == QLatin1String("polarPin");
+}
+
+// Reads the file as it is on disk: a second QSettings on the same name
+// would answer from the process's shared cache, unsaved changes included.
+bool fileHolds(const QString &file, const QString &key, const QString &value)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    const QString copy = dir.filePath(QStringLiteral("readback.conf"));
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0)
+        return false;
+    out.close();
+    QSettings readBack(copy, QSettings::IniFormat);
+    return readBack.contains(key) && readBack.value(key).toString() == value;
 }
 
 bool firstCharIs(const QString &value, QChar c)
@@ -98,12 +118,22 @@ void PickSettingsConf::setValue(const QString &key, const QString &value)
         if (fd >= 0)
             ::close(fd);
     }
+    const bool had = m_settingsFile.contains(key);
+    const QVariant before = m_settingsFile.value(key);
     m_settingsFile.setValue(key, value);
     if (isSecretKey(key))
         qWarning() << "setting set: " << key;
     else
         qWarning() << "setting set: " << key << " : " << m_settingsFile.value(key).toString();
     m_settingsFile.sync();
+    m_lastWriteOk = m_settingsFile.status() == QSettings::NoError && fileHolds(file, key, value);
+    if (!m_lastWriteOk) {
+        qWarning() << "setting not stored: " << key;
+        if (had)
+            m_settingsFile.setValue(key, before);
+        else
+            m_settingsFile.remove(key);
+    }
     ::chmod(QFile::encodeName(file).constData(), 0600);
     ::sync();
 }

@@ -178,6 +178,11 @@ public:
     // The web console password a build ships with.
     static QString defaultWebPassword();
 
+    // Whether the last setter's value reached the file: the sync reported no
+    // error and the file read anew holds the value. A failed write is taken
+    // back in memory too, so getters keep showing what the file holds.
+    bool lastWriteSucceeded() const { return m_lastWriteOk; }
+
 private:
     QString getValue(const QString &key);
     void setValue(const QString &key, const QString &value);
@@ -186,6 +191,7 @@ private:
     void countryQStringInit();
 
     QSettings m_settingsFile;
+    bool m_lastWriteOk = true;
     QString m_languageQString[LANGUAGE_END];
     QString m_countryQString[COUNTRY_END];
     LanguageManager m_languageKeys[LANGUAGE_END];

@@ -1,0 +1,206 @@
+#include "webConsole/daemon.h"
+
+#include <QDebug>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+Daemon::Daemon(unsigned int port)
+    : _port(port)
+{
+}
+
+Daemon::~Daemon()
+{
+    stop();
+}
+
+bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
+{
+    if (_daemon)
+        return true;
+    m_keyPem = keyPem;
+    m_certPem = certPem;
+    if (m_keyPem.isEmpty() || m_certPem.isEmpty()) {
+        std::printf("MHD_start_daemon start failed\n");
+        std::fflush(stdout);
+        return false;
+    }
+    _daemon = MHD_start_daemon(MHD_USE_ERROR_LOG | MHD_USE_TLS | MHD_USE_SELECT_INTERNALLY, uint16_t(_port), nullptr,
+                               nullptr, &Daemon::request_received, this,
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(256 * 1024),
+                               MHD_OPTION_NOTIFY_COMPLETED, &Daemon::request_completed, this,
+                               MHD_OPTION_HTTPS_MEM_KEY, m_keyPem.constData(),
+                               MHD_OPTION_HTTPS_MEM_CERT, m_certPem.constData(),
+                               MHD_OPTION_END);
+    if (!_daemon) {
+        std::printf("MHD_start_daemon start failed\n");
+        std::fflush(stdout);
+        return false;
+    }
+    const MHD_DaemonInfo *info = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_BIND_PORT);
+    if (info && info->port)
+        _port = info->port;
+    return true;
+}
+
+void Daemon::stop()
+{
+    if (_daemon) {
+        MHD_stop_daemon(_daemon);
+        _daemon = nullptr;
+    }
+}
+
+MHD_Result Daemon::request_received(void *cls, MHD_Connection *connection, const char *url, const char *method,
+                                    const char *version, const char *upload_data, size_t *upload_data_size,
+                                    void **con_cls)
+{
+    Daemon *self = static_cast<Daemon *>(cls);
+    qDebug() << "new request : " << method << " url : " << url << " VERSION:" << version
+             << "size:" << qulonglong(upload_data_size ? *upload_data_size : 0);
+
+    if (std::strcmp(method, MHD_HTTP_METHOD_GET) == 0) {
+        *con_cls = nullptr;
+        return self->respondGet(connection, url) ? MHD_YES : MHD_NO;
+    }
+    if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
+        return MHD_NO;
+
+    PostProcessor *post = static_cast<PostProcessor *>(*con_cls);
+    if (!post) {
+        // A body announced larger than the bound is refused before any of
+        // it is read, so a huge upload costs nothing.
+        const char *length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        if (length) {
+            char *end = nullptr;
+            const unsigned long long announced = std::strtoull(length, &end, 10);
+            if (end == length || *end != '\0' || announced > unsigned(kMaxPostBody)) {
+                qWarning() << "webConsole/daemon" << __func__ << "POST body refused, announced" << length;
+                return MHD_NO;
+            }
+        }
+        *con_cls = new PostProcessor;
+        return MHD_YES;
+    }
+
+    if (*upload_data_size > 0) {
+        const size_t chunk = *upload_data_size;
+        if (chunk > size_t(kMaxPostBody - post->size)) {
+            qWarning() << "webConsole/daemon" << __func__ << "POST body over" << kMaxPostBody << "bytes, closed";
+            return MHD_NO;
+        }
+        char *grown = static_cast<char *>(std::realloc(post->data, size_t(post->size) + chunk));
+        if (!grown) {
+            qWarning() << "webConsole/daemon" << __func__ << "no memory for the body";
+            return MHD_NO;
+        }
+        std::memcpy(grown + post->size, upload_data, chunk);
+        post->data = grown;
+        post->size += int(chunk);
+        *upload_data_size = 0;
+        return MHD_YES;
+    }
+
+    return self->respondPost(connection, url, post->data, post->size) ? MHD_YES : MHD_NO;
+}
+
+void Daemon::request_completed(void *cls, MHD_Connection *connection, void **con_cls,
+                               MHD_RequestTerminationCode toe)
+{
+    PostProcessor *post = static_cast<PostProcessor *>(*con_cls);
+    if (post) {
+        std::free(post->data);
+        delete post;
+        *con_cls = nullptr;
+    }
+}
+
+void Daemon::load_file(const char *path, void **data, int *len)
+{
+    *data = nullptr;
+    *len = 0;
+    FILE *f = std::fopen(path, "rb");
+    if (!f)
+        return;
+    if (std::fseek(f, 0, SEEK_END) != 0) {
+        std::fclose(f);
+        return;
+    }
+    const long size = std::ftell(f);
+    // A folder opens but has no size to read; neither does anything past 2 GiB.
+    if (size < 0 || size > 0x7ffffffeL || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        return;
+    }
+    char *buffer = static_cast<char *>(std::malloc(size_t(size) + 1));
+    if (!buffer) {
+        std::fclose(f);
+        return;
+    }
+    const size_t got = std::fread(buffer, 1, size_t(size), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed || got != size_t(size)) {
+        std::free(buffer);
+        return;
+    }
+    buffer[size] = '\0';
+    *data = buffer;
+    *len = int(size);
+}
+
+int Daemon::sendData(MHD_Connection *connection, const void *data, int size, const char *mime, bool isLogin,
+                     const char *cookie)
+{
+    MHD_Response *response =
+        MHD_create_response_from_buffer(size_t(size), const_cast<void *>(data), MHD_RESPMEM_MUST_COPY);
+    if (!response)
+        return NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, mime);
+    if (isLogin && cookie)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_SET_COOKIE, cookie);
+    const MHD_Result result = MHD_queue_response(connection, MHD_HTTP_OK, response);
+    MHD_destroy_response(response);
+    qDebug() << " data:" << QByteArray(static_cast<const char *>(data), size) << "size:" << size;
+    return result;
+}
+
+int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *mime)
+{
+    void *page = nullptr;
+    int length = 0;
+    load_file(name, &page, &length);
+    qDebug() << "name:" << name << " mime:" << mime << " page_length:" << length;
+    if (!page)
+        return sendNotFound(connection);
+    MHD_Response *response = MHD_create_response_from_buffer(size_t(length), page, MHD_RESPMEM_MUST_FREE);
+    if (!response) {
+        std::free(page);
+        return NO;
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, mime);
+    const MHD_Result result = MHD_queue_response(connection, MHD_HTTP_OK, response);
+    MHD_destroy_response(response);
+    return result;
+}
+
+int Daemon::sendNotFound(MHD_Connection *connection)
+{
+    // Relative on purpose: the launcher starts the program in the data
+    // partition, which holds the page.
+    void *page = nullptr;
+    int length = 0;
+    load_file("res/notfound.html", &page, &length);
+    MHD_Response *response = page ? MHD_create_response_from_buffer(size_t(length), page, MHD_RESPMEM_MUST_FREE)
+                                  : MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+    if (!response) {
+        std::free(page);
+        return YES;
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/html");
+    MHD_queue_response(connection, MHD_HTTP_NOT_FOUND, response);
+    MHD_destroy_response(response);
+    return YES;
+}
