@@ -10,13 +10,13 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   xz-utils iproute2 util-linux procps
   openssl curl wpasupplicant
-  # The web console's browser test: Debian's chromium driven by playwright-core.
-  chromium
   # The panel on a real X server: nested for a run, virtual for the tests.
   xserver-xephyr matchbox-window-manager xauth
 )
 if [ "${1:-build}" = build ]; then
-  packages+=(xvfb xdotool)
+  # The tests' virtual display and taps; the web console's browser test runs
+  # Debian's chromium, driven by playwright-core.
+  packages+=(xvfb xdotool chromium)
 fi
 
 missing=()
@@ -25,8 +25,8 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# Node and npm only when the machine has none (its own Node 20 is newer than Debian's).
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+# Node and npm (tests only) only when the machine has none (its own Node 20 is newer than Debian's).
+if [ "${1:-build}" = build ] && { ! command -v node >/dev/null || ! command -v npm >/dev/null; }; then
   missing+=(nodejs npm)
 fi
 
@@ -41,6 +41,6 @@ fi
 
 # The browser test's packages, pinned by its lockfile.
 webclient="$(cd "$(dirname "$0")/.." && pwd)/tests/webclient"
-if [ -f "$webclient/package-lock.json" ] && ! cmp -s "$webclient/package-lock.json" "$webclient/node_modules/.installed-lock" 2>/dev/null; then
+if [ "${1:-build}" = build ] && [ -f "$webclient/package-lock.json" ] && ! cmp -s "$webclient/package-lock.json" "$webclient/node_modules/.installed-lock" 2>/dev/null; then
   (cd "$webclient" && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock)
 fi
