@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <QThread>
 
-RunningSim::RunningSim(const QString &root) : m_root(root)
+RunningSim::RunningSim(const QString &root, const QStringList &options) : m_root(root)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.start(DeviceRootFixture::simProgram(), {QStringLiteral("run"), root});
+    m_process.start(DeviceRootFixture::simProgram(), QStringList{QStringLiteral("run"), root} + options);
     if (!m_process.waitForStarted(10000))
         return;
     QElapsedTimer t;

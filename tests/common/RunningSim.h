@@ -8,11 +8,11 @@
 
 // `qv61-sim run ROOT` for the length of a test: serves the root's simulated
 // hardware (controller on /dev/ttyO1, tag reader on /dev/ttyO2) and stops on
-// destruction.
+// destruction. Options are those of `qv61-sim run` (--heat-rate, --time-scale ...).
 class RunningSim
 {
 public:
-    explicit RunningSim(const QString &root);
+    explicit RunningSim(const QString &root, const QStringList &options = {});
     ~RunningSim();
 
     bool isRunning() const { return m_ok; }

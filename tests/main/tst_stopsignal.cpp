@@ -1,7 +1,9 @@
 // The whole program stopped by SIGTERM at random moments of its start-up (while
 // its pages are built, while the controller homes, on the splash, on the home
-// page) on the simulated printer: every time it ends in order, by its own stop
-// and not by the stop's time bound, and leaves its settings file whole.
+// page) and of a running job (one sent by the USB host, while it heats, homes,
+// probes and streams) on the simulated printer: every time it ends in order,
+// by its own stop and not by the stop's time bound, and leaves its settings
+// file whole.
 #include "DeviceRootFixture.h"
 #include "RunningSim.h"
 
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -40,77 +43,147 @@ class TestStopSignal : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void sigtermDuringStartUpEndsInOrder();
+    void sigtermDuringAJobEndsInOrder();
+
+private:
+    // Starts the program, stops it after waitUntilStop() returned plus a
+    // random delay, and checks how it ended.
+    template <typename Wait>
+    void runAndStop(const DeviceRootFixture &fx, const QString &what, int delayMs, Wait waitUntilStop,
+                    const QString &timeScale = QString());
+
+    QRandomGenerator m_random;
+    qint64 m_longest = 0;
 };
 
-void TestStopSignal::sigtermDuringStartUpEndsInOrder()
+void TestStopSignal::initTestCase()
 {
     quint32 seed = QRandomGenerator::global()->generate();
     if (qEnvironmentVariableIsSet("QV61_TEST_SEED"))
         seed = qEnvironmentVariable("QV61_TEST_SEED").toUInt();
     qInfo("seed %u (QV61_TEST_SEED repeats a run)", seed);
-    QRandomGenerator random(seed);
+    m_random.seed(seed);
+}
 
+template <typename Wait>
+void TestStopSignal::runAndStop(const DeviceRootFixture &fx, const QString &what, int delayMs, Wait waitUntilStop,
+                                const QString &timeScale)
+{
+    const QString settingsPath = fx.host("/opt/var/settings.conf");
+    const QString logPath = fx.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log");
+    QFile::remove(logPath);
+
+    QProcess tolvan;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QV61_ROOT", fx.root());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!timeScale.isEmpty())
+        env.insert("QV61_TIME_SCALE", timeScale);
+    tolvan.setProcessEnvironment(env);
+    tolvan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tolvan.setStandardOutputFile(QProcess::nullDevice());
+    tolvan.start(DeviceRootFixture::tolvanProgram(), QStringList());
+    QVERIFY(tolvan.waitForStarted(10000));
+    waitUntilStop([&] { return readAll(logPath); });
+    if (QTest::currentTestFailed())
+        return;
+    // The random moment of the stop is the point of this test, not a wait
+    // for something to happen.
+    QTest::qWait(delayMs);
+
+    QElapsedTimer took;
+    took.start();
+    ::kill(pid_t(tolvan.processId()), SIGTERM);
+    // The program bounds its own stop; this bound only keeps a broken one
+    // from holding the test.
+    QVERIFY2(tolvan.waitForFinished(30000), qPrintable(what + ": still running"));
+    m_longest = qMax(m_longest, took.elapsed());
+
+    const QString log = readAll(logPath);
+    const bool intoBound = log.contains("did not finish within") || log.contains("did not end within");
+    if (intoBound)
+        qWarning().noquote() << digest(log);
+    QVERIFY2(!intoBound, qPrintable(what + ": the stop ran into its bound (the log's digest above)"));
+    if (log.contains("stop requested by signal")) {
+        // The signal came once the program could take it: an orderly stop,
+        // and the program ended as the signal ends a program.
+        if (!log.contains("firmware stopped by signal 15"))
+            qWarning().noquote() << digest(log);
+        QVERIFY2(log.contains("firmware stopped by signal 15"), qPrintable(what + ": no orderly end"));
+        QCOMPARE(tolvan.exitStatus(), QProcess::CrashExit);
+    }
+
+    // The settings file is whole: every key still there and readable.
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(settings.value("version").toString(), QStringLiteral("QV61-1.0.0"));
+    QCOMPARE(settings.value("language").toString(), QStringLiteral("ENGLISH"));
+    QCOMPARE(settings.value("firstStart").toString(), QStringLiteral("0"));
+}
+
+void TestStopSignal::sigtermDuringStartUpEndsInOrder()
+{
     DeviceRootFixture fx({{"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"},
                           {"version", "QV61-1.0.0"}, {"s_up", "40"}, {"brightness", "5"}});
     QVERIFY(fx.isValid());
     RunningSim sim(fx.root());
     QVERIFY(sim.isRunning());
-    const QString settingsPath = fx.host("/opt/var/settings.conf");
-    const QString logPath = fx.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log");
-
-    constexpr int kRuns = 14;
-    qint64 longest = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        QFile::remove(logPath);
+    for (int run = 0; run < 14; ++run) {
         // Spread over the start-up: the first runs stop it while it is being
         // built, the last ones on the home page (shown about 3 s after start).
-        const int delayMs = int(random.bounded(300 * (run + 1)));
-
-        QProcess tolvan;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QV61_ROOT", fx.root());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        tolvan.setProcessEnvironment(env);
-        tolvan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tolvan.setStandardOutputFile(QProcess::nullDevice());
-        tolvan.start(DeviceRootFixture::tolvanProgram(), QStringList());
-        QVERIFY(tolvan.waitForStarted(10000));
-        // The random moment of the stop is the point of this test, not a wait
-        // for something to happen.
-        QTest::qWait(delayMs);
-
-        QElapsedTimer took;
-        took.start();
-        ::kill(pid_t(tolvan.processId()), SIGTERM);
-        // The program bounds its own stop; this bound only keeps a broken one
-        // from holding the test.
-        QVERIFY2(tolvan.waitForFinished(30000), qPrintable(QStringLiteral("run %1: still running").arg(run)));
-        longest = qMax(longest, took.elapsed());
-
-        const QString log = readAll(logPath);
-        const QString what = QStringLiteral("run %1, stopped %2 ms after start").arg(run).arg(delayMs);
-        const bool intoBound = log.contains("did not finish within") || log.contains("did not end within");
-        if (intoBound)
-            qWarning().noquote() << digest(log);
-        QVERIFY2(!intoBound, qPrintable(what + ": the stop ran into its bound (the log's digest above)"));
-        if (log.contains("stop requested by signal")) {
-            // The signal came once the program could take it: an orderly stop,
-            // and the program ended as the signal ends a program.
-            if (!log.contains("firmware stopped by signal 15"))
-                qWarning().noquote() << digest(log);
-            QVERIFY2(log.contains("firmware stopped by signal 15"), qPrintable(what + ": no orderly end"));
-            QCOMPARE(tolvan.exitStatus(), QProcess::CrashExit);
-        }
-
-        // The settings file is whole: every key still there and readable.
-        QSettings settings(settingsPath, QSettings::IniFormat);
-        QCOMPARE(settings.status(), QSettings::NoError);
-        QCOMPARE(settings.value("version").toString(), QStringLiteral("QV61-1.0.0"));
-        QCOMPARE(settings.value("language").toString(), QStringLiteral("ENGLISH"));
-        QCOMPARE(settings.value("firstStart").toString(), QStringLiteral("0"));
+        const int delayMs = int(m_random.bounded(300 * (run + 1)));
+        runAndStop(fx, QStringLiteral("start-up run %1, stopped %2 ms after start").arg(run).arg(delayMs), delayMs,
+                   [](auto) {});
+        if (QTest::currentTestFailed())
+            return;
     }
-    qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", longest);
+    qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", m_longest);
+}
+
+void TestStopSignal::sigtermDuringAJobEndsInOrder()
+{
+    DeviceRootFixture fx({{"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"},
+                          {"version", "QV61-1.0.0"}, {"s_up", "40"}, {"brightness", "5"}});
+    QVERIFY(fx.isValid());
+    // A board that heats quickly, so the job reaches its streaming soon.
+    RunningSim sim(fx.root(), {"--heat-rate", "400", "--time-scale", "0.05"});
+    QVERIFY(sim.isRunning());
+    QTemporaryDir samples;
+    QCOMPARE(QProcess::execute("tar", {"-xJf", fx.host("/tmp/mnt/dev/mmcblk0p3/model.tar.xz"), "-C", samples.path()}),
+             0);
+    const QString job = samples.path() + "/source/calibration_cube.g3tolv";
+    QVERIFY(QFile::exists(job));
+
+    int streaming = 0;
+    for (int run = 0; run < 6; ++run) {
+        // From the job's arrival on: heating, homing and probing, streaming.
+        const int delayMs = int(m_random.bounded(4000));
+        const QString what = QStringLiteral("job run %1, stopped %2 ms after the upload").arg(run).arg(delayMs);
+        runAndStop(
+            fx, what, delayMs,
+            [&](auto logText) {
+                QTRY_VERIFY_WITH_TIMEOUT(logText().contains("home page shown"), 60000);
+                QProcess usbHost;
+                usbHost.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                usbHost.setStandardOutputFile(QProcess::nullDevice());
+                usbHost.start(DeviceRootFixture::simProgram(),
+                              {"usbhost", fx.root(), "--wait", "5000", "upload " + job + " cube.g3tolv"});
+                QVERIFY(usbHost.waitForStarted(10000));
+                QVERIFY(usbHost.waitForFinished(60000));
+                QCOMPARE(usbHost.exitCode(), 0);
+            },
+            QStringLiteral("0.2"));
+        if (QTest::currentTestFailed())
+            return;
+        if (readAll(fx.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log")).contains("File Printing start."))
+            ++streaming;
+    }
+    // Some of the stops must have come while the file was streamed.
+    qInfo("%d of 6 runs stopped while the job streamed", streaming);
+    QVERIFY(streaming > 0);
+    qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", m_longest);
 }
 
 QTEST_GUILESS_MAIN(TestStopSignal)
