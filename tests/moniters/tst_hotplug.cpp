@@ -256,6 +256,20 @@ private:
     size_t m_size = 0;
 };
 
+// The port of this process's route socket that listens to link messages (the monitor's), 0 if none.
+quint32 monitorRoutePort()
+{
+    QFile f(QStringLiteral("/proc/self/net/netlink"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> col = line.simplified().split(' ');
+        if (col.size() > 3 && col[1] == "0" && col[2] != "0" && col[3].toUInt(nullptr, 16) == 1)
+            return col[2].toUInt();
+    }
+    return 0;
+}
+
 const QByteArray kStick = "/devices/platform/ocp/47400000.usb/musb-hdrc.1/usb1/1-1/1-1:1.0/host0/target0:0:0/0:0:0:0/block/sda";
 
 }  // namespace
@@ -279,6 +293,7 @@ private slots:
     void partitionGoneBeforeItsMount();
     void lostEventsAreRecovered();
     void stopIsBoundedAtAnyMoment();
+    void forgedLinkMessagesAreIgnored();
 
 private:
     void requireNamespace();
@@ -605,6 +620,35 @@ void TestHotPlug::stopIsBoundedAtAnyMoment()
         hotPlug.reset();
         QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(took.elapsed())));
     }
+}
+
+// Any process may send to a netlink port; only the kernel's word on a link counts.
+void TestHotPlug::forgedLinkMessagesAreIgnored()
+{
+    requireNamespace();
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QTRY_VERIFY(monitorRoutePort() != 0);
+    QSignalSpy up(m_monitor.get(), &Monitor::sig_eth0Up);
+    QSignalSpy down(m_monitor.get(), &Monitor::sig_eth0Down);
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    QVERIFY(fd >= 0);
+    struct sockaddr_nl to;
+    memset(&to, 0, sizeof to);
+    to.nl_family = AF_NETLINK;
+    to.nl_pid = monitorRoutePort();
+    const QByteArray eth0 = QByteArray("eth0", 5);
+    const QByteArray forged = linkMessage(RTM_NEWLINK, 0x10000 | IFF_UP, {{IFLA_IFNAME, eth0}})
+        + linkMessage(RTM_NEWLINK, IFF_UP, {{IFLA_IFNAME, eth0}});
+    const ssize_t sent = ::sendto(fd, forged.constData(), size_t(forged.size()), 0,
+                                  reinterpret_cast<sockaddr *>(&to), sizeof to);
+    const int sendError = errno;
+    ::close(fd);
+    if (sent < 0)
+        QSKIP(qPrintable(QStringLiteral("cannot send to the monitor's port here: %1").arg(strerror(sendError))));
+    QTest::qWait(500);
+    QCOMPARE(up.count() + down.count(), 0);
 }
 
 int main(int argc, char *argv[])
