@@ -153,16 +153,33 @@ void GadgetSim::onListen(int listenFd)
 
 // An endpoint file is opened once at a time; a user that closed it a
 // moment ago, unseen by this loop yet, no longer counts.
-bool GadgetSim::fileInUse(const QString &file) const
+bool GadgetSim::fileInUse(const QString &file)
 {
-    for (Conn *other : m_conns) {
-        if (other->ep0 || other->file != file || other->busy)
-            continue;
-        char byte;
-        if (::recv(other->fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0)
+    for (Conn *other : QList<Conn *>(m_conns)) {
+        if (!other->ep0 && other->file == file && !other->busy && stillOpen(other))
             return true;
     }
     return false;
+}
+
+// Takes in what c's user sent before this loop saw it go: true while c is open.
+bool GadgetSim::stillOpen(Conn *c)
+{
+    for (;;) {
+        char byte;
+        const ssize_t n = ::recv(c->fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (n > 0) {
+            onDeviceReadable(c);             // may close it
+            if (!m_conns.contains(c))
+                return false;
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            closeConn(c);
+            return false;
+        }
+        return true;
+    }
 }
 
 void GadgetSim::closeConn(Conn *c)
@@ -451,8 +468,8 @@ void GadgetSim::pump()
 
 GadgetSim::Conn *GadgetSim::endpointFor(quint8 address)
 {
-    for (Conn *c : qAsConst(m_conns))
-        if (!c->ep0 && c->configured && c->address == address)
+    for (Conn *c : QList<Conn *>(m_conns))
+        if (!c->ep0 && c->configured && c->address == address && stillOpen(c))
             return c;
     return nullptr;
 }

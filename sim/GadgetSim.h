@@ -95,7 +95,8 @@ private:
     void queueEvent(int type, const QByteArray &payload8);
     bool parseDescriptors(const QByteArray &block);
     int configureEndpoint(Conn *c, const QByteArray &p);
-    bool fileInUse(const QString &file) const;
+    bool fileInUse(const QString &file);
+    bool stillOpen(Conn *c);
     void detach(bool notifyHost);
     void sendHost(char op, quint8 address, int status, const QByteArray &data = QByteArray());
     void finishSetup(int status, const QByteArray &data);

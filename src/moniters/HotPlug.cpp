@@ -115,6 +115,7 @@ private:
     int pollTimeout() const;
     void reportEth(const HotPlug::LinkReport &r);
     void resyncLink();
+    void scanBlockDevices(QSet<QString> *disks, QSet<QString> *partitions) const;
     void resyncBlockDevices();
 
     HotPlug *m_hp;
@@ -143,6 +144,8 @@ void MonitorLoop::run()
         qWarning("bind to usb fd failed: %s\n", strerror(errno));
         return;
     }
+    // What is there already is known, not news: only later changes are reported.
+    scanBlockDevices(&m_disks, &m_partitions);
     while (!m_stop) {
         struct pollfd fds[3] = {{m_eth, POLLIN, 0}, {m_usb, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int r = ::poll(fds, 3, pollTimeout());
@@ -330,20 +333,25 @@ void MonitorLoop::checkMounts()
     }
 }
 
-void MonitorLoop::resyncBlockDevices()
+void MonitorLoop::scanBlockDevices(QSet<QString> *disks, QSet<QString> *partitions) const
 {
     static const QRegularExpression diskName(QStringLiteral("^sd[a-z]$"));
     const QDir blocks(DeviceRoot::path(QStringLiteral("/sys/block")));
-    QSet<QString> disks, partitions;
     for (const QString &d : blocks.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
         if (!diskName.match(d).hasMatch())
             continue;
-        disks.insert(d);
+        disks->insert(d);
         const QRegularExpression partName(QStringLiteral("^%1[0-9]+$").arg(d));
         for (const QString &p : QDir(blocks.filePath(d)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
             if (partName.match(p).hasMatch())
-                partitions.insert(p);
+                partitions->insert(p);
     }
+}
+
+void MonitorLoop::resyncBlockDevices()
+{
+    QSet<QString> disks, partitions;
+    scanBlockDevices(&disks, &partitions);
     // In the kernel's own order: partitions go before their disk, disks come before their partitions.
     const QSet<QString> partitionsGone = QSet<QString>(m_partitions).subtract(partitions);
     const QSet<QString> disksGone = QSet<QString>(m_disks).subtract(disks);

@@ -553,11 +553,6 @@ void TestHotPlug::partitionGoneBeforeItsMount()
 void TestHotPlug::lostEventsAreRecovered()
 {
     requireNamespace();
-    QDir().mkpath(m_root->host(QStringLiteral("/sys/block/sdb/sdb1")));
-    QFile mounts(m_root->host(QStringLiteral("/proc/mounts")));
-    QVERIFY(mounts.open(QIODevice::Append));
-    mounts.write("/dev/sdb1 /tmp/mnt/dev/sdb1 vfat rw 0 0\n");
-    mounts.close();
 
     // The monitor thread is held inside its first report while the burst comes.
     QSemaphore held, release;
@@ -576,6 +571,12 @@ void TestHotPlug::lostEventsAreRecovered()
     auto unblock = qScopeGuard([&] { release.release(); });
     QVERIFY(sendUevent("add@" + kStick));
     QVERIFY(held.tryAcquire(1, 10000));
+    // A second stick comes while the monitor is busy.
+    QDir().mkpath(m_root->host(QStringLiteral("/sys/block/sdb/sdb1")));
+    QFile mounts(m_root->host(QStringLiteral("/proc/mounts")));
+    QVERIFY(mounts.open(QIODevice::Append));
+    mounts.write("/dev/sdb1 /tmp/mnt/dev/sdb1 vfat rw 0 0\n");
+    mounts.close();
     // More than the socket can hold: the kernel drops the rest and says so.
     const QByteArray other = "change@/devices/virtual/misc/" + QByteArray(200, 'x');
     for (int i = 0; i < 20000; ++i)

@@ -10,6 +10,10 @@
 #include <QtTest>
 
 #include <random>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 #include <thread>
 
 namespace {
@@ -144,6 +148,7 @@ private slots:
     void lengthGoesOnlyToTheTagRead_data();
     void lengthGoesOnlyToTheTagRead();
     void stopIsBoundedAtAnyMoment();
+    void silentChipEndsTheSearch();
 };
 
 void TestReadRfidInfo::connectReportsTheChip()
@@ -507,6 +512,38 @@ void TestReadRfidInfo::stopIsBoundedAtAnyMoment()
         QCOMPARE(bench.power(), QByteArray("0"));
     }
     // The sim and the root outlive the rounds; the scale goes back with the root.
+}
+
+// A chip that does not answer is not searched with for 40 attempts of
+// reply windows: the search ends at the first configuration that goes
+// unanswered, having sent the chip one request.
+void TestReadRfidInfo::silentChipEndsTheSearch()
+{
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    QVERIFY(root.isValid());
+    int master = -1, slave = -1;
+    char name[128] = {};
+    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    auto closePty = qScopeGuard([&] {
+        ::close(master);
+        ::close(slave);
+    });
+    QVERIFY(QFile::link(QString::fromLocal8Bit(name), root.host("/dev/ttyO2")));
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    QTRY_COMPARE_WITH_TIMEOUT(results.connects, QList<bool>({false}), WaitMs);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    char buf[4096];
+    while (::read(master, buf, sizeof buf) > 0) {
+    }
+    reader.slot_FindReadCard();
+    QTRY_COMPARE_WITH_TIMEOUT(results.reads, QList<bool>({false}), WaitMs);
+    QByteArray sent;
+    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;)
+        sent.append(buf, int(n));
+    QCOMPARE(sent.toHex(), QByteArray("88"));          // the read of Status2Reg, unanswered
+    QCOMPARE(readFile(root.host("/sys/class/gpio/gpio69/value")).left(1), QByteArray("0"));
 }
 
 QTEST_GUILESS_MAIN(TestReadRfidInfo)
