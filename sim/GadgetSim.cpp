@@ -143,11 +143,43 @@ void GadgetSim::onListen(int listenFd)
     c->fd = fd;
     c->file = file;
     c->ep0 = file == QLatin1String("musb-hdrc");
+    c->busy = !c->ep0 && fileInUse(file);
     c->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(c->notifier, &QSocketNotifier::activated, this, [this, c] { onDeviceReadable(c); });
     m_conns << c;
     if (c->ep0)
         m_ep0 = c;
+}
+
+// An endpoint file is opened once at a time; a user that closed it a
+// moment ago, unseen by this loop yet, no longer counts.
+bool GadgetSim::fileInUse(const QString &file)
+{
+    for (Conn *other : QList<Conn *>(m_conns)) {
+        if (!other->ep0 && other->file == file && !other->busy && stillOpen(other))
+            return true;
+    }
+    return false;
+}
+
+// Takes in what c's user sent before this loop saw it go: true while c is open.
+bool GadgetSim::stillOpen(Conn *c)
+{
+    for (;;) {
+        char byte;
+        const ssize_t n = ::recv(c->fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (n > 0) {
+            onDeviceReadable(c);             // may close it
+            if (!m_conns.contains(c))
+                return false;
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            closeConn(c);
+            return false;
+        }
+        return true;
+    }
 }
 
 void GadgetSim::closeConn(Conn *c)
@@ -225,31 +257,79 @@ void GadgetSim::answer(Conn *c, char op, int result, const QByteArray &data)
     }
 }
 
+namespace {
+
+// A configuration as the kernel accepts it for the gadget's one configuration.
+bool validConfig(const QByteArray &block, int at, int *total)
+{
+    if (at + USB_DT_CONFIG_SIZE > block.size())
+        return false;
+    *total = le16(block, at + 2);
+    const quint8 attributes = quint8(block[at + 7]);
+    return quint8(block[at]) == USB_DT_CONFIG_SIZE && quint8(block[at + 1]) == USB_DT_CONFIG
+        && *total >= USB_DT_CONFIG_SIZE && at + *total <= block.size() && quint8(block[at + 5]) != 0
+        && (attributes & USB_CONFIG_ATT_ONE) && !(attributes & USB_CONFIG_ATT_WAKEUP);
+}
+
+}  // namespace
+
 bool GadgetSim::parseDescriptors(const QByteArray &block)
 {
-    // tag 0, full-speed configuration, high-speed configuration, device descriptor
-    if (block.size() < 4 + USB_DT_CONFIG_SIZE || le16(block, 0) != 0 || le16(block, 2) != 0)
+    // tag 0, full-speed configuration, high-speed configuration (optional), device descriptor
+    if (block.size() < 4 || le16(block, 0) != 0 || le16(block, 2) != 0)
         return false;
     int at = 4;
-    const int fsLen = le16(block, at + 2);
-    if (quint8(block[at + 1]) != USB_DT_CONFIG || at + fsLen + USB_DT_CONFIG_SIZE > block.size())
+    int fsLen = 0, hsLen = 0;
+    if (!validConfig(block, at, &fsLen))
         return false;
     const QByteArray fs = block.mid(at, fsLen);
     at += fsLen;
-    const int hsLen = le16(block, at + 2);
-    if (quint8(block[at + 1]) != USB_DT_CONFIG || at + hsLen + USB_DT_DEVICE_SIZE != block.size())
+    QByteArray hs;
+    if (block.size() - at > USB_DT_DEVICE_SIZE) {
+        if (!validConfig(block, at, &hsLen))
+            return false;
+        hs = block.mid(at, hsLen);
+        at += hsLen;
+    }
+    if (block.size() - at != USB_DT_DEVICE_SIZE)
         return false;
-    const QByteArray hs = block.mid(at, hsLen);
-    at += hsLen;
     const QByteArray dev = block.mid(at, USB_DT_DEVICE_SIZE);
-    if (quint8(dev[0]) != USB_DT_DEVICE_SIZE || quint8(dev[1]) != USB_DT_DEVICE)
+    if (quint8(dev[0]) != USB_DT_DEVICE_SIZE || quint8(dev[1]) != USB_DT_DEVICE || quint8(dev[17]) != 1)
         return false;
     m_fsConfig = fs;
-    m_hsConfig = hs;
+    m_hsConfig = hs.isEmpty() ? fs : hs;
     m_deviceDesc = dev;
     m_deviceDesc[7] = char(64);   // endpoint 0's packet size, put in by the kernel
     m_described = true;
     return true;
+}
+
+// tag 1, the full-speed endpoint descriptor, optionally the high-speed one.
+int GadgetSim::configureEndpoint(Conn *c, const QByteArray &p)
+{
+    const bool withHs = p.size() == 4 + 2 * USB_DT_ENDPOINT_SIZE;
+    if ((p.size() != 4 + USB_DT_ENDPOINT_SIZE && !withHs) || le16(p, 0) != 1)
+        return -EINVAL;
+    for (int at = 4; at < p.size(); at += USB_DT_ENDPOINT_SIZE)
+        if (quint8(p[at]) != USB_DT_ENDPOINT_SIZE || quint8(p[at + 1]) != USB_DT_ENDPOINT)
+            return -EINVAL;
+    // The descriptor is chosen by the connection's speed: none while unplugged.
+    if (!m_attached || (m_speed != USB_SPEED_HIGH && m_speed != USB_SPEED_FULL && m_speed != USB_SPEED_LOW))
+        return -EINVAL;
+    const int at = (m_speed == USB_SPEED_HIGH && withHs) ? 4 + USB_DT_ENDPOINT_SIZE : 4;
+    const quint8 address = quint8(p[at + 2]);
+    const int maxPacket = le16(p, at + 4) & 0x7FF;
+    const bool bulk = (quint8(p[at + 3]) & USB_ENDPOINT_XFERTYPE_MASK) == USB_ENDPOINT_XFER_BULK;
+    const bool wantIn = c->file.endsWith(QLatin1String("in"));
+    if (bool(address & USB_DIR_IN) != wantIn || maxPacket == 0)
+        return -EINVAL;
+    if (bulk && (m_speed == USB_SPEED_HIGH ? maxPacket != 512 : maxPacket > 64))
+        return -EINVAL;                     // the controller enables no other bulk packet size
+    c->configured = true;
+    c->address = address;
+    c->speed = m_speed;
+    c->maxPacket = maxPacket;
+    return p.size();
 }
 
 void GadgetSim::handleEp0(Conn *c, const Request &r)
@@ -293,18 +373,14 @@ void GadgetSim::handleEp0(Conn *c, const Request &r)
 
 void GadgetSim::handleEndpoint(Conn *c, const Request &r)
 {
+    if (c->busy) {
+        reply(c, r.seq, -EBUSY);
+        return;
+    }
     switch (r.op) {
     case 'W':
         if (!c->configured) {
-            // tag 1, full-speed and high-speed endpoint descriptors
-            const QByteArray &p = r.payload;
-            if (p.size() != 4 + 2 * USB_DT_ENDPOINT_SIZE || le16(p, 0) != 1 || quint8(p[5]) != USB_DT_ENDPOINT) {
-                reply(c, r.seq, -EINVAL);
-                return;
-            }
-            c->configured = true;
-            c->address = quint8(p[6]);
-            reply(c, r.seq, p.size());
+            reply(c, r.seq, configureEndpoint(c, r.payload));
         } else if (!(c->address & USB_DIR_IN)) {
             reply(c, r.seq, -EINVAL);
         } else if (!m_attached || m_hostFd < 0) {
@@ -392,8 +468,8 @@ void GadgetSim::pump()
 
 GadgetSim::Conn *GadgetSim::endpointFor(quint8 address)
 {
-    for (Conn *c : qAsConst(m_conns))
-        if (!c->ep0 && c->configured && c->address == address)
+    for (Conn *c : QList<Conn *>(m_conns))
+        if (!c->ep0 && c->configured && c->address == address && stillOpen(c))
             return c;
     return nullptr;
 }
@@ -434,10 +510,7 @@ void GadgetSim::detach(bool notifyHost)
 {
     m_attached = false;
     queueEvent(GADGETFS_DISCONNECT, QByteArray());
-    // Transfers in flight end with the cable.
-    for (Conn *c : qAsConst(m_conns))
-        if (!c->ep0 && c->waiting('R'))
-            answer(c, 'R', -ESHUTDOWN);
+    // Reads already waiting stay waiting: gadgetfs only queues the event.
     if (m_setupOutstanding) {
         m_setupOutstanding = false;
         m_setupDelivered = false;
@@ -552,6 +625,12 @@ void GadgetSim::onHostReadable()
         const quint8 address = quint8(buf[1]);
         if (address & USB_DIR_IN || m_outTransfer.contains(address) || m_outDelivered.contains(address)) {
             sendHost(ReplyBulkOut, address, -EINVAL);
+            return;
+        }
+        const Conn *endpoint = endpointFor(address);
+        if (endpoint && endpoint->speed != m_speed) {
+            // Set up for the packets of an earlier connection's speed.
+            sendHost(ReplyBulkOut, address, -EPROTO);
             return;
         }
         const QByteArray data = buf.mid(2);

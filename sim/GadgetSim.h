@@ -17,7 +17,15 @@ class QSocketNotifier;
 // the descriptors written to musb-hdrc, events read from it (CONNECT,
 // DISCONNECT, SETUP), control requests answered with data, acknowledged with a
 // zero-length read, or stalled (EL2HLT); endpoint files configured with their
-// descriptors and then carrying bulk data; ESHUTDOWN once the cable is gone.
+// descriptors and then carrying bulk data; ESHUTDOWN for a read started once
+// the cable is gone. As in the kernel, a read already waiting when the cable
+// goes stays waiting (only the DISCONNECT event tells), an endpoint can be
+// configured only while a connection's speed is known (EINVAL otherwise), and
+// with the descriptor of that speed; an endpoint file open twice answers
+// EBUSY to the second user; the descriptor block of endpoint 0 is checked as
+// the kernel checks it (one valid configuration, full speed and optionally
+// high speed, then the device descriptor). Host data for an endpoint set up
+// during an earlier connection at another speed fails on the bus (EPROTO).
 //
 // The host side: a socket at ROOT/sim/usbhost where a host computer (see
 // UsbHost) attaches, sends control requests and bulk data, and receives what
@@ -62,7 +70,10 @@ private:
         bool ep0 = false;
         QString file;
         bool configured = false;
+        bool busy = false;          // a second open of an endpoint file still in use
         quint8 address = 0;
+        int speed = 0;              // the connection's speed when it was configured
+        int maxPacket = 0;
         // Requests waiting for their reply: at most one per kind, since one
         // thread at a time reads (or polls) a file; a newer one replaces an
         // older one whose thread was cancelled.
@@ -83,6 +94,9 @@ private:
     void closeConn(Conn *c);
     void queueEvent(int type, const QByteArray &payload8);
     bool parseDescriptors(const QByteArray &block);
+    int configureEndpoint(Conn *c, const QByteArray &p);
+    bool fileInUse(const QString &file);
+    bool stillOpen(Conn *c);
     void detach(bool notifyHost);
     void sendHost(char op, quint8 address, int status, const QByteArray &data = QByteArray());
     void finishSetup(int status, const QByteArray &data);

@@ -47,7 +47,12 @@ void MifareTagSim::fieldOff()
 
 quint16 MifareTagSim::crcA(const QByteArray &bytes)
 {
-    quint16 crc = 0x6363;
+    return crc(bytes, 0x6363);
+}
+
+quint16 MifareTagSim::crc(const QByteArray &bytes, quint16 preset)
+{
+    quint16 crc = preset;
     for (char c : bytes) {
         quint8 b = quint8(c) ^ quint8(crc & 0xFF);
         b ^= quint8(b << 4);

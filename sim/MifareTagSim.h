@@ -56,6 +56,8 @@ public:
 
     // CRC_A of ISO/IEC 14443-3 (initial value 0x6363), low byte first on air.
     static quint16 crcA(const QByteArray &bytes);
+    // The same CRC from another preset (the reader chip's CalcCRC takes its preset from ModeReg).
+    static quint16 crc(const QByteArray &bytes, quint16 preset);
     static QByteArray withCrc(const QByteArray &bytes);
     static bool isTrailer(int block) { return block % 4 == 3; }
 

@@ -32,6 +32,11 @@ enum Irq { TimerIRq = 0x01, IdleIRq = 0x10, RxIRq = 0x20, TxIRq = 0x40 };
 
 constexpr int FifoSize = 64;
 constexpr quint8 MFCrypto1On = 0x08;
+constexpr quint8 PowerDown = 0x10;
+// After SoftReset: deaf while the oscillator starts, then PowerDown shows a
+// little longer. Real time, whatever the program's time scale.
+constexpr int ResetDeafMs = 30;
+constexpr int ResetPowerDownMs = 45;
 
 const char *const HolderFile = "/sim/tag/holder.mfd";
 const char *const PowerFile = "/sys/class/gpio/gpio69/value";
@@ -167,6 +172,10 @@ QByteArray TagReaderSim::receive(const QByteArray &bytes)
     QByteArray out;
     for (char c : bytes) {
         const quint8 b = quint8(c);
+        if (m_sinceReset.isValid() && !m_sinceReset.hasExpired(ResetDeafMs)) {
+            log(QStringLiteral("byte %1 lost: chip resetting").arg(b, 2, 16, QLatin1Char('0')));
+            continue;
+        }
         if (m_writeAddress >= 0) {
             const int address = m_writeAddress;
             m_writeAddress = -1;
@@ -196,6 +205,10 @@ quint8 TagReaderSim::readRegister(int reg)
     }
     case FIFOLevelReg:
         return quint8(m_fifo.size());
+    case CommandReg:
+        if (m_sinceReset.isValid() && !m_sinceReset.hasExpired(ResetPowerDownMs))
+            return quint8(m_regs[reg] | PowerDown);
+        return m_regs[reg];
     default:
         return m_regs[reg];
     }
@@ -281,14 +294,19 @@ void TagReaderSim::softReset()
     resetRegisters(m_regs);
     m_fifo.clear();
     m_regs[CommandReg] = Idle;
+    m_writeAddress = -1;
+    m_sinceReset.start();
     log(QStringLiteral("SoftReset"));
     fieldOn();
 }
 
 void TagReaderSim::calculateCrc()
 {
-    const quint16 crc = MifareTagSim::crcA(m_fifo);
-    log(QStringLiteral("CalcCRC %1").arg(hex(m_fifo)));
+    static const quint16 presets[4] = {0x0000, 0x6363, 0xA671, 0xFFFF};
+    const quint16 preset = presets[m_regs[0x11] & 0x03];     // ModeReg's CRCPreset
+    const quint16 crc = MifareTagSim::crc(m_fifo, preset);
+    log(QStringLiteral("CalcCRC %1").arg(hex(m_fifo))
+        + (preset != 0x6363 ? QStringLiteral(" (preset %1)").arg(preset, 4, 16, QLatin1Char('0')) : QString()));
     m_fifo.clear();
     m_regs[CRCResultRegL] = quint8(crc & 0xFF);
     m_regs[CRCResultRegH] = quint8(crc >> 8);
@@ -396,6 +414,11 @@ void TagReaderSim::transceive()
             m_regs[ComIrqReg] |= TimerIRq;
         log(QStringLiteral("Transceive %1 -> no answer (%2)").arg(sent, why));
         return;
+    }
+    if (frame.size() >= 2 && quint8(frame.at(0)) == 0x30 && answer.bytes.size() == 18
+        && QFileInfo::exists(m_root + QStringLiteral("/sim/tag/garble-reads"))) {
+        answer.bytes[17] = char(answer.bytes.at(17) ^ 0x5A);
+        why += QStringLiteral(", garbled on the air");
     }
     m_fifo = answer.bytes;
     m_regs[ControlReg] = quint8(0x10 | (answer.lastBits & 0x07));

@@ -4,6 +4,7 @@
 #include "MifareTagSim.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -25,7 +26,10 @@ class QSocketNotifier;
 // Set1/Set2 write rule), ErrorReg, the commands Idle, CalcCRC (CRC_A),
 // Transceive (started by BitFramingReg's StartSend, TxLastBits honoured,
 // RxLastBits reported in ControlReg), MFAuthent (MFCrypto1On in Status2Reg)
-// and SoftReset, the antenna switch in TxControlReg and the timer: with the
+// and SoftReset (after which the chip hears nothing for a while, then shows
+// PowerDown in CommandReg until its oscillator runs), CalcCRC from the
+// preset ModeReg names (the reset value gives 0xFFFF, not CRC_A's 0x6363),
+// the antenna switch in TxControlReg and the timer: with the
 // automatic timer set up, a frame nobody answers raises TimerIRq (at once;
 // the real chip takes the few milliseconds its reload value stands for).
 //
@@ -37,6 +41,8 @@ class QSocketNotifier;
 //                    image. Placing, swapping (a new file) or removing it is
 //                    noticed at the next frame; blocks the reader writes are
 //                    written back into it.
+//   tag/garble-reads while it exists, the answer to every block read reaches
+//                    the chip with a broken CRC_A (as a noisy field does).
 //   tagreader.log    one line per chip command and what the tag made of it;
 //                    lines with "INTERLEAVED" mark a tag transaction broken
 //                    into by another one (see MifareTagSim).
@@ -95,6 +101,7 @@ private:
     QByteArray m_fifo;
     int m_writeAddress = -1;       // address byte of a register write whose value is due
     bool m_wasFieldOn = false;
+    QElapsedTimer m_sinceReset;    // valid from the first SoftReset
 
     // tag
     MifareTagSim m_tag;

@@ -9,7 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
+#include <memory>
+#include <string>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,22 +36,64 @@ CReadRfidInfo::CReadRfidInfo(QObject *parent)
     : QObject(parent), m_rfid_readInfo(rfid_Message_List::readerDefaults()),
       m_writeInfo(rfid_Message_List::readerDefaults())
 {
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
 CReadRfidInfo::~CReadRfidInfo()
 {
-    // The writer is asked to stop and joined; a write it is serving runs to
-    // its end (cancelling it could leave the chip lock held or a block half
-    // written).
+    // The writer is asked to stop and joined; it is never cancelled, which
+    // could leave the chip lock held or a block half written.
+    requestStop();
     if (m_writeRFIDPthreadID) {
-        {
-            std::lock_guard<std::mutex> lock(m_requestMutex);
-            m_stopWriter = true;
-        }
-        m_writerWake.notify_all();
         pthread_join(m_writeRFIDPthreadID, nullptr);
         m_writeRFIDPthreadID = 0;
     }
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void CReadRfidInfo::requestStop()
+{
+    {
+        // Set under the writer's lock, so its wait cannot miss it.
+        std::lock_guard<std::mutex> lock(m_requestMutex);
+        m_stop = true;
+    }
+    m_writerWake.notify_all();
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        ssize_t ignored = ::write(m_wakeFd, &one, sizeof one);
+        (void)ignored;
+    }
+}
+
+// The chip is told about this reader's stop for as long as the reader holds it.
+namespace {
+class ChipStop
+{
+public:
+    ChipStop(CMfrc522 *chip, const std::atomic<bool> *stop, int wakeFd) : m_chip(chip)
+    {
+        m_chip->setStopSignal(stop, wakeFd);
+    }
+    ~ChipStop() { m_chip->setStopSignal(nullptr, -1); }
+
+private:
+    CMfrc522 *m_chip;
+};
+}  // namespace
+
+bool CReadRfidInfo::sameTagAsRecord(const unsigned char *uid) const
+{
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    return m_hasRecordUid && memcmp(m_recordUid, uid, sizeof m_recordUid) == 0;
+}
+
+void CReadRfidInfo::takeTagAsRecord(const unsigned char *uid)
+{
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    memcpy(m_recordUid, uid, sizeof m_recordUid);
+    m_hasRecordUid = true;
 }
 
 rfid_Message_List *CReadRfidInfo::returnReadInfo()
@@ -76,9 +123,13 @@ bool CReadRfidInfo::isWritingRfid() const
     return m_isWritingRfid;
 }
 
-void CReadRfidInfo::pause(int ms) const
+bool CReadRfidInfo::pause(int ms) const
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(DeviceRoot::scaledMs(ms)));
+    if (m_stop)
+        return false;
+    struct pollfd wake = {m_wakeFd, POLLIN, 0};
+    ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, DeviceRoot::scaledMs(ms));
+    return !m_stop;
 }
 
 void CReadRfidInfo::slot_startConnectRFID()
@@ -87,10 +138,19 @@ void CReadRfidInfo::slot_startConnectRFID()
     fflush(stdout);
     p_mfrc522 = CMfrc522::Instantialize();
     bool ok = false;
-    {
+    if (!m_stop) {
+        // The kernel refuses levels on an input line; the board's start-up
+        // may leave the reader's power line as one.
+        std::string direction;
+        if (gpio_get_direction(PowerLine, &direction) != 0 || direction != "out") {
+            const int r = gpio_set_direction(PowerLine, "out");   // "out" drives the line low: reader off
+            qDebug() << "rfid power line made an output:" << r;
+        }
         std::lock_guard<std::mutex> chip(p_mfrc522->transactionMutex());
+        ChipStop stop(p_mfrc522, &m_stop, m_wakeFd);
         p_mfrc522->SetInterface("/dev/ttyO2");
-        p_mfrc522->TagReset();
+        if (p_mfrc522->TagReset() != 0)
+            qWarning() << "spool-tag reader chip did not come back from its reset";
         const int config = p_mfrc522->TagConfig();
         printf("config:%d\n", config);
         fflush(stdout);
@@ -100,7 +160,7 @@ void CReadRfidInfo::slot_startConnectRFID()
         }
     }
     emit sig_connectRfid(ok);
-    if (!ok || m_writeRFIDPthreadID)
+    if (!ok || m_writeRFIDPthreadID || m_stop)
         return;
     pthread_t id;
     if (pthread_create(&id, nullptr, &CReadRfidInfo::thread_realWriteCard, this) != 0)
@@ -110,15 +170,21 @@ void CReadRfidInfo::slot_startConnectRFID()
 }
 
 // Powers the reader and looks for a tag: up to 40 attempts 500 ms apart.
+// A chip that does not take its configuration ends the search at once: only
+// a missing tag is worth waiting for, and the chip lock is held meanwhile.
 // The caller holds the chip's transaction lock.
 bool CReadRfidInfo::searchCard(bool isRead, unsigned char *type, unsigned char *uid)
 {
     const int power = gpio_set_value(PowerLine, 1);
     if (isRead)
         qDebug() << "rfid power on:" << power;
-    pause(PowerSettleMs);
+    if (!pause(PowerSettleMs))
+        return false;
     for (int attempt = 1;; ++attempt) {
-        p_mfrc522->TagConfig();
+        if (p_mfrc522->TagConfig() != 0) {
+            qWarning() << (m_stop ? "tag search stopped" : "spool-tag reader chip does not answer: search given up");
+            return false;
+        }
         if (p_mfrc522->IsFindCard(RequestAll, type, uid) == 0)
             return true;
         if (isRead)
@@ -127,9 +193,10 @@ bool CReadRfidInfo::searchCard(bool isRead, unsigned char *type, unsigned char *
             qDebug() << "find card time out, thread" << quintptr(pthread_self());
             return false;
         }
-        if (!isRead && m_stopWriter)
+        if (!pause(AttemptGapMs)) {
+            qDebug() << "tag search stopped";
             return false;
-        pause(AttemptGapMs);
+        }
     }
 }
 
@@ -138,14 +205,19 @@ void CReadRfidInfo::powerOff(bool logResult)
     const int power = gpio_set_value(PowerLine, 0);
     if (logResult)
         qDebug() << "rfid power off:" << power;
-    pause(PowerSettleMs);
+    pause(PowerSettleMs);                      // cut short by a stop: the line is off already
 }
 
 void CReadRfidInfo::slot_FindReadCard()
 {
     if (!p_mfrc522)
         p_mfrc522 = CMfrc522::Instantialize();
+    if (m_stop) {
+        emit sig_readFinished(false);
+        return;
+    }
     std::lock_guard<std::mutex> chip(p_mfrc522->transactionMutex());
+    ChipStop stop(p_mfrc522, &m_stop, m_wakeFd);
     m_isFindReadCard = false;
     m_findCardReadCount = 0;
     unsigned char type[2] = {0, 0};
@@ -177,6 +249,8 @@ void CReadRfidInfo::slot_FindReadCard()
                 {
                     std::lock_guard<std::mutex> lock(m_recordMutex);
                     m_rfid_readInfo = record;
+                    memcpy(m_recordUid, uid, sizeof m_recordUid);
+                    m_hasRecordUid = true;
                 }
                 emit sig_readFinished(true);
             }
@@ -215,7 +289,7 @@ void *CReadRfidInfo::thread_realWriteCard(void *arg)
 void CReadRfidInfo::writeLoop()
 {
     std::unique_lock<std::mutex> lock(m_requestMutex);
-    while (!m_stopWriter) {
+    while (!m_stop) {
         if (m_hasWriteRequest) {
             const unsigned char addr = m_writeAddr;
             const int len = m_writeLen;
@@ -226,18 +300,28 @@ void CReadRfidInfo::writeLoop()
             lock.lock();
         }
         m_writerWake.wait_for(lock, std::chrono::milliseconds(DeviceRoot::scaledMs(WriterPollMs)),
-                              [this] { return bool(m_stopWriter); });
+                              [this] { return bool(m_stop); });
     }
 }
 
 bool CReadRfidInfo::serveWrite(unsigned char addr, int len)
 {
     std::lock_guard<std::mutex> chip(p_mfrc522->transactionMutex());
+    std::unique_ptr<ChipStop> stop(new ChipStop(p_mfrc522, &m_stop, m_wakeFd));
     qDebug() << "write rfid addr:" << int(addr) << "  len:" << len;
     unsigned char type[2] = {0, 0};
     unsigned char uid[4] = {0, 0, 0, 0};
     bool ok = false;
-    if (searchCard(false, type, uid)) {
+    const bool tailOnly = addr == rfid_Message_List::TailAddress;
+    if (!searchCard(false, type, uid)) {
+        // nothing found, or stopped
+    } else if (tailOnly && !sameTagAsRecord(uid)) {
+        qWarning() << "length write refused: tag" << hexText(uid, 4) << "is not the spool the record was read from";
+        p_mfrc522->TagHalt();
+    } else {
+        // From here the transfer runs to its end even through a stop: a whole
+        // record cut off between blocks would mix two records on the spool.
+        stop.reset();
         rfid_Message_List record;
         {
             std::lock_guard<std::mutex> recordLock(m_recordMutex);
@@ -260,6 +344,8 @@ bool CReadRfidInfo::serveWrite(unsigned char addr, int len)
             qWarning() << " write rfid address is error";
         }
         ok = ret >= 0;
+        if (ok && !tailOnly)
+            takeTagAsRecord(uid);
         p_mfrc522->TagHalt();
     }
     powerOff(false);
@@ -272,6 +358,6 @@ void CReadRfidInfo::writeFinished(bool ok)
         std::lock_guard<std::mutex> lock(m_requestMutex);
         m_isWritingRfid = m_hasWriteRequest;
     }
-    if (!m_stopWriter)                          // nobody waits for it while the reader goes away
+    if (!m_stop)                                // nobody waits for it while the reader goes away
         emit sig_writeFinished(ok);
 }

@@ -29,6 +29,16 @@ class CMfrc522;
 // sig_writeFinished. The record for a write is the one last handed over with
 // setRfidMessage, copied under a lock when the write is served, so neither
 // the GUI thread nor a read changes it while it is encoded.
+//
+// A length write (the tail) lands only on the tag the record was read from:
+// a spool swapped in meanwhile would otherwise take over the previous spool's
+// length. A whole-record write may go to any tag, and that tag becomes the
+// record's.
+//
+// requestStop() ends whatever the reader or its writer is doing within
+// about a second: every wait (the search's pauses, the chip's reply windows,
+// the writer's idle wait) ends when it is asked. Only a block transfer that
+// has begun runs to its end, so a record is never left half written by a stop.
 class CReadRfidInfo : public QObject
 {
     Q_OBJECT
@@ -45,6 +55,11 @@ public:
 
     // A write is requested or being written.
     bool isWritingRfid() const;
+
+    // Sticky; callable from any thread, any number of times. No read, write
+    // or connect starts afterwards. The destructor asks for it too and joins
+    // the writer.
+    void requestStop();
 
 signals:
     void sig_connectRfid(bool ok);
@@ -64,7 +79,10 @@ private:
     bool searchCard(bool isRead, unsigned char *type, unsigned char *uid);
     void powerOff(bool logResult);
     void writeFinished(bool ok);
-    void pause(int ms) const;
+    // false when a stop ended the pause.
+    bool pause(int ms) const;
+    bool sameTagAsRecord(const unsigned char *uid) const;
+    void takeTagAsRecord(const unsigned char *uid);
 
     CMfrc522 *p_mfrc522 = nullptr;
 
@@ -75,12 +93,15 @@ private:
     int m_writeLen = 0;
     bool m_hasWriteRequest = false;
     bool m_isWritingRfid = false;      // a request is waiting or being served
-    std::atomic<bool> m_stopWriter{false};
+    std::atomic<bool> m_stop{false};
+    int m_wakeFd = -1;                 // eventfd, readable for good once a stop was asked for
 
     // Records: guarded by m_recordMutex.
     mutable std::mutex m_recordMutex;
     rfid_Message_List m_rfid_readInfo;
     rfid_Message_List m_writeInfo;
+    unsigned char m_recordUid[4] = {};  // the tag the record came from
+    bool m_hasRecordUid = false;
 
     bool m_isFindReadCard = false;
     int m_findCardReadCount = 0;

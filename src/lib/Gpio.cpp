@@ -239,7 +239,34 @@ int gpio_set_direction(unsigned gpio, const std::string &direction)
 {
     if (direction != "in" && direction != "out")
         return -EINVAL;
-    return writeEntry(linePath(gpio, "direction"), direction.c_str(), direction.size(), true);
+    const int r = writeEntry(linePath(gpio, "direction"), direction.c_str(), direction.size(), true);
+    // The kernel drives a line made an output with "out" low; a device
+    // root's plain value file does not follow by itself.
+    if (r == 0 && direction == "out" && DeviceRoot::isActive()) {
+        const char low = '0';
+        writeEntry(linePath(gpio, "value"), &low, 1, false);
+    }
+    return r;
+}
+
+int gpio_get_direction(unsigned gpio, std::string *direction)
+{
+    if (!direction)
+        return -EINVAL;
+    const QByteArray path = linePath(gpio, "direction");
+    if (!exists(path))
+        return -EEXIST;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -errno;
+    char buf[16];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    const int err = errno;
+    ::close(fd);
+    if (n < 0)
+        return -err;
+    *direction = QByteArray(buf, int(n)).trimmed().toStdString();
+    return 0;
 }
 
 int gpio_set_edge(unsigned gpio, const std::string &edge)
@@ -253,6 +280,10 @@ int gpio_set_value(unsigned gpio, unsigned value)
 {
     if (value > 1)
         return -EINVAL;
+    // The kernel refuses a level on an input line; in a device root the
+    // value entry is a plain file, so the rule is kept here.
+    if (DeviceRoot::isActive() && readSmallFile(linePath(gpio, "direction")) == "in")
+        return -EPERM;
     const char c = value ? '1' : '0';
     return writeEntry(linePath(gpio, "value"), &c, 1, false);
 }

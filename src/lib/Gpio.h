@@ -11,12 +11,17 @@
 // open, read or write. Every path function opens, reads or writes once and
 // closes again; nothing here keeps a descriptor.
 //
+// As the kernel does, a level is refused on a line that is an input
+// (-EPERM); under a device root the line's direction file says which it is.
+//
 // Lines in use: 117 controller buffer full (1 = full, falling edge = room),
 // 69 tag-reader power, 23 filament present, 22 / 44 front / top door open,
 // 60 test output of the debug page.
 
 int gpio_export(unsigned gpio);
 int gpio_set_direction(unsigned gpio, const std::string &direction);   // "in" or "out"
+// The line's direction text ("in" or "out") into *direction.
+int gpio_get_direction(unsigned gpio, std::string *direction);
 int gpio_set_edge(unsigned gpio, const std::string &edge);             // "falling" or "rising"
 int gpio_set_value(unsigned gpio, unsigned value);                     // 0 or 1
 int gpio_get_value(unsigned gpio, unsigned *value);

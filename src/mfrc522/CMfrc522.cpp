@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <openssl/evp.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -34,6 +35,15 @@ enum : unsigned char { PICC_ANTICOLL1 = 0x93, PICC_AUTHENT1A = 0x60, PICC_READ =
 
 constexpr int MAXRLEN = 18;
 constexpr int RegisterTimeoutMs = 1000;
+// After SoftReset the oscillator starts again (the data sheet gives 37.74 us
+// at most once the supply is stable; boards with a slow crystal take far
+// longer): the chip hears nothing meanwhile, so it is left alone for 50 ms,
+// then asked until its PowerDown bit has cleared. Physical times: never
+// shortened by the time scale.
+constexpr int ResetSettleMs = 50;
+constexpr int ResetPollGapMs = 10;
+constexpr int ResetPolls = 50;
+constexpr unsigned char PowerDownBit = 0x10;
 
 // The configuration sequence, written in this order.
 const unsigned char ConfigSequence[][2] = {
@@ -90,6 +100,45 @@ CMfrc522::CMfrc522()
     memcpy(m_keyA, keyA.constData(), size_t(qMin(keyA.size(), 6)));
 }
 
+void CMfrc522::setStopSignal(const std::atomic<bool> *stop, int wakeFd)
+{
+    m_stop = stop;
+    m_wakeFd = wakeFd;
+}
+
+quint16 CMfrc522::crcA(const unsigned char *data, int len)
+{
+    quint16 crc = 0x6363;
+    for (int i = 0; i < len; ++i) {
+        unsigned char b = data[i];
+        b = (unsigned char)(b ^ (crc & 0xFF));
+        b = (unsigned char)(b ^ (b << 4));
+        crc = quint16((crc >> 8) ^ (quint16(b) << 8) ^ (quint16(b) << 3) ^ (b >> 4));
+    }
+    return crc;
+}
+
+int CMfrc522::receive(char *buf, int len, int ms)
+{
+    if (stopped())
+        return -1;
+    struct pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    const int n = m_wakeFd >= 0 ? 2 : 1;
+    int r;
+    do {
+        r = ::poll(fds, nfds_t(n), ms);
+    } while (r < 0 && errno == EINTR);
+    if (r <= 0 || stopped() || !(fds[0].revents & POLLIN))
+        return -1;
+    return int(::read(m_fd, buf, size_t(len)));
+}
+
+void CMfrc522::pauseMs(int ms)
+{
+    struct pollfd wake = {m_wakeFd, POLLIN, 0};
+    ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, ms);
+}
+
 int CMfrc522::SetInterface(const char *uartName)
 {
     const int fd = uart_open(uartName);
@@ -109,13 +158,16 @@ int CMfrc522::SetInterface(const char *uartName)
 // discard anything, and that answer must not be thrown away.
 unsigned char CMfrc522::ReadRawRC(unsigned char reg)
 {
+    if (givenUp())
+        return 0;
     unsigned char address = (unsigned char)(0x80 | (reg & 0x3F));
     ::tcflush(m_fd, TCIOFLUSH);
     if (uart_send(m_fd, &address, 1) != 1)
         printf("readCMfrc522 write add error:%s\n", strerror(errno));
     char value = 0;
-    if (uart_recv(m_fd, &value, 1, DeviceRoot::scaledReplyMs(RegisterTimeoutMs)) != 1) {
+    if (receive(&value, 1, DeviceRoot::scaledReplyMs(RegisterTimeoutMs)) != 1) {
         printf("uart recv error\n");
+        m_failed = true;
         value = 0;
     }
     ::tcflush(m_fd, TCIOFLUSH);
@@ -124,17 +176,21 @@ unsigned char CMfrc522::ReadRawRC(unsigned char reg)
 
 int CMfrc522::WriteRawRC(unsigned char reg, unsigned char value)
 {
+    if (givenUp())
+        return -9;
     unsigned char out[2] = {(unsigned char)(reg & 0x3F), value};
     ::tcflush(m_fd, TCIOFLUSH);
     if (uart_send(m_fd, out, 2) != 2)
         printf("writeCMfrc522  error\n");
     char echo[2] = {0, 0};
-    if (uart_recv(m_fd, echo, 2, DeviceRoot::scaledReplyMs(RegisterTimeoutMs)) <= 0) {
+    if (receive(echo, 2, DeviceRoot::scaledReplyMs(RegisterTimeoutMs)) <= 0) {
         printf("uart recv addr error\n");
+        m_failed = true;
         return -9;
     }
     if ((unsigned char)echo[0] != out[0]) {
         printf("error: source addr %02x but return addr %02x\n", out[0], (unsigned char)echo[0]);
+        m_failed = true;
         return -9;
     }
     ::tcflush(m_fd, TCIOFLUSH);
@@ -143,23 +199,44 @@ int CMfrc522::WriteRawRC(unsigned char reg, unsigned char value)
 
 void CMfrc522::SetBitMask(unsigned char reg, unsigned char mask)
 {
-    WriteRawRC(reg, (unsigned char)(ReadRawRC(reg) | mask));
+    Operation op(this);
+    const unsigned char value = ReadRawRC(reg);
+    if (!m_failed)
+        WriteRawRC(reg, (unsigned char)(value | mask));
 }
 
 void CMfrc522::ClearBitMask(unsigned char reg, unsigned char mask)
 {
-    WriteRawRC(reg, (unsigned char)(ReadRawRC(reg) & ~mask));
+    Operation op(this);
+    const unsigned char value = ReadRawRC(reg);
+    if (!m_failed)
+        WriteRawRC(reg, (unsigned char)(value & ~mask));
 }
 
 char CMfrc522::TagReset()
 {
-    WriteRawRC(CommandReg, PCD_RESETPHASE);
-    return 0;
+    Operation op(this);
+    if (WriteRawRC(CommandReg, PCD_RESETPHASE) != 0)
+        return -9;
+    pauseMs(ResetSettleMs);
+    for (int i = 0; i < ResetPolls && !stopped(); ++i) {
+        const unsigned char command = ReadRawRC(CommandReg);
+        if (m_failed)
+            break;
+        if (!(command & PowerDownBit))
+            return 0;
+        pauseMs(ResetPollGapMs);
+    }
+    printf("reader chip did not come back from its reset\n");
+    return -9;
 }
 
 int CMfrc522::TagConfig()
 {
+    Operation op(this);
     ClearBitMask(Status2Reg, 0x08);
+    if (m_failed)
+        return -2;
     for (const auto &w : ConfigSequence) {
         if (WriteRawRC(w[0], w[1]) != 0)
             return -2;
@@ -186,6 +263,7 @@ unsigned char CMfrc522::SetUsingAesKey(unsigned char *aesKey)
 unsigned char CMfrc522::TagComMF522(unsigned char command, unsigned char *in, unsigned char inLen,
                                     unsigned char *out, unsigned int *outLenBits)
 {
+    Operation op(this);
     unsigned char status = MI_ERR;
     unsigned char irqEn = 0x00;
     unsigned char waitFor = 0x00;
@@ -213,8 +291,15 @@ unsigned char CMfrc522::TagComMF522(unsigned char command, unsigned char *in, un
     do {
         irq = ReadRawRC(ComIrqReg);
         --polls;
+        if (givenUp())
+            break;
         usleep(DeviceRoot::scaledUs(20000));
     } while (polls != 0 && !(irq & 0x01) && !(irq & waitFor));
+    if (givenUp()) {
+        // The chip stopped answering (or the reader is stopping): nothing it
+        // said can be trusted, and every further access would wait in vain.
+        return MI_ERR;
+    }
     ClearBitMask(BitFramingReg, 0x80);
 
     if (polls != 0) {
@@ -245,6 +330,7 @@ unsigned char CMfrc522::TagComMF522(unsigned char command, unsigned char *in, un
 
 void CMfrc522::CalulateCRC(unsigned char *in, unsigned char len, unsigned char *out)
 {
+    Operation op(this);
     ClearBitMask(DivIrqReg, 0x04);
     WriteRawRC(CommandReg, PCD_IDLE);
     SetBitMask(FIFOLevelReg, 0x80);
@@ -256,13 +342,14 @@ void CMfrc522::CalulateCRC(unsigned char *in, unsigned char len, unsigned char *
     do {
         n = ReadRawRC(DivIrqReg);
         --polls;
-    } while (polls != 0 && !(n & 0x04));
+    } while (polls != 0 && !(n & 0x04) && !givenUp());
     out[0] = ReadRawRC(CRCResultRegL);
     out[1] = ReadRawRC(CRCResultRegM);
 }
 
 unsigned char CMfrc522::TagRequest(unsigned char req, unsigned char *type)
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     WriteRawRC(BitFramingReg, 0x07);
@@ -281,6 +368,7 @@ unsigned char CMfrc522::TagRequest(unsigned char req, unsigned char *type)
 
 unsigned char CMfrc522::TagAnticoll(unsigned char *uid)
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     ClearBitMask(Status2Reg, 0x08);
@@ -304,6 +392,7 @@ unsigned char CMfrc522::TagAnticoll(unsigned char *uid)
 
 unsigned char CMfrc522::TagSelect(unsigned char *uid)
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     buf[0] = PICC_ANTICOLL1;
@@ -321,6 +410,7 @@ unsigned char CMfrc522::TagSelect(unsigned char *uid)
 
 unsigned char CMfrc522::TagAuthState(unsigned char mode, unsigned char block, unsigned char *key, unsigned char *uid)
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     buf[0] = mode;
@@ -335,21 +425,29 @@ unsigned char CMfrc522::TagAuthState(unsigned char mode, unsigned char block, un
 
 unsigned char CMfrc522::TagRead(unsigned char block, unsigned char *out)
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     buf[0] = PICC_READ;
     buf[1] = block;
     CalulateCRC(buf, 2, &buf[2]);
     unsigned char status = TagComMF522(PCD_TRANSCEIVE, buf, 4, buf, &bits);
-    if (status == MI_OK && bits == 0x90) {
-        memcpy(out, buf, 16);
-        return MI_OK;
+    if (status != MI_OK || bits != 0x90)
+        return MI_ERR;
+    // The tag's CRC_A over its 16 bytes: a block garbled on the air must not
+    // pass as spool data (the chip checks it only when RxCRCEn is set, which
+    // this configuration leaves off).
+    if (crcA(buf, 16) != quint16(buf[16] | (buf[17] << 8))) {
+        printf("read of block %u: CRC error\n", unsigned(block));
+        return MI_ERR;
     }
-    return MI_ERR;
+    memcpy(out, buf, 16);
+    return MI_OK;
 }
 
 unsigned char CMfrc522::TagWrite(unsigned char block, unsigned char *data)
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     buf[0] = PICC_WRITE;
@@ -368,6 +466,7 @@ unsigned char CMfrc522::TagWrite(unsigned char block, unsigned char *data)
 
 char CMfrc522::TagHalt()
 {
+    Operation op(this);
     unsigned char buf[MAXRLEN] = {};
     unsigned int bits = 0;
     buf[0] = PICC_HALT;
@@ -378,6 +477,7 @@ char CMfrc522::TagHalt()
 
 int CMfrc522::IsFindCard(unsigned char req_code, unsigned char *type, unsigned char *uid)
 {
+    Operation op(this);
     if (!type || !uid || (req_code != 0x26 && req_code != 0x52))
         return -7;
     if (TagRequest(req_code, type) != MI_OK)
@@ -416,6 +516,7 @@ unsigned char CMfrc522::UsingAESDecrypt(unsigned char *in, unsigned char *out)
 
 int CMfrc522::ReadFromCard(unsigned char addr, unsigned char *pValue, int len)
 {
+    Operation op(this);
     if (!pValue)
         return -7;
     int remaining = len;
@@ -441,6 +542,7 @@ int CMfrc522::ReadFromCard(unsigned char addr, unsigned char *pValue, int len)
 
 int CMfrc522::WriteToCard(unsigned char addr, unsigned char *pData, int len)
 {
+    Operation op(this);
     if (!pData || len <= 0)
         return -7;
     int remaining = len;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <mutex>
 
 // Driver of the spool-tag reader chip, an NXP MFRC522 in its UART host mode
@@ -35,11 +36,21 @@ public:
 
     std::mutex &transactionMutex() { return m_transaction; }
 
+    // The holder of the transaction lock hands over its stop: while the flag
+    // is set every register access fails at once, and a wait for the chip's
+    // answer ends as soon as wakeFd becomes readable (it stays readable once
+    // the stop was asked for). nullptr / -1 take it back.
+    void setStopSignal(const std::atomic<bool> *stop, int wakeFd);
+
+    // CRC_A of ISO/IEC 14443-3 (preset 0x6363), low byte first in the frame.
+    static quint16 crcA(const unsigned char *data, int len);
+
     // The descriptor, or -2 when the device cannot be opened.
     int SetInterface(const char *uartName);
-    // SoftReset; 0.
+    // SoftReset, then the wait until the chip has left its power-down
+    // phase. 0; -9 when the chip did not come back.
     char TagReset();
-    // 0, or -2 at the first register write that fails.
+    // 0, or -2 at the first register access that goes unanswered.
     int TagConfig();
     // 0, or 249 for a null key.
     unsigned char SetUsingKeyA(unsigned char *keyA);
@@ -74,13 +85,36 @@ public:
     void CalulateCRC(unsigned char *in, unsigned char len, unsigned char *out);
 
     // Registers. WriteRawRC: 0, or -9 when the chip's echo is missing or wrong.
+    // Within one operation (a configuration, a search, a transfer) the first
+    // access that goes unanswered fails the rest of it at once, so a silent
+    // chip costs one reply window per operation, not one per access.
     unsigned char ReadRawRC(unsigned char reg);
     int WriteRawRC(unsigned char reg, unsigned char value);
     void SetBitMask(unsigned char reg, unsigned char mask);
     void ClearBitMask(unsigned char reg, unsigned char mask);
 
 private:
+    // Marks one operation; the outermost one starts with a clean failure state.
+    class Operation
+    {
+    public:
+        explicit Operation(CMfrc522 *chip) : m_chip(chip)
+        {
+            if (m_chip->m_opDepth++ == 0)
+                m_chip->m_failed = false;
+        }
+        ~Operation() { --m_chip->m_opDepth; }
+
+    private:
+        CMfrc522 *m_chip;
+    };
+
     CMfrc522();
+    bool stopped() const { return m_stop && m_stop->load(); }
+    bool givenUp() const { return stopped() || (m_opDepth > 0 && m_failed); }
+    // Up to len bytes once the UART is readable within ms; -1 on time-out or stop.
+    int receive(char *buf, int len, int ms);
+    void pauseMs(int ms);
     CMfrc522(const CMfrc522 &) = delete;
     CMfrc522 &operator=(const CMfrc522 &) = delete;
 
@@ -89,6 +123,10 @@ private:
     unsigned char m_keyA[6] = {};
     unsigned char m_uid[20] = {};
     std::mutex m_transaction;
+    const std::atomic<bool> *m_stop = nullptr;
+    int m_wakeFd = -1;
+    int m_opDepth = 0;
+    bool m_failed = false;     // an access of the running operation went unanswered
 
     static CMfrc522 *m_pIntance;
 };

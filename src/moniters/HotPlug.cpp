@@ -3,8 +3,12 @@
 #include "device/DeviceRoot.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 #include <cerrno>
@@ -14,36 +18,27 @@
 #include <linux/rtnetlink.h>
 #include <net/if.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-const int kBufSize = 4096;
-const unsigned kLowerUp = 0x10000;   // IFF_LOWER_UP: carrier present (linux/if.h clashes with net/if.h)
-
-struct MonitorSockets {
-    int eth = -1;
-    int usb = -1;
-};
-
-void closeSockets(void *arg)
-{
-    MonitorSockets *s = static_cast<MonitorSockets *>(arg);
-    if (s->eth >= 0)
-        ::close(s->eth);
-    if (s->usb >= 0)
-        ::close(s->usb);
-    s->eth = s->usb = -1;
-}
+const int kBufSize = 8192;                 // one datagram; the kernel sends at most a page per message
+// A burst (a hub with several sticks, a link bouncing) must fit while the
+// thread is busy emitting; the kernel caps this at its rmem_max.
+const int kSocketBuffer = 1024 * 1024;
+const unsigned kLowerUp = 0x10000;         // IFF_LOWER_UP: carrier present (linux/if.h clashes with net/if.h)
+const int kMountTries = 10;                // an added partition is looked for in /proc/mounts this often,
+const int kMountGapMs = 1000;              // this far apart; the system's automounter needs a moment
+const quint32 kResyncSeq = 0x51561;        // sequence number of our own eth0 query
 
 int openNetlink(int type, int protocol)
 {
-    const int fd = ::socket(AF_NETLINK, type | SOCK_CLOEXEC, protocol);
+    const int fd = ::socket(AF_NETLINK, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
     if (fd < 0)
         return -1;
-    int size = kBufSize;
+    int size = kSocketBuffer;
     setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
     struct sockaddr_nl addr;
     memset(&addr, 0, sizeof addr);
@@ -67,174 +62,429 @@ int openNetlink(int type, int protocol)
     return fd;
 }
 
-// The thread may be cancelled only while it waits here or in sleepMs: never
-// inside a log write or a signal emission, whose locks it would leave held.
-int cancellablePoll(struct pollfd *fds, int n, const sigset_t *mask)
+QString decodeMountField(const QString &field)
 {
-    int old;
-    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &old);
-    const int r = ::ppoll(fds, nfds_t(n), nullptr, mask);
-    const int e = errno;
-    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &old);
-    errno = e;
-    return r;
-}
-
-void sleepMs(int ms)
-{
-    int old;
-    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &old);
-    struct timespec t = {ms / 1000, long(ms % 1000) * 1000000L};
-    while (nanosleep(&t, &t) < 0 && errno == EINTR) {
-    }
-    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &old);
-}
-
-void readLinkMessages(HotPlug *hp, int fd)
-{
-    char buf[kBufSize];
-    const ssize_t len = ::recv(fd, buf, sizeof buf, 0);
-    if (len <= 0)
-        return;
-    int remaining = int(len);
-    for (struct nlmsghdr *nh = reinterpret_cast<struct nlmsghdr *>(buf); NLMSG_OK(nh, unsigned(remaining));
-         nh = NLMSG_NEXT(nh, remaining)) {
-        if (nh->nlmsg_type != RTM_NEWLINK)
-            continue;
-        if (nh->nlmsg_len < NLMSG_LENGTH(sizeof(struct ifinfomsg)))
-            continue;
-        const struct ifinfomsg *ifi = static_cast<const struct ifinfomsg *>(NLMSG_DATA(nh));
-        const dev_action_t action = (ifi->ifi_flags & kLowerUp) ? DEV_ADD : DEV_REMOVE;
-        qDebug("%u: %s", unsigned(ifi->ifi_index), action == DEV_ADD ? "up" : "down");
-        QString name;
-        bool hasMaster = false;
-        unsigned master = 0;
-        int attrLen = int(nh->nlmsg_len - NLMSG_LENGTH(sizeof(struct ifinfomsg)));
-        for (const struct rtattr *a = IFLA_RTA(ifi); RTA_OK(a, attrLen); a = RTA_NEXT(a, attrLen)) {
-            if (a->rta_type == IFLA_IFNAME) {
-                name = QString::fromLocal8Bit(static_cast<const char *>(RTA_DATA(a)),
-                                              int(strnlen(static_cast<const char *>(RTA_DATA(a)), RTA_PAYLOAD(a))));
-                qDebug("dd %s", name.toLocal8Bit().constData());
-            } else if (a->rta_type == IFLA_MASTER && RTA_PAYLOAD(a) >= sizeof(unsigned)) {
-                memcpy(&master, RTA_DATA(a), sizeof master);
-                hasMaster = true;
-                qDebug("dd [%u]", master);
+    if (!field.contains(QLatin1Char('\\')))
+        return field;
+    QString out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == QLatin1Char('\\') && i + 3 < field.size()) {
+            const QString digits = field.mid(i + 1, 3);
+            bool ok = digits.size() == 3;
+            for (const QChar c : digits)
+                ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('7');
+            if (ok) {
+                out.append(QChar(digits.toInt(nullptr, 8)));
+                i += 3;
+                continue;
             }
         }
-        qDebug() << "eth mointor at here" << name << " : " << ifi->ifi_index;
-        if (hasMaster)
-            emit hp->ethNotifyEvent(name, action);
-        if (name == QLatin1String("eth0"))
-            emit hp->ethNotifyEvent(name, action);
+        out.append(field.at(i));
     }
+    return out;
 }
 
-void readKernelEvent(HotPlug *hp, int fd)
+// The monitor thread's state: what it has reported, and the partitions whose
+// mount it is still looking for.
+class MonitorLoop
 {
-    char buf[kBufSize + 1];
-    const ssize_t len = ::recv(fd, buf, kBufSize, 0);
-    if (len < 0) {
-        qWarning("read from usbfd failed: %s\n", strerror(errno));
-        return;
+public:
+    MonitorLoop(HotPlug *hp, int wakeFd, const std::atomic<bool> &stop) : m_hp(hp), m_wakeFd(wakeFd), m_stop(stop) {}
+    ~MonitorLoop()
+    {
+        if (m_eth >= 0)
+            ::close(m_eth);
+        if (m_usb >= 0)
+            ::close(m_usb);
     }
-    buf[len] = '\0';
-    const QString msg = QString::fromLocal8Bit(buf);   // the first text: action@devpath
-    qDebug() << "hotplug msg : " << msg;
 
-    static const QRegularExpression disk(QStringLiteral("(add|remove)@.+/block/(sd[a-z]{1})$"));
-    static const QRegularExpression partition(QStringLiteral("(add|remove)@.+/block/sd[a-z]{1}/(sd[a-z]{1}[0-9]+)"));
+    void run();
 
-    QRegularExpressionMatch m = disk.match(msg);
-    if (m.hasMatch()) {
-        const dev_action_t action = m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE;
-        qDebug() << "usb plug in msg";
-        emit hp->sig_getUsbPlugMsg(action, m.captured(2));
-    }
-    m = partition.match(msg);
-    if (!m.hasMatch())
-        return;
-    const QString actionText = m.captured(1);
-    const dev_action_t action = actionText == QLatin1String("add") ? DEV_ADD : DEV_REMOVE;
-    const QString dev = m.captured(2);
-    qDebug() << "getMountPointAdd: " << actionText;
-    qDebug() << "getMountPointDev: " << dev;
-    // The system's automounter needs a moment: look for the mount for up to 10 s.
-    for (int i = 0; i < 10; ++i) {
-        sleepMs(DeviceRoot::scaledMs(1000));
-        QString mountPoint;
-        const bool found = HotPlug::getMountPoint(dev, mountPoint) == 1 && !mountPoint.isEmpty();
-        if (action == DEV_REMOVE || found) {
-            emit hp->usbNotifyEvent(dev, action, mountPoint);
-            break;
-        }
-    }
-}
+private:
+    struct Pending {
+        int triesLeft = kMountTries;
+        qint64 dueMs = 0;
+    };
 
-void *hotPlugMonitor(void *arg)
+    void readLink();
+    void readKernelEvent();
+    void partitionEvent(dev_action_t action, const QString &dev);
+    void diskEvent(dev_action_t action, const QString &disk);
+    void checkMounts();
+    int pollTimeout() const;
+    void reportEth(const HotPlug::LinkReport &r);
+    void resyncLink();
+    void scanBlockDevices(QSet<QString> *disks, QSet<QString> *partitions) const;
+    void resyncBlockDevices();
+
+    HotPlug *m_hp;
+    int m_wakeFd;
+    const std::atomic<bool> &m_stop;
+    int m_eth = -1;
+    int m_usb = -1;
+    QElapsedTimer m_clock;
+    QMap<QString, Pending> m_pending;     // added partitions not yet found mounted
+    QSet<QString> m_disks;                // sticks present
+    QSet<QString> m_partitions;           // partitions present
+    QSet<QString> m_reportedUp;           // partitions reported mounted
+    int m_eth0 = -1;                      // last eth0 carrier reported: -1 none yet, DEV_ADD, DEV_REMOVE
+};
+
+void MonitorLoop::run()
 {
-    HotPlug *hp = static_cast<HotPlug *>(arg);
-    MonitorSockets sockets;
-    void *result = nullptr;
-    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
-    pthread_cleanup_push(closeSockets, &sockets);
-    sockets.eth = openNetlink(SOCK_RAW, NETLINK_ROUTE);
-    if (sockets.eth < 0) {
+    m_clock.start();
+    m_eth = openNetlink(SOCK_RAW, NETLINK_ROUTE);
+    if (m_eth < 0) {
         qWarning("bind to eth fd failed: %s\n", strerror(errno));
-    } else {
-        sockets.usb = openNetlink(SOCK_DGRAM, NETLINK_KOBJECT_UEVENT);
-        if (sockets.usb < 0) {
-            qWarning("bind to usb fd failed: %s\n", strerror(errno));
-        } else {
-            sigset_t all;
-            sigfillset(&all);
-            for (;;) {
-                struct pollfd fds[2] = {{sockets.eth, POLLIN, 0}, {sockets.usb, POLLIN, 0}};
-                if (cancellablePoll(fds, 2, &all) < 0) {
-                    qWarning("poll error: %s\n", strerror(errno));
-                    continue;
-                }
-                if (fds[0].revents & POLLIN)
-                    readLinkMessages(hp, sockets.eth);
-                if (fds[1].revents & POLLIN)
-                    readKernelEvent(hp, sockets.usb);
+        return;
+    }
+    m_usb = openNetlink(SOCK_DGRAM, NETLINK_KOBJECT_UEVENT);
+    if (m_usb < 0) {
+        qWarning("bind to usb fd failed: %s\n", strerror(errno));
+        return;
+    }
+    // What is there already is known, not news: only later changes are reported.
+    scanBlockDevices(&m_disks, &m_partitions);
+    while (!m_stop) {
+        struct pollfd fds[3] = {{m_eth, POLLIN, 0}, {m_usb, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        const int r = ::poll(fds, 3, pollTimeout());
+        if (m_stop)
+            break;
+        if (r < 0) {
+            if (errno != EINTR) {
+                qWarning("poll error: %s\n", strerror(errno));
+                // Not a busy loop on a broken descriptor: the wake descriptor bounds the pause.
+                struct pollfd wake = {m_wakeFd, POLLIN, 0};
+                ::poll(&wake, 1, DeviceRoot::scaledMs(100));
             }
+            continue;
+        }
+        if (fds[0].revents & (POLLIN | POLLERR))
+            readLink();
+        if (fds[1].revents & (POLLIN | POLLERR))
+            readKernelEvent();
+        checkMounts();
+    }
+}
+
+int MonitorLoop::pollTimeout() const
+{
+    if (m_pending.isEmpty())
+        return -1;
+    qint64 first = -1;
+    for (const Pending &p : m_pending)
+        first = first < 0 ? p.dueMs : qMin(first, p.dueMs);
+    return int(qBound<qint64>(0, first - m_clock.elapsed(), 60000));
+}
+
+void MonitorLoop::readLink()
+{
+    // Drained in one go: a burst of link messages must not wait for another poll round each.
+    for (int i = 0; i < 64 && !m_stop; ++i) {
+        char buf[kBufSize];
+        struct sockaddr_nl from;
+        socklen_t fromLen = sizeof from;
+        memset(&from, 0, sizeof from);
+        const ssize_t len = ::recvfrom(m_eth, buf, sizeof buf, 0, reinterpret_cast<sockaddr *>(&from), &fromLen);
+        if (len < 0) {
+            if (errno == ENOBUFS) {
+                qWarning("link messages were lost: asking for the state of eth0");
+                resyncLink();
+                continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                qWarning("read from ethfd failed: %s\n", strerror(errno));
+            return;
+        }
+        // Only the kernel speaks for the links: anyone may send to a netlink port.
+        if (fromLen < sizeof from || from.nl_family != AF_NETLINK || from.nl_pid != 0) {
+            qWarning("link message from port %u ignored", unsigned(from.nl_pid));
+            continue;
+        }
+        for (const HotPlug::LinkReport &r : HotPlug::parseLinkMessages(buf, int(len)))
+            reportEth(r);
+    }
+}
+
+void MonitorLoop::reportEth(const HotPlug::LinkReport &r)
+{
+    const bool isEth0 = r.name == QLatin1String("eth0");
+    if (r.seq == kResyncSeq && isEth0) {
+        // Our own query after lost messages: only a change is news.
+        if (m_eth0 == int(r.action))
+            return;
+    }
+    if (isEth0)
+        m_eth0 = int(r.action);
+    emit m_hp->ethNotifyEvent(r.name, r.action);
+}
+
+void MonitorLoop::resyncLink()
+{
+    const unsigned index = if_nametoindex("eth0");
+    if (index == 0)
+        return;
+    struct {
+        struct nlmsghdr h;
+        struct ifinfomsg ifi;
+    } req;
+    memset(&req, 0, sizeof req);
+    req.h.nlmsg_len = sizeof req;
+    req.h.nlmsg_type = RTM_GETLINK;
+    req.h.nlmsg_flags = NLM_F_REQUEST;
+    req.h.nlmsg_seq = kResyncSeq;
+    req.ifi.ifi_family = AF_UNSPEC;
+    req.ifi.ifi_index = int(index);
+    struct sockaddr_nl kernel;
+    memset(&kernel, 0, sizeof kernel);
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(m_eth, &req, sizeof req, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) < 0)
+        qWarning("cannot ask for the state of eth0: %s", strerror(errno));
+}
+
+void MonitorLoop::readKernelEvent()
+{
+    for (int i = 0; i < 64 && !m_stop; ++i) {
+        char buf[kBufSize + 1];
+        const ssize_t len = ::recv(m_usb, buf, kBufSize, 0);
+        if (len < 0) {
+            if (errno == ENOBUFS) {
+                qWarning("device events were lost: looking at the block devices again");
+                resyncBlockDevices();
+                continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                qWarning("read from usbfd failed: %s\n", strerror(errno));
+            return;
+        }
+        buf[len] = '\0';
+        const QString msg = QString::fromLocal8Bit(buf);   // the first text: action@devpath
+        qDebug() << "hotplug msg : " << msg;
+
+        static const QRegularExpression disk(QStringLiteral("(add|remove)@.+/block/(sd[a-z]{1})$"));
+        static const QRegularExpression partition(
+            QStringLiteral("(add|remove)@.+/block/sd[a-z]{1}/(sd[a-z]{1}[0-9]+)"));
+
+        QRegularExpressionMatch m = disk.match(msg);
+        if (m.hasMatch()) {
+            qDebug() << "usb plug in msg";
+            diskEvent(m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE, m.captured(2));
+        }
+        m = partition.match(msg);
+        if (m.hasMatch()) {
+            qDebug() << "getMountPointAdd: " << m.captured(1);
+            qDebug() << "getMountPointDev: " << m.captured(2);
+            partitionEvent(m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE, m.captured(2));
         }
     }
-    pthread_cleanup_pop(1);
-    return result;
+}
+
+void MonitorLoop::diskEvent(dev_action_t action, const QString &disk)
+{
+    if (action == DEV_ADD)
+        m_disks.insert(disk);
+    else
+        m_disks.remove(disk);
+    emit m_hp->sig_getUsbPlugMsg(action, disk);
+}
+
+void MonitorLoop::partitionEvent(dev_action_t action, const QString &dev)
+{
+    if (action == DEV_ADD) {
+        m_partitions.insert(dev);
+        Pending p;
+        p.dueMs = m_clock.elapsed() + DeviceRoot::scaledMs(kMountGapMs);
+        m_pending.insert(dev, p);
+        return;
+    }
+    m_partitions.remove(dev);
+    // A partition gone before its mount was found was never reported up:
+    // its removal is still reported, and Monitor knows it never came up.
+    m_pending.remove(dev);
+    m_reportedUp.remove(dev);
+    emit m_hp->usbNotifyEvent(dev, DEV_REMOVE, QString());
+}
+
+void MonitorLoop::checkMounts()
+{
+    const qint64 now = m_clock.elapsed();
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->dueMs > now) {
+            ++it;
+            continue;
+        }
+        QString mountPoint;
+        const bool found = HotPlug::getMountPoint(it.key(), mountPoint) == 1 && !mountPoint.isEmpty();
+        if (found) {
+            const QString dev = it.key();
+            it = m_pending.erase(it);
+            m_reportedUp.insert(dev);
+            emit m_hp->usbNotifyEvent(dev, DEV_ADD, mountPoint);
+            continue;
+        }
+        if (--it->triesLeft <= 0) {
+            qDebug() << "partition" << it.key() << "was not mounted in time";
+            it = m_pending.erase(it);
+            continue;
+        }
+        it->dueMs = now + DeviceRoot::scaledMs(kMountGapMs);
+        ++it;
+    }
+}
+
+void MonitorLoop::scanBlockDevices(QSet<QString> *disks, QSet<QString> *partitions) const
+{
+    static const QRegularExpression diskName(QStringLiteral("^sd[a-z]$"));
+    const QDir blocks(DeviceRoot::path(QStringLiteral("/sys/block")));
+    for (const QString &d : blocks.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        if (!diskName.match(d).hasMatch())
+            continue;
+        disks->insert(d);
+        const QRegularExpression partName(QStringLiteral("^%1[0-9]+$").arg(d));
+        for (const QString &p : QDir(blocks.filePath(d)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
+            if (partName.match(p).hasMatch())
+                partitions->insert(p);
+    }
+}
+
+void MonitorLoop::resyncBlockDevices()
+{
+    QSet<QString> disks, partitions;
+    scanBlockDevices(&disks, &partitions);
+    // In the kernel's own order: partitions go before their disk, disks come before their partitions.
+    const QSet<QString> partitionsGone = QSet<QString>(m_partitions).subtract(partitions);
+    const QSet<QString> disksGone = QSet<QString>(m_disks).subtract(disks);
+    const QSet<QString> disksNew = QSet<QString>(disks).subtract(m_disks);
+    const QSet<QString> partitionsNew = QSet<QString>(partitions).subtract(m_partitions);
+    for (const QString &p : partitionsGone)
+        partitionEvent(DEV_REMOVE, p);
+    for (const QString &d : disksGone)
+        diskEvent(DEV_REMOVE, d);
+    for (const QString &d : disksNew)
+        diskEvent(DEV_ADD, d);
+    for (const QString &p : partitionsNew)
+        partitionEvent(DEV_ADD, p);
 }
 
 }  // namespace
 
+QList<HotPlug::LinkReport> HotPlug::parseLinkMessages(const char *buf, int len)
+{
+    QList<LinkReport> reports;
+    if (!buf)
+        return reports;
+    // The count stays signed: after a message whose aligned length overruns
+    // what is left it goes below zero, and the walk ends there.
+    int remaining = len;
+    const char *at = buf;
+    while (remaining >= int(sizeof(struct nlmsghdr))) {
+        struct nlmsghdr nh;
+        memcpy(&nh, at, sizeof nh);
+        if (nh.nlmsg_len < sizeof(struct nlmsghdr) || nh.nlmsg_len > unsigned(remaining))
+            break;
+        if (nh.nlmsg_type == RTM_NEWLINK && nh.nlmsg_len >= NLMSG_LENGTH(sizeof(struct ifinfomsg))) {
+            struct ifinfomsg ifi;
+            memcpy(&ifi, at + NLMSG_HDRLEN, sizeof ifi);
+            const dev_action_t action = (ifi.ifi_flags & kLowerUp) ? DEV_ADD : DEV_REMOVE;
+            qDebug("%u: %s", unsigned(ifi.ifi_index), action == DEV_ADD ? "up" : "down");
+            QString name;
+            bool hasMaster = false;
+            unsigned master = 0;
+            const int attrStart = int(NLMSG_LENGTH(sizeof(struct ifinfomsg)));
+            const int attrAt = int(NLMSG_ALIGN(attrStart));
+            int attrLen = int(nh.nlmsg_len) - attrAt;
+            const char *a = at + attrAt;
+            while (attrLen >= int(sizeof(struct rtattr))) {
+                struct rtattr rta;
+                memcpy(&rta, a, sizeof rta);
+                if (rta.rta_len < sizeof(struct rtattr) || int(rta.rta_len) > attrLen)
+                    break;
+                const char *data = a + RTA_LENGTH(0);
+                const int payload = int(rta.rta_len) - int(RTA_LENGTH(0));
+                if (rta.rta_type == IFLA_IFNAME) {
+                    name = QString::fromLocal8Bit(data, int(strnlen(data, size_t(payload))));
+                    qDebug("dd %s", name.toLocal8Bit().constData());
+                } else if (rta.rta_type == IFLA_MASTER && payload >= int(sizeof(unsigned))) {
+                    memcpy(&master, data, sizeof master);
+                    hasMaster = true;
+                    qDebug("dd [%u]", master);
+                }
+                const int step = int(RTA_ALIGN(rta.rta_len));
+                attrLen -= step;
+                a += step;
+            }
+            qDebug() << "eth mointor at here" << name << " : " << ifi.ifi_index;
+            if (hasMaster)
+                reports.append(LinkReport{name, action, nh.nlmsg_seq});
+            if (name == QLatin1String("eth0"))
+                reports.append(LinkReport{name, action, nh.nlmsg_seq});
+        }
+        const int step = int(NLMSG_ALIGN(nh.nlmsg_len));
+        remaining -= step;
+        at += step;
+    }
+    return reports;
+}
+
 HotPlug::HotPlug(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<dev_action_t>("dev_action_t");
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
 HotPlug::~HotPlug()
 {
     stop();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void *HotPlug::threadMain(void *arg)
+{
+    HotPlug *hp = static_cast<HotPlug *>(arg);
+    // Signals are for the program's own handlers and watchers, never for this thread.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    MonitorLoop loop(hp, hp->m_wakeFd, hp->m_stop);
+    loop.run();
+    return nullptr;
 }
 
 bool HotPlug::start()
 {
-    if (m_monitor != 0)
+    std::lock_guard<std::mutex> lock(m_lifecycle);
+    if (m_running)
         return true;
-    const int e = pthread_create(&m_monitor, nullptr, hotPlugMonitor, this);
+    if (m_stop || m_wakeFd < 0) {
+        qWarning("start hotplug thread failed: %s\n", m_stop ? "stopped" : "no wake descriptor");
+        return false;
+    }
+    const int e = pthread_create(&m_monitor, nullptr, threadMain, this);
     if (e != 0) {
         qWarning("start hotplug thread failed: %s\n", strerror(e));
         m_monitor = 0;
         return false;
     }
+    m_running = true;
     return true;
 }
 
 bool HotPlug::stop()
 {
-    if (m_monitor != 0) {
-        pthread_cancel(m_monitor);
+    m_stop = true;
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        // The counter stays non-zero (nobody reads it), so the poll can never miss the stop.
+        ssize_t ignored = ::write(m_wakeFd, &one, sizeof one);
+        (void)ignored;
+    }
+    std::lock_guard<std::mutex> lock(m_lifecycle);
+    if (m_running) {
         pthread_join(m_monitor, nullptr);
         m_monitor = 0;
+        m_running = false;
     }
     return true;
 }
@@ -250,8 +500,8 @@ int HotPlug::getMountPoint(const QString &dev, QString &mountPoint)
     QString line;
     while (in.readLineInto(&line)) {
         const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
-        if (fields.size() > 2 && fields[0] == device) {
-            mountPoint = fields[1];
+        if (fields.size() > 2 && decodeMountField(fields[0]) == device) {
+            mountPoint = decodeMountField(fields[1]);
             return 1;
         }
     }

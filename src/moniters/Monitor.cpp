@@ -29,6 +29,11 @@ Monitor::~Monitor()
     delete m_hotplug;
 }
 
+bool Monitor::stop()
+{
+    return m_hotplug->stop();
+}
+
 bool Monitor::start()
 {
     return m_hotplug->start();
@@ -45,12 +50,21 @@ void Monitor::ethNotifyEvent(QString dev, dev_action_t action)
 
 void Monitor::usbNotifyEvent(QString dev, dev_action_t action, QString mountDir)
 {
-    m_timer->stop();
-    m_usbAutoMount = true;
     if (action == DEV_REMOVE) {
+        // A partition that went before the system mounted it was never up:
+        // it says nothing about who mounted the stick, and nothing went down.
+        if (!m_partitionsUp.remove(dev)) {
+            qDebug() << __FILE__ << __FUNCTION__ << dev << " removed before it was mounted";
+            return;
+        }
+        m_timer->stop();
+        m_usbAutoMount = true;
         qDebug() << __FILE__ << __FUNCTION__ << dev << " removed";
         emit sig_usbDown();
     } else if (action == DEV_ADD) {
+        m_timer->stop();
+        m_usbAutoMount = true;
+        m_partitionsUp.insert(dev);
         qDebug() << __FILE__ << __FUNCTION__ << dev << " mount to " << mountDir;
         emit sig_usbUp(dev, mountDir);
     }

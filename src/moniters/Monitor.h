@@ -4,6 +4,7 @@
 #include "moniters/HotPlug.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QTimer;
@@ -20,6 +21,8 @@ public:
     ~Monitor() override;
 
     bool start();
+    // Ends the hot-plug thread (bounded; any thread; also done by the destructor).
+    bool stop();
 
 public slots:
     void ethNotifyEvent(QString dev, dev_action_t action);
@@ -40,6 +43,7 @@ private:
     bool m_usbAutoMount = false;   // the system mounted the stick: not ours to unmount
     QTimer *m_timer = nullptr;
     QString m_usbDev;
+    QSet<QString> m_partitionsUp;   // partitions reported mounted and not yet removed
 };
 
 #endif

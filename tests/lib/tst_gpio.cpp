@@ -68,6 +68,7 @@ void TestGpio::returnCodes_data()
 
     QTest::newRow("value 1") << "value" << 60u << "1" << QByteArray("0\n") << 0 << QByteArray("1\n") << -1;
     QTest::newRow("value 0") << "value" << 60u << "0" << QByteArray("1\n") << 0 << QByteArray("0\n") << -1;
+    QTest::newRow("value on an input line") << "value-in" << 60u << "1" << QByteArray("0\n") << -1 << QByteArray("0\n") << -1;
     QTest::newRow("value 2 refused") << "value" << 60u << "2" << QByteArray("0\n") << -22 << QByteArray("0\n") << -1;
     QTest::newRow("value not exported") << "value" << 99u << "1" << QByteArray() << -17 << QByteArray() << -1;
     QTest::newRow("direction out") << "direction" << 60u << "out" << QByteArray("in\n") << 0 << QByteArray("out") << -1;
@@ -96,13 +97,17 @@ void TestGpio::returnCodes()
 
     DeviceRootFixture fx;
     QVERIFY(fx.isValid());
-    const QString entry = fx.host(QStringLiteral("/sys/class/gpio/gpio%1/%2").arg(line).arg(op == "get" ? "value" : op));
+    const QString entry = fx.host(QStringLiteral("/sys/class/gpio/gpio%1/%2").arg(line).arg(op == "get" || op.startsWith("value") ? "value" : op));
     if (!before.isEmpty())
         writeAll(entry, before);
 
+    // A level is written only to an output, as the debug page makes line 60
+    // one first; "value-in" leaves the line an input (the kernel says EPERM).
+    if (op == "value" && line != 99)
+        writeAll(fx.host(QStringLiteral("/sys/class/gpio/gpio%1/direction").arg(line)), "out\n");
     int got = 0;
     unsigned value = 7;
-    if (op == "value")
+    if (op.startsWith("value"))
         got = gpio_set_value(line, arg.toUInt());
     else if (op == "direction")
         got = gpio_set_direction(line, arg.toStdString());
@@ -149,6 +154,7 @@ void TestGpio::readErrorLeavesValue()
     unsigned value = 5;
     QCOMPARE(gpio_get_value(22, &value), -EISDIR);
     QCOMPARE(value, 5u);
+    writeAll(fx.host("/sys/class/gpio/gpio22/direction"), "out\n");
     QCOMPARE(gpio_set_value(22, 1), -EISDIR);
     QCOMPARE(gpio_open(98, O_RDONLY), -ENOENT);
 }

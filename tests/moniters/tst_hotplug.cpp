@@ -4,13 +4,17 @@
 // are sent into the namespace's own uevent group, so nothing reaches this
 // machine's network or its device manager.
 #include "DeviceRootFixture.h"
+#include "device/DeviceRoot.h"
 
 #include "moniters/HotPlug.h"
 #include "moniters/Monitor.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
@@ -23,10 +27,14 @@
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -200,6 +208,68 @@ bool monitorListening()
     return false;
 }
 
+// A route message as the kernel builds it: header, interface header, then the
+// attributes given (type, payload).
+QByteArray linkMessage(quint16 type, unsigned flags, const QList<QPair<quint16, QByteArray>> &attrs,
+                       int claimedLength = -1)
+{
+    QByteArray body(int(sizeof(struct ifinfomsg)), '\0');
+    struct ifinfomsg *ifi = reinterpret_cast<struct ifinfomsg *>(body.data());
+    ifi->ifi_index = 2;
+    ifi->ifi_flags = flags;
+    for (const auto &a : attrs) {
+        struct rtattr rta;
+        rta.rta_type = a.first;
+        rta.rta_len = quint16(RTA_LENGTH(a.second.size()));
+        body.append(reinterpret_cast<const char *>(&rta), sizeof rta);
+        body.append(a.second);
+        body.append(QByteArray(int(RTA_ALIGN(rta.rta_len) - rta.rta_len), '\0'));
+    }
+    struct nlmsghdr h;
+    memset(&h, 0, sizeof h);
+    h.nlmsg_type = type;
+    h.nlmsg_len = quint32(claimedLength >= 0 ? claimedLength : int(NLMSG_LENGTH(body.size())));
+    return QByteArray(reinterpret_cast<const char *>(&h), sizeof h) + body;
+}
+
+// Bytes that end right at an unreadable page: a walk that reads one byte past
+// them crashes the test instead of reading stale memory.
+class GuardedBytes
+{
+public:
+    explicit GuardedBytes(const QByteArray &data)
+    {
+        const long page = sysconf(_SC_PAGESIZE);
+        m_size = size_t((data.size() / page + 2) * page);
+        m_map = static_cast<char *>(mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        char *guard = m_map + m_size - size_t(page);
+        mprotect(guard, size_t(page), PROT_NONE);
+        m_data = guard - data.size();
+        memcpy(m_data, data.constData(), size_t(data.size()));
+    }
+    ~GuardedBytes() { munmap(m_map, m_size); }
+    const char *data() const { return m_data; }
+
+private:
+    char *m_map = nullptr;
+    char *m_data = nullptr;
+    size_t m_size = 0;
+};
+
+// The port of this process's route socket that listens to link messages (the monitor's), 0 if none.
+quint32 monitorRoutePort()
+{
+    QFile f(QStringLiteral("/proc/self/net/netlink"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> col = line.simplified().split(' ');
+        if (col.size() > 3 && col[1] == "0" && col[2] != "0" && col[3].toUInt(nullptr, 16) == 1)
+            return col[2].toUInt();
+    }
+    return 0;
+}
+
 const QByteArray kStick = "/devices/platform/ocp/47400000.usb/musb-hdrc.1/usb1/1-1/1-1:1.0/host0/target0:0:0/0:0:0:0/block/sda";
 
 }  // namespace
@@ -218,6 +288,12 @@ private slots:
     void stickMountedBySystem();
     void failedMountReportsError();
     void otherEventsAreIgnored();
+    void linkWalkStaysInsideTheDatagram_data();
+    void linkWalkStaysInsideTheDatagram();
+    void partitionGoneBeforeItsMount();
+    void lostEventsAreRecovered();
+    void stopIsBoundedAtAnyMoment();
+    void forgedLinkMessagesAreIgnored();
 
 private:
     void requireNamespace();
@@ -250,7 +326,9 @@ void TestHotPlug::mountPointLookup()
     QVERIFY(mounts.open(QIODevice::WriteOnly));
     mounts.write("/dev/mmcblk0p3 /tmp/mnt/dev/mmcblk0p3 ext4 rw 0 0\n"
                  "/dev/sda1   /tmp/mnt/dev/sda1\tvfat rw,relatime 0 0\n"
-                 "/dev/sdb\n");
+                 "/dev/sdb\n"
+                 "/dev/sdc1 /tmp/mnt/NO\\040NAME vfat rw 0 0\n"
+                 "/dev/sd\\134d1 /tmp/mnt/tab\\011and\\012line vfat rw 0 0\n");
     mounts.close();
     QString point = QStringLiteral("unchanged");
     QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sda1"), point), 1);
@@ -259,6 +337,12 @@ void TestHotPlug::mountPointLookup()
     QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sdb"), point), 0);
     QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sda"), point), 0);
     QCOMPARE(point, QStringLiteral("unchanged"));
+    // The table escapes blanks and other separators in octal.
+    QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sdc1"), point), 1);
+    QCOMPARE(point, QStringLiteral("/tmp/mnt/NO NAME"));
+    QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sd\\d1"), point), 1);
+    QCOMPARE(point, QStringLiteral("/tmp/mnt/tab\tand\nline"));
+    point = QStringLiteral("unchanged");
     QFile::remove(mounts.fileName());
     QCOMPARE(HotPlug::getMountPoint(QStringLiteral("sda1"), point), 1);
     QCOMPARE(point, QStringLiteral("unchanged"));
@@ -386,6 +470,186 @@ void TestHotPlug::otherEventsAreIgnored()
     QTest::qWait(400);
     QCOMPARE(usbUp.count() + plugError.count() + errorRemove.count(), 0);
     QCOMPARE(m_root->recordedCommands(), QList<QStringList>());
+}
+
+void TestHotPlug::linkWalkStaysInsideTheDatagram_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<QStringList>("reports");   // name + " up"/" down", in order
+
+    const QByteArray eth0 = QByteArray("eth0", 5);
+    const QByteArray up = linkMessage(RTM_NEWLINK, 0x10000 | IFF_UP, {{IFLA_IFNAME, eth0}});
+    const QByteArray down = linkMessage(RTM_NEWLINK, IFF_UP, {{IFLA_IFNAME, eth0}});
+    QByteArray big = linkMessage(RTM_NEWADDR, 0, {}, 4000);
+    big.resize(4000);
+    QByteArray odd = linkMessage(RTM_NEWLINK, 0, {});
+    odd.append('\0');
+    reinterpret_cast<struct nlmsghdr *>(odd.data())->nlmsg_len = 33;
+
+    QTest::newRow("eth0 up then down") << up + down << QStringList({"eth0 up", "eth0 down"});
+    QTest::newRow("4000 bytes then an odd 33") << big + odd << QStringList();
+    QTest::newRow("odd length before eth0") << odd + QByteArray(3, '\0') + up << QStringList({"eth0 up"});
+    QTest::newRow("length past the end") << linkMessage(RTM_NEWLINK, 0x10000, {{IFLA_IFNAME, eth0}}, 400)
+                                         << QStringList();
+    QTest::newRow("length below a header") << linkMessage(RTM_NEWLINK, 0x10000, {{IFLA_IFNAME, eth0}}, 8) + up
+                                           << QStringList();
+    QTest::newRow("short tail after eth0") << up + QByteArray(10, '\x7f') << QStringList({"eth0 up"});
+    QByteArray longName = linkMessage(RTM_NEWLINK, 0x10000, {{IFLA_IFNAME, QByteArray("eth0eth0")}});
+    reinterpret_cast<struct rtattr *>(longName.data() + NLMSG_LENGTH(sizeof(struct ifinfomsg)))->rta_len = 200;
+    QTest::newRow("attribute past its message") << longName << QStringList();
+    QByteArray unterminated = linkMessage(RTM_NEWLINK, 0x10000, {{IFLA_IFNAME, QByteArray("eth0")}});
+    QTest::newRow("name without its end") << unterminated << QStringList({"eth0 up"});
+    QTest::newRow("with a master") << linkMessage(RTM_NEWLINK, 0, {{IFLA_IFNAME, QByteArray("wlan1", 6)},
+                                                                    {IFLA_MASTER, QByteArray(4, '\x03')}})
+                                   << QStringList({"wlan1 down"});
+    QTest::newRow("nothing") << QByteArray() << QStringList();
+}
+
+// A broken or hostile datagram is walked only as far as it goes.
+void TestHotPlug::linkWalkStaysInsideTheDatagram()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(QStringList, reports);
+    const GuardedBytes bytes(datagram);
+    QStringList got;
+    for (const HotPlug::LinkReport &r : HotPlug::parseLinkMessages(bytes.data(), datagram.size()))
+        got << r.name + (r.action == DEV_ADD ? " up" : " down");
+    QCOMPARE(got, reports);
+}
+
+// A partition that came and went before the system mounted it neither holds
+// the monitor up nor makes the stick look mounted by the system: the stick
+// this program mounted is unmounted when it is pulled.
+void TestHotPlug::partitionGoneBeforeItsMount()
+{
+    requireNamespace();
+    // The mount is looked for over 10 s: longer than this test's waits.
+    qputenv("QV61_TIME_SCALE", "1");
+    DeviceRoot::reload();
+    auto restoreScale = qScopeGuard([] {
+        qputenv("QV61_TIME_SCALE", "0.05");
+        DeviceRoot::reload();
+    });
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QSignalSpy usbUp(m_monitor.get(), &Monitor::sig_usbUp);
+    QSignalSpy usbDown(m_monitor.get(), &Monitor::sig_usbDown);
+    QVERIFY(sendUevent("add@" + kStick));
+    QVERIFY(sendUevent("add@" + kStick + "/sda1"));
+    QVERIFY(sendUevent("remove@" + kStick + "/sda1"));
+    QTRY_COMPARE_WITH_TIMEOUT(usbUp.count(), 1, 10000);    // the own mount after 3 s
+    QCOMPARE(usbUp.first().first().toString(), QStringLiteral("sda"));
+    QVERIFY(sendUevent("remove@" + kStick));
+    QTRY_COMPARE_WITH_TIMEOUT(usbDown.count(), 1, 5000);
+    QCOMPARE(m_root->recordedCommands().value(1),
+             (QStringList{QStringLiteral("umount"), QStringLiteral("/mnt/dev/sda")}));
+    QTest::qWait(200);
+    QCOMPARE(usbDown.count(), 1);
+}
+
+// Events the socket could not hold are not simply gone: the monitor looks at
+// the block devices again and reports what changed meanwhile.
+void TestHotPlug::lostEventsAreRecovered()
+{
+    requireNamespace();
+
+    // The monitor thread is held inside its first report while the burst comes.
+    QSemaphore held, release;
+    std::atomic<bool> holding{true};
+    HotPlug hotPlug;
+    connect(&hotPlug, &HotPlug::sig_getUsbPlugMsg, &hotPlug, [&](dev_action_t, QString) {
+        if (holding.exchange(false)) {
+            held.release();
+            release.acquire();
+        }
+    }, Qt::DirectConnection);
+    QSignalSpy disks(&hotPlug, &HotPlug::sig_getUsbPlugMsg);
+    QSignalSpy partitions(&hotPlug, &HotPlug::usbNotifyEvent);
+    QVERIFY(hotPlug.start());
+    QTRY_VERIFY(monitorListening());
+    auto unblock = qScopeGuard([&] { release.release(); });
+    QVERIFY(sendUevent("add@" + kStick));
+    QVERIFY(held.tryAcquire(1, 10000));
+    // A second stick comes while the monitor is busy.
+    QDir().mkpath(m_root->host(QStringLiteral("/sys/block/sdb/sdb1")));
+    QFile mounts(m_root->host(QStringLiteral("/proc/mounts")));
+    QVERIFY(mounts.open(QIODevice::Append));
+    mounts.write("/dev/sdb1 /tmp/mnt/dev/sdb1 vfat rw 0 0\n");
+    mounts.close();
+    // More than the socket can hold: the kernel drops the rest and says so.
+    const QByteArray other = "change@/devices/virtual/misc/" + QByteArray(200, 'x');
+    for (int i = 0; i < 20000; ++i)
+        sendUevent(other);
+    QVERIFY(sendUevent("add@" + kStick.left(kStick.size() - 1) + "b"));   // lost in the overflow
+    unblock.dismiss();
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(partitions.count() >= 1, 10000);
+    QCOMPARE(partitions.first(), (QVariantList{QStringLiteral("sdb1"), QVariant::fromValue(DEV_ADD),
+                                               QStringLiteral("/tmp/mnt/dev/sdb1")}));
+    // sda was heard; sdb was not, and the look at the devices found it. sda is
+    // not in the device tree, so it was reported gone.
+    QStringList reported;
+    for (const QVariantList &d : disks)
+        reported << (d.at(0).value<dev_action_t>() == DEV_ADD ? "add " : "remove ") + d.at(1).toString();
+    QVERIFY2(reported.contains("add sdb") && reported.first() == "add sda", qPrintable(reported.join(", ")));
+    QVERIFY(hotPlug.stop());
+}
+
+// A stop ends the thread within a bound whatever it is doing: waiting,
+// reading a burst, or looking for mounts of partitions; stops may come from
+// two threads at once, as the program's exit and its owner's destructor do.
+void TestHotPlug::stopIsBoundedAtAnyMoment()
+{
+    requireNamespace();
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 60; ++round) {
+        std::unique_ptr<HotPlug> hotPlug(new HotPlug);
+        QVERIFY(hotPlug->start());
+        if (round % 2 == 0)
+            QTRY_VERIFY(monitorListening());
+        for (int i = 0; i < int(random() % 20); ++i)
+            sendUevent("add@" + kStick + "/sda" + QByteArray::number(i + 1));
+        QThread::usleep(random() % 20000);
+        QElapsedTimer took;
+        took.start();
+        HotPlug *shared = hotPlug.get();
+        std::thread other([shared] { shared->stop(); });
+        if (round % 3 == 0)
+            hotPlug->stop();
+        other.join();
+        hotPlug.reset();
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(took.elapsed())));
+    }
+}
+
+// Any process may send to a netlink port; only the kernel's word on a link counts.
+void TestHotPlug::forgedLinkMessagesAreIgnored()
+{
+    requireNamespace();
+    m_monitor.reset(new Monitor);
+    QVERIFY(m_monitor->start());
+    QTRY_VERIFY(monitorListening());
+    QTRY_VERIFY(monitorRoutePort() != 0);
+    QSignalSpy up(m_monitor.get(), &Monitor::sig_eth0Up);
+    QSignalSpy down(m_monitor.get(), &Monitor::sig_eth0Down);
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    QVERIFY(fd >= 0);
+    struct sockaddr_nl to;
+    memset(&to, 0, sizeof to);
+    to.nl_family = AF_NETLINK;
+    to.nl_pid = monitorRoutePort();
+    const QByteArray eth0 = QByteArray("eth0", 5);
+    const QByteArray forged = linkMessage(RTM_NEWLINK, 0x10000 | IFF_UP, {{IFLA_IFNAME, eth0}})
+        + linkMessage(RTM_NEWLINK, IFF_UP, {{IFLA_IFNAME, eth0}});
+    const ssize_t sent = ::sendto(fd, forged.constData(), size_t(forged.size()), 0,
+                                  reinterpret_cast<sockaddr *>(&to), sizeof to);
+    const int sendError = errno;
+    ::close(fd);
+    if (sent < 0)
+        QSKIP(qPrintable(QStringLiteral("cannot send to the monitor's port here: %1").arg(strerror(sendError))));
+    QTest::qWait(500);
+    QCOMPARE(up.count() + down.count(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -31,7 +31,7 @@ struct Bench {
     bool connect()
     {
         return chip->SetInterface("/dev/ttyO2") > 1 && chip->TagReset() == 0 && chip->TagConfig() == 0
-            && gpio_set_value(69, 1) == 0;
+            && gpio_set_direction(69, "out") == 0 && gpio_set_value(69, 1) == 0;
     }
 
     // Writes a tag image with the station and puts it into the holder.
@@ -109,6 +109,10 @@ private slots:
     void silentChip();
     void wrongEcho();
     void simulatorNoticesInterleaving();
+    void resetIsWaitedOut();
+    void crcPresetFollowsModeReg_data();
+    void crcPresetFollowsModeReg();
+    void garbledReadIsRefused();
 };
 
 void TestMfrc522::findsAndReadsAPlacedTag()
@@ -281,12 +285,17 @@ void TestMfrc522::silentChip()
     QVERIFY(QFile::link(QString::fromLocal8Bit(name), root.host("/dev/ttyO2")));
     CMfrc522 *chip = CMfrc522::Instantialize();
     QVERIFY(chip->SetInterface("/dev/ttyO2") > 1);
-    // Every register access waits out its reply window, so this stays short.
+    // The first access that goes unanswered ends the configuration, and a
+    // search: one reply window each, not one per register access.
     int config = 0;
-    const QByteArray out = captureStdout([&] { config = chip->TagConfig(); });
+    QByteArray out = captureStdout([&] { config = chip->TagConfig(); });
     QCOMPARE(config, -2);
-    QVERIFY(out.contains("uart recv error"));
-    QVERIFY(out.contains("uart recv addr error"));
+    QCOMPARE(out.count("uart recv"), 1);
+    int found = 0;
+    unsigned char type[2] = {}, uid[4] = {};
+    out = captureStdout([&] { found = chip->IsFindCard(0x52, type, uid); });
+    QCOMPARE(found, -4);
+    QCOMPARE(out.count("uart recv"), 1);
     ::close(master);
     ::close(slave);
 }
@@ -347,6 +356,58 @@ void TestMfrc522::simulatorNoticesInterleaving()
     QVERIFY(!bench.sim.tagLog().join('\n').contains("INTERLEAVED: search"));
     bench.find();                                          // a second search while the tag is selected
     QVERIFY(bench.sim.tagLog().join('\n').contains("INTERLEAVED: search"));
+}
+
+// After SoftReset the chip hears nothing until its oscillator runs: nothing
+// may be sent meanwhile, or it is lost.
+void TestMfrc522::resetIsWaitedOut()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.connect());
+    const QStringList log = bench.sim.tagLog();
+    QCOMPARE(log.filter("SoftReset").size(), 1);
+    QVERIFY2(log.filter("chip resetting").isEmpty(), qPrintable(log.filter("chip resetting").join('\n')));
+}
+
+void TestMfrc522::crcPresetFollowsModeReg_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("result");
+    QTest::newRow("CRC_A preset") << 0x3D << 0;
+    QTest::newRow("preset of the reset value") << 0x3F << -6;   // the select frame's CRC is wrong: no answer
+}
+
+void TestMfrc522::crcPresetFollowsModeReg()
+{
+    QFETCH(int, mode);
+    QFETCH(int, result);
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.place());
+    QVERIFY(bench.connect());
+    QCOMPARE(bench.chip->WriteRawRC(0x11, quint8(mode)), 0);
+    QCOMPARE(bench.find(), result);
+}
+
+// A block answer whose CRC_A does not match is not spool data.
+void TestMfrc522::garbledReadIsRefused()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.place());
+    QVERIFY(bench.connect());
+    QCOMPARE(bench.find(), 0);
+    QFile garble(bench.root.host("/sim/tag/garble-reads"));
+    QVERIFY(garble.open(QIODevice::WriteOnly));
+    garble.close();
+    QByteArray buf(69, '\0');
+    int ret = 0;
+    const QByteArray out = captureStdout(
+        [&] { ret = bench.chip->ReadFromCard(4, reinterpret_cast<unsigned char *>(buf.data()), 69); });
+    QCOMPARE(ret, -2);
+    QVERIFY2(out.contains("CRC error"), out.constData());
+    QCOMPARE(buf, QByteArray(69, '\0'));
 }
 
 QTEST_GUILESS_MAIN(TestMfrc522)

@@ -2,11 +2,19 @@
 #include "CReadRfidInfo/CReadRfidInfo.h"
 #include "DeviceRootFixture.h"
 #include "RunningSim.h"
+#include "device/DeviceRoot.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
+
+#include <random>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -137,6 +145,10 @@ private slots:
     void failedWrites();
     void queuedWritesAreServedMerged();
     void readAndWriteTogetherNeverInterleave();
+    void lengthGoesOnlyToTheTagRead_data();
+    void lengthGoesOnlyToTheTagRead();
+    void stopIsBoundedAtAnyMoment();
+    void silentChipEndsTheSearch();
 };
 
 void TestReadRfidInfo::connectReportsTheChip()
@@ -146,9 +158,13 @@ void TestReadRfidInfo::connectReportsTheChip()
         QVERIFY(bench.ready());
         CReadRfidInfo reader;
         Results results(&reader);
+        QCOMPARE(readFile(bench.root.host("/sys/class/gpio/gpio69/direction")).trimmed(), QByteArray("in"));
         reader.slot_startConnectRFID();
         QTRY_COMPARE(results.connects, QList<bool>({true}));
         QVERIFY(bench.count("SoftReset") == 1);
+        // The power line was left an input by the board's start-up: made an output, off.
+        QCOMPARE(readFile(bench.root.host("/sys/class/gpio/gpio69/direction")).trimmed(), QByteArray("out"));
+        QCOMPARE(bench.power(), QByteArray("0"));
     }
     {
         DeviceRootFixture root({}, QStringLiteral("0.01"));     // no reader chip at all
@@ -282,6 +298,8 @@ void TestReadRfidInfo::tailWriteChangesOnlyItsBlock()
     CReadRfidInfo reader;
     Results results(&reader);
     reader.slot_startConnectRFID();
+    reader.slot_FindReadCard();                             // a length goes only to the tag read
+    QTRY_COMPARE(results.reads, QList<bool>({true}));
     rfid_Message_List record = rfid_Message_List::readerDefaults();
     record.remain_length = 999;
     record.filament_type = QStringLiteral("NYLON");         // not part of the tail: stays as it is
@@ -291,7 +309,7 @@ void TestReadRfidInfo::tailWriteChangesOnlyItsBlock()
     QCOMPARE(changedBlocks(before, readFile(bench.sim.tagFile())), QList<int>({10}));
 
     reader.slot_FindReadCard();
-    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    QTRY_COMPARE(results.reads, QList<bool>({true, true}));
     rfid_Message_List expected = sampleRecord();
     expected.remain_length = 999;
     expected.print_timer_mp = 1.0f;
@@ -304,7 +322,7 @@ void TestReadRfidInfo::failedWrites_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("length");
     QTest::newRow("no tag") << QStringList() << 4 << 69;
-    QTest::newRow("wrong Key A") << QStringList({"--key-a", "ffffffffffff"}) << 8 << 5;
+    QTest::newRow("wrong Key A") << QStringList({"--key-a", "ffffffffffff"}) << 4 << 69;
     QTest::newRow("unknown address") << QStringList({"--uid", "01020304"}) << 5 << 16;
     QTest::newRow("longer than the record") << QStringList({"--uid", "01020304"}) << 4 << 100;
     QTest::newRow("longer than the tail") << QStringList({"--uid", "01020304"}) << 8 << 16;
@@ -323,6 +341,8 @@ void TestReadRfidInfo::failedWrites()
     CReadRfidInfo reader;
     Results results(&reader);
     reader.slot_startConnectRFID();
+    reader.slot_FindReadCard();                             // the tag is the record's, so only the row's fault counts
+    QTRY_COMPARE_WITH_TIMEOUT(results.reads.size(), 1, WaitMs);
     rfid_Message_List record = sampleRecord();
     reader.setRfidMessage(&record);
     reader.slot_FindWriteCard(quint8(address), length);
@@ -341,17 +361,21 @@ void TestReadRfidInfo::queuedWritesAreServedMerged()
     CReadRfidInfo reader;
     Results results(&reader);
     reader.slot_startConnectRFID();
+    QVERIFY(bench.place({"--uid", "5a5a5a5a"}));
+    reader.slot_FindReadCard();                             // the spool whose length is written
+    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    QVERIFY(bench.sim.removeTag());
     rfid_Message_List record = rfid_Message_List::readerDefaults();
     reader.setRfidMessage(&record);
     reader.slot_FindWriteCard(8, 5);
-    // No tag yet: the writer is searching when the next requests arrive.
+    // No tag for now: the writer is searching when the next requests arrive.
     QTRY_VERIFY_WITH_TIMEOUT(bench.count("Transceive 52/7 -> no answer (no tag)") > 0, WaitMs);
     const rfid_Message_List wanted = sampleRecord();
     record = wanted;
     reader.setRfidMessage(&record);
     reader.slot_FindWriteCard(4, 69);
     reader.slot_FindWriteCard(8, 5);
-    QVERIFY(bench.place());
+    QVERIFY(bench.place({"--uid", "5a5a5a5a"}));           // the same spool back in the holder
     QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({true, true}), WaitMs);
     QVERIFY(!reader.isWritingRfid());
     QTest::qWait(1500);                                     // three writer rounds: nothing more to write
@@ -360,7 +384,7 @@ void TestReadRfidInfo::queuedWritesAreServedMerged()
     QCOMPARE(bench.count("block 10 written"), 2);           // after the first tail write
 
     reader.slot_FindReadCard();
-    QTRY_COMPARE(results.reads, QList<bool>({true}));
+    QTRY_COMPARE(results.reads, QList<bool>({true, true}));
     QVERIFY(reader.readInfo() == wanted);
 }
 
@@ -398,6 +422,128 @@ void TestReadRfidInfo::readAndWriteTogetherNeverInterleave()
     QVERIFY2(!log.join('\n').contains("INTERLEAVED"), qPrintable(log.filter("INTERLEAVED").join('\n')));
     QCOMPARE(bench.count("(selected)"), 2);                 // one transaction each
     QCOMPARE(bench.count("(halted)"), 2);
+}
+
+void TestReadRfidInfo::lengthGoesOnlyToTheTagRead_data()
+{
+    QTest::addColumn<QString>("readUid");    // the tag read first; empty: no read
+    QTest::addColumn<QString>("writeUid");   // the tag in the holder at the write
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("length to the tag read") << "11111111" << "11111111" << 8 << 5 << true;
+    QTest::newRow("length to a swapped tag") << "11111111" << "22222222" << 8 << 5 << false;
+    QTest::newRow("length before any read") << QString() << "22222222" << 8 << 5 << false;
+    QTest::newRow("record to a swapped tag") << "11111111" << "22222222" << 4 << 69 << true;
+    QTest::newRow("record with no read") << QString() << "22222222" << 4 << 69 << true;
+}
+
+// A write-back served seconds after its request must not give the spool now
+// in the holder the previous spool's length; a whole record may go anywhere.
+void TestReadRfidInfo::lengthGoesOnlyToTheTagRead()
+{
+    QFETCH(QString, readUid);
+    QFETCH(QString, writeUid);
+    QFETCH(int, address);
+    QFETCH(int, length);
+    QFETCH(bool, written);
+    Bench bench;
+    QVERIFY(bench.ready());
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    if (!readUid.isEmpty()) {
+        QVERIFY(bench.place({"--uid", readUid, "--set", "remain_length=4000"}));
+        reader.slot_FindReadCard();
+        QTRY_COMPARE(results.reads, QList<bool>({true}));
+    }
+    QVERIFY(bench.place({"--uid", writeUid, "--set", "remain_length=9000"}));
+    const QByteArray before = readFile(bench.sim.tagFile());
+    rfid_Message_List record = reader.readInfo();
+    record.remain_length = 3210;
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(quint8(address), length);
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({written}), WaitMs);
+    QCOMPARE(readFile(bench.sim.tagFile()) != before, written);
+    QCOMPARE(bench.power(), QByteArray("0"));
+    if (written && address == 4) {
+        // The tag written is now the record's: its length may follow.
+        reader.slot_FindWriteCard(8, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({true, true}), WaitMs);
+    }
+}
+
+// A stop ends a search, a transfer's wait or the writer's idle wait within a
+// bound, whatever the reader is doing when it comes, and from another thread.
+void TestReadRfidInfo::stopIsBoundedAtAnyMoment()
+{
+    Bench bench;
+    QVERIFY(bench.ready());
+    // Real waits: 1 s reply windows, 500 ms between attempts, 5 s writer rounds.
+    qputenv("QV61_TIME_SCALE", "1");
+    DeviceRoot::reload();
+    std::mt19937 random(1612);
+    for (int round = 0; round < 16; ++round) {
+        if (round % 4 == 1)
+            QVERIFY(bench.place({"--uid", "0a0b0c0d"}));
+        else if (round % 4 == 3)
+            QVERIFY(bench.sim.removeTag());
+        QThread thread;
+        CReadRfidInfo *reader = new CReadRfidInfo;
+        reader->moveToThread(&thread);
+        connect(&thread, &QThread::started, reader, &CReadRfidInfo::slot_startConnectRFID);
+        Results results(reader);
+        thread.start();
+        QTRY_COMPARE_WITH_TIMEOUT(results.connects, QList<bool>({true}), WaitMs);
+        rfid_Message_List record = sampleRecord();
+        reader->setRfidMessage(&record);
+        if (round % 2 == 0)
+            reader->slot_FindWriteCard(4, 69);
+        QMetaObject::invokeMethod(reader, "slot_FindReadCard", Qt::QueuedConnection);
+        QThread::msleep(random() % 1500);
+        QElapsedTimer took;
+        took.start();
+        std::thread stopper([reader] { reader->requestStop(); });
+        stopper.join();
+        thread.quit();
+        QVERIFY2(thread.wait(5000), qPrintable(QStringLiteral("round %1: worker still busy").arg(round)));
+        delete reader;                                       // joins the writer
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(took.elapsed())));
+        QCOMPARE(bench.power(), QByteArray("0"));
+    }
+    // The sim and the root outlive the rounds; the scale goes back with the root.
+}
+
+// A chip that does not answer is not searched with for 40 attempts of
+// reply windows: the search ends at the first configuration that goes
+// unanswered, having sent the chip one request.
+void TestReadRfidInfo::silentChipEndsTheSearch()
+{
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    QVERIFY(root.isValid());
+    int master = -1, slave = -1;
+    char name[128] = {};
+    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    auto closePty = qScopeGuard([&] {
+        ::close(master);
+        ::close(slave);
+    });
+    QVERIFY(QFile::link(QString::fromLocal8Bit(name), root.host("/dev/ttyO2")));
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    QTRY_COMPARE_WITH_TIMEOUT(results.connects, QList<bool>({false}), WaitMs);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    char buf[4096];
+    while (::read(master, buf, sizeof buf) > 0) {
+    }
+    reader.slot_FindReadCard();
+    QTRY_COMPARE_WITH_TIMEOUT(results.reads, QList<bool>({false}), WaitMs);
+    QByteArray sent;
+    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;)
+        sent.append(buf, int(n));
+    QCOMPARE(sent.toHex(), QByteArray("88"));          // the read of Status2Reg, unanswered
+    QCOMPARE(readFile(root.host("/sys/class/gpio/gpio69/value")).left(1), QByteArray("0"));
 }
 
 QTEST_GUILESS_MAIN(TestReadRfidInfo)

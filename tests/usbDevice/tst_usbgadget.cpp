@@ -94,6 +94,8 @@ private slots:
     void dataQueueTimesOut();
     void secondConfigurationKeepsOneSetOfThreads();
     void disconnectStopsThreadsAndKeepsQueuedBytes();
+    void reconnectAtAnotherSpeed_data();
+    void reconnectAtAnotherSpeed();
 
 private:
     std::unique_ptr<DeviceRootFixture> m_root;
@@ -282,6 +284,38 @@ void TestUsbGadget::disconnectStopsThreadsAndKeepsQueuedBytes()
     m_sim->usbHost({"data " + file.fileName()}, &code);
     QCOMPARE(code, 0);
     QCOMPARE(readData(*m_usb, bytes.size()), bytes);
+}
+
+void TestUsbGadget::reconnectAtAnotherSpeed_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("high, then full") << "high" << "full";
+    QTest::newRow("full, then high") << "full" << "high";
+}
+
+// A blocked endpoint read is not ended by the cable going (only the event
+// says so), and the endpoints of the next connection are set up for its own
+// speed: the file data of both connections arrives whole.
+void TestUsbGadget::reconnectAtAnotherSpeed()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const int idle = threadCount();
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QByteArray bytes(3000, 'x');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 13);
+    file.write(bytes);
+    file.flush();
+    int code = -1;
+    const QByteArray out = m_sim->usbHost({"detach", "attach " + first, "data " + file.fileName(), "detach",
+                                        "attach " + second, "data " + file.fileName()},
+                                       &code);
+    QVERIFY2(code == 0, out.constData());
+    QCOMPARE(readData(*m_usb, 2 * bytes.size()), bytes + bytes);
+    QVERIFY(waitForThreads(idle));
 }
 
 QTEST_GUILESS_MAIN(TestUsbGadget)
