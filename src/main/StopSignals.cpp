@@ -94,7 +94,12 @@ bool install(int boundMs)
 void onStop(std::function<void()> hook)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    g_hooks.push_back(std::move(hook));
+    // The signal is noted before the watcher runs the hooks: one that comes
+    // after that point runs here, so none is missed.
+    if (g_signal != 0)
+        hook();
+    else
+        g_hooks.push_back(std::move(hook));
 }
 
 void clearHooks()

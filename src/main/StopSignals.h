@@ -15,8 +15,9 @@ namespace StopSignals {
 // stop may take from the signal on.
 bool install(int boundMs);
 
-// Called on the watcher thread when a stop comes: must be thread-safe and
-// must not block (set a flag, wake a wait).
+// Called on the watcher thread when a stop comes (at once, on the caller's
+// thread, when the stop has already come): must be thread-safe and must not
+// block (set a flag, wake a wait).
 void onStop(std::function<void()> hook);
 // Before the objects the hooks call go away.
 void clearHooks();

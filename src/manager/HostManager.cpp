@@ -15,6 +15,7 @@
 #include "device/DeviceRoot.h"
 #include "keyboard/Keyboard.h"
 #include "localDevice/WebServer.h"
+#include "main/StopSignals.h"
 #include "mainStatus/mainStatus.h"
 #include "manager/BuildManager.h"
 #include "moniters/Monitor.h"
@@ -97,6 +98,13 @@ ViewBase *makePanelView(QGraphicsScene *scene)
 HostManager::HostManager() : QWidget(nullptr)
 {
     qDebug() << __FILE__ << __FUNCTION__ << "start";
+    // A stop signal during the build (the start-up homing runs on this
+    // thread) reaches the controller link as soon as there is one.
+    StopSignals::onStop([this] {
+        m_stopRequested = true;
+        if (SerialObject *link = m_linkForStop.load())
+            link->requestStop();
+    });
     m_languageManager = PickSettingsConf().languageFirmware();
     m_initUsbDev = QStringLiteral("sda");
 
@@ -159,6 +167,8 @@ HostManager::HostManager() : QWidget(nullptr)
 
 HostManager::~HostManager()
 {
+    // No stop hook may run on what is taken apart below.
+    StopSignals::clearHooks();
     stopHeartBeat();
     requestStop();
     // Every worker thread gets a bound. One that does not end is left
@@ -231,6 +241,9 @@ void HostManager::requestStop()
     // The USB interpreter's loop holds its thread until told to end.
     if (m_usbDeviceMoniter)
         m_usbDeviceMoniter->stop();
+    // A tag search or a chip reply window, and the tag writer's wait.
+    if (m_readRfidInfo)
+        m_readRfidInfo->requestStop();
 }
 
 // ---- start-up housekeeping
@@ -342,6 +355,9 @@ void HostManager::buildManagerInit()
 void HostManager::serialCtlInit()
 {
     m_serialObj = m_buildingView->serialObj();
+    m_linkForStop = m_serialObj;
+    if (m_stopRequested)
+        m_serialObj->requestStop();
     pickSerialNumber();
     m_serialObj->hostHandleStartUp();
 }

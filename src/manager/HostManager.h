@@ -63,6 +63,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
+
 class BuildManager;
 class CReadRfidInfo;
 class ChatDaemon;
@@ -470,6 +472,10 @@ private:
     QGraphicsScene *m_scene_pix = nullptr;
     BuildManager *m_buildingView = nullptr;
     SerialObject *m_serialObj = nullptr;
+    // The stop signal's watcher reaches the link through these while the
+    // controller is still being built.
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<SerialObject *> m_linkForStop{nullptr};
     DoShellCmds *m_doCmds = nullptr;
     QThread *m_threadDoCmds = nullptr;
     SSIDMonitor *m_SSIDMonitor = nullptr;

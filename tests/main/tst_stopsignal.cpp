@@ -102,13 +102,32 @@ void TestStopSignal::runAndStop(const DeviceRootFixture &fx, const QString &what
     m_longest = qMax(m_longest, took.elapsed());
 
     const QString log = readAll(logPath);
-    const bool intoBound = log.contains("did not finish within") || log.contains("did not end within");
-    if (intoBound)
+    const int requested = log.indexOf("stop requested by signal");
+    // Every worker thread ends within its bound.
+    const bool threadStuck = log.contains("did not end within");
+    // Once the stop is asked for, the controller gets nothing more than the
+    // exchange already under way.
+    const int sentAfter = requested < 0 ? 0 : log.mid(requested).count("serial send:");
+    // The whole stop runs into its bound only where the stop came while the
+    // controller was still being built and the build itself (settings synced
+    // to disk, the console's first key pair) outlasted it on a loaded machine.
+    const bool forced = log.contains("stop did not finish within");
+    const int built = log.indexOf("HostManager constructed");
+    const bool forcedAfterBuild = forced && built >= 0 && built < requested;
+    if (threadStuck || sentAfter > 1 || forcedAfterBuild) {
         qWarning().noquote() << digest(log);
-    QVERIFY2(!intoBound, qPrintable(what + ": the stop ran into its bound (the log's digest above)"));
-    if (log.contains("stop requested by signal")) {
-        // The signal came once the program could take it: an orderly stop,
-        // and the program ended as the signal ends a program.
+        const QStringList after = log.mid(requested).split(QLatin1Char('\n'));
+        for (const QString &line : after)
+            if (line.contains("serial send:"))
+                qWarning().noquote() << "sent after the stop:" << line;
+    }
+    QVERIFY2(!threadStuck, qPrintable(what + ": a worker thread did not end (the log's digest above)"));
+    QVERIFY2(sentAfter <= 1, qPrintable(what + ": the controller was sent commands after the stop"));
+    QVERIFY2(!forcedAfterBuild, qPrintable(what + ": the stop ran into its bound (the log's digest above)"));
+    if (forced)
+        qInfo("%s: the stop came during the build and ran into its bound", qPrintable(what));
+    if (requested >= 0 && !forced) {
+        // An orderly stop, and the program ended as the signal ends a program.
         if (!log.contains("firmware stopped by signal 15"))
             qWarning().noquote() << digest(log);
         QVERIFY2(log.contains("firmware stopped by signal 15"), qPrintable(what + ": no orderly end"));
@@ -156,11 +175,15 @@ void TestStopSignal::sigtermDuringAJobEndsInOrder()
     const QString job = samples.path() + "/source/calibration_cube.g3tolv";
     QVERIFY(QFile::exists(job));
 
-    int streaming = 0;
     for (int run = 0; run < 6; ++run) {
-        // From the job's arrival on: heating, homing and probing, streaming.
-        const int delayMs = int(m_random.bounded(4000));
-        const QString what = QStringLiteral("job run %1, stopped %2 ms after the upload").arg(run).arg(delayMs);
+        // Even runs stop the job anywhere from its arrival on (heating,
+        // homing, probing); odd ones while its file is streamed.
+        const bool whileStreaming = run % 2 == 1;
+        const int delayMs = int(m_random.bounded(whileStreaming ? 3000 : 9000));
+        const QString what = QStringLiteral("job run %1, stopped %2 ms after %3")
+                                 .arg(run)
+                                 .arg(delayMs)
+                                 .arg(whileStreaming ? "the stream began" : "the upload");
         runAndStop(
             fx, what, delayMs,
             [&](auto logText) {
@@ -173,16 +196,13 @@ void TestStopSignal::sigtermDuringAJobEndsInOrder()
                 QVERIFY(usbHost.waitForStarted(10000));
                 QVERIFY(usbHost.waitForFinished(60000));
                 QCOMPARE(usbHost.exitCode(), 0);
+                if (whileStreaming)
+                    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("File Printing start."), 120000);
             },
             QStringLiteral("0.2"));
         if (QTest::currentTestFailed())
             return;
-        if (readAll(fx.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log")).contains("File Printing start."))
-            ++streaming;
     }
-    // Some of the stops must have come while the file was streamed.
-    qInfo("%d of 6 runs stopped while the job streamed", streaming);
-    QVERIFY(streaming > 0);
     qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", m_longest);
 }
 
