@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -379,7 +380,9 @@ void GadgetSim::handleEndpoint(Conn *c, const Request &r)
     }
     switch (r.op) {
     case 'W':
-        if (!c->configured) {
+        if (!c->configured && QFileInfo::exists(QFileInfo(m_hostPath).path() + QStringLiteral("/gadget-hold-config"))) {
+            c->pending << r;                 // a slow controller: the set-up is still under way
+        } else if (!c->configured) {
             reply(c, r.seq, configureEndpoint(c, r.payload));
         } else if (!(c->address & USB_DIR_IN)) {
             reply(c, r.seq, -EINVAL);

@@ -24,7 +24,9 @@ class QSocketNotifier;
 // with the descriptor of that speed; an endpoint file open twice answers
 // EBUSY to the second user; the descriptor block of endpoint 0 is checked as
 // the kernel checks it (one valid configuration, full speed and optionally
-// high speed, then the device descriptor). Host data for an endpoint set up
+// high speed, then the device descriptor). While ROOT/sim/gadget-hold-config
+// exists, an endpoint's set-up is never answered (a controller that takes its
+// time), so a test can end a connection while the program is in it. Host data for an endpoint set up
 // during an earlier connection at another speed fails on the bus (EPROTO).
 //
 // The host side: a socket at ROOT/sim/usbhost where a host computer (see

@@ -358,13 +358,22 @@ struct UsbDeviceThreads {
 
     static bool running(UsbDevice *dev, pthread_t t) { return !pthread_equal(t, dev->m_ep0); }
 
-    // Opens an endpoint file and writes its descriptors: tag 1, full speed, high speed.
-    static int endpoint_config(UsbDevice *dev, const std::string &name, int index)
+    // Opens an endpoint file into *slot and writes its descriptors: tag 1,
+    // full speed, high speed. The file is in *slot from the moment it is
+    // open, so a thread cancelled while the descriptors are written leaves it
+    // to stop_io to close: left open, the kernel would refuse the next
+    // connection's open of it (EBUSY) and the port would stay dead.
+    static int endpoint_config(UsbDevice *dev, const std::string &name, int index, int *slot)
     {
         const std::string path = dev->m_dir + "/" + name;
+        int old;
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &old);
         const int fd = GadgetFs::open(path.c_str());
+        const int openError = errno;
+        *slot = fd;
+        pthread_setcancelstate(old, nullptr);
         if (fd < 0) {
-            const int e = errno;
+            const int e = openError;
             fprintf(stderr, "s open %s error %d (%s)\n", name.c_str(), e, strerror(e));
             return -e;
         }
@@ -377,12 +386,12 @@ struct UsbDeviceThreads {
         if (status < 0) {
             const int e = errno;
             fprintf(stderr, "config %s error %d (%s)\n", name.c_str(), e, strerror(e));
-            GadgetFs::close(fd);
+            close_endpoint(slot);
             return -e;
         }
         if (status != ssize_t(sizeof buf)) {
             fprintf(stderr, "config %s error %d (%s)\n", name.c_str(), EIO, strerror(EIO));
-            GadgetFs::close(fd);
+            close_endpoint(slot);
             return -EIO;
         }
         return fd;
@@ -420,12 +429,8 @@ struct UsbDeviceThreads {
     static void *source_thread(void *param)
     {
         UsbDevice *dev = static_cast<UsbDevice *>(param);
-        if (dev->m_source_fd < 0) {
-            const int fd = endpoint_config(dev, dev->m_epInName, EP_SOURCE);
-            if (fd < 0)
-                return nullptr;
-            dev->m_source_fd = fd;
-        }
+        if (dev->m_source_fd < 0 && endpoint_config(dev, dev->m_epInName, EP_SOURCE, &dev->m_source_fd) < 0)
+            return nullptr;
         char buf[kBufSize];
         ssize_t status = 0;
         int err = 0;
@@ -455,12 +460,8 @@ struct UsbDeviceThreads {
                                      io_queue_t *q, pthread_mutex_t *mutex, sem_t *sem, arrival_log_t *log,
                                      bool stampBeforeRead)
     {
-        if (*fd < 0) {
-            const int opened = endpoint_config(dev, name, index);
-            if (opened < 0)
-                return nullptr;
-            *fd = opened;
-        }
+        if (*fd < 0 && endpoint_config(dev, name, index, fd) < 0)
+            return nullptr;
         char buf[kBufSize];
         ssize_t status = 0;
         int err = 0;

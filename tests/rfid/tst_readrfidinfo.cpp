@@ -494,7 +494,15 @@ void TestReadRfidInfo::stopIsBoundedAtAnyMoment()
         connect(&thread, &QThread::started, reader, &CReadRfidInfo::slot_startConnectRFID);
         Results results(reader);
         thread.start();
-        QTRY_COMPARE_WITH_TIMEOUT(results.connects, QList<bool>({true}), WaitMs);
+        auto cleanUp = qScopeGuard([&] {
+            reader->requestStop();
+            thread.quit();
+            thread.wait();
+            delete reader;
+        });
+        // A connect refused on a loaded machine (an answer later than its
+        // window) still leaves reads to stop; only the bound matters here.
+        QTRY_VERIFY_WITH_TIMEOUT(!results.connects.isEmpty(), WaitMs);
         rfid_Message_List record = sampleRecord();
         reader->setRfidMessage(&record);
         if (round % 2 == 0)
@@ -507,6 +515,7 @@ void TestReadRfidInfo::stopIsBoundedAtAnyMoment()
         stopper.join();
         thread.quit();
         QVERIFY2(thread.wait(5000), qPrintable(QStringLiteral("round %1: worker still busy").arg(round)));
+        cleanUp.dismiss();
         delete reader;                                       // joins the writer
         QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(took.elapsed())));
         QCOMPARE(bench.power(), QByteArray("0"));

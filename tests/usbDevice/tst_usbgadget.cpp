@@ -96,6 +96,7 @@ private slots:
     void disconnectStopsThreadsAndKeepsQueuedBytes();
     void reconnectAtAnotherSpeed_data();
     void reconnectAtAnotherSpeed();
+    void setUpCutShortLeavesNoFileOpen();
 
 private:
     std::unique_ptr<DeviceRootFixture> m_root;
@@ -316,6 +317,31 @@ void TestUsbGadget::reconnectAtAnotherSpeed()
     QVERIFY2(code == 0, out.constData());
     QCOMPARE(readData(*m_usb, 2 * bytes.size()), bytes + bytes);
     QVERIFY(waitForThreads(idle));
+}
+
+// The cable goes while the endpoints are still being set up: the files
+// opened for it are closed with the threads, so the next connection can open
+// them again (the kernel refuses a second open) and carries its data.
+void TestUsbGadget::setUpCutShortLeavesNoFileOpen()
+{
+    const int idle = threadCount();
+    QFile hold(m_root->host(QStringLiteral("/sim/gadget-hold-config")));
+    QVERIFY(hold.open(QIODevice::WriteOnly));
+    hold.close();
+    int code = -1;
+    m_sim->usbHost({QStringLiteral("control 00 09 0001 0000 00"), QStringLiteral("sleep 300")}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(waitForThreads(idle), qPrintable(QString::number(threadCount() - idle)));
+    QVERIFY(hold.remove());
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const QByteArray bytes(700, 'q');
+    file.write(bytes);
+    file.flush();
+    const QByteArray out = m_sim->usbHost({"data " + file.fileName()}, &code);
+    QVERIFY2(code == 0, out.constData());
+    QCOMPARE(readData(*m_usb, bytes.size()), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestUsbGadget)
