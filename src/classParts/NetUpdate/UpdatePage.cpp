@@ -63,8 +63,11 @@ UpdatePage::UpdatePage()
     m_scene->addWidget(m_label)->setPos(135, 360);
 
     m_updateRestart = new WarnSticksTip(One_Button, Icon_Tip, Accept);
-    if (ZButtonBase *body = m_updateRestart->backGround())
+    if (ZButtonBase *body = m_updateRestart->backGround()) {
         body->yValueAdjust(-0.6);
+        // The restart line runs wider than the panel in some languages.
+        body->setShrinkToFit(true);
+    }
     if (ZButtonBase *button = m_updateRestart->aButton())
         button->setFontSize(24);
     m_updateRestart->setButton(g_TipTextManager[TIP_RESTART]);
