@@ -11,11 +11,13 @@
 //                                                      a host PC on the USB device port
 //   qv61-sim tag-write FILE [options]                  prepare a spool tag image (see SpoolTagWriter.h)
 //   qv61-sim tag-place DIR FILE | tag-remove DIR       put a tag into the reader's holder, take it out
+//   qv61-sim update-store DIR FOLDER [--port N]        the firmware update store, serving FOLDER over HTTPS
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
 #include "GadgetSim.h"
 #include "GpioSim.h"
 #include "ScannerSim.h"
+#include "UpdateStoreSim.h"
 #include "UsbHost.h"
 #include "SpoolTagWriter.h"
 #include "TagReaderSim.h"
@@ -53,7 +55,8 @@ int usage()
                            "  qv61-sim tag-write FILE [--set field=value]... [--patch OFFSET=HEX]...\n"
                            "                     [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]\n"
                            "  qv61-sim tag-place DIR FILE\n"
-                           "  qv61-sim tag-remove DIR\n";
+                           "  qv61-sim tag-remove DIR\n"
+                           "  qv61-sim update-store DIR FOLDER [--port N]\n";
     return 2;
 }
 
@@ -284,5 +287,7 @@ int main(int argc, char *argv[])
         return TagReaderSim::placeCommand(args);
     if (command == QLatin1String("tag-remove"))
         return TagReaderSim::removeCommand(args);
+    if (command == QLatin1String("update-store"))
+        return UpdateStoreSim::command(args);
     return usage();
 }

@@ -48,6 +48,8 @@ protected:
             qint64 cutAt = -1;
             const QByteArray response = owner->respond(buffer->left(end), &cutAt);
             buffer->clear();
+            if (cutAt == HttpsTestServer::kHold)
+                return;
             socket->write(cutAt >= 0 ? response.left(int(cutAt)) : response);
             socket->flush();
             socket->disconnectFromHost();
@@ -144,6 +146,18 @@ void HttpsTestServer::setStall(bool stall)
     m_stall = stall;
 }
 
+void HttpsTestServer::setStallPath(const QByteArray &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_stallPaths << path;
+}
+
+void HttpsTestServer::setNoLength(bool noLength)
+{
+    QMutexLocker lock(&m_mutex);
+    m_noLength = noLength;
+}
+
 bool HttpsTestServer::stalls() const
 {
     QMutexLocker lock(&m_mutex);
@@ -182,6 +196,10 @@ QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
             req.range = line.mid(colon + 1).trimmed();
     }
     m_requests << req;
+    if (m_stallPaths.contains(req.path)) {
+        *cutAt = kHold;
+        return QByteArray();
+    }
 
     auto reply = [](int status, const QByteArray &reason, const QByteArray &extra, const QByteArray &body) {
         return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\nContent-Length: "
@@ -214,6 +232,9 @@ QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
                              + "/" + QByteArray::number(body.size()) + "\r\n",
                          part);
         headerSize = response.size() - part.size();
+    } else if (m_noLength) {
+        response = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body;
+        headerSize = response.size() - body.size();
     } else {
         response = reply(200, "OK", "Content-Type: application/octet-stream\r\n", body);
         headerSize = response.size() - body.size();

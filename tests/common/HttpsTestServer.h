@@ -41,12 +41,19 @@ public:
     void cutAfter(qint64 bytes, int times);
     // Takes requests but never answers them.
     void setStall(bool stall);
+    // Takes requests for this path only and never answers them.
+    void setStallPath(const QByteArray &path);
+    // Answers 200 without a Content-Length; the end of the body is the
+    // connection's close.
+    void setNoLength(bool noLength);
     bool stalls() const;
 
     QList<Request> requests() const;
     int handshakeFailures() const;
 
-    // Used by the connection handlers on the server thread.
+    // Used by the connection handlers on the server thread; *cutAt becomes
+    // kHold when the request is to get no answer.
+    static constexpr qint64 kHold = -2;
     QByteArray respond(const QByteArray &head, qint64 *cutAt);
     void noteHandshakeFailure();
     QByteArray certPem() const { return m_certPem; }
@@ -68,6 +75,8 @@ private:
     QList<Request> m_requests;
     int m_handshakeFailures = 0;
     bool m_stall = false;
+    QList<QByteArray> m_stallPaths;
+    bool m_noLength = false;
     QMutex m_readyMutex;
     bool m_ready = false;
     bool m_listenOk = false;

@@ -1,6 +1,9 @@
 // The home page on its own: its layout, the choice of its two keys, the
 // update prompt, the Polar Cloud error box and its DHCP worker.
 #include "DeviceRootFixture.h"
+#include "HttpsTestServer.h"
+#include "JobFileFactory.h"
+#include "TestCa.h"
 #include "device/DeviceRoot.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -10,7 +13,10 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classParts/HomePage/HomePage.h"
 
+#include <QCryptographicHash>
 #include <QGraphicsScene>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,8 +24,10 @@
 namespace {
 
 QStringList g_messages;
+QMutex g_messagesMutex;   // the update check logs from its own thread
 void collect(QtMsgType, const QMessageLogContext &, const QString &msg)
 {
+    QMutexLocker lock(&g_messagesMutex);
     g_messages << msg;
 }
 
@@ -58,6 +66,7 @@ private slots:
     void hotKeyChoice();
     void updatePrompt_data();
     void updatePrompt();
+    void storeCheckOffersUpdate();
     void polarErrorBox();
     void ethernetRunsDhcpThroughWorker();
     void ethernetConnectedOnlyAfterGoodDhcp_data();
@@ -274,6 +283,49 @@ void TestHomePage::ethernetConnectedOnlyAfterGoodDhcp()
     QTest::qWait(200);
     QCOMPARE(g_messages.filter("slo_ethConnectedOver").size(), runs);
     QCOMPARE(reported.size(), connected);
+}
+
+// The check after the first connection asks the update store from a thread
+// of its own and brings up the prompt, without a word from Qt about widgets
+// or objects used across threads.
+void TestHomePage::storeCheckOffersUpdate()
+{
+    m_fx.reset();
+    m_fx.reset(new DeviceRootFixture({{"firstStart", "0"}, {"language", "ENGLISH"}, {"version", "QV61-1.9.0"}}, "0.5"));
+    QVERIFY(m_fx->isValid());
+    QTemporaryDir pki;
+    TestCa ca;
+    TestCa::Cert cert;
+    QVERIFY(ca.create(pki.filePath("ca")));
+    QVERIFY(ca.issue("localhost", {"IP:127.0.0.1"}, &cert));
+    HttpsTestServer store(cert.certPem, cert.keyPem);
+    QVERIFY(store.startServing());
+    QVERIFY(JobFileFactory::write(m_fx->host("/etc/ssl/certs/ca-certificates.crt"), ca.caPem()));
+    QVERIFY(JobFileFactory::write(m_fx->root() + "/sim/update-store", "127.0.0.1:" + QByteArray::number(store.port())));
+    store.setFile("/qv61/appInfoTestQV61", "version=QV61-1.10.0\nurlKey=" + store.url("/pkg/QV61-1.10.0.tar")
+                                              + "\nmd5sum=" + QCryptographicHash::hash("x", QCryptographicHash::Md5).toHex()
+                                              + "\n");
+    {
+        QMutexLocker lock(&g_messagesMutex);
+        g_messages.clear();
+    }
+
+    HomePage page;
+    page.slot_preUpdateCheck();
+    page.slot_preUpdateCheck();   // one check a run
+    QTRY_VERIFY_WITH_TIMEOUT(page.updatePrompt(), 60000);
+    QVERIFY(page.updatePrompt()->backGround()->text().contains("QV61-1.10.0"));
+    QCOMPARE(store.requests().size(), 1);
+
+    QMutexLocker lock(&g_messagesMutex);
+    bool offerLogged = false;
+    for (const QString &m : g_messages) {
+        offerLogged = offerLogged || (m.contains("update new:") && m.contains("QV61-1.10.0"));
+        QVERIFY2(!m.contains("thread", Qt::CaseInsensitive) && !m.contains("QWidget") && !m.contains("QPixmap")
+                     && !m.contains("QObject::"),
+                 qPrintable(m));
+    }
+    QVERIFY(offerLogged);
 }
 
 QTEST_MAIN(TestHomePage)

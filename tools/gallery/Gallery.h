@@ -50,6 +50,7 @@ void shootKeyboard(Gallery &gallery);
 void shootStatusBar(Gallery &gallery);
 void shootHomePages(Gallery &gallery);
 void shootUpdateTools(Gallery &gallery);
+void shootNetUpdate(Gallery &gallery);
 void shootWidestLanguages(Gallery &gallery);
 
 #endif

@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     shootStatusBar(gallery);
     shootHomePages(gallery);
     shootUpdateTools(gallery);
+    shootNetUpdate(gallery);
     shootWidestLanguages(gallery);
 
     if (!gallery.writeIndex())

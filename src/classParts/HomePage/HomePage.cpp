@@ -6,7 +6,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
-#include "classParts/NetUpdate/UpdatePage.h"
+#include "classParts/NetUpdate/UpdateChecker.h"
 #include "device/CommandRunner.h"
 #include "tool/DoShellCmds.h"
 #include "tool/assistantFuncs.h"
@@ -115,7 +115,7 @@ HomePage::~HomePage()
         m_updatePageThread->quit();
         m_updatePageThread->wait();
     }
-    delete m_updatePage;
+    delete m_updateChecker;
     delete m_updatePageThread;
     m_doShellCmdThread->quit();
     m_doShellCmdThread->wait();
@@ -368,14 +368,14 @@ void HomePage::slo_ethDown()
 
 void HomePage::slot_preUpdateCheck()
 {
-    if (m_updatePage)
+    if (m_updateChecker)
         return;  // one check per run
-    m_updatePage = new UpdatePage();
+    m_updateChecker = new UpdateChecker();
     m_updatePageThread = new QThread();
-    m_updatePage->moveToThread(m_updatePageThread);
+    m_updateChecker->moveToThread(m_updatePageThread);
     m_updatePageThread->start(QThread::InheritPriority);
-    connect(m_updatePage, &UpdatePage::sig_isNewUpdate, this, &HomePage::slot_isNewVersion);
-    connect(this, &HomePage::sig_setIsUpdate, m_updatePage, &UpdatePage::isNewUpdate);
+    connect(m_updateChecker, &UpdateChecker::sig_isNewUpdate, this, &HomePage::slot_isNewVersion);
+    connect(this, &HomePage::sig_setIsUpdate, m_updateChecker, &UpdateChecker::isNewUpdate);
     QTimer::singleShot(100, this, [this] { emit sig_setIsUpdate(); });
 }
 
@@ -442,9 +442,9 @@ void HomePage::slot_updateLaterAfer()
         m_updatePageThread->quit();
         m_updatePageThread->wait();
     }
-    delete m_updatePage;
+    delete m_updateChecker;
     delete m_updatePageThread;
-    m_updatePage = nullptr;
+    m_updateChecker = nullptr;
     m_updatePageThread = nullptr;
 }
 

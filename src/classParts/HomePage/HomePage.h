@@ -12,7 +12,7 @@ class DoShellCmds;
 class QGraphicsScene;
 class QThread;
 class SerialObject;
-class UpdatePage;
+class UpdateChecker;
 class WarnSticksTip;
 
 // The home screen: the Build button, the Tools button and two short-cut keys
@@ -96,7 +96,7 @@ private:
     ButtonBase *m_bnt_build = nullptr;
     ButtonBase *m_bnt_tool = nullptr;
     WarnSticksTip *m_updateUn = nullptr;
-    UpdatePage *m_updatePage = nullptr;
+    UpdateChecker *m_updateChecker = nullptr;
     QThread *m_updatePageThread = nullptr;
     LanguageManager m_languageManager = ENGLISH;
     WarnSticksTip *m_polarErrorWarn = nullptr;

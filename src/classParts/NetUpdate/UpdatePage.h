@@ -5,11 +5,17 @@
 
 #include <QString>
 
+class NetUpdate;
 class QGraphicsScene;
+class QLabel;
+class WarnSticksTip;
+class myAroundBar;
 
-// Stand-in for the network firmware update page and its update check: the
-// controller and the home page create, wire and show it; the check never
-// offers an update until the web services bring the real one.
+// The page of a firmware download over the network: a ring and a label while
+// the package arrives, then a restart tip. It tells the web console the
+// progress through the status hub ("100" once verified, "111" once failed);
+// after a verified download the printer restarts when the tip is accepted,
+// at the latest 30 s later. Lives on the GUI thread: it owns widgets.
 class UpdatePage : public SceneBase
 {
     Q_OBJECT
@@ -19,19 +25,41 @@ public:
 
     QGraphicsScene *scene() const { return m_scene; }
     void setMountPath(QString path);
+    QString newVersion() const { return m_newVersion; }
+
+    myAroundBar *progressRing() const { return m_downLoadProgress; }
+    QLabel *label() const { return m_label; }
+    WarnSticksTip *restartTip() const { return m_updateRestart; }
+    bool restartTipShown() const;
 
 public slots:
+    bool isNewUpdate();
     void startDownloadUpdateTar();
-    void isNewUpdate();
+    void getProxy();
+    void setProcessBar(qreal read, qreal total);
+    void downloadFinished();
+    void downloadFailed();
+    void getNewVersion(QString version);
+    void addRestartTip();
+    void removeRestartTip();
+    void restartClicked();
 
 signals:
+    void sig_downLoadStart();
     void sig_restart();
     void sig_downloadOver();
     void sig_isNewUpdate(bool isNew, QString version);
 
 private:
+    void setTipMessage(const QString &text);
+
     QGraphicsScene *m_scene = nullptr;
-    QString m_mountPath;
+    WarnSticksTip *m_updateRestart = nullptr;
+    NetUpdate *m_netUpdate = nullptr;
+    QString m_newVersion;
+    QLabel *m_label = nullptr;
+    myAroundBar *m_downLoadProgress = nullptr;
+    class QTimer *m_restartTimer = nullptr;
 };
 
 #endif

@@ -1,0 +1,492 @@
+#include "classParts/NetUpdate/NetUpdate.h"
+
+#include "StatusManager/StatusManager.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
+#include "tool/assistantFuncs.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const kDataPartition = "/tmp/mnt/dev/mmcblk0p3/";
+const char *const kPublicInfo = "/qv61/appInfoTestQV61";
+const char *const kInternalInfo = "/qv61/appQV61Internal";
+const int kCheckMs = 20000;
+// md5sum over a package of a few hundred MiB on the printer's flash.
+const int kDigestMs = 300000;
+// An info file is a few lines; anything far larger is not one.
+const qint64 kMaxInfoBytes = 64 * 1024;
+
+#ifndef QV61_UPDATE_STORE_HOST
+#define QV61_UPDATE_STORE_HOST "update.example.com"
+#endif
+#ifndef QV61_UPDATE_STALL_SECONDS
+#define QV61_UPDATE_STALL_SECONDS 120
+#endif
+
+// What the data partition keeps for itself: the factory job archive and the
+// folders of jobs, logs, sounds and camera files.
+const char *const kReservedNames[] = {
+    "model.tar.xz", "model", "modelFromDevice", "soundFile", "sound.wav", "logFiles",
+    "softShutDownLogFiles", "cameraVideo", "cameraPic", "res",
+};
+
+StatusManager &hub()
+{
+    return *Singleton<StatusManager>::instance();
+}
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// Compares two digit strings as numbers of any length.
+int compareNumbers(QString a, QString b)
+{
+    while (a.size() > 1 && a.startsWith(QLatin1Char('0')))
+        a.remove(0, 1);
+    while (b.size() > 1 && b.startsWith(QLatin1Char('0')))
+        b.remove(0, 1);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return QString::compare(a, b);
+}
+
+}  // namespace
+
+NetUpdate::NetUpdate() = default;
+
+NetUpdate::~NetUpdate()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    if (m_file) {
+        // A download cut short by the owner's end leaves no half package.
+        m_file->close();
+        m_file->remove();
+        m_file->deleteLater();
+    }
+    if (m_manager)
+        m_manager->deleteLater();
+}
+
+void NetUpdate::setMountUsbPath(QString path)
+{
+    m_usbPath = path;
+}
+
+QString NetUpdate::storeBase()
+{
+    const QString configured = QStringLiteral("https://") + QStringLiteral(QV61_UPDATE_STORE_HOST);
+    if (!DeviceRoot::isActive())
+        return configured;
+    QFile file(DeviceRoot::root() + QStringLiteral("/sim/update-store"));
+    if (!file.open(QIODevice::ReadOnly))
+        return configured;
+    const QString hostPort = QString::fromUtf8(file.read(256)).trimmed();
+    const QUrl url(QStringLiteral("https://") + hostPort, QUrl::StrictMode);
+    if (hostPort.isEmpty() || !url.isValid() || url.host().isEmpty() || !url.path().isEmpty()
+        || !url.userInfo().isEmpty()) {
+        qWarning() << "NetUpdate" << "storeBase" << "ignoring update store:" << hostPort;
+        return configured;
+    }
+    return url.toString();
+}
+
+bool NetUpdate::isNewerVersion(const QString &offered, const QString &installed)
+{
+    const QStringList a = offered.trimmed().split(QLatin1Char('.'));
+    const QStringList b = installed.trimmed().split(QLatin1Char('.'));
+    const int n = qMax(a.size(), b.size());
+    for (int i = 0; i < n; ++i) {
+        const QString x = i < a.size() ? a.at(i) : QStringLiteral("0");
+        const QString y = i < b.size() ? b.at(i) : QStringLiteral("0");
+        const int c = allDigits(x) && allDigits(y) ? compareNumbers(x, y) : QString::compare(x, y);
+        if (c != 0)
+            return c > 0;
+    }
+    return false;
+}
+
+QString NetUpdate::packageName(const QUrl &url)
+{
+    QString name = url.fileName(QUrl::FullyDecoded);
+    if (url.path(QUrl::FullyDecoded).endsWith(QLatin1Char('/')))
+        name = QStringLiteral("index.html");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')) || name.toUtf8().size() > 250)
+        return QString();
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar(0x7f))
+            return QString();
+    }
+    // The decoded path may still hold an encoded "/" as "%2F" in the segment.
+    const QString rawPath = url.path(QUrl::FullyEncoded);
+    const QString rawSegment = rawPath.mid(rawPath.lastIndexOf(QLatin1Char('/')) + 1);
+    if (QUrl::fromPercentEncoding(rawSegment.toUtf8()).contains(QLatin1Char('/')))
+        return QString();
+    for (const char *reserved : kReservedNames) {
+        if (name == QLatin1String(reserved))
+            return QString();
+    }
+    return name;
+}
+
+void NetUpdate::prepareRequest(QNetworkRequest &request) const
+{
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (DeviceRoot::isActive()) {
+        // The simulated printer's own certificate store, never this machine's.
+        ssl.setCaCertificates(QSslCertificate::fromPath(
+            DeviceRoot::path(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")), QSsl::Pem));
+    }
+    request.setSslConfiguration(ssl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+bool NetUpdate::checkTheUpdate()
+{
+    bool internal = false;
+    if (!m_usbPath.isEmpty()) {
+        const QString marker = m_usbPath + QStringLiteral("/testInternetDownload");
+        internal = QFile::exists(DeviceRoot::path(marker));
+    }
+    const QUrl infoUrl(storeBase() + QLatin1String(internal ? kInternalInfo : kPublicInfo));
+
+    QNetworkAccessManager manager;
+    PickSettingsConf settings;
+    if (settings.isProxyEnable()) {
+        setProxy();
+        manager.setProxy(m_proxy);
+        qWarning() << "NetUpdate" << "checkTheUpdate" << "check has set by the proxy.";
+    } else {
+        manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        qDebug() << "NetUpdate" << "checkTheUpdate" << "check has set without the proxy.";
+    }
+    QNetworkRequest request(infoUrl);
+    prepareRequest(request);
+    qDebug() << "NetUpdate" << "checkTheUpdate" << "get internet update url:" << infoUrl.toString();
+    QNetworkReply *reply = manager.get(request);
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(DeviceRoot::scaledMs(kCheckMs));
+    if (!reply->isFinished())
+        loop.exec();
+    timer.stop();
+
+    // An answer cut short by the time limit is no answer: a half info file
+    // must not be read as a whole one.
+    if (!reply->isFinished()) {
+        qWarning() << "NetUpdate" << "checkTheUpdate" << "no answer from the update store in time";
+        reply->abort();
+        return false;
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return false;
+    if (reply->bytesAvailable() > kMaxInfoBytes) {
+        qWarning() << "NetUpdate" << "checkTheUpdate" << "info file too large";
+        return false;
+    }
+
+    QTemporaryFile temp;
+    if (!temp.open()) {
+        qWarning() << "NetUpdate" << "checkTheUpdate" << "cannot make a temporary file";
+        return false;
+    }
+    temp.write(reply->readAll());
+    temp.close();
+    QSettings info(temp.fileName(), QSettings::IniFormat);
+    if (!info.contains(QStringLiteral("version")) || !info.contains(QStringLiteral("urlKey"))
+        || !info.contains(QStringLiteral("md5sum"))) {
+        qDebug() << "NetUpdate" << "checkTheUpdate" << "no information: " << "version:urlKey:md5sum";
+        return false;
+    }
+    const QString installed = settings.version();
+    const QString offered = info.value(QStringLiteral("version")).toString();
+    const QString url = info.value(QStringLiteral("urlKey")).toString();
+    m_md5sumFromWeb = info.value(QStringLiteral("md5sum")).toString();
+    qDebug() << "NetUpdate" << "checkTheUpdate" << "using version: " << installed;
+    qDebug() << "NetUpdate" << "checkTheUpdate" << "update new: " << offered;
+    qDebug() << "NetUpdate" << "checkTheUpdate" << "Url: " << url;
+    qDebug() << "NetUpdate" << "checkTheUpdate" << "md5sum: " << m_md5sumFromWeb;
+
+    if (!internal && !isNewerVersion(offered, installed)) {
+        hub().setWebConsoleAboutMessage(WCAT_FIRMWAREHAVEUPDATE, QStringLiteral("0"));
+        hub().setWebConsoleAboutMessage(WCAT_FIRMWARENEWVERSION, QString());
+        return false;
+    }
+    hub().setWebConsoleAboutMessage(WCAT_FIRMWAREHAVEUPDATE, QStringLiteral("1"));
+    hub().setWebConsoleAboutMessage(WCAT_FIRMWARENEWVERSION, offered);
+    emit sig_sendNewVersion(offered);
+    qDebug() << "NetUpdate" << "checkTheUpdate" << "======= check url = " << url;
+    getDownLoadUrl(QUrl(url, QUrl::TolerantMode));
+    return true;
+}
+
+void NetUpdate::startForSignalThread()
+{
+    if (m_reply) {
+        qWarning() << "NetUpdate" << "startForSignalThread" << "a download is already running";
+        return;
+    }
+    if (!checkTheUpdate()) {
+        // Whoever asked for the download waits for its end: tell them.
+        qWarning() << "NetUpdate" << "startForSignalThread" << "nothing to download";
+        emit sig_downloadFailed();
+        return;
+    }
+    startDownload();
+}
+
+void NetUpdate::startDownload()
+{
+    qDebug() << "NetUpdate" << "startDownload" << "startDownLoadUrl: " << m_downUrl.path();
+    m_filename = packageName(m_downUrl);
+    if (m_filename.isEmpty()) {
+        qWarning() << "NetUpdate" << "startDownload" << "refusing package name of" << m_downUrl.toString();
+        emit sig_downloadFailed();
+        return;
+    }
+    qDebug() << "NetUpdate" << "startDownload" << "Need file: " << m_filename;
+    m_file = new QFile(DeviceRoot::path(QLatin1String(kDataPartition) + m_filename + QStringLiteral(".tmp")));
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "NetUpdate" << "startDownload" << "cannot create" << m_file->fileName() << m_file->errorString();
+        delete m_file;
+        m_file = nullptr;
+        emit sig_downloadFailed();
+        return;
+    }
+    m_writeFailed = false;
+    startGoWork();
+}
+
+void NetUpdate::startGoWork()
+{
+    if (m_manager)
+        m_manager->deleteLater();
+    m_manager = new QNetworkAccessManager(this);
+    PickSettingsConf settings;
+    if (settings.isProxyEnable()) {
+        setProxy();
+        m_manager->setProxy(m_proxy);
+        qDebug() << "NetUpdate" << "startGoWork" << "now download update through proxy...";
+    } else {
+        m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        qWarning() << "NetUpdate" << "startGoWork" << "now download update without proxy...";
+    }
+    QNetworkRequest request(m_downUrl);
+    prepareRequest(request);
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &NetUpdate::httpReadyRead);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &NetUpdate::updateDataReadProcess);
+    connect(m_reply, &QNetworkReply::finished, this, &NetUpdate::httpFinished);
+
+    if (!m_stallTimer) {
+        m_stallTimer = new QTimer(this);
+        m_stallTimer->setSingleShot(true);
+        connect(m_stallTimer, &QTimer::timeout, this, &NetUpdate::transferStalled);
+    }
+    m_stallTimer->start(DeviceRoot::scaledMs(QV61_UPDATE_STALL_SECONDS * 1000));
+}
+
+void NetUpdate::getDownLoadUrl(QUrl url)
+{
+    m_downUrl = url;
+    qDebug() << "NetUpdate" << "getDownLoadUrl" << "down load url = " << url.toString();
+    qDebug() << "NetUpdate" << "getDownLoadUrl" << "getDownLoadUrl: " << url.path();
+}
+
+void NetUpdate::setProxy()
+{
+    PickSettingsConf settings;
+    bool ok = false;
+    const quint16 port = quint16(settings.readProxyPort().toUInt(&ok));
+    m_proxy = QNetworkProxy(QNetworkProxy::HttpProxy, settings.readProxyServer(), ok ? port : 0,
+                            settings.readProxyUsername(), settings.readProxyPassword());
+    qDebug() << "NetUpdate" << "setProxy" << "server:" << m_proxy.hostName() << "port:" << m_proxy.port()
+             << "user:" << m_proxy.user() << "url:" << settings.readProxyUrl();
+}
+
+void NetUpdate::httpReadyRead()
+{
+    if (!m_reply)
+        return;
+    if (m_stallTimer)
+        m_stallTimer->start();
+    const QByteArray data = m_reply->readAll();
+    if (m_file && !m_writeFailed && m_file->write(data) != data.size()) {
+        qWarning() << "NetUpdate" << "httpReadyRead" << "cannot write the package:" << m_file->errorString();
+        m_writeFailed = true;
+        m_reply->abort();
+    }
+}
+
+void NetUpdate::updateDataReadProcess(qint64 read, qint64 total)
+{
+    if (m_stallTimer && m_reply)
+        m_stallTimer->start();
+    emit sig_downBytes_KB(read / 1024.0, total / 1024.0);
+}
+
+void NetUpdate::transferStalled()
+{
+    if (!m_reply)
+        return;
+    qWarning() << "NetUpdate" << "transferStalled" << "no data from the update store, giving up";
+    m_reply->abort();   // finished() follows, with an error
+}
+
+void NetUpdate::failDownload()
+{
+    if (m_stallTimer)
+        m_stallTimer->stop();
+    if (m_file) {
+        m_file->close();
+        m_file->remove();
+        delete m_file;
+        m_file = nullptr;
+    }
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    emit sig_downloadFailed();
+}
+
+void NetUpdate::httpFinished()
+{
+    if (!m_reply || !m_file)
+        return;
+    if (m_stallTimer)
+        m_stallTimer->stop();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || m_writeFailed) {
+        qWarning() << "NetUpdate" << "httpFinished" << "transfer failed:" << m_reply->errorString() << status;
+        failDownload();
+        return;
+    }
+    m_file->flush();
+    ::fsync(m_file->handle());
+    m_file->close();
+
+    const QString tmpPath = m_file->fileName();
+    const QString computed = computeDigest(tmpPath);
+    qDebug() << "NetUpdate" << "httpFinished" << "update pack md5sum: " << m_md5sumFromWeb;
+    qDebug() << "NetUpdate" << "httpFinished" << "download pack md5sum: " << computed;
+    if (computed.isEmpty() || computed != m_md5sumFromWeb) {
+        failDownload();
+        return;
+    }
+    const QString finalPath = DeviceRoot::path(QLatin1String(kDataPartition) + m_filename);
+    if (!installPackage(tmpPath, finalPath)) {
+        failDownload();
+        return;
+    }
+    delete m_file;
+    m_file = nullptr;
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    if (m_manager) {
+        m_manager->deleteLater();
+        m_manager = nullptr;
+    }
+    emit sig_downloadFinished();
+}
+
+QString NetUpdate::computeDigest(const QString &hostPath)
+{
+    QProcess process;
+    if (!CommandRunner::prepare(process, QStringLiteral("md5sum"), {DeviceRoot::toDevicePath(hostPath)})) {
+        qWarning() << "NetUpdate" << "computeDigest" << "md5sum refused";
+        return QString();
+    }
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    connect(&process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    process.start();
+    timer.start(DeviceRoot::scaledReplyMs(kDigestMs));
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        qWarning() << "NetUpdate" << "computeDigest" << "md5sum did not finish";
+        process.kill();
+        process.waitForFinished(1000);
+        return QString();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << "NetUpdate" << "computeDigest" << "md5sum failed:" << process.readAllStandardError();
+        return QString();
+    }
+    QByteArray out = process.readAllStandardOutput();
+    const int zero = out.indexOf('\0');
+    if (zero >= 0)
+        out.truncate(zero);
+    const QByteArray line = " " + out;
+    char buff[40] = {};
+    if (!pickStrEndStr(line.constData(), " ", "/", buff, sizeof buff))
+        return QString();
+    const QByteArray between = line.mid(1, line.indexOf('/', 1) - 1);
+    if (between.trimmed().size() > 39)
+        return QString();   // not a digest; never a truncated one that might match
+    return QString::fromLatin1(buff).trimmed();
+}
+
+bool NetUpdate::installPackage(const QString &tmpPath, const QString &finalPath)
+{
+    const QFileInfo target(finalPath);
+    if (target.isSymLink() || (target.exists() && !target.isFile())) {
+        qWarning() << "NetUpdate" << "installPackage" << "not a plain file:" << finalPath;
+        return false;
+    }
+    // rename(2) replaces an older package of that name in one step.
+    if (std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        qWarning() << "NetUpdate" << "installPackage" << "cannot rename to" << finalPath;
+        return false;
+    }
+    int fd = ::open(QFile::encodeName(DeviceRoot::path(QLatin1String(kDataPartition))).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#ifndef NETUPDATE_H
+#define NETUPDATE_H
+
+#include <QNetworkProxy>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QTimer;
+
+// The printer's own firmware update over the network: asks the maker's update
+// store whether a newer firmware is offered, tells the web console through the
+// status hub, and downloads the package into the data partition, where it gets
+// its final name only once its MD5 digest matches the store's. Certificates are
+// always verified; a package name from the store is never trusted as a path.
+class NetUpdate : public QObject
+{
+    Q_OBJECT
+public:
+    NetUpdate();
+    ~NetUpdate() override;
+
+    void setMountUsbPath(QString path);
+
+    // Blocks the calling thread (in a local event loop) for at most about 20 s.
+    bool checkTheUpdate();
+
+    // "https://host[:port]": the configured store, or under a device root the
+    // loopback store named in sim/update-store.
+    static QString storeBase();
+    // Dotted versions field by field: digits as numbers, other fields as
+    // text, a missing field as 0.
+    static bool isNewerVersion(const QString &offered, const QString &installed);
+    // The package's name in the data partition, or empty when the URL's last
+    // segment cannot be one.
+    static QString packageName(const QUrl &url);
+
+public slots:
+    void startForSignalThread();
+    void startDownload();
+    void startGoWork();
+    void getDownLoadUrl(QUrl url);
+    void setProxy();
+
+private slots:
+    void httpReadyRead();
+    void updateDataReadProcess(qint64 read, qint64 total);
+    void httpFinished();
+    void transferStalled();
+
+signals:
+    void sig_downBytes_KB(qreal read, qreal total);
+    void sig_downloadFinished();
+    void sig_downloadFailed();
+    void sig_sendNewVersion(QString version);
+
+private:
+    void prepareRequest(QNetworkRequest &request) const;
+    QString computeDigest(const QString &hostPath);
+    bool installPackage(const QString &tmpPath, const QString &finalPath);
+    void failDownload();
+
+    QNetworkReply *m_reply = nullptr;
+    QNetworkAccessManager *m_manager = nullptr;
+    QNetworkProxy m_proxy;
+    QString m_usbPath;
+    QUrl m_downUrl;
+    QFile *m_file = nullptr;
+    QString m_filename;
+    QString m_md5sumFromWeb;
+    QTimer *m_stallTimer = nullptr;
+    bool m_writeFailed = false;
+};
+
+#endif
