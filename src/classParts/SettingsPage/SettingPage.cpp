@@ -259,6 +259,15 @@ void SettingPage::flushButton(ButtonBase *button, QString caption)
     const qreal x = -tw / 2 + spec.dx[index];
     const qreal y = button->height() / 2 - th / 1.5 + spec.dy;
     button->addTextTip(shown, QSizeF(int(x), int(y)), true);
+    m_captions[index] = shown.toUpper();
+}
+
+QString SettingPage::captionOf(const ButtonBase *button) const
+{
+    for (int i = 0; i < GridCount; ++i)
+        if (m_bnt_pointer[i] == button)
+            return m_captions[i];
+    return QString();
 }
 
 void SettingPage::layoutGrid()

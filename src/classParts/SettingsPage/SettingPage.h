@@ -39,6 +39,12 @@ public:
     void setCloudsUsable(bool usable);
     bool cloudsUsable() const { return m_cloudsUsable; }
 
+    ButtonBase *bntLanguage() const { return m_bnt_language; }
+    ButtonBase *bntFactoryReset() const { return m_bnt_factoryReset; }
+    ButtonBase *bntServiceTools() const { return m_bnt_serviceTools; }
+    // What a grid button shows as its caption, and the second-line labels.
+    QString captionOf(const ButtonBase *button) const;
+    QLabel *tipLabel(int which) const { return which == 1 ? m_tip : which == 2 ? m_tip2 : m_tip3; }
     WarnSticksTip *factoryResetDialog() const { return m_factoryResetConfirm; }
     WarnSticksTip *noNetworkQuestion() const { return m_askNewTokenConfirm; }
 
@@ -79,6 +85,7 @@ private:
     bool m_showCloud = false;      // showCloud "on"
     bool m_cloudButton = false;    // showCloud or justUsePolar "on"
     ButtonBase *m_bnt_pointer[7] = {};
+    QString m_captions[7];
     ButtonBase *m_bnt_language = nullptr;
     ButtonBase *m_bnt_display = nullptr;
     ButtonBase *m_bnt_advMode = nullptr;
