@@ -12,6 +12,8 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/SettingsPage/AdvModePage.h"
 #include "classParts/SettingsPage/BuzzerControlPage.h"
+#include "classParts/SettingsPage/Country.h"
+#include "classParts/SettingsPage/LanguagePage.h"
 #include "classParts/SettingsPage/SettingPage.h"
 #include "classParts/SettingsPage/ZaxisOffsetPage.h"
 #include "device/DeviceRoot.h"
@@ -104,6 +106,9 @@ private slots:
     void advancedBackLeadsWhereItCameFrom();
     void soundLevel_data();
     void soundLevel();
+    void countryThenLanguage();
+    void listsDuringTheFirstStart_data();
+    void listsDuringTheFirstStart();
     void nozzleGapOffset_data();
     void nozzleGapOffset();
 };
@@ -447,6 +452,85 @@ void TestSettingsPages::soundLevel()
     QCOMPARE(stored(root, "volume"), storedAfter);
     QCOMPARE(page.shownText(), shown);
     QCOMPARE(back.count(), leaves);
+}
+
+// Scrolls a list until the row shows, then taps it.
+static bool tapRow(ViewBase *view, WifiListPage &list, const QString &text)
+{
+    for (int i = 0; i < 40 && !list.shownRows().contains(text); ++i)
+        if (!PanelView::press(view, "m_bnt_down"))
+            return false;
+    const int row = list.shownRows().indexOf(text);
+    return row >= 0 && PanelView::press(view, QStringLiteral("row%1").arg(row));
+}
+
+void TestSettingsPages::countryThenLanguage()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHost();
+    QVERIFY(QTest::qWaitFor([host] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs));
+    emit host->homePage().sig_settings();
+    QString why;
+    QVERIFY2(PanelView::press(host->mainView(), "m_bnt_language", &why), qPrintable(why));
+    QCOMPARE(host->mainView()->scene(), host->countryPage().scene());
+    QVERIFY(tapRow(host->mainView(), host->countryPage(), "UNITED KINGDOM"));
+    QCOMPARE(stored(fx.root(), "country"), QStringLiteral("UNITED KINGDOM"));
+    QVERIFY(host->mainView()->scene() != host->countryPage().scene());
+    QVERIFY(!PanelView::findButton(host->mainView(), "m_bnt_close")->isVisible());
+    // The language list has no blank rows; the second row is Spanish, the fourth German.
+    QVERIFY2(PanelView::press(host->mainView(), "row3", &why), qPrintable(why));
+    QCOMPARE(stored(fx.root(), "language"), QStringLiteral("GERMAN"));
+    QCOMPARE(stored(fx.root(), "country"), QStringLiteral("UNITED KINGDOM"));
+    QCOMPARE(countOf(fx.root().runnerCommands(), {"reboot"}), 1);
+    QVERIFY(PanelView::dialogTexts(host->mainView()).contains(g_TipTextManager[TIP_WATING].toUpper()));
+    // The arrows are dead while the printer restarts.
+    QVERIFY(!PanelView::press(host->mainView(), "m_bnt_down"));
+}
+
+void TestSettingsPages::listsDuringTheFirstStart_data()
+{
+    QTest::addColumn<QString>("firstStart");
+    QTest::addColumn<bool>("language");     // else the country list
+    QTest::addColumn<bool>("home");         // the home signal, else close
+    QTest::newRow("country close, first start") << "1" << false << false;
+    QTest::newRow("country home, first start") << "1" << false << true;
+    QTest::newRow("language home, first start") << "1" << true << true;
+    QTest::newRow("country close, later") << "0" << false << false;
+    QTest::newRow("language home, later") << "0" << true << true;
+}
+
+// A blank row chooses nothing; during the first start leaving a list only
+// brings up the notice, which holds the arrows until it is accepted.
+void TestSettingsPages::listsDuringTheFirstStart()
+{
+    QFETCH(QString, firstStart);
+    QFETCH(bool, language);
+    QFETCH(bool, home);
+    DeviceRootFixture root({{"firstStart", firstStart}, {"country", "CANADA"}, {"language", "ENGLISH"}});
+    QVERIFY(root.isValid());
+    std::unique_ptr<WifiListPage> list;
+    if (language)
+        list.reset(new LanguagePage);
+    else
+        list.reset(new Country);
+    PanelView panel(list->scene());
+    emit list->sig_ssid(QStringLiteral("  "));
+    QCOMPARE(stored(root, "country"), QStringLiteral("CANADA"));
+    QCOMPARE(stored(root, "language"), QStringLiteral("ENGLISH"));
+    QVERIFY(root.runnerCommands().isEmpty());
+    if (home)
+        emit list->sig_home();
+    else
+        emit list->sig_back();
+    const bool held = firstStart != QLatin1String("0");
+    QCOMPARE(PanelView::dialogTexts(&panel.view()).contains(g_TipTextManager[TIP_FIRSTSTART].toUpper()), held);
+    QCOMPARE(panel.pressButton("m_bnt_down"), !held);
+    if (held) {
+        QVERIFY(press(panel, "m_firstTipAccept"));
+        QVERIFY(PanelView::dialogTexts(&panel.view()).isEmpty());
+        QVERIFY(press(panel, "m_bnt_down"));
+    }
 }
 
 void TestSettingsPages::nozzleGapOffset_data()
