@@ -94,6 +94,7 @@ ButtonBase *makeLabel(const QString &text, int size)
     label->setRectFlameColor(Qt::white);
     if (size > 0)
         label->setFontSize(size);
+    label->flashFont();
     label->enable(false);
     return label;
 }

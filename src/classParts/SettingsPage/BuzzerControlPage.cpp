@@ -10,6 +10,7 @@
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,7 @@ BuzzerControlPage::BuzzerControlPage()
     m_btnAccept->setFontColor(Qt::white);
     m_btnAccept->setFontFamily(fonts.getArquitectaMedium());
     m_btnAccept->setFontSize(22);
+    m_btnAccept->flashFont();
     m_btnAccept->setPos(425, 405);
     m_scene->addItem(m_btnAccept);
 
@@ -82,6 +84,9 @@ BuzzerControlPage::BuzzerControlPage()
     m_label->setAlignment(Qt::AlignCenter);
     QFont font(fonts.getArquitectaMedium());
     font.setPointSize(language == CHINESE ? 25 : 32);
+    // The widest text, "100 %", stays whole inside the ring's label.
+    while (font.pointSize() > 12 && QFontMetrics(font).horizontalAdvance(QStringLiteral("100 %")) > 116)
+        font.setPointSize(font.pointSize() - 1);
     m_label->setFont(font);
     m_label->setGeometry(320 + 50, 120 + 80, 120, 40);
     m_scene->addWidget(m_label);

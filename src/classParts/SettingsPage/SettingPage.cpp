@@ -253,9 +253,20 @@ void SettingPage::flushButton(ButtonBase *button, QString caption)
     // Measured at 16 points, drawn at the language's size.
     button->setFontSize(16);
     const QFontMetricsF fm(button->bntFont());
-    const qreal tw = fm.horizontalAdvance(shown);
+    qreal tw = fm.horizontalAdvance(shown);
     const qreal th = fm.height();
+    // A caption wider than its column would run into its neighbour's: it is
+    // set smaller until it fits, and centred by the width it is drawn at.
+    const qreal column = button->width() + 50 - 6;
     button->setFontSize(size);
+    if (QFontMetricsF(button->bntFont()).horizontalAdvance(shown) > column) {
+        while (size > 9) {
+            button->setFontSize(--size);
+            if (QFontMetricsF(button->bntFont()).horizontalAdvance(shown) <= column)
+                break;
+        }
+        tw = QFontMetricsF(button->bntFont()).horizontalAdvance(shown);
+    }
     const qreal x = -tw / 2 + spec.dx[index];
     const qreal y = button->height() / 2 - th / 1.5 + spec.dy;
     button->addTextTip(shown, QSizeF(int(x), int(y)), true);

@@ -77,9 +77,10 @@ ZaxisOffsetPage::ZaxisOffsetPage()
     m_showZerr->setGeometry(display);
     m_scene->addWidget(m_showZerr);
 
-    m_zMinus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/decrease.bmp")), true, 1);
+    // Round pictures: the kit draws a picture button's caption only then.
+    m_zMinus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/decrease.bmp")), false, 1);
     m_zMinus->setObjectName(QStringLiteral("m_zMinus"));
-    m_zPlus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/increase.bmp")), true, 1);
+    m_zPlus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/increase.bmp")), false, 1);
     m_zPlus->setObjectName(QStringLiteral("m_zPlus"));
     const qreal minusX = display.x() - m_zMinus->width();
     const qreal y = display.y() + 35;
@@ -94,7 +95,7 @@ ZaxisOffsetPage::ZaxisOffsetPage()
         s.button->setFontFamily(fonts.getArquitectaMedium());
         s.button->setFontSize(11);
         s.button->setFontWeight(QFont::Weight(63));
-        s.button->setFontColor(Qt::white);
+        s.button->setFontColor(QColor("#5E686D"));
         const QString caption = g_TextManager[s.caption].toUpper();
         const QFontMetricsF fm(s.button->bntFont());
         // Below the picture, centred on the button.
@@ -114,6 +115,13 @@ ZaxisOffsetPage::ZaxisOffsetPage()
     m_zerrLabel->setFontSize(small ? 20 : 28);
     m_zerrLabel->setFontWeight(QFont::Weight(63));
     m_zerrLabel->setFontColor(QColor("#5E686D"));
+    // A title wider than the panel is set smaller rather than cut off.
+    for (int size = small ? 20 : 28; size > 12; --size) {
+        m_zerrLabel->setFontSize(size);
+        if (QFontMetricsF(m_zerrLabel->bntFont()).horizontalAdvance(title) <= 600)
+            break;
+    }
+    m_zerrLabel->flashFont();
     {
         const QFontMetricsF fm(m_zerrLabel->bntFont());
         const qreal w = fm.horizontalAdvance(title) + 20, h = fm.height() + 10;
@@ -138,6 +146,7 @@ ZaxisOffsetPage::ZaxisOffsetPage()
     m_btnAccept->setFontColor(Qt::white);
     m_btnAccept->setFontFamily(fonts.getArquitectaMedium());
     m_btnAccept->setFontSize(acceptSize);
+    m_btnAccept->flashFont();
     m_btnAccept->setPos(425, 405);
     m_scene->addItem(m_btnAccept);
 
