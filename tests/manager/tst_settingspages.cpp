@@ -17,6 +17,7 @@
 #include "classParts/SettingsPage/SettingPage.h"
 #include "classParts/SettingsPage/ZaxisOffsetPage.h"
 #include "device/DeviceRoot.h"
+#include "classParts/BuildWorks/BuildMachinePage.h"
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
 
@@ -102,6 +103,8 @@ private slots:
     void noNetworkQuestion();
     void advancedSwitches_data();
     void advancedSwitches();
+    void quickTipReminder_data();
+    void quickTipReminder();
     void advancedBackLeadsWhereItCameFrom_data();
     void advancedBackLeadsWhereItCameFrom();
     void soundLevel_data();
@@ -369,6 +372,49 @@ void TestSettingsPages::advancedSwitches()
     QCOMPARE(page.gcodeIsOn(), stored(root, "g-code") == QLatin1String("on"));
     QCOMPARE(page.helpIsOn(), stored(root, "helpful") == QLatin1String("on"));
     QCOMPARE(page.autoLevelIsOn(), stored(root, "autoLevel") == QLatin1String("on"));
+}
+
+void TestSettingsPages::quickTipReminder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("helpful");
+    QTest::addColumn<bool>("advancedShown");
+    QTest::newRow("turn off reminders") << "m_bnt_reminderTurnOff" << "on" << true;
+    QTest::newRow("accept") << "m_bnt_reminderAccept" << "off" << false;
+}
+
+// Every tenth platform-clear confirmation brings the quick tip; its "TURN OFF
+// REMINDERS" stores helpful "on" and opens the advanced switches, whose back
+// button then leads home.
+void TestSettingsPages::quickTipReminder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, helpful);
+    QFETCH(bool, advancedShown);
+    auto settings = HostFixture::normalSettings();
+    settings.insert("helpful", "off");
+    HostFixture fx(settings);
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHost();
+    QVERIFY(QTest::qWaitFor([host] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs));
+    BuildMachinePage &machine = host->buildManager()->machinePage();
+    PanelView panel(machine.scene());
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(!machine.reminderTip()->tipHost()->scene());
+        machine.screenBedCleanLock();
+        QVERIFY(press(panel, "m_bnt_bedCleanAccept"));
+    }
+    QVERIFY(machine.reminderTip()->tipHost()->scene());
+    QVERIFY(press(panel, button));
+    QVERIFY(!machine.reminderTip()->tipHost()->scene());
+    QCOMPARE(stored(fx.root(), "helpful"), helpful);
+    QCOMPARE(host->mainView()->scene() == host->advModePage().scene(), advancedShown);
+    if (advancedShown) {
+        QVERIFY(host->advModePage().helpIsOn());
+        QString why;
+        QVERIFY2(PanelView::press(host->mainView(), "m_bnt_back", &why), qPrintable(why));
+        QCOMPARE(host->mainView()->scene(), host->homePage().scene());
+    }
 }
 
 void TestSettingsPages::advancedBackLeadsWhereItCameFrom_data()
