@@ -1379,7 +1379,7 @@ void HostManager::slo_ethConnected()
 
 void HostManager::slo_ethDown() { m_isEthernet = false; }
 void HostManager::slot_ethConnect() {}
-void HostManager::slot_hostIsConnect(bool connected) { Q_UNUSED(connected) }
+void HostManager::slot_hostIsConnect(bool connected) { m_settingPage.getNetIsConnect(connected); }
 void HostManager::slot_accept_fail() {}
 void HostManager::slot_retry_fail() {}
 void HostManager::slo_wifiConnectAtBeginning(QString ssid) { Q_UNUSED(ssid) firstConnectUpdate(); }

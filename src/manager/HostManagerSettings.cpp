@@ -107,6 +107,7 @@ void HostManager::buzzerPageInit()
 void HostManager::factoryResetInit()
 {
     connect(&m_settingPage, &SettingPage::sig_factoryReset, this, &HostManager::bnt_settingPageResetFactory);
+    connect(this, &HostManager::sig_factoryResetOver, &m_settingPage, &SettingPage::factoryResetOver);
 }
 
 // ---- page switching

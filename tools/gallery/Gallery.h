@@ -52,5 +52,6 @@ void shootHomePages(Gallery &gallery);
 void shootUpdateTools(Gallery &gallery);
 void shootNetUpdate(Gallery &gallery);
 void shootWidestLanguages(Gallery &gallery);
+void shootSettingsPages(Gallery &gallery);
 
 #endif

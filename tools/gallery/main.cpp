@@ -72,6 +72,7 @@ int main(int argc, char *argv[])
     shootUpdateTools(gallery);
     shootNetUpdate(gallery);
     shootWidestLanguages(gallery);
+    shootSettingsPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

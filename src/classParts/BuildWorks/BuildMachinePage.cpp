@@ -1,6 +1,7 @@
 #include "classParts/BuildWorks/BuildMachinePage.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
@@ -52,12 +53,34 @@ BuildMachinePage::BuildMachinePage()
     m_bedCleanTip = oneButtonTip(m_scene, QStringLiteral("Is the build platform clear?"),
                                  QStringLiteral("m_bnt_bedCleanAccept"));
     connect(m_bedCleanTip, &WarnSticksTip::sig_accept, this, &BuildMachinePage::acceptBedClear);
+
+    m_reminderTip = new WarnSticksTip(Two_Button, Icon_Tip, Cancel);
+    m_reminderTip->setLabel(g_TipTextManager[TIP_NOTICE_LABEL]);
+    m_reminderTip->backGround()->yValueAdjust(-0.6);
+    m_reminderTip->backGround()->setFontSize(20);
+    m_reminderTip->backGround()->setText(g_TipTextManager[TIP_QUICK], true);
+    m_reminderTip->setButtonLeft(g_TextManager[BNT_TURNOFF]);
+    m_reminderTip->setButtonRight(g_TextManager[BNT_ACCEPT]);
+    m_reminderTip->bButtonLeft()->setObjectName(QStringLiteral("m_bnt_reminderTurnOff"));
+    m_reminderTip->bButtonRight()->setObjectName(QStringLiteral("m_bnt_reminderAccept"));
+    // The close box is an accept: only the left button turns reminders off.
+    connect(m_reminderTip->bButtonLeft(), &ZButtonBase::released, this, [this] {
+        screenUnlockPre_count_turnoff();
+        emit sig_countClickTurnOff();
+    });
+    connect(m_reminderTip->bButtonRight(), &ZButtonBase::released, this,
+            &BuildMachinePage::screenUnlockPre_count_accept);
+    connect(m_reminderTip->closeDialog(), &ButtonBase::released, this,
+            &BuildMachinePage::screenUnlockPre_count_accept);
 }
 
 BuildMachinePage::~BuildMachinePage()
 {
     delete m_noFilamentTip;
     delete m_bedCleanTip;
+    if (m_reminderTip->tipHost()->scene())
+        m_scene->removeItem(m_reminderTip->tipHost());
+    delete m_reminderTip;
     delete m_scene;
 }
 
@@ -89,6 +112,7 @@ void BuildMachinePage::twoButtonIsEnable(bool enable) { Q_UNUSED(enable) }
 void BuildMachinePage::screenBedCleanLock()
 {
     m_isBedClear = false;
+    ++m_buildCount;
     m_bedCleanTip->tipHost()->show();
 }
 
@@ -97,7 +121,26 @@ void BuildMachinePage::acceptBedClear()
     m_bedCleanTip->tipHost()->hide();
     m_isBedClear = true;
     emit sig_clearBed();
+    if (m_buildCount >= 10) {
+        m_buildCount = 0;
+        if (!m_reminderTip->tipHost()->scene())
+            m_scene->addItem(m_reminderTip->tipHost());
+    }
     QTimer::singleShot(DeviceRoot::scaledMs(3000), this, &BuildMachinePage::initCancelledFlag);
+}
+
+void BuildMachinePage::screenUnlockPre_count_accept()
+{
+    if (m_reminderTip->tipHost()->scene())
+        m_scene->removeItem(m_reminderTip->tipHost());
+    emit m_bnt_backToHome->released();
+}
+
+void BuildMachinePage::screenUnlockPre_count_turnoff()
+{
+    PickSettingsConf().setHelpful(QStringLiteral("on"));
+    if (m_reminderTip->tipHost()->scene())
+        m_scene->removeItem(m_reminderTip->tipHost());
 }
 
 void BuildMachinePage::screenWaitLock() {}

@@ -42,6 +42,8 @@ public:
     void screenUnlock();
     void getErrorNum(int line);
     void getErrorFlag(bool failed);
+    // The quick-tip reminder that follows every tenth platform-clear confirmation.
+    WarnSticksTip *reminderTip() const { return m_reminderTip; }
 
 signals:
     void initCancelledFlag();
@@ -60,6 +62,8 @@ public slots:
 
 private:
     void acceptBedClear();
+    void screenUnlockPre_count_accept();
+    void screenUnlockPre_count_turnoff();
 
     QGraphicsScene *m_scene = nullptr;
     ButtonBase *m_bnt_machineFiles = nullptr;
@@ -68,6 +72,8 @@ private:
     ButtonBase *m_bnt_printQueue = nullptr;
     WarnSticksTip *m_noFilamentTip = nullptr;
     WarnSticksTip *m_bedCleanTip = nullptr;
+    WarnSticksTip *m_reminderTip = nullptr;
+    int m_buildCount = 0;
     bool m_isBedClear = true;
     bool m_queueEnabled = true;
     bool m_acceptEnabled = true;

@@ -1,26 +1,513 @@
 #include "classParts/SettingsPage/SettingPage.h"
 
-#include "classParts/NamedScene.h"
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+#include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
+#include "tool/assistantFuncs.h"
 
+#include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+// Grid buttons in layout order.
+enum GridButton { LanguageBtn = 0, DisplayBtn, SoundsBtn, AdvModeBtn, FactoryBtn, CloudsBtn, ServiceBtn, GridCount };
+
+struct GridSpec {
+    const char *objectName;
+    const char *picture;
+    TextQStringManage caption;
+};
+
+const GridSpec kGrid[GridCount] = {
+    {"m_bnt_language", ":/img/SettingPage/bntLanguage.bmp", SET_LANGUAGE},
+    {"m_bnt_display", ":/img/SettingPage/bntDisplay.bmp", SET_DISPLAY},
+    {"m_bnt_sounds", ":/img/SettingPage/bntSound.bmp", SET_SOUNDS},
+    {"m_bnt_advMode", ":/img/SettingPage/bntAdvMode.bmp", SET_ADVANCED},
+    {"m_bnt_factoryReset", ":/img/SettingPage/bntFactory.bmp", SET_FACTORYRESET},
+    {"m_bnt_retryieveToken", ":/img/SettingPage/bntToken.bmp", T_CLOUDS},
+    {"m_bnt_serviceTools", ":/img/SettingPage/bntServiceTools.bmp", T_SERVICETOOLS},
+};
+
+const qreal kHeightFactor = 1.52;
+const char *const kChineseServiceTools = "服务工具";
+
+// Where one language puts its captions: offsets per button and the point size.
+struct CaptionSpec {
+    int dx[GridCount] = {0, 0, 0, 0, -10, 0, -5};
+    int dy = 0;
+    int size[GridCount] = {16, 16, 16, 16, 16, 16, 16};
+};
+
+CaptionSpec captionSpec(LanguageManager language)
+{
+    CaptionSpec c;
+    auto allSizes = [&c](int s) {
+        for (int &v : c.size)
+            v = s;
+    };
+    switch (language) {
+    case FRENCH_CANADIAN:
+    case FRENCH_EU: {
+        const int dx[GridCount] = {16, 16, 16, 16, 15, 3, -5};
+        std::copy(dx, dx + GridCount, c.dx);
+        break;
+    }
+    case SPANISH_NA:
+    case SPANISH_EU:
+        c.size[FactoryBtn] = 14;
+        c.size[ServiceBtn] = 14;
+        break;
+    case RUSSIAN:
+        c.dy = 5;
+        break;
+    case GREEK:
+        c.dy = 5;
+        c.size[FactoryBtn] = 14;
+        c.size[AdvModeBtn] = 14;
+        c.size[ServiceBtn] = 14;
+        break;
+    case CHINESE:
+        c.dy = 10;
+        for (int &v : c.dx)
+            v = 15;
+        c.dx[ServiceBtn] = 17;
+        break;
+    case DUTCH:
+        allSizes(14);
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+// A caption split over the button and a label under it.
+enum Condition { Always, OnlyShowCloud, OnlyNoShowCloud };
+struct SplitCaption {
+    LanguageManager language;
+    GridButton button;
+    const char *buttonText;
+    const char *labelText;
+    int label;               // 1 m_tip, 2 m_tip2, 3 m_tip3
+    QRect plain;             // showCloud not "on"
+    QRect withCloud;         // showCloud "on"
+    int labelSize;
+    Condition condition;
+};
+
+const SplitCaption kSplits[] = {
+    {SPANISH_NA, AdvModeBtn, "MODO", "AVANZADO", 2, {140, 435, 200, 30}, {140, 435, 200, 30}, 16, Always},
+    {SPANISH_EU, AdvModeBtn, "MODO", "AVANZADO", 2, {140, 435, 200, 30}, {140, 435, 200, 30}, 16, Always},
+    {FRENCH_CANADIAN, FactoryBtn, "RÉINITIALISATION", "USINE", 1, {267, 435, 320, 30}, {267, 435, 320, 30}, 16, Always},
+    {FRENCH_EU, FactoryBtn, "RÉINITIALISATION", "USINE", 1, {267, 435, 320, 30}, {267, 435, 320, 30}, 16, Always},
+    {GERMAN, AdvModeBtn, "ERWEITERTER", "MODUS", 2, {137, 435, 200, 30}, {135, 435, 200, 30}, 16, Always},
+    {ITALIAN, FactoryBtn, "RIPRISTINO", "IMPOSTAZIONI DI FABBRICA", 1, {280, 435, 330, 30}, {280, 435, 330, 30}, 16, Always},
+    {ITALIAN, AdvModeBtn, "MODALITÀ", "AVANZATA", 2, {168, 435, 145, 30}, {168, 435, 145, 30}, 16, OnlyShowCloud},
+    {DANISH, AdvModeBtn, "AVANCERET", "TILSTAND", 2, {140, 435, 200, 30}, {140, 435, 200, 30}, 16, Always},
+    {NORWEGIAN, FactoryBtn, "TILBAKESTILLING", "TIL FABRIKKSTANDARD", 1, {275, 435, 320, 30}, {275, 435, 320, 30}, 16, Always},
+    {SWEDISH, AdvModeBtn, "AVANCERAT", "LÄGE", 1, {190, 440, 100, 30}, {190, 440, 100, 30}, 16, Always},
+    {DUTCH, FactoryBtn, "NAAR FABRIEKSWAARDEN", "TERUG ZETTEN", 1, {295, 435, 320, 30}, {275, 435, 320, 30}, 14, Always},
+    {DUTCH, AdvModeBtn, "GEAVANCEERDE", "MODUS", 2, {145, 435, 200, 30}, {145, 435, 200, 30}, 14, Always},
+    {HUNGARIAN, FactoryBtn, "GYÁRI BEÁLLÍTÁSOK", "VISSZAÁLLÍTÁSA", 1, {295, 435, 320, 30}, {275, 435, 320, 30}, 16, Always},
+    {RUSSIAN, FactoryBtn, "ЗАВОДСКИЕ", "НАСТРОЙКИ", 1, {335, 435, 200, 30}, {275, 435, 320, 30}, 16, Always},
+    {RUSSIAN, AdvModeBtn, "РАСШИРЕННЫЙ", "РЕЖИМ", 2, {135, 435, 200, 30}, {137, 435, 200, 30}, 16, Always},
+    {RUSSIAN, ServiceBtn, "СЕРВИСНЫЕ", "ИНСТРУМЕНТЫ", 3, {470, 435, 320, 30}, {560, 240, 320, 30}, 16, Always},
+    {GREEK, FactoryBtn, "ΕΠΑΝΑΦΟΡΑ ΣΕ", "ΕΡΓΟΣΤΑΣΙΑΚΗ ΚΑΤΑΣΤΑΣΗ", 1, {340, 435, 230, 30}, {295, 435, 320, 30}, 12, Always},
+    {GREEK, AdvModeBtn, "ΠΡΟΗΓΜ.", "ΚΑΤΑΣΤΑΣΗ ΛΕΙΤΟΥΡΓΙΑΣ", 2, {115, 435, 215, 30}, {117, 435, 215, 30}, 12, Always},
+    {POLISH, FactoryBtn, "RESET", "FABRYCZNY", 1, {330, 435, 210, 30}, {330, 435, 210, 30}, 16, OnlyNoShowCloud},
+    {PORTUGUESE, FactoryBtn, "REPOSIÇÃO", "DE FÁBRICA", 1, {330, 435, 210, 30}, {330, 435, 210, 30}, 16, Always},
+    {TURKISH, FactoryBtn, "FABRİKA", "AYARLARINA SIFIRLA", 1, {330, 435, 210, 30}, {330, 435, 210, 30}, 16, Always},
+};
+
+QLabel *makeTipLabel(const QString &objectName, const QString &family, const QRect &start)
+{
+    auto *label = new QLabel();
+    label->setObjectName(objectName);
+    label->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(family);
+    font.setPointSize(16);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setGeometry(start);
+    label->hide();
+    return label;
+}
+
+void setMessage(WarnSticksTip *tip, const QString &text, qreal shift)
+{
+    ZButtonBase *body = tip->backGround();
+    body->yValueAdjust(shift);
+    body->setText(text, true);
+}
+
+}  // namespace
 
 SettingPage::SettingPage()
 {
     m_sceneName = QStringLiteral("SettingPage");
-    m_scene = namedPageScene(m_sceneName);
-    m_bntDisplay = namedPageButton(m_scene, QStringLiteral("DISPLAY"), 0);
-    m_bntSounds = namedPageButton(m_scene, QStringLiteral("SOUNDS"), 1);
-    m_bntBackToTool = namedPageButton(m_scene, QStringLiteral("BACK"), 2);
-    m_bntBackToHome = namedPageButton(m_scene, QStringLiteral("HOME"), 3);
-    m_bntAdvMode = namedPageButton(m_scene, QStringLiteral("ADVANCED"), 4);
+    PickSettingsConf settings;
+    m_languageManager = settings.languageFirmware();
+    m_showCloud = settings.getUseAllCloud() == QLatin1String("on");
+    m_cloudButton = m_showCloud || settings.getUsePolar() == QLatin1String("on");
+
+    m_scene = new QGraphicsScene(sceneRect);
+    buttonsInit();
+    layoutGrid();
+    m_isToken = true;
+    m_getIsConnectNet = false;
+    retrieveTokenInit();
+    factoryResetInit();
+    connectInit();
 }
 
 SettingPage::~SettingPage()
 {
+    // Dialog boxes go before the scene that holds their parts.
+    delete m_factoryResetConfirm;
+    delete m_askNewTokenConfirm;
     delete m_scene;
+    delete m_bnt_backToHome;
+}
+
+void SettingPage::buttonsInit()
+{
+    const SetFontType fonts;
+    m_tip = makeTipLabel(QStringLiteral("m_tip"), fonts.getArquitectaMedium(), QRect(265, 435, 320, 30));
+    m_tip2 = makeTipLabel(QStringLiteral("m_tip2"), fonts.getArquitectaMedium(), QRect(120, 435, 320, 30));
+    m_tip3 = makeTipLabel(QStringLiteral("m_tip3"), fonts.getArquitectaLight(), QRect(420, 135, 320, 30));
+
+    for (int i = 0; i < GridCount; ++i) {
+        auto *b = new ButtonBase(QPixmap(QString::fromUtf8(kGrid[i].picture)), false, kHeightFactor);
+        b->setObjectName(QString::fromLatin1(kGrid[i].objectName));
+        m_bnt_pointer[i] = b;
+    }
+    m_bnt_language = m_bnt_pointer[LanguageBtn];
+    m_bnt_display = m_bnt_pointer[DisplayBtn];
+    m_bnt_sounds = m_bnt_pointer[SoundsBtn];
+    m_bnt_advMode = m_bnt_pointer[AdvModeBtn];
+    m_bnt_factoryReset = m_bnt_pointer[FactoryBtn];
+    m_bnt_retryieveToken = m_bnt_pointer[CloudsBtn];
+    m_bnt_serviceTools = m_bnt_pointer[ServiceBtn];
+    for (int i = 0; i < GridCount; ++i)
+        flushButton(m_bnt_pointer[i], g_TextManager[kGrid[i].caption]);
+
+    m_bnt_backToTool = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, kHeightFactor);
+    m_bnt_backToTool->setObjectName(QStringLiteral("m_bnt_backToTool"));
+    m_bnt_backToTool->setIncreaseArea(true);
+
+    // Never in the scene: nothing on the menu leads home by itself.
+    m_bnt_backToHome = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntHome.bmp")), false, kHeightFactor);
+    m_bnt_backToHome->setObjectName(QStringLiteral("m_bnt_backToHome"));
+    m_bnt_backToHome->hide();
+}
+
+void SettingPage::flushButton(ButtonBase *button, QString caption)
+{
+    const SetFontType fonts;
+    const CaptionSpec spec = captionSpec(m_languageManager);
+    int index = 0;
+    while (index < GridCount && m_bnt_pointer[index] != button)
+        ++index;
+    if (index == GridCount)
+        return;
+
+    int size = spec.size[index];
+    QString shown = caption.toUpper();
+    if (m_languageManager == CHINESE && index == ServiceBtn)
+        shown = QString::fromUtf8(kChineseServiceTools);
+    for (const SplitCaption &s : kSplits) {
+        if (s.language != m_languageManager || s.button != index)
+            continue;
+        if ((s.condition == OnlyShowCloud && !m_showCloud) || (s.condition == OnlyNoShowCloud && m_showCloud))
+            continue;
+        shown = QString::fromUtf8(s.buttonText);
+        QLabel *label = s.label == 1 ? m_tip : s.label == 2 ? m_tip2 : m_tip3;
+        label->setText(QString::fromUtf8(s.labelText));
+        label->setGeometry(m_showCloud ? s.withCloud : s.plain);
+        if (s.labelSize != 16) {
+            QFont f = label->font();
+            f.setPointSize(s.labelSize);
+            label->setFont(f);
+        }
+        label->show();
+        if (m_languageManager == GREEK)
+            size = 14;
+        break;
+    }
+
+    button->setFontFamily(fonts.getArquitectaLight());
+    button->setFontWeight(QFont::Weight(63));
+    // Measured at 16 points, drawn at the language's size.
+    button->setFontSize(16);
+    const QFontMetricsF fm(button->bntFont());
+    qreal tw = fm.horizontalAdvance(shown);
+    const qreal th = fm.height();
+    // A caption wider than its column would run into its neighbour's: it is
+    // set smaller until it fits, and centred by the width it is drawn at.
+    const qreal column = button->width() + 50 - 6;
+    button->setFontSize(size);
+    if (QFontMetricsF(button->bntFont()).horizontalAdvance(shown) > column) {
+        while (size > 9) {
+            button->setFontSize(--size);
+            if (QFontMetricsF(button->bntFont()).horizontalAdvance(shown) <= column)
+                break;
+        }
+        tw = QFontMetricsF(button->bntFont()).horizontalAdvance(shown);
+    }
+    const qreal x = -tw / 2 + spec.dx[index];
+    const qreal y = button->height() / 2 - th / 1.5 + spec.dy;
+    button->addTextTip(shown, QSizeF(int(x), int(y)), true);
+    m_captions[index] = shown.toUpper();
+}
+
+QString SettingPage::captionOf(const ButtonBase *button) const
+{
+    for (int i = 0; i < GridCount; ++i)
+        if (m_bnt_pointer[i] == button)
+            return m_captions[i];
+    return QString();
+}
+
+void SettingPage::layoutGrid()
+{
+    const qreal H = sceneRect.height();
+    ButtonBase *const *b = m_bnt_pointer;
+    const qreal wl = b[LanguageBtn]->width();
+    const qreal hl = b[LanguageBtn]->height();
+    const qreal X0 = wl / 2 + 170;
+    const qreal Y0 = hl / 2 + 44;
+    const qreal row2 = Y0 + hl - 20;
+
+    if (!m_cloudButton) {
+        qreal g = 50;
+        switch (m_languageManager) {
+        case SPANISH_NA: case GERMAN: case SPANISH_EU: case DANISH: case SWEDISH: case DUTCH: case HUNGARIAN:
+            g = 70;
+            break;
+        default:
+            break;
+        }
+        const GridButton first[3] = {LanguageBtn, DisplayBtn, SoundsBtn};
+        const GridButton second[3] = {AdvModeBtn, FactoryBtn, ServiceBtn};
+        for (int i = 0; i < 3; ++i) {
+            b[first[i]]->setPos(X0 + i * (b[first[i]]->width() + g), Y0);
+            b[second[i]]->setPos(X0 + i * (b[second[i]]->width() + g), row2);
+        }
+        b[CloudsBtn]->hide();
+    } else {
+        const GridButton first[4] = {LanguageBtn, DisplayBtn, SoundsBtn, ServiceBtn};
+        const GridButton second[3] = {AdvModeBtn, FactoryBtn, CloudsBtn};
+        for (int i = 0; i < 4; ++i)
+            b[first[i]]->setPos(X0 - 100 + i * (b[first[i]]->width() + 50), Y0);
+        for (int i = 0; i < 3; ++i)
+            b[second[i]]->setPos(X0 + i * (b[second[i]]->width() + 50), row2);
+    }
+    const qreal hh = QPixmap(QStringLiteral(":/img/WifiPage/bntHome.bmp")).height() * kHeightFactor;
+    m_bnt_backToTool->setPos(80, H - hh + 50);
+
+    for (int i = 0; i < GridCount; ++i)
+        m_scene->addItem(b[i]);
+    m_scene->addItem(m_bnt_backToTool);
+    m_scene->addWidget(m_tip);
+    m_scene->addWidget(m_tip2);
+    m_scene->addWidget(m_tip3);
+}
+
+void SettingPage::retrieveTokenInit()
+{
+    m_askNewTokenConfirm = new WarnSticksTip(Two_Button, Icon_Tip, No);
+    WarnSticksTip *t = m_askNewTokenConfirm;
+    t->backGround()->yValueAdjust(-0.6);
+    m_scene->addItem(t->tipHost());
+    t->tipHost()->hide();
+    t->setLabel(g_TipTextManager[TIP_CONFIRM_LABEL]);
+    t->setButtonRight(g_TextManager[BNT_NO]);
+    t->setButtonRightTip(No);
+    t->setButtonLeft(g_TextManager[BNT_YES]);
+    t->setButtonLeftTip(Yes);
+    t->setTwoButtonBackgroundColorBlue();
+    t->backGround()->setFontSize(32);
+    t->bButtonLeft()->setObjectName(QStringLiteral("m_askNewTokenYes"));
+    t->bButtonRight()->setObjectName(QStringLiteral("m_askNewTokenNo"));
+    t->closeDialog()->setObjectName(QStringLiteral("m_askNewTokenClose"));
+}
+
+void SettingPage::factoryResetInit()
+{
+    m_factoryResetConfirm = new WarnSticksTip(Two_Button, Icon_Ask, No);
+    WarnSticksTip *t = m_factoryResetConfirm;
+    t->backGround()->yValueAdjust(-0.6);
+    m_scene->addItem(t->tipHost());
+    t->tipHost()->hide();
+    t->setLabel(g_TipTextManager[TIP_CONFIRM_LABEL]);
+    t->setButtonRight(g_TextManager[BNT_NO]);
+    t->setButtonRightTip(No);
+    t->setButtonLeft(g_TextManager[BNT_YES]);
+    t->setButtonLeftTip(Yes);
+    t->setTwoButtonBackgroundColorRed();
+    const bool french = m_languageManager == FRENCH_CANADIAN || m_languageManager == FRENCH_EU;
+    t->backGround()->setFontSize(french ? 24 : 30);
+    t->backGround()->setText(g_TextManager[T_SURE], true);
+    t->closeDialog()->hide();
+    t->bButtonLeft()->setObjectName(QStringLiteral("m_factoryResetYes"));
+    t->bButtonRight()->setObjectName(QStringLiteral("m_factoryResetNo"));
+    t->closeDialog()->setObjectName(QStringLiteral("m_factoryResetClose"));
+}
+
+void SettingPage::connectInit()
+{
+    connect(m_bnt_retryieveToken, &ButtonBase::released, this, &SettingPage::retrieveToken);
+    connect(m_bnt_factoryReset, &ButtonBase::released, this, &SettingPage::factoryReset);
+    connect(m_bnt_language, &ButtonBase::released, this, &SettingPage::sig_country);
+    connect(m_bnt_serviceTools, &ButtonBase::released, this, &SettingPage::sig_clickSerciveBtn);
+    connect(m_factoryResetConfirm, &WarnSticksTip::sig_yes, this, &SettingPage::confirmFactoryResetYes);
+    connect(m_factoryResetConfirm, &WarnSticksTip::sig_no, this, &SettingPage::confirmFactoryResetNo);
+    connect(m_askNewTokenConfirm, &WarnSticksTip::sig_yes, this, &SettingPage::confirmTokenYes);
+    connect(m_askNewTokenConfirm, &WarnSticksTip::sig_no, this, &SettingPage::confirmTokenNo);
+}
+
+void SettingPage::getNetIsConnect(bool connected)
+{
+    m_getIsConnectNet = connected;
+}
+
+void SettingPage::setCloudsUsable(bool usable)
+{
+    m_cloudsUsable = usable;
+    if (!m_locked)
+        applyCloudsLook(usable);
+}
+
+void SettingPage::applyCloudsLook(bool usable)
+{
+    // The menu's captions stand on white: a usable button keeps the kit's
+    // caption colour, a dead one is greyed out.
+    m_bnt_retryieveToken->setFontColor(usable ? QColor(QStringLiteral("#5E686D")) : QColor(Qt::lightGray));
+    m_bnt_retryieveToken->setEnabled(usable);
+}
+
+// ---- locking
+
+void SettingPage::buttonsEnable(bool on)
+{
+    m_locked = !on;
+    // Service tools and clouds too: either would lead away from a reset that
+    // is under way, or leave the menu with an open dialog nobody can answer.
+    for (ButtonBase *b : m_bnt_pointer)
+        b->setEnabled(on);
+    m_bnt_backToTool->enable(on);
+    if (on)
+        applyCloudsLook(m_isToken && m_cloudsUsable);
+}
+
+void SettingPage::disableButtons() { buttonsEnable(false); }
+void SettingPage::enabelButtons() { buttonsEnable(true); }
+
+// ---- factory reset
+
+void SettingPage::factoryReset()
+{
+    WarnSticksTip *t = m_factoryResetConfirm;
+    t->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconWarning.png")));
+    setMessage(t, g_TextManager[T_SURE], -0.6);
+    t->tipHost()->show();
+    t->bButtonLeft()->show();
+    disableButtons();
+}
+
+void SettingPage::confirmFactoryResetNo()
+{
+    if (m_resetConfirmed)
+        return;    // from "please wait" on there is no way back
+    m_factoryResetConfirm->tipHost()->hide();
+    enabelButtons();
+}
+
+void SettingPage::confirmFactoryResetYes()
+{
+    if (m_resetConfirmed)
+        return;
+    m_resetConfirmed = true;
+    WarnSticksTip *t = m_factoryResetConfirm;
+    QTimer::singleShot(DeviceRoot::scaledMs(200), this, &SettingPage::sig_factoryReset);
+    setMessage(t, g_TipTextManager[TIP_WAIT_LABEL], 0);
+    t->bButtonLeft()->hide();
+    t->bButtonRight()->hide();
+    if (t->btnBackGroundGray())
+        t->btnBackGroundGray()->hide();
+    t->closeDialog()->hide();
+    t->closeDialog()->setEnabled(false);
 }
 
 void SettingPage::factoryResetOver()
 {
+    ::sync();
+    WarnSticksTip *t = m_factoryResetConfirm;
+    setMessage(t, g_TipTextManager[TIP_RESTART], -0.6);
+    if (t->btnBackGroundGray())
+        t->btnBackGroundGray()->show();
+    t->bButtonLeft()->show();
+    t->mvLeftToMiddle();
+    disconnect(t, &WarnSticksTip::sig_yes, this, &SettingPage::confirmFactoryResetYes);
+    disconnect(t, &WarnSticksTip::sig_yes, this, &SettingPage::restartPrinter);
+    connect(t, &WarnSticksTip::sig_yes, this, &SettingPage::restartPrinter);
+}
+
+void SettingPage::restartPrinter()
+{
+    if (!CommandRunner::startDetached(QStringLiteral("reboot"), {}))
+        qWarning() << __FILE__ << __FUNCTION__ << "reboot could not be started";
+}
+
+// ---- clouds
+
+void SettingPage::retrieveToken()
+{
+    if (m_getIsConnectNet) {
+        emit sig_gotoChooseCloudPage();
+        return;
+    }
+    WarnSticksTip *t = m_askNewTokenConfirm;
+    int size = 32;
+    switch (m_languageManager) {
+    case GERMAN: case ITALIAN: case DANISH: case NORWEGIAN: case SWEDISH:
+        size = 24;
+        break;
+    default:
+        break;
+    }
+    t->backGround()->setFontSize(size);
+    t->closeDialog()->hide();
+    setMessage(t, g_TextManager[T_CONNECTNOW], -0.6);
+    t->tipHost()->show();
+    disableButtons();
+}
+
+void SettingPage::confirmTokenNo()
+{
+    m_askNewTokenConfirm->tipHost()->hide();
+    enabelButtons();
+}
+
+void SettingPage::confirmTokenYes()
+{
+    m_askNewTokenConfirm->tipHost()->hide();
+    // The network may have come up while the question was open: then the
+    // question has answered itself and the menu is simply usable again.
+    if (!m_getIsConnectNet)
+        emit sig_needTokenNoNetwork();
+    enabelButtons();
 }
