@@ -121,6 +121,10 @@ private slots:
     void remoteNameMustBeBare_data();
     void remoteNameMustBeBare();
     void hiddenViewGetsNoTemperature();
+    void latestParaOfStartValues();
+    void remainingText_data();
+    void remainingText();
+    void remainingTimeCountsDown();
     void progressFrames_data();
     void progressFrames();
     void notEnoughFilamentTargets_data();
@@ -451,6 +455,63 @@ void TestBuildWorkflow::hiddenViewGetsNoTemperature()
     w.build->view()->show();
     w.build->getTemperatureFromHost(200, 60, 30);
     QCOMPARE(w.build->buildingPage().temperaturesSeen(), 1);
+}
+
+// The start values are stored as the last print's settings string.
+void TestBuildWorkflow::latestParaOfStartValues()
+{
+    Workflow w;
+    QVERIFY(w.build);
+    QVERIFY(!w.write("a.gcode", "G1 X1\n").isEmpty());
+    w.build->exJumpToPrinting(kStore, "a.gcode");
+    QTRY_VERIFY(w.build->buildingPage().isPrinterPrinting());
+    build_info_from_rdid info = w.build->buildingPage().buildingInfo();
+    QCOMPARE(PickSettingsConf().getLatestPrintPara(), BuildBuildingPage::latestPara(info));
+    info.filament_type = "PLA";
+    QCOMPARE(BuildBuildingPage::latestPara(info), QStringLiteral("PLA:230:50:1:1:1:1:100:85"));
+    info.extruder_mp = 1.1f;
+    QCOMPARE(BuildBuildingPage::latestPara(info), QStringLiteral("PLA:230:50:1.1:1:1:1:100:85"));
+}
+
+void TestBuildWorkflow::remainingText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << "0min";
+    QTest::newRow("59 s") << 59 << "0min";
+    QTest::newRow("an hour") << 3600 << "1hr0min";
+    QTest::newRow("an hour, a minute, a second") << 3661 << "1hr1min";
+    QTest::newRow("a day") << 86400 << "24hr0min";
+}
+
+void TestBuildWorkflow::remainingText()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(BuildBuildingPage::remainingText(seconds), text);
+}
+
+// Once the job streams, each progress report counts the estimate down.
+void TestBuildWorkflow::remainingTimeCountsDown()
+{
+    Workflow w;
+    QVERIFY(w.build);
+    JobFileFactory::JobSpec hour;
+    hour.timeUsed = 3600;
+    hour.gcode = "G1 X1\n";
+    QVERIFY(!w.write("hour.g3tolv", JobFileFactory::jobFile(hour)).isEmpty());
+    QSignalSpy streaming(&w.build->buildingPage(), &BuildBuildingPage::sig_startPrinting);
+    w.build->slot_setFilePer(50.0);     // before the start: nothing to count
+    QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("0hr0min"));
+    w.build->exJumpToPrinting(kStore, "hour.g3tolv");
+    QTRY_COMPARE_WITH_TIMEOUT(streaming.count(), 1, 60000);
+    w.build->slot_setFilePer(50.0);
+    QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("30min"));
+    web_jobStatus job;
+    Singleton<StatusManager>::instance()->getWebJobStatus(job);
+    QCOMPARE(job.remaining, QStringLiteral("1800"));
+    w.build->slot_setFilePer(0.0);
+    QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("1hr0min"));
 }
 
 void TestBuildWorkflow::progressFrames_data()
