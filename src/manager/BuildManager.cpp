@@ -18,6 +18,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QThread>
@@ -30,6 +31,7 @@ namespace {
 const QString kStore = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model");
 const QString kReceived = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice");
 const QString kCameraVideo = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraVideo");
+const QString kCameraPic = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraPic");
 const QString kStartSound = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/soundFile/startBuild.wav");
 constexpr unsigned kRunoutGpio = 23;
 // A worker thread that has finished its one read ends at once; the bound
@@ -862,6 +864,32 @@ void BuildManager::slot_setFilePer(double progress)
     hub()->setStatus(ST_WEB_JOB, INDEX_NUM2, t);
     hub()->setWebConsoleMessage(WCT_PRINTINGPROGRESS, t);
     m_buildBuildingPage.setCurrentPrintabelTime(progress);
+    // One time-lapse frame per whole percent, taken when the percent is new.
+    const int whole = int(progress);
+    if (whole == m_printingProgress)
+        return;
+    m_printingProgress = whole;
+    takeTimeLapseFrame(whole);
+}
+
+void BuildManager::takeTimeLapseFrame(int percent)
+{
+    const QString frames = DeviceRoot::path(kCameraVideo);
+    if (!QFileInfo(frames).isDir())
+        QDir().mkpath(frames);
+    QDir pictures(DeviceRoot::path(kCameraPic));
+    const QFileInfoList entries = pictures.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    if (entries.isEmpty()) {
+        qWarning() << "progress changed but fileList is Null";
+        return;
+    }
+    const QFileInfoList jpegs = checkNeedPicOut(entries, QStringLiteral("jpg"));
+    if (jpegs.isEmpty())
+        return;
+    // The camera replaces its picture as it goes; a frame once taken stays.
+    const QString frame = frames + QStringLiteral("/progress_%1.jpg").arg(percent, 3, 10, QLatin1Char('0'));
+    if (!QFile::exists(frame))
+        QFile::copy(jpegs.first().filePath(), frame);
 }
 
 void BuildManager::clearBedLock()

@@ -216,6 +216,7 @@ private:
     void notLocal_startPrint();
     int readRunout(bool logFailure);
     void normaliseMultipliers();
+    void takeTimeLapseFrame(int percent);
     void showPrintableTime(int seconds, bool isZeroSize);
     QString send(const QString &code, bool isAsyn);
 

@@ -11,6 +11,7 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/HomePage/EULA_Page.h"
 #include "mainStatus/mainStatus.h"
+#include "manager/BuildManager.h"
 #include "manager/HostManager.h"
 
 #include <QDir>
@@ -103,6 +104,9 @@ private slots:
     void serialNumberFromScanner_data();
     void serialNumberFromScanner();
     void noScannerNoWait();
+    void startUpWiresWithoutWarnings();
+    void touchOnEveryViewCounts_data();
+    void touchOnEveryViewCounts();
 };
 
 void TestHostManager::initTestCase()
@@ -441,6 +445,44 @@ void TestHostManager::noScannerNoWait()
     HostManager *host = fx.startHost();
     QCOMPARE(host->serialNumber(), QString("OLDNUMBER"));
     QVERIFY(!fx.commands().contains("M148 S11"));
+}
+
+// Every connection of the start-up is to a signal and slot that exist.
+void TestHostManager::startUpWiresWithoutWarnings()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHost();
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), 20000);
+    QMutexLocker lock(&g_mutex);
+    for (const QString &w : qAsConst(g_warnings))
+        QVERIFY2(!w.contains("QObject::connect"), qPrintable(w));
+}
+
+void TestHostManager::touchOnEveryViewCounts_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("main view") << "main";
+    QTest::newRow("warning view") << "warn";
+    QTest::newRow("print workflow view") << "build";
+}
+
+// A press on whichever view is in front restarts the idle countdown.
+void TestHostManager::touchOnEveryViewCounts()
+{
+    QFETCH(QString, view);
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHost();
+    ViewBase *v = view == "main" ? host->mainView()
+        : view == "warn"         ? host->warnView()
+                                 : host->buildManager()->view();
+    QVERIFY(v);
+    v->show();
+    QSignalSpy touches(host, &HostManager::sig_touchActivity);
+    QTest::mousePress(v->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(touches.count(), 1);
 }
 
 QTEST_MAIN(TestHostManager)

@@ -2,6 +2,7 @@
 // are then started as if chosen on the screen; only plain names of received
 // jobs are taken.
 #include "HostFixture.h"
+#include "JobFileFactory.h"
 #include "PanelView.h"
 
 #include "StatusManager/StatusManager.h"
@@ -9,6 +10,7 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
+#include "serial/SerialObject.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -123,6 +125,8 @@ private slots:
     void sourceAndFolder();
     void refusedNames_data();
     void refusedNames();
+    void jobWaitsForStreamingLink_data();
+    void jobWaitsForStreamingLink();
 };
 
 void TestRemotePrint::initTestCase()
@@ -280,6 +284,58 @@ void TestRemotePrint::refusedNames()
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "good.gcode"}}), 30000);
     letChecksRun();
     QCOMPARE(b.jumps().size(), 1);
+}
+
+void TestRemotePrint::jobWaitsForStreamingLink_data()
+{
+    QTest::addColumn<bool>("linkFrees");
+    QTest::newRow("stream ends") << true;
+    QTest::newRow("link stays busy") << false;
+}
+
+// Just after a cancel the panel is free but the link may still be ending the
+// last job's stream: a job that arrives then waits for the link, within a
+// bound, and one given up on is logged.
+void TestRemotePrint::jobWaitsForStreamingLink()
+{
+    QFETCH(bool, linkFrees);
+    Bench b;
+    QVERIFY(b.start());
+    b.host->slot_canNotFilamentOver();
+    JobFileFactory::GcodeSpec spec;
+    spec.layers = 400;
+    const QString streamed = "/tmp/mnt/dev/mmcblk0p3/model/source/long.gcode";
+    QVERIFY(JobFileFactory::write(b.fx.root().host(streamed), JobFileFactory::slicedGcode(spec)));
+    emit b.build->sendFileDir(streamed);
+    QTRY_VERIFY_WITH_TIMEOUT(b.build->serialObj()->isPrinterPrinting(), 30000);
+    // The board's buffer stays full: the stream cannot end by itself.
+    b.fx.sim().setBusyForever(true);
+    QVERIFY(b.build->serialObj()->isPrinterPrinting());
+    QVERIFY(!b.build->isPrinterPrinting());
+
+    JobFileFactory::JobSpec job;
+    job.timeUsed = 60;
+    job.gcode = "G1 X1\n";
+    QVERIFY(JobFileFactory::write(b.fx.root().host(kReceived + "/source/next.g3tolv"), JobFileFactory::jobFile(job)));
+    b.host->slo_jumpToPrint("W_USB", kReceived, "next.g3tolv");
+    letChecksRun();
+    QVERIFY(b.jumps().isEmpty());
+    if (linkFrees) {
+        b.build->serialObj()->slo_printingQuit();
+        b.fx.sim().setBusyForever(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.build->serialObj()->isPrinterPrinting(), 30000);
+        // The ended stream locks the platform as any job's end does.
+        QTRY_VERIFY_WITH_TIMEOUT(!b.build->isPlateClear(), 30000);
+        QVERIFY(b.confirmPlateClear());
+        QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "next.g3tolv"}}), 30000);
+        QCOMPARE(warningsWith("remote job given up"), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(warningsWith("remote job given up"), 1, 60000);
+        letChecksRun();
+        QVERIFY(b.jumps().isEmpty());
+        b.build->serialObj()->slo_printingQuit();
+        b.fx.sim().setBusyForever(false);
+    }
 }
 
 QTEST_MAIN(TestRemotePrint)

@@ -53,5 +53,6 @@ void shootUpdateTools(Gallery &gallery);
 void shootNetUpdate(Gallery &gallery);
 void shootWidestLanguages(Gallery &gallery);
 void shootSettingsPages(Gallery &gallery);
+void shootPrintPages(Gallery &gallery);
 
 #endif

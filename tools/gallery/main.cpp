@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
     shootNetUpdate(gallery);
     shootWidestLanguages(gallery);
     shootSettingsPages(gallery);
+    shootPrintPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

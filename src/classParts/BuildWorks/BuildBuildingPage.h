@@ -10,10 +10,12 @@ class QGraphicsScene;
 class SerialObject;
 
 // Stand-in for the printing page: it keeps what the workflow hands it (print
-// parameters, name, time, temperatures) and, once the controller link's
-// homing and probing have ended, starts the job (or reports a bad level
-// sensor), so a job runs from Build to its end. Heating watch, supervision,
-// pause, cancel and the finish sequence come with the page itself.
+// parameters, name, time, temperatures), stores the job's parameters as the
+// last print's settings string, counts the remaining time down with the
+// progress and, once the controller link's homing and probing have ended,
+// starts the job (or reports a bad level sensor), so a job runs from Build to
+// its end. Views, heating watch, supervision, pause, cancel and the finish
+// sequence come with the page itself.
 class BuildBuildingPage : public SceneBase
 {
     Q_OBJECT
@@ -39,6 +41,12 @@ public:
     QString printableName() const { return m_name; }
     int printableSeconds() const { return m_seconds; }
     int temperaturesSeen() const { return m_temperatures; }
+    QString timeText() const { return m_timeText; }
+
+    // The settings string the printer keeps of the last print's parameters.
+    static QString latestPara(const build_info_from_rdid &info);
+    // Remaining time as the ring shows it: "1hr0min", "0min".
+    static QString remainingText(int seconds);
 
 signals:
     void sig_startPrinting();
@@ -72,6 +80,8 @@ private:
     int m_seconds = 0;
     int m_temperatures = 0;
     bool m_printing = false;
+    bool m_countingTime = false;
+    QString m_timeText = QStringLiteral("0hr0min");
     int m_startId = 0;
 };
 

@@ -47,6 +47,9 @@ NotEnoughFilament::NotEnoughFilament()
     // Dutch spells the third caption out longest: only there it is made smaller.
     if (language == DUTCH)
         adjust->setFontSize(17);
+    // "PRINTINSTELLINGEN" is one word: even at that size it may need less.
+    adjust->setShrinkToFit(true);
+    adjust->setText(g_TextManager[T_ADJSETTING], true);
 
     change->setObjectName(QStringLiteral("m_bnt_changeFilament"));
     resume->setObjectName(QStringLiteral("m_bnt_resume"));
