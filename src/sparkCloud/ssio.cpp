@@ -303,7 +303,10 @@ bool ClientCore::parseFrames()
                 return false;
             }
             if (opcode == 0x8) {
-                drop(QStringLiteral("peer closed the WebSocket"));
+                const int code = payload.size() >= 2 ? (quint8(payload.at(0)) << 8 | quint8(payload.at(1))) : 0;
+                drop(QStringLiteral("peer closed the WebSocket (%1 %2)")
+                         .arg(code)
+                         .arg(QString::fromUtf8(payload.mid(2, 100))));
                 return false;
             }
             if (opcode == 0x9)
@@ -355,7 +358,18 @@ void ClientCore::deliverText(const QByteArray &text)
     const QByteArray rest = text.mid(1);
     switch (type) {
     case '0': {
-        const QJsonObject o = QJsonDocument::fromJson(rest).object();
+        // Only the first open packet counts: answering a repeated one would
+        // ask the peer for the namespace a second time.
+        if (pingWindowMs > 0) {
+            qWarning() << "ssio: repeated open packet ignored";
+            return;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(rest);
+        if (!doc.isObject()) {
+            drop(QStringLiteral("malformed open packet"));
+            return;
+        }
+        const QJsonObject o = doc.object();
         const int interval = o.value(QStringLiteral("pingInterval")).toInt(25000);
         const int timeout = o.value(QStringLiteral("pingTimeout")).toInt(20000);
         if (interval <= 0 || timeout <= 0) {
