@@ -39,8 +39,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser test's packages, pinned by its lockfile.
-webclient="$(cd "$(dirname "$0")/.." && pwd)/tests/webclient"
-if [ "${1:-build}" = build ] && [ -f "$webclient/package-lock.json" ] && ! cmp -s "$webclient/package-lock.json" "$webclient/node_modules/.installed-lock" 2>/dev/null; then
-  (cd "$webclient" && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock)
-fi
+# The Node test peers' packages, each pinned by its lockfile: the browser
+# test's and the scripted Polar Cloud's.
+for peer in webclient polarcloud; do
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tests/$peer"
+  if [ "${1:-build}" = build ] && [ -f "$dir/package-lock.json" ] && ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock" 2>/dev/null; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock)
+  fi
+done

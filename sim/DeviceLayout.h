@@ -30,6 +30,9 @@ public:
 
     // Writes one stand-in script at hostPath.
     bool writeStandIn(const QString &hostPath) const;
+    bool writeScript(const QString &hostPath, const QByteArray &script) const;
+    // The signing tool, the key script and the printer's key pair.
+    bool writeCloudKeyTools();
 
 private:
     bool makeDir(const QString &devicePath);

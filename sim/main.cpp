@@ -12,6 +12,8 @@
 //   qv61-sim tag-write FILE [options]                  prepare a spool tag image (see SpoolTagWriter.h)
 //   qv61-sim tag-place DIR FILE | tag-remove DIR       put a tag into the reader's holder, take it out
 //   qv61-sim update-store DIR FOLDER [--port N]        the firmware update store, serving FOLDER over HTTPS
+//   qv61-sim polar DIR [options]                       the scripted Polar Cloud on 127.0.0.1 (see
+//                                                      tests/polarcloud/README.md; node, npm ci there)
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
 #include "GadgetSim.h"
@@ -31,6 +33,7 @@
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,7 +59,8 @@ int usage()
                            "                     [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]\n"
                            "  qv61-sim tag-place DIR FILE\n"
                            "  qv61-sim tag-remove DIR\n"
-                           "  qv61-sim update-store DIR FOLDER [--port N]\n";
+                           "  qv61-sim update-store DIR FOLDER [--port N]\n"
+                           "  qv61-sim polar DIR [--port N] [--serial SN] [--ping-interval MS] [--ping-timeout MS]\n";
     return 2;
 }
 
@@ -262,6 +266,28 @@ int cmdUsbHost(const QStringList &args)
 
 }  // namespace
 
+// The scripted Polar Cloud runs in node; this only hands over to it, so the
+// peer's log, control file and host entry live in the root like every other
+// simulated device's.
+int cmdPolar(const QStringList &args)
+{
+    if (args.isEmpty())
+        return usage();
+    // Replaced by node itself, so a stop signal reaches the peer directly.
+    QList<QByteArray> words = {QByteArrayLiteral("node"), QByteArrayLiteral(QV61_POLAR_PEER_DIR "/polar-cloud.mjs"),
+                               QByteArrayLiteral("--root"), QFile::encodeName(args.first())};
+    for (const QString &a : args.mid(1))
+        words << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    if (::chdir(QV61_POLAR_PEER_DIR) == 0)
+        ::execvp("node", argv.data());
+    QTextStream(stderr) << "qv61-sim polar: node cannot start (scripts/install-deps.sh installs it)\n";
+    return 1;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -281,6 +307,8 @@ int main(int argc, char *argv[])
         return cmdScan(args);
     if (command == QLatin1String("usbhost"))
         return cmdUsbHost(args);
+    if (command == QLatin1String("polar"))
+        return cmdPolar(args);
     if (command == QLatin1String("tag-write"))
         return SpoolTagWriter::writeCommand(args);
     if (command == QLatin1String("tag-place"))

@@ -225,7 +225,8 @@ CommandRunner::Result CommandRunner::run(const QString &program, const QStringLi
     return result;
 }
 
-CommandRunner::Result CommandRunner::runPipeline(const QList<QStringList> &commands, int timeoutMs)
+CommandRunner::Result CommandRunner::runPipeline(const QList<QStringList> &commands, int timeoutMs,
+                                                 const QByteArray &input)
 {
     Result result;
     if (commands.isEmpty())
@@ -249,6 +250,8 @@ CommandRunner::Result CommandRunner::runPipeline(const QList<QStringList> &comma
         }
     }
     result.started = true;
+    if (!input.isEmpty())
+        processes.front()->write(input);
     processes.front()->closeWriteChannel();
 
     QElapsedTimer clock;

@@ -48,7 +48,10 @@ public:
                       int timeoutMs = -1, const QByteArray &input = QByteArray());
 
     // Runs processes joined by pipes, like "a | b | c", and waits for all.
-    static Result runPipeline(const QList<QStringList> &commands, int timeoutMs = -1);
+    // The first process reads input (data such as a challenge to sign never
+    // becomes an argument).
+    static Result runPipeline(const QList<QStringList> &commands, int timeoutMs = -1,
+                              const QByteArray &input = QByteArray());
 
     // Starts without waiting (sounds, services that keep running).
     static bool startDetached(const QString &program, const QStringList &arguments);

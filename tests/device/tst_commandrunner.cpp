@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,9 @@ private slots:
     void corePatternGoesToStandIn();
     void fileToolPathsLandInsideRoot();
     void pipelineRunsFileTools();
+    void signingPipelineReadsTheChallengeAsInput_data();
+    void signingPipelineReadsTheChallengeAsInput();
+    void keyScriptMakesANewPair();
     void unknownToolRefused();
     void noRootRefusesDeviceTools();
     void pathMapping_data();
@@ -109,6 +113,69 @@ void TestCommandRunner::pipelineRunsFileTools()
     QFile out(fx.host("/opt/var/out/a.txt"));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), QByteArray("one\ntwo\n"));
+}
+
+void TestCommandRunner::signingPipelineReadsTheChallengeAsInput_data()
+{
+    QTest::addColumn<QByteArray>("challenge");
+    QTest::newRow("plain") << QByteArray("AbC+/9876543210xyz==");
+    QTest::newRow("shell characters") << QByteArray("$(reboot); `x` | y > /opt/z '\" *");
+    QTest::newRow("no line end, inner white space") << QByteArray(" two words\tand a tab ");
+}
+
+// The device's signing tool: its digest-and-sign step reads the challenge
+// from standard input, its Base64 step encodes the signature; the challenge
+// never becomes an argument, and the signature verifies with the public key.
+void TestCommandRunner::signingPipelineReadsTheChallengeAsInput()
+{
+    QFETCH(QByteArray, challenge);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    const QString openssl = QStringLiteral("/opt/lib/openssl/bin/openssl");
+    const CommandRunner::Result r = CommandRunner::runPipeline(
+        {{openssl, "dgst", "-sign", "/opt/sslKey/key.priv"}, {openssl, "base64"}}, 30000, challenge);
+    QVERIFY2(r.ok(), r.errorOutput.constData());
+    const QByteArray signature = QByteArray::fromBase64(r.output.trimmed());
+    QCOMPARE(signature.size(), 256);
+
+    QTemporaryDir tmp;
+    QFile sig(tmp.filePath("sig")), data(tmp.filePath("data"));
+    QVERIFY(sig.open(QIODevice::WriteOnly) && data.open(QIODevice::WriteOnly));
+    sig.write(signature);
+    data.write(challenge);
+    sig.close();
+    data.close();
+    QProcess verify;
+    verify.start("openssl", {"dgst", "-sha256", "-verify", fx.host("/opt/sslKey/key.pub"), "-signature",
+                             sig.fileName(), data.fileName()});
+    QVERIFY(verify.waitForFinished(30000));
+    QCOMPARE(verify.exitCode(), 0);
+
+    const QList<QStringList> calls = fx.recordedCommands();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(0), (QStringList{"openssl", "dgst", "-sign", "/opt/sslKey/key.priv"}));
+    QCOMPARE(calls.at(1), (QStringList{"openssl", "base64"}));
+}
+
+void TestCommandRunner::keyScriptMakesANewPair()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    QFile pub(fx.host("/opt/sslKey/key.pub"));
+    QVERIFY(pub.open(QIODevice::ReadOnly));
+    const QByteArray before = pub.readAll();
+    pub.close();
+    QVERIFY(before.startsWith("-----BEGIN PUBLIC KEY-----"));
+    QVERIFY(CommandRunner::run("/opt/bin/shell_key.sh", {}, 60000).ok());
+    QVERIFY(pub.open(QIODevice::ReadOnly));
+    const QByteArray after = pub.readAll();
+    QVERIFY(after.startsWith("-----BEGIN PUBLIC KEY-----"));
+    QVERIFY(after != before);
+    QCOMPARE(fx.recordedCommands(), (QList<QStringList>{{"shell_key.sh"}}));
+    // A path that climbs out of the root never reaches the signing tool.
+    const CommandRunner::Result r = CommandRunner::run("/opt/lib/openssl/bin/openssl",
+                                                       {"dgst", "-sign", "/opt/../../etc/ssl/private/x"}, 30000, "x");
+    QVERIFY(!r.ok());
 }
 
 void TestCommandRunner::unknownToolRefused()

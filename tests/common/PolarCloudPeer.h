@@ -1,0 +1,40 @@
+#ifndef POLARCLOUDPEER_H
+#define POLARCLOUDPEER_H
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The scripted Polar Cloud (tests/polarcloud) for one test: node serving
+// socket.io over HTTPS on 127.0.0.1 with a certificate of the test's CA,
+// logging every event to ROOT/sim/polar.log and obeying ROOT/sim/polar.control.
+class PolarCloudPeer
+{
+public:
+    explicit PolarCloudPeer(const QString &root);
+    ~PolarCloudPeer();
+
+    // Makes a test CA, trusts it in the root's bundle, and starts the peer.
+    bool start(const QStringList &extraArgs = {});
+    quint16 port() const { return m_port; }
+    QString url() const;
+
+    // One command line of the control file.
+    void control(const QJsonObject &command) const;
+    // Every logged line so far, parsed.
+    QList<QJsonObject> log() const;
+    // The logged events with this direction ("in", "out", "conn") and name.
+    QList<QJsonObject> events(const QString &dir, const QString &event) const;
+
+    static bool available();
+
+private:
+    QString m_root;
+    QProcess m_node;
+    quint16 m_port = 0;
+};
+
+#endif
