@@ -16,6 +16,13 @@ DeviceRootFixture::DeviceRootFixture(const QMap<QString, QString> &settings, con
     QProcess init;
     init.start(simProgram(), args);
     m_ok = init.waitForFinished(30000) && init.exitStatus() == QProcess::NormalExit && init.exitCode() == 0;
+    if (m_ok) {
+        // The web console of a program started on this root takes any free
+        // port, so tests and a running simulated printer never collide on
+        // the device's fixed one.
+        QFile port(m_dir.path() + QStringLiteral("/sim/webconsole-port"));
+        m_ok = port.open(QIODevice::WriteOnly | QIODevice::Truncate) && port.write("0\n") == 2;
+    }
     qputenv("QV61_ROOT", QFile::encodeName(m_dir.path()));
     if (!timeScale.isEmpty())
         qputenv("QV61_TIME_SCALE", timeScale.toLatin1());
