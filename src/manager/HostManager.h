@@ -563,6 +563,7 @@ private:
     bool m_isRetryRfid = false;
     bool m_filamentIsReadCard = false;
     bool m_isCompleteWriteRfid = false;
+    QTimer *m_tagEditorWriteBound = nullptr;   // the editor's write gives up after the reader's search
     bool m_isNoFilament = false;
     bool m_startUpGetFilamentOut = false;
     int m_oldExtruderField = 0;
