@@ -129,6 +129,8 @@ public:
     HotKeysPage &hotKeysPage() { return m_hotKeysPage; }
     CDebugPage &debugPage() { return m_debugPage; }
     DisplayRfid &displayRfidPage() { return m_displayRfidPage; }
+    ServiceToolsPage &serviceToolsPage() { return m_serviceToolPage; }
+    AdjustLevelSwitchAngle &levelSwitchPage() { return m_adjustLevelSwitchAngle; }
     BuzzerControlPage &buzzerControlPage() { return m_buzzerControlPage; }
     AdvModePage &advModePage() { return m_advMode; }
     FilamentPreparePage &filamentPreparePage() { return m_filamentPreparePage; }
