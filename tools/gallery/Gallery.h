@@ -51,5 +51,6 @@ void shootStatusBar(Gallery &gallery);
 void shootHomePages(Gallery &gallery);
 void shootUpdateTools(Gallery &gallery);
 void shootWidestLanguages(Gallery &gallery);
+void shootSettingsService(Gallery &gallery);
 
 #endif

@@ -71,6 +71,7 @@ int main(int argc, char *argv[])
     shootHomePages(gallery);
     shootUpdateTools(gallery);
     shootWidestLanguages(gallery);
+    shootSettingsService(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -184,6 +184,7 @@ void AdjustLevelSwitchAngle::buildPage()
 
     m_upLabel = new ButtonBase(headingText(m_languageManager));
     m_upLabel->setObjectName(QStringLiteral("m_upLabel"));
+    m_upLabel->setFontFamily(fonts.getArquitectaMedium());
     m_upLabel->setFontSize(headingSize(m_languageManager));
     m_upLabel->setFontWeight(QFont::DemiBold);
     m_upLabel->changeButtonColor(Qt::white);
@@ -201,9 +202,9 @@ void AdjustLevelSwitchAngle::buildPage()
     for (const auto &a : actions) {
         auto *b = new ButtonBase(a.text);
         b->setObjectName(QLatin1String(a.name));
-        b->setButtonRectF(QRectF(-93, -41.6, 186, 83.2));
         b->setFontFamily(fonts.getArquitectaMedium());
         b->setFontSize(narrow ? 22 : 25);
+        b->setButtonRectF(QRectF(-93, -41.6, 186, 83.2));   // after the font, which refits the rectangle
         b->setFontColor(Qt::white);
         b->changeButtonColor(kTeal);
         b->setRectFlameColor(kTeal);

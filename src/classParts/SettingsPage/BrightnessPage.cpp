@@ -50,9 +50,9 @@ BrightnessPage::BrightnessPage()
 
     m_bnt_accept = new ButtonBase(g_TipTextManager[TIP_ACCEPT].toUpper());
     m_bnt_accept->setObjectName(QStringLiteral("m_bnt_accept"));
-    m_bnt_accept->setButtonRectF(QRectF(-103, -41.6, 206, 83.2));
     m_bnt_accept->setFontFamily(fonts.getArquitectaMedium());
     m_bnt_accept->setFontSize(22);
+    m_bnt_accept->setButtonRectF(QRectF(-103, -41.6, 206, 83.2));   // after the font, which refits the rectangle
     m_bnt_accept->setFontColor(Qt::white);
     m_bnt_accept->changeButtonColor(kTeal);
     m_bnt_accept->setRectFlameColor(kTeal);
