@@ -79,7 +79,8 @@ QStringList DeviceLayout::optScripts()
 {
     return {"/opt/bin/start_wifi", "/opt/bin/start_wifi_ip", "/opt/bin/scanWifi.sh",
             "/opt/bin/getIfconfig.sh", "/opt/bin/shell_key.sh", "/opt/bin/video.sh",
-            "/opt/bin/onCamera.sh", "/opt/bin/getInternetMessage", "/opt/bin/downUp", "/opt/bin/udhcpc"};
+            "/opt/bin/onCamera.sh", "/opt/bin/getInternetMessage", "/opt/bin/downUp", "/opt/bin/udhcpc",
+            "/opt/bin/utelnetd"};
 }
 
 QMap<QString, QString> DeviceLayout::seededSettings()

@@ -1412,7 +1412,11 @@ void HostManager::slot_zGapBackToOffset() {}
 void HostManager::slot_zGapBackToHome() {}
 void HostManager::slot_clickServiceTools() { m_view->setScene(m_serviceToolPage.scene()); }
 void HostManager::slot_serviceToolsBack() { m_view->setScene(m_settingPage.scene()); }
-void HostManager::slot_serviceToolLevelSwitch() { m_view->setScene(m_adjustLevelSwitchAngle.scene()); }
+void HostManager::slot_serviceToolLevelSwitch()
+{
+    m_adjustLevelSwitchAngle.setPageInit();
+    m_view->setScene(m_adjustLevelSwitchAngle.scene());
+}
 
 void HostManager::slot_backFromAdvMode()
 {

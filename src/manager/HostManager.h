@@ -131,6 +131,8 @@ public:
     HotKeysPage &hotKeysPage() { return m_hotKeysPage; }
     CDebugPage &debugPage() { return m_debugPage; }
     DisplayRfid &displayRfidPage() { return m_displayRfidPage; }
+    ServiceToolsPage &serviceToolsPage() { return m_serviceToolPage; }
+    AdjustLevelSwitchAngle &levelSwitchPage() { return m_adjustLevelSwitchAngle; }
     BuzzerControlPage &buzzerControlPage() { return m_buzzerControlPage; }
     AdvModePage &advModePage() { return m_advMode; }
     FilamentPreparePage &filamentPreparePage() { return m_filamentPreparePage; }
@@ -569,6 +571,7 @@ private:
     bool m_isRetryRfid = false;
     bool m_filamentIsReadCard = false;
     bool m_isCompleteWriteRfid = false;
+    QTimer *m_tagEditorWriteBound = nullptr;   // the editor's write gives up after the reader's search
     bool m_isNoFilament = false;
     bool m_startUpGetFilamentOut = false;
     int m_oldExtruderField = 0;

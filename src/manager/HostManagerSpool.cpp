@@ -26,6 +26,64 @@ namespace {
 
 constexpr unsigned kRunoutLine = 23;     // 1: filament present
 
+// The reader looks for written requests every 5 s and then searches for a
+// tag 40 times 500 ms apart; a result later than that and a margin for the
+// write itself is taken as lost.
+constexpr int kTagEditorWriteBoundMs = 5000 + 40 * 500 + 10000;
+
+// Whether the tag would keep this record as the printer later reads it:
+// text wider than its field is cut (the editor leaves that to the layout),
+// the year is kept modulo 256, but every other number must come back as it
+// was (a multiplier within one step of the field's precision, since the
+// layout truncates), and the record as read back must pass the reader's own
+// check. why names the first fault.
+bool tagWouldKeep(const rfid_Message_List &r, QString *why)
+{
+    const rfid_Message_List back = rfid_Message_List::fromTagBytes(r.toTagBytes());
+    if (!r.isSound(why))
+        return false;
+    if (!back.isSound(why)) {
+        *why = QStringLiteral("on the tag: ") + *why;
+        return false;
+    }
+    const struct { const char *name; int value; int stored; } ints[] = {
+        {"version_number", r.version_number, back.version_number},
+        {"manufacturer", r.manufacturer, back.manufacturer},
+        {"year", r.year & 0xFF, back.year},
+        {"month", r.month, back.month},
+        {"day", r.day, back.day},
+        {"extruder_min_temp", r.extruder_min_temp, back.extruder_min_temp},
+        {"extruder_max_temp", r.extruder_max_temp, back.extruder_max_temp},
+        {"extruder_def_temp", r.extruder_def_temp, back.extruder_def_temp},
+        {"plate_min_temp", r.plate_min_temp, back.plate_min_temp},
+        {"plate_max_temp", r.plate_max_temp, back.plate_max_temp},
+        {"plate_def_temp", r.plate_def_temp, back.plate_def_temp},
+        {"chamber_fan_control_min_temp", r.chamber_fan_control_min_temp, back.chamber_fan_control_min_temp},
+        {"chamber_fan_control_max_temp", r.chamber_fan_control_max_temp, back.chamber_fan_control_max_temp},
+        {"chamber_fan_control_def_temp", r.chamber_fan_control_def_temp, back.chamber_fan_control_def_temp},
+        {"fan_control_speed", r.fan_control_speed, back.fan_control_speed},
+        {"remain_length", r.remain_length, back.remain_length},
+        {"safe", r.safe, back.safe}};
+    for (const auto &f : ints) {
+        if (f.value != f.stored) {
+            *why = QStringLiteral("%1 %2 would read back as %3").arg(QLatin1String(f.name)).arg(f.value).arg(f.stored);
+            return false;
+        }
+    }
+    const struct { const char *name; float value; float stored; float step; } mps[] = {
+        {"print_speed_mp", r.print_speed_mp, back.print_speed_mp, 0.1f},
+        {"extruder_mp", r.extruder_mp, back.extruder_mp, 0.01f},
+        {"print_timer_mp", r.print_timer_mp, back.print_timer_mp, 0.1f}};
+    for (const auto &m : mps) {
+        if (qAbs(m.value - m.stored) > m.step * 1.001f) {
+            *why = QStringLiteral("%1 %2 would read back as %3")
+                       .arg(QLatin1String(m.name)).arg(double(m.value)).arg(double(m.stored));
+            return false;
+        }
+    }
+    return true;
+}
+
 StatusManager *statusHub()
 {
     return Singleton<StatusManager>::instance();
@@ -361,6 +419,8 @@ void HostManager::slot_writeResult(bool ok)
         findReadCardLater(2000);
         return;
     }
+    if (m_tagEditorWriteBound)
+        m_tagEditorWriteBound->stop();
     if (!ok) {
         m_displayRfidPage.writeIsSuccess(false);
         return;
@@ -617,12 +677,38 @@ void HostManager::bnt_displayPageToTestRfid()
 
 void HostManager::bnt_clickTestRfidAccept()
 {
+    // Every way out of here ends in a result on the editor, which waits
+    // locked for one.
     if (!m_isConnectRfid) {
         qDebug() << "rfid m_isConnectRfid = false";
+        m_displayRfidPage.writeIsSuccess(false);
         return;
     }
-    m_readRfidInfo->setRfidMessage(m_displayRfidPage.writeRfidInfo());
+    // While a job prints no write result reaches the editor.
+    if (m_serialObj->isPrinterPrinting()) {
+        qDebug() << "rfid write refused: a job is printing";
+        m_displayRfidPage.writeIsSuccess(false);
+        return;
+    }
+    rfid_Message_List *edited = m_displayRfidPage.writeRfidInfo();
+    QString why;
+    if (!edited || !tagWouldKeep(*edited, &why)) {
+        // Written, it would leave a tag this printer then refuses to read.
+        qDebug() << "rfid write refused:" << why;
+        m_displayRfidPage.writeIsSuccess(false);
+        return;
+    }
+    m_readRfidInfo->setRfidMessage(edited);
     qDebug() << "write rfid";
+    if (!m_tagEditorWriteBound) {
+        m_tagEditorWriteBound = new QTimer(this);
+        m_tagEditorWriteBound->setSingleShot(true);
+        connect(m_tagEditorWriteBound, &QTimer::timeout, this, [this] {
+            qDebug() << "rfid write: no result from the reader in time";
+            m_displayRfidPage.writeIsSuccess(false);
+        });
+    }
+    m_tagEditorWriteBound->start(DeviceRoot::scaledMs(kTagEditorWriteBoundMs));
     emit sig_FindWriteCard(rfid_Message_List::WholeAddress, rfid_Message_List::WholeLength);
 }
 

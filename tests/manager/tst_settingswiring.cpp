@@ -101,7 +101,12 @@ void TestSettingsWiring::leavingLightPagesSwitchesFanOff()
         emit b.host->debugPage().sig_debugBack();
     }
     QCOMPARE(b.shown(), b.host->displayPage().scene());
-    QCOMPARE(b.heard(before), (QList<QByteArray>{"M150 R0"}));
+    // Opening the brightness page lights the stored level; only the fan counts here.
+    QList<QByteArray> fan;
+    for (const QByteArray &line : b.heard(before))
+        if (line.startsWith("M150"))
+            fan << line;
+    QCOMPARE(fan, (QList<QByteArray>{"M150 R0"}));
 }
 
 void TestSettingsWiring::homeFromLightPagesSendsNothing_data()

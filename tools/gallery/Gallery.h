@@ -54,5 +54,6 @@ void shootNetUpdate(Gallery &gallery);
 void shootWidestLanguages(Gallery &gallery);
 void shootSettingsPages(Gallery &gallery);
 void shootPrintPages(Gallery &gallery);
+void shootSettingsService(Gallery &gallery);
 
 #endif

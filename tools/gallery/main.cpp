@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
     shootWidestLanguages(gallery);
     shootSettingsPages(gallery);
     shootPrintPages(gallery);
+    shootSettingsService(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

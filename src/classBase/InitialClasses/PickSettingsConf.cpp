@@ -249,6 +249,7 @@ void PickSettingsConf::setPrinterType(const QString &value) { setValue(QStringLi
 QString PickSettingsConf::getHours() { return getValue(QStringLiteral("hours")); }
 QString PickSettingsConf::brightnessLevel() { return getValue(QStringLiteral("brightness")); }
 void PickSettingsConf::setBrightnessLevel(const QString &value) { setValue(QStringLiteral("brightness"), value); }
+QString PickSettingsConf::brightnessLevel_right() { return getValue(QStringLiteral("brightness_right")); }
 void PickSettingsConf::setBrightnessLevel_right(const QString &value) { setValue(QStringLiteral("brightness_right"), value); }
 
 QString PickSettingsConf::exhaust_fan_level()

@@ -57,6 +57,7 @@ public:
     QString getHours();
     QString brightnessLevel();
     void setBrightnessLevel(const QString &value);
+    QString brightnessLevel_right();
     void setBrightnessLevel_right(const QString &value);
     QString exhaust_fan_level();
     void setExhaust_fan(const QString &value);

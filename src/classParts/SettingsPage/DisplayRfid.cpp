@@ -28,4 +28,5 @@ rfid_Message_List * DisplayRfid::writeRfidInfo()
 
 void DisplayRfid::writeIsSuccess(bool success)
 {
+    m_resultMessage = success ? QStringLiteral("write success !") : QStringLiteral("write fail !");
 }

@@ -21,6 +21,9 @@ public:
     void setRfidList(rfid_Message_List *record);
     rfid_Message_List *writeRfidInfo();
     void writeIsSuccess(bool success);
+    // The result box's message of the last write ("write success !" or
+    // "write fail !"), empty before the first.
+    QString resultMessage() const { return m_resultMessage; }
 
 signals:
     void sig_accept();      // write the edited record to the tag
@@ -30,6 +33,7 @@ signals:
 private:
     QGraphicsScene *m_scene = nullptr;
     rfid_Message_List m_record;
+    QString m_resultMessage;
 };
 
 #endif

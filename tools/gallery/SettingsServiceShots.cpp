@@ -1,0 +1,70 @@
+// The settings menu's display, brightness and service pages with the hidden
+// debug page and the level-switch page: English, and Russian and Greek for
+// their fixed captions and two-row layouts.
+#include "Gallery.h"
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classParts/SettingsPage/AdjustLevelSwitchAngle.h"
+#include "classParts/SettingsPage/BrightnessPage.h"
+#include "classParts/SettingsPage/CDebugPage.h"
+#include "classParts/SettingsPage/DisplayPage.h"
+#include "classParts/SettingsPage/ServiceToolsPage.h"
+
+#include <QGraphicsScene>
+#include <QTime>
+
+namespace {
+
+void setLanguage(LanguageManager language)
+{
+    PickSettingsConf settings;
+    settings.changeLanguage(language);
+    g_loadLanguage(language);
+}
+
+void shootLanguage(Gallery &gallery, LanguageManager language, const QString &tag)
+{
+    setLanguage(language);
+    {
+        DisplayPage display;
+        gallery.shootScene(QStringLiteral("display-%1").arg(tag), display.scene());
+        QTime now(12, 0, 0);
+        display.setClock([&now] { return now; });
+        display.slot_brightnessPress();
+        now = now.addSecs(5);
+        display.sendToBrightnessPage();
+        gallery.shootScene(QStringLiteral("display-debug-shown-%1").arg(tag), display.scene());
+    }
+    {
+        BrightnessPage brightness;
+        brightness.setBrightnessLevel_left(3);
+        gallery.shootScene(QStringLiteral("brightness-%1").arg(tag), brightness.scene());
+    }
+    {
+        CDebugPage debug;
+        debug.cameraInit();
+        debug.setTurboLevel(35);
+        gallery.shootScene(QStringLiteral("debug-%1").arg(tag), debug.scene());
+    }
+    {
+        ServiceToolsPage service;
+        gallery.shootScene(QStringLiteral("service-tools-%1").arg(tag), service.scene());
+        service.slot_show_warn();
+        gallery.shootScene(QStringLiteral("service-tools-calibration-%1").arg(tag), service.scene());
+    }
+    {
+        AdjustLevelSwitchAngle level;
+        gallery.shootScene(QStringLiteral("level-switch-%1").arg(tag), level.scene());
+    }
+}
+
+}  // namespace
+
+void shootSettingsService(Gallery &gallery)
+{
+    shootLanguage(gallery, ENGLISH, QStringLiteral("en"));
+    shootLanguage(gallery, RUSSIAN, QStringLiteral("ru"));
+    shootLanguage(gallery, GREEK, QStringLiteral("el"));
+    setLanguage(ENGLISH);
+}
