@@ -385,6 +385,11 @@ bool UsbHost::runLine(const QString &rawLine, QIODevice *out)
         return true;
     }
     QByteArray bytes;
+    if (word == QLatin1String("read")) {
+        // Only listens: for answers an earlier host did not stay for.
+        print(readReply(m_quietMs));
+        return true;
+    }
     if (word == QLatin1String("raw"))
         bytes = unescape(line.mid(line.indexOf(QLatin1String("raw")) + 4));
     else

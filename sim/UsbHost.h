@@ -20,6 +20,8 @@ class QIODevice;
 //   data FILE              the bytes of FILE on the data endpoint
 //   upload FILE [NAME]     "~M28 size 0:/user/NAME", the file, then "~M29"
 //   stream FILE [NAME]     the same without waiting for the answer to M28
+//   read                   sends nothing; prints the next reply (one an earlier
+//                          host did not stay for)
 //   control RT REQ VALUE INDEX LENGTH   a control request (hex); prints the
 //                          bytes answered in hex, or STALL
 //   descriptors            prints the descriptors the printer shows

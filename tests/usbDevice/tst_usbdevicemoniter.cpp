@@ -290,7 +290,11 @@ void TestUsbDeviceMoniter::uploadStreamedRightBehindItsLine()
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QVERIFY2(stored.readAll() == job, qPrintable(QString("round %1").arg(round)));
         // The answers the quick host did not stay for are still queued.
-        const QByteArray rest = host({"~M29"});
+        // Two M29 answers are due, the stream's own and this host's: both
+        // are taken here, so none is left over for the next test's host.
+        QByteArray rest = host({"~M29"});
+        for (int i = 0; i < 10 && rest.count(H("M29")) < 2; ++i)
+            rest += host({"read"});
         QVERIFY2(rest.contains("Writing to file: 0:/user/behind.gcode"), rest.constData());
         QVERIFY2(rest.endsWith(H("M29") + "Done saving file.\r\n" + E), rest.constData());
     }
