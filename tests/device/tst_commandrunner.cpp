@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestCommandRunner : public QObject
 {
     Q_OBJECT
@@ -151,10 +153,10 @@ void TestCommandRunner::signingPipelineReadsTheChallengeAsInput()
     QVERIFY(verify.waitForFinished(30000));
     QCOMPARE(verify.exitCode(), 0);
 
-    const QList<QStringList> calls = fx.recordedCommands();
-    QCOMPARE(calls.size(), 2);
-    QCOMPARE(calls.at(0), (QStringList{"openssl", "dgst", "-sign", "/opt/sslKey/key.priv"}));
-    QCOMPARE(calls.at(1), (QStringList{"openssl", "base64"}));
+    // Both stages run at once, so either may be recorded first.
+    QList<QStringList> calls = fx.recordedCommands();
+    std::sort(calls.begin(), calls.end());
+    QCOMPARE(calls, (QList<QStringList>{{"openssl", "base64"}, {"openssl", "dgst", "-sign", "/opt/sslKey/key.priv"}}));
 }
 
 void TestCommandRunner::keyScriptMakesANewPair()
