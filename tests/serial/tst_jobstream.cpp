@@ -550,9 +550,6 @@ void TestJobStream::lostReplyRunsLineOnce()
     fx.sim().setReplyFaultOn(lost);
     fx.sim().setReplyFault(ControllerSim::Silence, 1);
     JobWatch watch(fx.link());
-    double xAtEnd = 0;
-    QObject::connect(fx.link(), &SerialObject::printOver, fx.link(), [&] { xAtEnd = fx.sim().position(0); },
-                     Qt::DirectConnection);
     fx.postToLink([&] { fx.link()->serialPrint(path); });
     QTRY_VERIFY_WITH_TIMEOUT(watch.over, 30000);
     const QList<QByteArray> got = fx.received();
@@ -563,7 +560,9 @@ void TestJobStream::lostReplyRunsLineOnce()
         QVERIFY2(fx.link()->getJobFailReason().contains("no reply"), qPrintable(fx.link()->getJobFailReason()));
         QVERIFY(got.contains("G162 X Y F2500"));    // the stop sequence ran
     } else {
-        QCOMPARE(xAtEnd, x);
+        // The board finishes its queued moves after the last reply; on a
+        // loaded machine that can come after the job's end is reported.
+        QTRY_COMPARE_WITH_TIMEOUT(fx.sim().position(0), x, 10000);
     }
     if (fails)
         QCOMPARE(got.mid(got.indexOf(lost) + 1, 2), (QList<QByteArray>{"M107", "M112"}));
