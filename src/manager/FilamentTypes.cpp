@@ -167,3 +167,30 @@ int FilamentTypes::doubleToInt(double value)
         whole += 1;
     return whole;
 }
+
+void FilamentTypes::fillUntaggedRecord(rfid_Message_List &r)
+{
+    r.version_number = 1;
+    r.part_number = QStringLiteral("PN57-14");
+    r.manufacturer = 1;
+    r.year = 2016;
+    r.month = 11;
+    r.day = 24;
+    r.filament_type = QStringLiteral("CUSTOM");
+    r.filament_color = QStringLiteral("red");
+    r.extruder_min_temp = 150;
+    r.extruder_max_temp = 280;
+    r.extruder_def_temp = 230;
+    r.plate_min_temp = 0;
+    r.plate_max_temp = 100;
+    r.plate_def_temp = 50;
+    r.chamber_fan_control_min_temp = 0;
+    r.chamber_fan_control_max_temp = 100;
+    r.chamber_fan_control_def_temp = 1;
+    r.fan_control_speed = 100;
+    r.print_speed_mp = 1.0f;
+    r.extruder_mp = 1.0f;
+    r.print_timer_mp = 1.0f;
+    r.remain_length = 27500;
+    r.safe = 1111;
+}

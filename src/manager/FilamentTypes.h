@@ -14,6 +14,10 @@
 class FilamentTypes
 {
 public:
+    // The record the controller and the print workflow hold while no tag has
+    // been read: a custom filament with the built-in values.
+    static void fillUntaggedRecord(rfid_Message_List &r);
+
     struct Defaults {
         int nozzle = 0;
         int plate = 0;
