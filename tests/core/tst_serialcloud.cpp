@@ -17,6 +17,7 @@ private slots:
     void serialNumberFileMissing();
     void hostsEmptyBeforeRegion();
     void hostsPerRegion();
+    void simulatedCloudHosts();
 };
 
 void TestSerialCloud::serialNumber_data()
@@ -85,6 +86,28 @@ void TestSerialCloud::hostsPerRegion()
     Cloud::setRegion(REGION_UNSET);
     QCOMPARE(Cloud::getPrintCloudDomain(false), printEu);
     QCOMPARE(Cloud::region(), REGION_UNSET);
+}
+
+void TestSerialCloud::simulatedCloudHosts()
+{
+    Cloud::setRegion(WESTUS);
+    const QString builtInApi = Cloud::getCloudDomain(false);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    QCOMPARE(Cloud::getPolarCloudDomain(false), QStringLiteral(QV61_POLAR_CLOUD_HOST));
+
+    // The peers' file overrides per key; lines that are not host[:port] are
+    // no host at all, whatever they hold.
+    const auto write = [&](const QByteArray &text) {
+        QFile file(fx.host("/sim/cloud-hosts"));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+    QVERIFY(write("junk\npolar=127.0.0.1:4431\napi=;rm -rf /\n"));
+    QCOMPARE(Cloud::getPolarCloudDomain(true), QStringLiteral("https://127.0.0.1:4431/"));
+    QCOMPARE(Cloud::getCloudDomain(false), builtInApi);
+    QVERIFY(write("polar=127.0.0.1:4431\napi=127.0.0.1:4432\n"));
+    QCOMPARE(Cloud::getCloudDomain(false), QStringLiteral("127.0.0.1:4432"));
+    QCOMPARE(Cloud::getPrintCloudDomain(false), QStringLiteral(QV61_PRINT_CLOUD_HOST_US));
 }
 
 QTEST_GUILESS_MAIN(TestSerialCloud)

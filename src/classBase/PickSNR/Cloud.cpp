@@ -1,5 +1,10 @@
 #include "classBase/PickSNR/Cloud.h"
 
+#include "device/DeviceRoot.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
 RegionManager Cloud::m_region = REGION_UNSET;
 QString Cloud::m_cloudDomain;
 QString Cloud::m_printCloudDomain;
@@ -28,7 +33,37 @@ RegionManager Cloud::region()
 
 QString Cloud::getCloudDomain(bool full)
 {
-    return getDomain(m_cloudDomain, full);
+    const QString sim = simulatedHost(QStringLiteral("api"));
+    return getDomain(sim.isEmpty() ? m_cloudDomain : sim, full);
+}
+
+QString Cloud::getPolarCloudDomain(bool full)
+{
+    const QString sim = simulatedHost(QStringLiteral("polar"));
+    return getDomain(sim.isEmpty() ? QStringLiteral(QV61_POLAR_CLOUD_HOST) : sim, full);
+}
+
+QString Cloud::simulatedHost(const QString &key)
+{
+    if (!DeviceRoot::isActive())
+        return QString();
+    // Read on every call: a peer started after the program still counts.
+    QFile file(DeviceRoot::path(QStringLiteral("/sim/cloud-hosts")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray prefix = key.toLatin1() + '=';
+    QString found;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine(256).trimmed();
+        if (!line.startsWith(prefix))
+            continue;
+        const QString host = QString::fromLatin1(line.mid(prefix.size()));
+        // host[:port] only: anything else in the file is not a host name.
+        static const QRegularExpression hostPort(QStringLiteral("^[A-Za-z0-9.-]+(:[0-9]{1,5})?$"));
+        if (hostPort.match(host).hasMatch())
+            found = host;
+    }
+    return found;
 }
 
 QString Cloud::getPrintCloudDomain(bool full)
@@ -36,7 +71,7 @@ QString Cloud::getPrintCloudDomain(bool full)
     return getDomain(m_printCloudDomain, full);
 }
 
-QString Cloud::getDomain(QString &host, bool full)
+QString Cloud::getDomain(const QString &host, bool full)
 {
     if (!full)
         return host;
