@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QTransform>
@@ -66,6 +67,27 @@ QGraphicsObject *PanelView::findButton(ViewBase *view, const QString &objectName
     return nullptr;
 }
 
+QWidget *PanelView::findWidget(ViewBase *view, const QString &objectName, QPointF *sceneCentre)
+{
+    if (!view || !view->scene())
+        return nullptr;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+        QWidget *panel = proxy ? proxy->widget() : nullptr;
+        if (!panel)
+            continue;
+        QWidget *found = panel->objectName() == objectName ? panel : panel->findChild<QWidget *>(objectName);
+        if (!found)
+            continue;
+        if (sceneCentre) {
+            const QPoint inPanel = found == panel ? found->rect().center() : found->mapTo(panel, found->rect().center());
+            *sceneCentre = proxy->mapToScene(QPointF(inPanel));
+        }
+        return found;
+    }
+    return nullptr;
+}
+
 bool PanelView::press(ViewBase *view, const QString &objectName, QString *why)
 {
     const auto fail = [why](const QString &text) {
@@ -76,11 +98,18 @@ bool PanelView::press(ViewBase *view, const QString &objectName, QString *why)
     if (!view || !view->isVisible())
         return fail(QStringLiteral("the view is not shown"));
     QGraphicsObject *button = findButton(view, objectName);
-    if (!button)
+    QPointF centre;
+    if (button) {
+        if (!button->isVisible() || !button->isEnabled())
+            return fail(QStringLiteral("button %1 is hidden or disabled").arg(objectName));
+        centre = button->sceneBoundingRect().center();
+    } else if (QWidget *widget = findWidget(view, objectName, &centre)) {
+        if (!widget->isVisible() || !widget->isEnabled())
+            return fail(QStringLiteral("button %1 is hidden or disabled").arg(objectName));
+    } else {
         return fail(QStringLiteral("no button %1 on the shown page").arg(objectName));
-    if (!button->isVisible() || !button->isEnabled())
-        return fail(QStringLiteral("button %1 is hidden or disabled").arg(objectName));
-    const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
+    }
+    const QPoint at = view->mapFromScene(centre);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     return true;

@@ -10,6 +10,7 @@
 
 class QGraphicsObject;
 class QGraphicsScene;
+class QWidget;
 
 // A scene shown the way the panel shows it: on a ViewBase turned by 270
 // degrees, 480 x 854, offscreen. Touches are given in scene coordinates and
@@ -33,6 +34,9 @@ public:
     // that is shown and a button that is visible and enabled can be touched.
     // The touch is a real press and release at the button's middle.
     static QGraphicsObject *findButton(ViewBase *view, const QString &objectName);
+    // A widget of the scene's proxied panels (a key, a field) by object name,
+    // with its middle in scene coordinates; press() falls back to these.
+    static QWidget *findWidget(ViewBase *view, const QString &objectName, QPointF *sceneCentre = nullptr);
     static bool press(ViewBase *view, const QString &objectName, QString *why = nullptr);
     bool pressButton(const QString &objectName, QString *why = nullptr) { return press(m_view, objectName, why); }
     // The texts of the dialog box on top of the view's scene (the last shown

@@ -1,5 +1,5 @@
 // The settings menu's display, brightness and service pages with the hidden
-// debug page and the level-switch page: English, and Russian and Greek for
+// debug page, the spool-tag editor and the level-switch page: English, and Russian and Greek for
 // their fixed captions and two-row layouts.
 #include "Gallery.h"
 
@@ -9,6 +9,7 @@
 #include "classParts/SettingsPage/BrightnessPage.h"
 #include "classParts/SettingsPage/CDebugPage.h"
 #include "classParts/SettingsPage/DisplayPage.h"
+#include "classParts/SettingsPage/DisplayRfid.h"
 #include "classParts/SettingsPage/ServiceToolsPage.h"
 
 #include <QGraphicsScene>
@@ -52,6 +53,30 @@ void shootLanguage(Gallery &gallery, LanguageManager language, const QString &ta
         gallery.shootScene(QStringLiteral("service-tools-%1").arg(tag), service.scene());
         service.slot_show_warn();
         gallery.shootScene(QStringLiteral("service-tools-calibration-%1").arg(tag), service.scene());
+    }
+    {
+        // The editor's four pages with a record as a spool carries it, then
+        // the wait and result boxes of a write.
+        DisplayRfid editor;
+        rfid_Message_List record = rfid_Message_List::readerDefaults();
+        record.part_number = QStringLiteral("df02-01");
+        record.filament_type = QStringLiteral("PLA");
+        record.filament_color = QStringLiteral("ORANGE");
+        record.print_speed_mp = 1.2f;
+        record.extruder_mp = 0.95f;
+        record.print_timer_mp = 1.5f;
+        editor.setRfidList(&record);
+        for (int page = 1; page <= DisplayRfid::PageCount; ++page) {
+            gallery.shootScene(QStringLiteral("tag-editor-page%1-%2").arg(page).arg(tag), editor.scene());
+            if (page < DisplayRfid::PageCount)
+                editor.sendSigAccept();
+        }
+        editor.sendSigAccept();
+        gallery.shootScene(QStringLiteral("tag-editor-writing-%1").arg(tag), editor.scene());
+        editor.writeIsSuccess(true);
+        gallery.shootScene(QStringLiteral("tag-editor-write-success-%1").arg(tag), editor.scene());
+        editor.writeIsSuccess(false);
+        gallery.shootScene(QStringLiteral("tag-editor-write-fail-%1").arg(tag), editor.scene());
     }
     {
         AdjustLevelSwitchAngle level;
