@@ -406,8 +406,14 @@ void TagReaderSim::transceive()
         if (!m_tag.misuse().isEmpty())
             log(QStringLiteral("INTERLEAVED: ") + m_tag.misuse());
         why = m_tag.note();
-        if (m_tag.takeModified())
+        if (m_tag.takeModified()) {
             saveTag();
+            // A hand taking the spool away between two blocks of a write.
+            if (QFile::remove(m_root + QStringLiteral("/sim/tag/pull-after-write"))) {
+                QFile::remove(holderPath(m_root));
+                log(QStringLiteral("tag pulled after a block write"));
+            }
+        }
     }
     if (answer.silent) {
         if (timerArmed())

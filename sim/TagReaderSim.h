@@ -43,6 +43,9 @@ class QSocketNotifier;
 //                    written back into it.
 //   tag/garble-reads while it exists, the answer to every block read reaches
 //                    the chip with a broken CRC_A (as a noisy field does).
+//   tag/pull-after-write  once: the next block the reader writes lands on
+//                    the tag, then the tag leaves the holder (the switch
+//                    and the holder file are removed).
 //   tagreader.log    one line per chip command and what the tag made of it;
 //                    lines with "INTERLEAVED" mark a tag transaction broken
 //                    into by another one (see MifareTagSim).
