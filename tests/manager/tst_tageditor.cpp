@@ -10,7 +10,9 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classParts/SettingsPage/CDebugPage.h"
 #include "classParts/SettingsPage/DisplayRfid.h"
+#include "manager/BuildManager.h"
 #include "manager/HostManager.h"
+#include "serial/SerialObject.h"
 
 #include <QFile>
 #include <QGraphicsObject>
@@ -202,6 +204,7 @@ private slots:
     void keypadRecordLandsOnTheTag();
     void failedWritesEndOnTheResultBox_data();
     void failedWritesEndOnTheResultBox();
+    void runningJobFailsAtOnce();
     void writesWholeRecordImage();
     void refusedRecordsNeverReachTheTag_data();
     void refusedRecordsNeverReachTheTag();
@@ -482,6 +485,44 @@ void TestTagEditor::failedWritesEndOnTheResultBox()
     QCOMPARE(b.editor().pageNumber(), 4);
     QVERIFY(b.press("m_bnt_back"));
     QCOMPARE(b.editor().pageNumber(), 3);
+}
+
+// While a job prints, the reader's results belong to the job: the editor's
+// write is refused at once and nothing reaches the reader.
+void TestTagEditor::runningJobFailsAtOnce()
+{
+    Bench b;
+    QVERIFY(b.start(true, true));
+    QVERIFY(b.openEditor());
+    // The print takes over the panel; the editor is pressed on a view of its own.
+    PanelView panel(b.editor().scene());
+    BuildManager *build = b.host->buildManager();
+    SerialObject *link = build->serialObj();
+    QByteArray job = "G21\nG90\n";
+    for (int i = 0; i < 400; ++i)
+        job += QByteArray("G0 F600 X") + (i % 2 ? "10" : "110") + " Y40\n";
+    const QString path = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/editor-test.gcode");
+    QFile f(b.fx.root().host(path));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(job);
+    f.close();
+    link->setPrintMp(1.0f, 1.0f, 1.0f);
+    emit build->sendFileDir(path);
+    QTRY_VERIFY_WITH_TIMEOUT(link->isPrinterPrinting(), 120000);
+
+    const QByteArray before = readFile(b.fx.tagFile());
+    for (int page = 1; page <= DisplayRfid::PageCount; ++page)
+        QVERIFY(pressOn(&panel.view(), QStringLiteral("m_bnt_accept")));
+    QCOMPARE(b.editor().resultMessage(), kFail);
+    QCOMPARE(b.writes->count(), 0);
+    QVERIFY(link->isPrinterPrinting());             // some 20 s of moves at the fixture's pace
+    QVERIFY(b.editor().isLocked());
+    QVERIFY(pressOn(&panel.view(), QStringLiteral("m_warnTipAccept")));
+    QVERIFY(!b.editor().isLocked());
+
+    link->slo_printingQuit();
+    QTRY_VERIFY_WITH_TIMEOUT(!link->isPrinterPrinting(), 120000);
+    QCOMPARE(readFile(b.fx.tagFile()), before);
 }
 
 // A record filled in on the editor lands on the tag as its 69-byte image at
