@@ -15,6 +15,8 @@
 #include "serial/SerialObject.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QGraphicsObject>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -199,6 +201,7 @@ private slots:
     void backDropsTheLeftPagesEdits();
     void newRecordShowsPageOne();
     void writeLocksUntilTheResultIsAccepted();
+    void captionsAreNeverCut();
     void lateResultReplacesTheFailure();
 
     void keypadRecordLandsOnTheTag();
@@ -363,6 +366,25 @@ void TestTagEditor::writeLocksUntilTheResultIsAccepted()
     QCOMPARE(p.row(1), QStringLiteral("3"));
     QVERIFY(p.press("m_bnt_accept"));
     QCOMPARE(writes.count(), 2);
+}
+
+// The longest captions ("nozzle temperature minimum:") are about as wide as
+// their field: each page's captions are shown whole.
+void TestTagEditor::captionsAreNeverCut()
+{
+    Panel p;
+    p.show(zeroRecord());
+    for (int page = 1; page <= DisplayRfid::PageCount; ++page) {
+        QVERIFY(p.toPage(page));
+        for (int row = 1; row <= DisplayRfid::RowCount; ++row) {
+            auto *label = qobject_cast<QLabel *>(PanelView::findWidget(p.view(), QStringLiteral("m_label%1").arg(row)));
+            QVERIFY(label);
+            if (!label->isVisible())
+                continue;
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(label->text())));
+        }
+    }
 }
 
 // The controller gives up on a result that does not come; one that comes

@@ -8,6 +8,7 @@
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -77,6 +78,22 @@ const char kKeyStyle[] =
 const QColor kTeal(QStringLiteral("#11a19c"));
 const char kWriteSuccess[] = "write success !";
 const char kWriteFail[] = "write fail !";
+
+constexpr int kCaptionPointSize = 14;
+constexpr int kSmallestCaptionPointSize = 9;
+
+// "nozzle temperature minimum:" and its kind are about as wide as the row's
+// caption field: a caption that would be cut is set smaller instead.
+void fitCaption(QLabel *label)
+{
+    QFont font = label->font();
+    font.setPointSize(kCaptionPointSize);
+    const int room = label->width() - 2 * label->margin();
+    while (font.pointSize() > kSmallestCaptionPointSize
+           && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+}
 
 QString shownValue(const rfid_Message_List &record, const RowField &row)
 {
@@ -182,7 +199,7 @@ void DisplayRfid::buildButtons()
 void DisplayRfid::buildRows()
 {
     const SetFontType fonts;
-    QFont captionFont(fonts.getArquitectaMedium(), 14);
+    QFont captionFont(fonts.getArquitectaMedium(), kCaptionPointSize);
     captionFont.setWeight(QFont::DemiBold);
     QFont valueFont(fonts.getArquitectaMedium(), 16);
     valueFont.setWeight(QFont::DemiBold);
@@ -283,6 +300,7 @@ void DisplayRfid::showPage(int page)
         const int row = i + 1;
         const RowField &field = kPages[m_pageNumber - 1][i];
         m_label[i]->setText(tr(field.caption));
+        fitCaption(m_label[i]);
         m_edit[i]->setText(shownValue(m_dispaly_rfid_info, field));
         // A text wider than its row shows its start, where it differs.
         m_edit[i]->setCursorPosition(0);
