@@ -159,12 +159,16 @@ struct Bench {
     {
         if (!fx.isValid() || (reader && !fx.startTagReader()) || (tag && !fx.placeTag({})))
             return false;
+        return startHost(reader, tag);
+    }
+    bool startHost(bool reader, bool tagRead)
+    {
         host = fx.startHost();
         writes.reset(new QSignalSpy(host, &HostManager::sig_FindWriteCard));
         if (!reader)
             return true;
         return QTest::qWaitFor([this] { return host->isRfidConnected(); }, kWaitMs)
-            && (!tag || QTest::qWaitFor([this] { return host->isRfidRead(); }, kWaitMs));
+            && (!tagRead || QTest::qWaitFor([this] { return host->isRfidRead(); }, kWaitMs));
     }
     DisplayRfid &editor() { return host->displayRfidPage(); }
     ViewBase *view() { return host->mainView(); }
@@ -205,6 +209,8 @@ private slots:
     void lateResultReplacesTheFailure();
 
     void keypadRecordLandsOnTheTag();
+    void homeAndReopenKeepsThePage();
+    void refusedTagIsWrittenOver();
     void failedWritesEndOnTheResultBox_data();
     void failedWritesEndOnTheResultBox();
     void runningJobFailsAtOnce();
@@ -460,6 +466,53 @@ void TestTagEditor::keypadRecordLandsOnTheTag()
     QCOMPARE(rowText(b.view(), 1), QStringLiteral("3"));
 }
 
+// Home leaves the editor as it stands: reopened from the debug page it shows
+// the same page with what was typed on it.
+void TestTagEditor::homeAndReopenKeepsThePage()
+{
+    Bench b;
+    QVERIFY(b.start(true, true));
+    QVERIFY(b.openEditor());
+    QVERIFY(b.press("m_bnt_accept"));
+    QVERIFY(fillRows(b.view(), {"1999", "7"}));
+    QVERIFY(b.press("m_bnt_home"));
+    QCOMPARE(b.view()->scene(), b.host->homePage().scene());
+    emit b.host->debugPage().sig_clickDisplayRfid();
+    QCOMPARE(b.view()->scene(), b.editor().scene());
+    QCOMPARE(b.editor().pageNumber(), 2);
+    QCOMPARE(rowText(b.view(), 1), QStringLiteral("1999"));
+    QCOMPARE(rowText(b.view(), 2), QStringLiteral("7"));
+    QVERIFY(b.press("m_bnt_back"));
+    QVERIFY(b.press("m_bnt_back"));
+    QCOMPARE(b.view()->scene(), b.host->displayPage().scene());
+}
+
+// A tag the printer refuses to read (a plate temperature no spool has) never
+// reaches the editor, which can write a sound record over it; the tag then
+// reads again.
+void TestTagEditor::refusedTagIsWrittenOver()
+{
+    Bench b;
+    QVERIFY(b.fx.isValid() && b.fx.startTagReader());
+    QVERIFY(b.fx.placeTag({"--set", "plate_max_temp=400", "--set", "filament_type=PETG"}));
+    QVERIFY(b.startHost(true, false));
+    // The start-up's read has taken the record's last block.
+    QTRY_VERIFY_WITH_TIMEOUT(!b.fx.tagLog().filter(QStringLiteral("(block 10 read)")).isEmpty(), kWaitMs);
+    QVERIFY(b.openEditor());
+    QVERIFY(!b.host->isRfidRead());
+    QVERIFY(b.editor().writeRfidInfo()->plate_max_temp != 400);
+    QVERIFY(b.press("m_bnt_accept"));
+    QVERIFY(b.press("m_bnt_accept"));
+    QVERIFY(fillRows(b.view(), {"40", "110", "60"}));
+    QVERIFY(b.press("m_bnt_accept"));
+    QVERIFY(fillRows(b.view(), {"80", "1", "1", "1", "2500"}));
+    QVERIFY(b.press("m_bnt_accept"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.editor().resultMessage(), kSuccess, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(b.host->isRfidRead(), kWaitMs);
+    QCOMPARE(b.host->currentRecord().plate_max_temp, 110);
+    QCOMPARE(b.host->currentRecord().remain_length, 2500);
+}
+
 // Writes the reader cannot finish: each ends in "write fail !" on the
 // editor, after which the page is usable again on its last page.
 void TestTagEditor::failedWritesEndOnTheResultBox_data()
@@ -471,6 +524,7 @@ void TestTagEditor::failedWritesEndOnTheResultBox_data()
     QTest::newRow("a tag of another system's key")
         << false << QStringList({"--key-a", "a0a1a2a3a4a5"}) << false;
     QTest::newRow("tag pulled during the write") << true << QStringList() << true;
+    QTest::newRow("a tag whose UID check byte is broken") << false << QStringList({"--bad-bcc"}) << false;
 }
 
 void TestTagEditor::failedWritesEndOnTheResultBox()
