@@ -382,6 +382,7 @@ void BuildManager::mountUSB(QString dev, QString dir)
 {
     Q_UNUSED(dev)
     m_usbDir = dir;
+    m_buildFilesPage.setUsbDir(dir);
 }
 
 // ---- job selection
