@@ -220,11 +220,21 @@ void BuildMachinePage::buildSourceButtons()
 
     if (isOneOf(m_languageManager, {SPANISH_NA, SPANISH_EU, FRENCH_CANADIAN, FRENCH_EU, RUSSIAN, GREEK}))
         m_bnt_noUSBFiles->setFontSize(20);
-    const FaceOffsets o = faceOffsets(m_languageManager);
-    const QFontMetricsF fm(m_bnt_noUSBFiles->bntFont());
-    const qreal h = m_bnt_noUSBFiles->height(), lh = fm.height();
     const QString first = g_TextManager[BUILD_NOUSB].toUpper();
     const QString second = g_TextManager[BUILD_DEVICEFOUND].toUpper();
+    const FaceOffsets o = faceOffsets(m_languageManager);
+    // A translation wider than the face would run into the storage's size
+    // lines beside it and out of the face's own area: it is set smaller
+    // until it fits.
+    const qreal room = m_bnt_noUSBFiles->width() - 2 * qMax(qAbs(o.x1), qAbs(o.x2)) - 8;
+    for (int size = m_bnt_noUSBFiles->bntFont().pointSize(); size > 10; --size) {
+        const QFontMetricsF probe(m_bnt_noUSBFiles->bntFont());
+        if (qMax(probe.horizontalAdvance(first), probe.horizontalAdvance(second)) <= room)
+            break;
+        m_bnt_noUSBFiles->setFontSize(size - 1);
+    }
+    const QFontMetricsF fm(m_bnt_noUSBFiles->bntFont());
+    const qreal h = m_bnt_noUSBFiles->height(), lh = fm.height();
     m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), int(h / 2 - 1.8 * lh + o.y1)),
                                  true);
     m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), int(h / 2 - lh + o.y2)),
@@ -255,7 +265,9 @@ void BuildMachinePage::buildQueueCaption()
         m_bnt_printQueue->addTextTip(
             first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + c->dx), int(h / 2 - fm.height() / 4 + c->dy)), true);
         m_tip->setText(QString::fromUtf8(c->second));
-        m_tip->setGeometry(c->geometry);
+        // A little taller than the caption's line, so accents above capitals
+        // ("IMPRESIÓN") are not cut; the text stays centred where it was.
+        m_tip->setGeometry(c->geometry.adjusted(0, -4, 0, 4));
         m_tip->setFont(QFont(SetFontType().getArquitectaMedium(), c->labelPointSize, QFont::DemiBold));
     } else {
         const QPoint o = queueOffsets(m_languageManager);
