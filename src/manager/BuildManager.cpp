@@ -160,8 +160,21 @@ void BuildManager::machinePageCntInit()
     connect(&m_queuePage, &QueuePage::sig_back, this, &BuildManager::bntBackToMachine);
     connect(&m_queuePage, &QueuePage::sig_home, this, &BuildManager::bntBackToHome);
     connect(&m_queuePage, &QueuePage::sig_noFileQueue, this, &BuildManager::slot_queueNoFile);
-    connect(m, &BuildMachinePage::initCancelledFlag, m_serial, &SerialObject::slo_printCtlInit);
-    connect(m, &BuildMachinePage::initCancelledFlag, this, &BuildManager::sig_bedClearSignal);
+    // The print control is reset 3 s after an unlock, unless a job has
+    // started meanwhile: its pause and quit requests and its records are its own.
+    connect(this, &BuildManager::sig_coordinate, this, [this] { ++m_jobStarts; });
+    for (auto unlocked : {&BuildMachinePage::sig_clearBed, &BuildMachinePage::startToHoming,
+                          &BuildMachinePage::steerBadForHelp})
+        connect(m, unlocked, this, [this] { m_jobStartsAtUnlock = m_jobStarts; });
+    connect(m, &BuildMachinePage::initCancelledFlag, this, [this] {
+        if (m_jobStarts != m_jobStartsAtUnlock || m_buildBuildingPage.isPrinterPrinting()
+            || m_serial->isPrinterPrinting()) {
+            qDebug() << "BuildManager: a job started after the unlock, its print control is kept";
+            return;
+        }
+        m_serial->slo_printCtlInit();
+        emit sig_bedClearSignal();
+    });
     connect(m, &BuildMachinePage::sig_clearBed, this, &BuildManager::sig_clearBedForHost);
     connect(m, &BuildMachinePage::steerBadForHelp, this, &BuildManager::sig_steerBadForHelp);
     connect(m, &BuildMachinePage::steerBadForHelp, this, &BuildManager::bntBackToMachine);
@@ -382,6 +395,7 @@ void BuildManager::mountUSB(QString dev, QString dir)
 {
     Q_UNUSED(dev)
     m_usbDir = dir;
+    m_buildFilesPage.setUsbDir(dir);
 }
 
 // ---- job selection

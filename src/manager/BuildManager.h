@@ -268,6 +268,9 @@ private:
     QSettings m_savePrintTimeCount;
     int m_printingProgress = -1;
     int m_timeId = -1;
+    // Jobs started, and their number at the last unlock of the source page.
+    int m_jobStarts = 0;
+    int m_jobStartsAtUnlock = 0;
 };
 
 #endif

@@ -252,42 +252,47 @@ bool bmpCopyFile(const QString &fromFileName, const QString &toFileName)
     return ok;
 }
 
-QFileInfoList checkNeedFileOut(QFileInfoList fileInfoList, QString type1, QString type2, QString type3)
+namespace {
+
+// The walk both listing filters share. An entry that vanished since the folder
+// was read, or a link whose target is gone, is skipped: it must not take the
+// entries after it out of view. Only the real "." and ".." are dropped, so a
+// folder whose name sorts before them ("!old") is listed like any other.
+template <typename Keep>
+QFileInfoList filterListing(const QFileInfoList &listing, Keep keepFile)
 {
     QFileInfoList result;
     int dirs = 0;
-    for (const QFileInfo &info : fileInfoList) {
+    for (const QFileInfo &info : listing) {
         if (!QFileInfo::exists(info.absoluteFilePath()))
-            break;
+            continue;
+        const QString name = info.fileName();
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
         if (info.isDir()) {
             if (!info.completeBaseName().isEmpty())
                 result.insert(dirs++, info);
             continue;
         }
-        const QString suffix = info.suffix();
-        if (suffix.compare(type1, Qt::CaseInsensitive) == 0 || suffix.compare(type2, Qt::CaseInsensitive) == 0
-            || suffix.compare(type3, Qt::CaseInsensitive) == 0)
+        if (keepFile(info.suffix()))
             result.append(info);
     }
     return result;
 }
 
+}  // namespace
+
+QFileInfoList checkNeedFileOut(QFileInfoList fileInfoList, QString type1, QString type2, QString type3)
+{
+    return filterListing(fileInfoList, [&](const QString &suffix) {
+        return suffix.compare(type1, Qt::CaseInsensitive) == 0 || suffix.compare(type2, Qt::CaseInsensitive) == 0
+            || suffix.compare(type3, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QFileInfoList checkNeedPicOut(QFileInfoList fileInfoList, QString type1)
 {
-    QFileInfoList result;
-    int dirs = 0;
-    for (const QFileInfo &info : fileInfoList) {
-        if (!QFileInfo::exists(info.absoluteFilePath()))
-            break;
-        if (info.isDir()) {
-            if (!info.completeBaseName().isEmpty())
-                result.insert(dirs++, info);
-            continue;
-        }
-        if (info.suffix() == type1)
-            result.append(info);
-    }
-    return result;
+    return filterListing(fileInfoList, [&](const QString &suffix) { return suffix == type1; });
 }
 
 bool getMachineFirstStart()

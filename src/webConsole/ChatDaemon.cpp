@@ -485,11 +485,8 @@ int ChatDaemon::localJobCount() const
     if (!folder.exists())
         return 0;
     const QFileInfoList listing = folder.entryInfoList(QDir::AllEntries | QDir::System, QDir::Name | QDir::IgnoreCase);
-    QFileInfoList kept = checkNeedFileOut(listing, QStringLiteral("g3tolv"), QStringLiteral("g"),
-                                          QStringLiteral("gcode"));
-    if (!kept.isEmpty())
-        kept.removeFirst();   // the parent folder's entry
-    return kept.size();
+    // The filter leaves "." and ".." out itself.
+    return checkNeedFileOut(listing, QStringLiteral("g3tolv"), QStringLiteral("g"), QStringLiteral("gcode")).size();
 }
 
 QString ChatDaemon::getInterfaceForEth0()

@@ -98,6 +98,9 @@ struct Bench {
     // The user confirms the platform is clear on the print source page.
     bool confirmPlateClear()
     {
+        // The printing page reports the head standing after the finish: only
+        // then does the platform-clear tip take an accept.
+        emit build->buildingPage().sig_buildCancelNotMove();
         // The road back to it: the home page's Build key opens the print source page.
         build->initShowScene();
         build->view()->show();

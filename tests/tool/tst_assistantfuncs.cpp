@@ -63,6 +63,7 @@ private slots:
     void usbMirror();
     void copyFile();
     void listingFilters();
+    void listingOfRealFolder();
     void firstStart_data();
     void firstStart();
     void pickQStr_data();
@@ -317,9 +318,30 @@ void TestAssistantFuncs::listingFilters()
              (QStringList{"my.parts", "b.gcode"}));
     QCOMPARE(names(checkNeedPicOut({fi("a.JPG"), fi("p.jpg"), fi("X"), fi("q.bmp")}, "jpg")),
              (QStringList{"X", "p.jpg"}));
-    // A vanished entry ends the walk with what was gathered.
+    // An entry that vanished since the folder was read hides nothing after it.
     QCOMPARE(names(checkNeedFileOut({fi("b.gcode"), fi("vanished.g"), fi("c.G3TOLV")}, "g3tolv", "g", "gcode")),
-             (QStringList{"b.gcode"}));
+             (QStringList{"b.gcode", "c.G3TOLV"}));
+    QCOMPARE(names(checkNeedPicOut({fi("gone.jpg"), fi("p.jpg")}, "jpg")), (QStringList{"p.jpg"}));
+}
+
+// A folder read the way the job browser and the web console read one: "." and
+// ".." included, names ignoring case. A folder "!old" sorts before "." and a
+// dangling link before the jobs; only "." and ".." themselves drop out.
+void TestAssistantFuncs::listingOfRealFolder()
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    for (const char *f : {"b.gcode", "A.G", "c.g3tolv", "d.txt"})
+        QVERIFY(JobFileFactory::write(d + "/" + f, "x"));
+    for (const char *sub : {"!old", "Sub"})
+        QVERIFY(QDir().mkpath(d + "/" + sub));
+    QVERIFY(QFile::link(d + "/nowhere.gcode", d + "/0dangling.gcode"));
+    const QFileInfoList listing =
+        QDir(d).entryInfoList(QDir::AllEntries | QDir::System, QDir::Name | QDir::IgnoreCase);
+    QStringList kept;
+    for (const QFileInfo &i : checkNeedFileOut(listing, "g3tolv", "g", "gcode"))
+        kept << i.fileName();
+    QCOMPARE(kept, (QStringList{"!old", "Sub", "A.G", "b.gcode", "c.g3tolv"}));
 }
 
 void TestAssistantFuncs::firstStart_data()

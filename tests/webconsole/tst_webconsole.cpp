@@ -583,8 +583,10 @@ void TestWebConsole::jobCountAndSecrets()
     for (const char *name : {"a.gcode", "B.GCODE", "c.txt", "d.g3tolv", "e.g", "noending"})
         QVERIFY(writeFile(jobs + name, "G28\n"));
     QVERIFY(QDir().mkpath(jobs + "folder"));
+    // A folder that sorts before ".." counts like any other.
+    QVERIFY(QDir().mkpath(jobs + "!old"));
     ConsoleClient browser(c.port());
-    QCOMPARE(answerObject(browser.post("/getHomeMessage")).value("PrinterFiles").toInt(), 5);
+    QCOMPARE(answerObject(browser.post("/getHomeMessage")).value("PrinterFiles").toInt(), 6);
 
     {
         PickSettingsConf s;

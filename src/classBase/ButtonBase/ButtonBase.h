@@ -46,6 +46,8 @@ public:
     QFont bntFont() const;
 
     char kind() const { return m_flag; }
+    // The extra text lines drawn on the button, in the order added.
+    const QList<textTip> &textTips() const { return m_textTipList; }
 
 public slots:
     void setButtonRectF(QRectF rect);
