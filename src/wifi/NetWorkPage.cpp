@@ -60,7 +60,7 @@ CaptionShift shiftFor(LanguageManager language)
     case FRENCH_CANADIAN:
     case FRENCH_EU: set(10, 14, 30); break;
     case RUSSIAN:
-    case HUNGARIAN: set(12, 20, 40); break;
+    case HUNGARIAN: set(12, 20, 6); break;
     case GREEK:
     case POLISH:
     case TURKISH: set(14, 24, 70); break;
@@ -115,6 +115,8 @@ void NetWorkPage::buildButtons()
     for (int i = 0; i < kKeyCount; ++i) {
         auto *b = new ButtonBase(QPixmap(QString::fromLatin1(kKeys[i].picture)), false, 1.0f);
         b->setObjectName(QString::fromLatin1(kKeys[i].name));
+        // A whole card with its caption on it, not clipped to a disc.
+        b->rectSetText();
         b->setFontColor(QColor("#5E686D"));
         b->setFontFamily(fonts.getArquitectaLight());
         b->setFontWeight(QFont::DemiBold);

@@ -55,5 +55,6 @@ void shootWidestLanguages(Gallery &gallery);
 void shootSettingsPages(Gallery &gallery);
 void shootPrintPages(Gallery &gallery);
 void shootSettingsService(Gallery &gallery);
+void shootNetworkPages(Gallery &gallery);
 
 #endif

@@ -75,6 +75,7 @@ int main(int argc, char *argv[])
     shootSettingsPages(gallery);
     shootPrintPages(gallery);
     shootSettingsService(gallery);
+    shootNetworkPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));
