@@ -94,6 +94,8 @@ private slots:
     void markerDeadline();
     void rememberedNetworks_data();
     void rememberedNetworks();
+    void routeText_data();
+    void routeText();
 };
 
 void TestWifiFlow::joinsAndRemembers()
@@ -297,6 +299,26 @@ void TestWifiFlow::rememberedNetworks()
     QCOMPARE(QDir(fx.host("/opt/var")).entryList({"rememberWifi*"}, QDir::Files), QStringList{"rememberWifi.conf"});
     // What the keyboard offers for the network afterwards.
     QCOMPARE(CKeyBoard::parseRememberedNetworks(fileBytes(path)).value(ssid), password);
+}
+
+void TestWifiFlow::routeText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("address") << QByteArray("default dev wlan0 src 192.168.7.20 \n") << "192.168.7.20";
+    QTest::newRow("first src counts") << QByteArray("src 10.0.0.1 src 10.0.0.2 ") << "10.0.0.1";
+    QTest::newRow("no src") << QByteArray("Kernel IP routing table\n") << "";
+    QTest::newRow("nothing after src") << QByteArray("default dev wlan0 src  \n") << "";
+    QTest::newRow("no blank after the address") << QByteArray("src 192.168.7.20") << "";
+    QTest::newRow("19 characters") << QByteArray("src 1234567890123456789 ") << "1234567890123456789";
+    QTest::newRow("20 characters, too long for an address") << QByteArray("src 12345678901234567890 ") << "";
+}
+
+void TestWifiFlow::routeText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, address);
+    QCOMPARE(HostManager::routeSourceAddress(text), address);
 }
 
 int main(int argc, char *argv[])
