@@ -610,6 +610,7 @@ void HostManager::slo_wifiConnectAtBeginning(QString output)
 
 void HostManager::wifiSSIDMonitor()
 {
+    qCDebug(lcHeartbeat) << "saved-network check";
     if (m_idelay < kWatchQuietTicks) {
         ++m_idelay;
         return;
