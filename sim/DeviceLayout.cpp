@@ -1,5 +1,7 @@
 #include "DeviceLayout.h"
 
+#include "WifiAir.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -354,6 +356,20 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
         ok = ok && writeStandIn(host("/sim/bin/" + tool));
     for (const QString &script : optScripts())
         ok = ok && writeStandIn(host(script));
+    // The Wi-Fi tools follow the simulated air, and the device's own network
+    // scripts replace their stand-ins: they run on those tools as on the printer.
+    const QMap<QString, QByteArray> air = WifiAir::standIns(m_root);
+    for (auto it = air.begin(); it != air.end(); ++it)
+        ok = ok && writeScript(host("/sim/bin/" + it.key()), it.value());
+    ok = ok && WifiAir(m_root).create();
+    Q_INIT_RESOURCE(deviceScripts);
+    for (const QString &script : QDir(QStringLiteral(":/deviceScripts")).entryList(QDir::Files)) {
+        QFile file(QStringLiteral(":/deviceScripts/") + script);
+        ok = ok && file.open(QIODevice::ReadOnly) && writeScript(host("/opt/bin/" + script), file.readAll());
+    }
+    // The resolver file the static address adds its name server to.
+    ok = ok && makeDir("/etc")
+        && (QFileInfo::exists(host("/etc/resolv.conf")) || writeFile("/etc/resolv.conf", "nameserver 192.168.7.1 # wlan0\n"));
     ok = ok && writeCloudKeyTools();
 
     const QString settingsFile = host("/opt/var/settings.conf");

@@ -14,6 +14,7 @@
 //   qv61-sim update-store DIR FOLDER [--port N]        the firmware update store, serving FOLDER over HTTPS
 //   qv61-sim polar DIR [options]                       the scripted Polar Cloud on 127.0.0.1 (see
 //                                                      tests/polarcloud/README.md; node, npm ci there)
+//   qv61-sim wifi DIR VERB ...                         the Wi-Fi air around the printer (see WifiAir.h)
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
 #include "GadgetSim.h"
@@ -21,6 +22,7 @@
 #include "ScannerSim.h"
 #include "UpdateStoreSim.h"
 #include "UsbHost.h"
+#include "WifiAir.h"
 #include "SpoolTagWriter.h"
 #include "TagReaderSim.h"
 
@@ -60,7 +62,10 @@ int usage()
                            "  qv61-sim tag-place DIR FILE\n"
                            "  qv61-sim tag-remove DIR\n"
                            "  qv61-sim update-store DIR FOLDER [--port N]\n"
-                           "  qv61-sim polar DIR [--port N] [--serial SN] [--ping-interval MS] [--ping-timeout MS]\n";
+                           "  qv61-sim polar DIR [--port N] [--serial SN] [--ping-interval MS] [--ping-timeout MS]\n"
+                           "  qv61-sim wifi DIR add NAME [--level DBM] [--security open|wep|wpa] [--password P] [--address A]\n"
+                           "  qv61-sim wifi DIR remove NAME | clear | list | delay SECONDS\n"
+                           "  qv61-sim wifi DIR outcome joins|no-address|silent | wlan0 present|absent\n";
     return 2;
 }
 
@@ -315,6 +320,8 @@ int main(int argc, char *argv[])
         return TagReaderSim::placeCommand(args);
     if (command == QLatin1String("tag-remove"))
         return TagReaderSim::removeCommand(args);
+    if (command == QLatin1String("wifi"))
+        return WifiAir::command(args);
     if (command == QLatin1String("update-store"))
         return UpdateStoreSim::command(args);
     return usage();

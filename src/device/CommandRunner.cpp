@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <algorithm>
 #include <memory>
@@ -192,6 +193,17 @@ bool CommandRunner::prepare(QProcess &process, const QString &program, const QSt
     process.setArguments(r.arguments);
     if (!r.workingDirectory.isEmpty())
         process.setWorkingDirectory(r.workingDirectory);
+    if (DeviceRoot::isActive() && !isFileTool(program)) {
+        // The device scripts call the device's tools by name: under a root
+        // they must find the stand-ins, never this machine's own tools, and
+        // they prefix their device paths with the root.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString simBin = DeviceRoot::root() + QStringLiteral("/sim/bin");
+        const QString path = env.value(QStringLiteral("PATH"));
+        env.insert(QStringLiteral("PATH"), path.isEmpty() ? simBin : simBin + QLatin1Char(':') + path);
+        env.insert(QStringLiteral("QV61_ROOT"), DeviceRoot::root());
+        process.setProcessEnvironment(env);
+    }
     return true;
 }
 

@@ -20,7 +20,9 @@ class QProcess;
 //  - everything else is a device tool (reboot, killall, mount, ifconfig, the
 //    /opt/bin scripts, ...) and runs as the stand-in the simulated printer
 //    keeps inside the root. A device tool without a stand-in is refused, so
-//    this machine's own reboot or mount can never run.
+//    this machine's own reboot or mount can never run. It runs with the
+//    root's sim/bin first on PATH and QV61_ROOT set, so that a device script
+//    calling wpa_cli or udhcpc by name reaches their stand-ins too.
 // Outside a device root a workstation build refuses every command, file tools
 // too; only a build for the printer (QV61_DEVICE_BUILD) runs them.
 class CommandRunner

@@ -504,8 +504,9 @@ void HostManager::jogInit() {}
 
 void HostManager::netWorkInit()
 {
-    // The network pages have a view of their own; their flows come with them.
+    // The network pages have a view of their own.
     m_wifiView = makePanelView(m_netWorkPage.scene());
+    networkPagesInit();
 }
 
 void HostManager::levelInit()
@@ -871,8 +872,6 @@ void HostManager::hostAskWifiChoose()
     qDebug() << __FILE__ << __FUNCTION__ << "Wi-Fi question shown";
 }
 
-void HostManager::hostCheckIfWifiConnectedBefore() {}
-
 void HostManager::setIsAutoConnectWifi(bool on)
 {
     m_auto_cnt_wifi = on;
@@ -1164,16 +1163,6 @@ void HostManager::printerStatusForPolar3D()
     qCDebug(lcHeartbeat) << "Polar Cloud status report";
 }
 
-void HostManager::wifiSSIDMonitor()
-{
-    ++m_heartBeats;
-    qCDebug(lcHeartbeat) << "saved-network check";
-    if (m_heartBeats <= 70 || isSearch || !m_auto_cnt_wifi)
-        return;
-    if (m_SSIDMonitor->isSSIDAlive())
-        qCDebug(lcHeartbeat) << "saved network on the air";
-}
-
 void HostManager::clearCaches()
 {
     ::sync();
@@ -1368,22 +1357,9 @@ void HostManager::hideHostViewForBuilding() {}
 void HostManager::slot_setPaused() { m_isPaused = true; }
 void HostManager::slot_resetPaused() { m_isPaused = false; }
 
-// ---- network (the Wi-Fi and Ethernet flows come with the network pages)
+// ---- network (the flows are in HostManagerNetwork.cpp)
 
-void HostManager::slo_ethConnected()
-{
-    m_isEthernet = true;
-    firstConnectUpdate();
-    emit sig_hostSendWifiLevel(4);
-}
-
-void HostManager::slo_ethDown() { m_isEthernet = false; }
-void HostManager::slot_ethConnect() {}
 void HostManager::slot_hostIsConnect(bool connected) { m_settingPage.getNetIsConnect(connected); }
-void HostManager::slot_accept_fail() {}
-void HostManager::slot_retry_fail() {}
-void HostManager::slo_wifiConnectAtBeginning(QString ssid) { Q_UNUSED(ssid) firstConnectUpdate(); }
-void HostManager::wifiConnectSuccessTimeOut() { firstConnectUpdate(); }
 
 // ---- clouds and web (their flows come with the cloud connectors and web services)
 

@@ -58,6 +58,8 @@
 #include "wifi/WifiCntComfirmPage.h"
 #include "wifi/WifiListPage.h"
 
+#include <QElapsedTimer>
+#include <QMap>
 #include <QMutex>
 #include <QPixmap>
 #include <QString>
@@ -143,6 +145,24 @@ public:
     const rfid_Message_List &currentRecord() const { return *m_rfid_info; }
     bool isRfidConnected() const { return m_isConnectRfid; }
     bool isRfidRead() const { return m_isReadRFID; }
+    // The network pages and dialogs, for checks and pictures of the panel.
+    NetWorkPage &netWorkPage() { return m_netWorkPage; }
+    CKeyBoard &keyBoard() { return m_keyBoard; }
+    ViewBase *wifiView() const { return m_wifiView; }
+    WarnSticks *wifiWaitingDialog() const { return m_warnPage_waiting; }
+    WarnSticks *wifiFailDialog() const { return m_wifiConnect_fail; }
+    WarnSticks *wifiSuccessDialog() const { return m_wifiConnect_success; }
+    bool isWifiUp() const { return m_isWifi; }
+    bool isEthernetUp() const { return m_isEthernet; }
+    bool isWifiWatched() const { return m_auto_cnt_wifi; }
+
+    // The remembered-networks file: read as the keyboard reads it, written
+    // whole (a temporary renamed over it) and private, since it holds passwords.
+    static QMap<QString, QString> readRememberedNetworks();
+    static bool writeRememberedNetworks(const QMap<QString, QString> &networks);
+    // The address after "src " in a route text, empty when there is none or
+    // when it is longer than an address can be.
+    static QString routeSourceAddress(const QByteArray &routeText);
 
     // The heartbeat's work of one tick; the one-second timer calls it, and a
     // check may call it as its own tick source after stopHeartBeat().
@@ -168,6 +188,10 @@ signals:
     void sig_quitKeyboard();
     void sig_updateStart();
     void sig_hostSendWifiLevel(int level);
+    void sig_wifiCntSuccessful();
+    void sig_wifiReconnected();
+    void sig_cntWifiInTheBeginning(QString command);
+    void sig_webconcole_disconnectWifi();
     void sig_hostSendSparkFlag(bool online);
     void sig_hostSendPolarIsConnect(bool online);
     void sig_hostSendFilamentType(QString type);
@@ -237,15 +261,50 @@ public slots:
     void slot_setPaused();
     void slot_resetPaused();
 
-    // network
+    // network: Ethernet
     void slo_ethConnected();
     void slo_ethDown();
     void slot_ethConnect();
     void slot_hostIsConnect(bool connected);
+    void changeEthIp();
+    // network: Wi-Fi connection
+    void bnt_wifiPasswordAccept();
+    void slot_selectWifiNoPass();
+    void slot_webconsole_startConnectWifi(QString ssid, QString password, QString type);
+    void wifiStart();
+    void wifiCheckIpRoute();
+    void wifiCntCheck(bool inTime);
+    void wifiConnectSuccess();
+    void wifiConnectSuccessTimeOut();
+    void wifiConnectFailed();
     void slot_accept_fail();
     void slot_retry_fail();
-    void slo_wifiConnectAtBeginning(QString ssid);
-    void wifiConnectSuccessTimeOut();
+    void setWifiOn();
+    void setWifiOnTimer();
+    void wifiCntComfirmPageShow();
+    // network: saved-network rejoin, watch and disconnect
+    void slo_wifiConnectAtBeginning(QString output);
+    void bnt_disWifi();
+    void slot_wifiCOnnectedPageWarnYes();
+    // network: static address and proxy
+    void hostSetEthStaticIp();
+    void hostSetWifiStaticIp();
+    void changeWifiIp();
+    void getIpAgain();
+    void bnt_toStaticIpPage();
+    void slot_useStaticIp();
+    void slot_input_staticIp_page_close();
+    void slot_staticIpConnectedPageAccept();
+    void slot_staticIpConnectedPageClose();
+    void slot_staticIpConnectedPageEdit();
+    void slot_staticIpConnectedPageDisable();
+    void bnt_toProxyPage();
+    void bnt_proxyPageBackNetworkPage();
+    void bnt_proxyPageBackNetworkPage_enableProxy();
+    void slot_proxyConnectedPageAccept();
+    void slot_proxyConnectedPageClose();
+    void slot_proxyConnectedPageEdit();
+    void slot_proxyConnectedPageDisable();
 
     // clouds and web
     void slot_setSparkUpdateProcessHost(qreal percent);
@@ -383,6 +442,26 @@ private:
     void hostAskWifiChoose();
     void hostCheckIfWifiConnectedBefore();
     void setIsAutoConnectWifi(bool on);
+    // network flows (HostManagerNetwork.cpp)
+    void networkPagesInit();
+    void rememberNetwork(const QString &ssid, const QString &password);
+    void waitingDialogProgress(int elapsed);
+    void waitingDialogResult(const QString &tip);
+    int wifiWaitSeconds() const;
+    void connectRejoin();
+    void disconnectRejoin();
+    bool applyStaticAddress(const QString &iface);
+    void showNetworkPage();
+    void wifiPagesHome();
+    void aboutNetworkChanged();
+    // Thin until the clouds in the controller and the 3DPrinterOS client
+    // land: each only logs what it will do.
+    void hostConnectPolarCloud();
+    void activeSpark();
+    void sparkStartConnect();
+    void cloudsNetworkLost();
+    void sparkProxyChanged(bool enabled);
+    QString wifiListSsidNoPass();
 
     // heartbeat
     void printerStatusForSparkOs();
@@ -525,6 +604,12 @@ private:
     bool m_isShowCloseCountry = false;
     bool m_isPrint_from_notLocal = false;
     bool isSearch = false;
+    bool m_isWifi = false;
+    bool m_isWebCnt_wifi = false;
+    bool m_webconsole_connect_wifi = false;
+    bool m_selectNoPass = false;
+    bool m_doubleConnectWifi = false;
+    bool m_rejoinConnected = false;
     bool m_canPrint = false;
     bool m_auto_cnt_wifi = false;
     bool m_firstConnectUpdate = true;
@@ -544,7 +629,8 @@ private:
     int m_polarCount = 0;
     int drop_cachesCount = 0;
     int m_int_meminfo = 0;
-    int m_heartBeats = 0;
+    int m_idelay = 0;                // heartbeat ticks counted since start, up to 70
+    QElapsedTimer m_currentTimePre;  // start of the address wait of a Wi-Fi attempt or renewal
     QString m_serialScan;            // the scan in progress
     bool m_serialScanBroken = false;  // it held a key that is no letter or digit
 
@@ -557,6 +643,9 @@ private:
     QString m_serialNumber;
     QString m_notLocalFloderPath;
     QString m_notLocalFilename;
+    QString m_webconsole_wifi_ssid;
+    QString m_webconsole_wifi_password;
+    QString m_webconsole_wifi_type;
     LanguageManager m_languageManager = ENGLISH;
 
     // spool record and tag reader. m_rfid_info is the controller's own copy

@@ -46,7 +46,7 @@ void TestCommandRunner::deviceToolsReachOnlyStandIns_data()
     QTest::newRow("umount") << "umount" << QStringList{"-l", "/tmp/mnt/usb"};
     QTest::newRow("ifconfig") << "ifconfig" << QStringList{"wlan0", "up"};
     QTest::newRow("absolute path") << "/sbin/reboot" << QStringList{};
-    QTest::newRow("opt/bin script") << "/opt/bin/start_wifi" << QStringList{"a b"};
+    QTest::newRow("opt/bin script") << "/opt/bin/getIfconfig.sh" << QStringList{"a b"};
 }
 
 void TestCommandRunner::deviceToolsReachOnlyStandIns()

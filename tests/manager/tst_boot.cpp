@@ -61,12 +61,20 @@ void TestBoot::deviceCommandsOfStartUp()
         tolvan.waitForFinished(5000);
     }
 
+    // Without a wifiUsed of "0" the saved network is looked for before the
+    // home page (the interfaces, then a scan); the monitor brings wlan0 up on
+    // its own thread meanwhile, so only the order within each is fixed.
+    QList<QStringList> recorded = fx.recordedCommands();
+    const QList<QStringList> monitorUp = {{"ifconfig", "wlan0", "up"}};
+    QCOMPARE(recorded.count(monitorUp.first()), 1);
+    recorded.removeAll(monitorUp.first());
     const QList<QStringList> expected = {
         {"tee", "/proc/sys/kernel/core_pattern"},
         {"mplayer", "/tmp/mnt/dev/mmcblk0p3/soundFile/start.wav"},
-        {"ifconfig", "wlan0", "up"},
+        {"ifconfig"},
+        {"iwlist", "wlan0", "scan"},
     };
-    QCOMPARE(fx.recordedCommands(), expected);
+    QCOMPARE(recorded, expected);
 
     // Everything the command runner started, file tools included: the busybox
     // copy comes only when the two differ.
@@ -76,8 +84,11 @@ void TestBoot::deviceCommandsOfStartUp()
     };
     if (busyboxDiffers)
         started << QStringList{"cp", "/opt/project/busybox", "/bin/busybox"};
-    started << QStringList{"ifconfig", "wlan0", "up"};
-    QCOMPARE(fx.runnerCommands(), started);
+    started << QStringList{"ifconfig"} << QStringList{"/opt/bin/scanWifi.sh"};
+    QList<QStringList> ran = fx.runnerCommands();
+    QCOMPARE(ran.count(monitorUp.first()), 1);
+    ran.removeAll(monitorUp.first());
+    QCOMPARE(ran, started);
 
     // The program's busybox replaces the system's only when they differ.
     QFile ours(fx.host("/opt/project/busybox"));

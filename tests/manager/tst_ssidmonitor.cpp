@@ -1,6 +1,7 @@
-// The saved-network monitor on its own thread, scanning through the
-// simulated printer's scan-script stand-in.
+// The saved-network monitor on its own thread, scanning through the device's
+// scan script on the simulated air (or on iwlist output a test lays down).
 #include "DeviceRootFixture.h"
+#include "WifiAir.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "moniters/SSIDMonitor.h"
 
@@ -66,8 +67,20 @@ int scans(const DeviceRootFixture &fx)
 {
     int n = 0;
     for (const QStringList &c : fx.recordedCommands())
-        n += c.value(0) == QLatin1String("scanWifi.sh");
+        n += c.value(0) == QLatin1String("iwlist");
     return n;
+}
+
+// The air holds exactly these networks.
+void setAir(const DeviceRootFixture &fx, const QStringList &names)
+{
+    WifiAir air(fx.root());
+    air.clear();
+    for (const QString &name : names) {
+        WifiAir::Network n;
+        n.name = name;
+        air.add(n);
+    }
 }
 
 }  // namespace
@@ -121,7 +134,7 @@ void TestSSIDMonitor::presenceOfSavedNetwork()
 
     DeviceRootFixture fx({{"ssid", saved}}, "0.01");
     QVERIFY(fx.isValid());
-    fx.setToolOutput("scanWifi.sh", output);
+    fx.setToolOutput("iwlist", output);
     RunningMonitor m;
     m.monitor.setWifiStatus(true);
     // Two scans have ended once a third has started.
@@ -137,7 +150,7 @@ void TestSSIDMonitor::disabledFromStartNeverScans()
 {
     DeviceRootFixture fx({{"ssid", "Lab"}}, "0.01");
     QVERIFY(fx.isValid());
-    fx.setToolOutput("scanWifi.sh", "ESSID:\"Lab\"\n");
+    setAir(fx, {"Lab"});
     RunningMonitor m;
     // Several idle rounds go by (each a 5 s pause, scaled).
     QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= 4, 30000);
@@ -149,7 +162,7 @@ void TestSSIDMonitor::disablingKeepsLastAnswer()
 {
     DeviceRootFixture fx({{"ssid", "Lab"}}, "0.01");
     QVERIFY(fx.isValid());
-    fx.setToolOutput("scanWifi.sh", "ESSID:\"Lab\"\n");
+    setAir(fx, {"Lab"});
     RunningMonitor m;
     m.monitor.setWifiStatus(true);
     QTRY_VERIFY_WITH_TIMEOUT(m.monitor.isSSIDAlive(), 30000);
@@ -158,7 +171,7 @@ void TestSSIDMonitor::disablingKeepsLastAnswer()
     // An idle round begins only after a scan under way has ended; only then
     // does the air change.
     QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= 1, 30000);
-    fx.setToolOutput("scanWifi.sh", "ESSID:\"Other\"\n");
+    setAir(fx, {"Other"});
     const int before = scans(fx);
     const int rounds = idleRounds();
     QTRY_VERIFY_WITH_TIMEOUT(idleRounds() >= rounds + 3, 30000);
@@ -173,7 +186,7 @@ void TestSSIDMonitor::changedSavedNetworkIsPickedUp()
 {
     DeviceRootFixture fx({{"ssid", "Lab"}}, "0.01");
     QVERIFY(fx.isValid());
-    fx.setToolOutput("scanWifi.sh", "ESSID:\"Office\"\n");
+    setAir(fx, {"Office"});
     RunningMonitor m;
     m.monitor.setWifiStatus(true);
     QTRY_VERIFY_WITH_TIMEOUT(scans(fx) >= 2, 30000);

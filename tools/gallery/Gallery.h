@@ -56,5 +56,6 @@ void shootSettingsPages(Gallery &gallery);
 void shootPrintPages(Gallery &gallery);
 void shootSettingsService(Gallery &gallery);
 void shootBuildSource(Gallery &gallery);
+void shootNetworkPages(Gallery &gallery);
 
 #endif

@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
     shootPrintPages(gallery);
     shootSettingsService(gallery);
     shootBuildSource(gallery);
+    shootNetworkPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -1,0 +1,911 @@
+// The controller's network flows: joining a Wi-Fi network, rejoining the
+// saved one and watching it, following the Ethernet link, the static address
+// and the proxy. Everything runs on the GUI thread; waits are single-shot
+// timers, and every device program goes through the command runner with an
+// argument list.
+#include "manager/HostManager.h"
+
+#include "StatusManager/StatusManager.h"
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/PicShow/myAroundBar.h"
+#include "classBase/ViewBase/ViewBase.h"
+#include "classBase/WarnSticks/WarnSticks.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+#include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
+#include "mainStatus/mainStatus.h"
+#include "moniters/SSIDMonitor.h"
+#include "sparkCloud/SparkObj.h"
+#include "tool/DoShellCmds.h"
+#include "tool/Ipv4Address.h"
+#include "tool/SomeTools.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHeartbeat)
+
+namespace {
+
+const char *const kRememberedNetworks = "/opt/var/rememberWifi.conf";
+const char *const kResolverFile = "/etc/resolv.conf";
+const char *const kSettingsFile = "/opt/var/settings.conf";
+// Where the interface scripts leave their result: the route text, then the marker.
+const char *const kIpRoute = "/../var/ip.route";
+const char *const kIpRouteMarker = "/../var/ipRoute";
+const char *const kStartWifi = "/../bin/start_wifi";
+const char *const kStartWifiIp = "/../bin/start_wifi_ip";
+const char *const kDownUp = "/../bin/downUp";
+const char *const kRejoinScript = "/opt/bin/start_wifi";
+const char *const kScanScript = "/opt/bin/scanWifi.sh";
+
+// The address wait of a connection: the marker seen before 30 s is in time;
+// without it the last look is at 31 s.
+constexpr int kInTimeSeconds = 30;
+constexpr int kLastLookSeconds = 31;
+constexpr int kPollMs = 500;
+constexpr int kStartDelayMs = 2000;
+constexpr int kResultShownMs = 4000;
+constexpr int kSuccessShownMs = 3000;
+constexpr int kWifiOnDelayMs = 2000;
+constexpr int kPolarAfterMs = 3000;
+// The watch leaves the first heartbeat ticks alone: the monitor has not
+// scanned yet.
+constexpr int kWatchQuietTicks = 70;
+// Bounds of the programs the flows wait for.
+constexpr int kQueryBoundMs = 30000;
+constexpr int kKillBoundMs = 5000;
+// The route text's address was read into a buffer of 20 bytes.
+constexpr int kMaxRouteAddress = 19;
+
+StatusManager *hub()
+{
+    return Singleton<StatusManager>::instance();
+}
+
+QString devicePath(const char *path)
+{
+    return DeviceRoot::path(QString::fromLatin1(path));
+}
+
+// A script or result file next to the program's folder, as a device path.
+QString besideProgram(const char *relative)
+{
+    return QDir::cleanPath(DeviceRoot::programDir() + QString::fromLatin1(relative));
+}
+
+void removeRouteFiles()
+{
+    QFile::remove(DeviceRoot::path(besideProgram(kIpRoute)));
+    QFile::remove(DeviceRoot::path(besideProgram(kIpRouteMarker)));
+}
+
+// killall returns at once; waiting for it keeps the order of what follows
+// (a DHCP client started right after must not be caught by it).
+void killProgram(const char *name)
+{
+    const CommandRunner::Result r =
+        CommandRunner::run(QStringLiteral("killall"), {QString::fromLatin1(name)}, DeviceRoot::scaledReplyMs(kKillBoundMs));
+    if (!r.started)
+        qWarning() << "network: killall" << name << "could not run";
+}
+
+// Writes data to path through a temporary file in the same folder with the
+// given mode, renamed over the old file once it is complete: a reader sees
+// the old file or the new one, never half of one.
+bool replaceFile(const QString &path, const QByteArray &data, mode_t mode)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray tmpl = target + ".XXXXXX";
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    qint64 done = 0;
+    while (ok && done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmpl.constData(), target.constData()) == 0;
+    if (!ok)
+        ::unlink(tmpl.constData());
+    return ok;
+}
+
+// Runs a query program the way start-up does: in a process of its own, the
+// GUI thread handling events meanwhile, with a bound. Empty when it did not
+// run or end.
+QString queryOutput(const QString &program)
+{
+    QProcess process;
+    if (!CommandRunner::prepare(process, program, {}))
+        return QString();
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    process.start(QIODevice::ReadWrite);
+    process.closeWriteChannel();
+    bound.start(qMax(DeviceRoot::scaledMs(kQueryBoundMs), 10000));
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        qWarning() << "network:" << program << "did not end, stopped";
+        process.kill();
+        process.waitForFinished(5000);
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The four static values, each in canonical dotted form; false (logged) when
+// any of them is no dotted IPv4 address, so a value from a hand-edited file
+// or the web console never reaches a command or the resolver.
+struct StaticValues {
+    QString ip, mask, gateway, dns;
+};
+
+bool readStaticValues(StaticValues *v)
+{
+    PickSettingsConf settings;
+    v->ip = Ipv4Address::normalised(settings.getStaticIp());
+    v->mask = Ipv4Address::normalised(settings.getStaticMask());
+    v->gateway = Ipv4Address::normalised(settings.getStaticGateway());
+    v->dns = Ipv4Address::normalised(settings.getStaticDns());
+    if (v->ip.isEmpty() || v->mask.isEmpty() || v->gateway.isEmpty() || v->dns.isEmpty()) {
+        qWarning() << "static address: the stored address, mask, gateway or name server is no dotted IPv4 address;"
+                      " nothing applied";
+        return false;
+    }
+    return true;
+}
+
+// Adds "nameserver <dns>" to the resolver file unless a line already names
+// it (the first two blank-separated fields compared, more fields allowed).
+void addNameServer(const QString &dns, bool fromWifi)
+{
+    const QString path = devicePath(kResolverFile);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "static address: cannot read" << kResolverFile << "- left alone";
+        return;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    const QString wanted = QStringLiteral("nameserver ") + dns;
+    for (QByteArray raw : content.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const QStringList fields = QString::fromUtf8(raw).split(QLatin1Char(' '));
+        if (fields.size() < 2)
+            continue;
+        const QString head = fields.at(0) + QLatin1Char(' ') + fields.at(1);
+        qDebug() << "  line after = " << head;
+        if (head == wanted)
+            return;
+    }
+    if (fromWifi)
+        qDebug() << "------  write dns to resolve.conf";
+    QByteArray updated = content;
+    if (!updated.isEmpty() && !updated.endsWith('\n'))
+        updated += '\n';
+    updated += wanted.toUtf8() + '\n';
+    struct stat st;
+    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (!replaceFile(path, updated, mode))
+        qWarning() << "static address: cannot rewrite" << kResolverFile;
+}
+
+}  // namespace
+
+// ---- wiring
+
+void HostManager::networkPagesInit()
+{
+    connect(&m_keyBoard, &CKeyBoard::sig_keyBoardDone, this, &HostManager::bnt_wifiPasswordAccept);
+
+    connect(this, &HostManager::sig_wifiCntSuccessful, &m_netWorkPage, &NetWorkPage::wifiConnected);
+    connect(this, &HostManager::sig_wifiCntSuccessful, &m_netWorkPage, &NetWorkPage::proxySetLock);
+    connect(this, &HostManager::sig_wifiCntSuccessful, this, &HostManager::setWifiOn);
+    connect(this, &HostManager::sig_wifiCntSuccessful, this, &HostManager::wifiCntComfirmPageShow);
+    connect(this, &HostManager::sig_wifiReconnected, &m_netWorkPage, &NetWorkPage::wifiConnected);
+    connect(this, &HostManager::sig_wifiReconnected, &m_netWorkPage, &NetWorkPage::proxySetLock);
+
+    connect(&m_netWorkPage, &NetWorkPage::sig_disconnectWifi, this, &HostManager::bnt_disWifi);
+    connect(&m_netWorkPage, &NetWorkPage::sig_proxy, this, &HostManager::bnt_toProxyPage);
+    connect(&m_netWorkPage, &NetWorkPage::sig_staticIp, this, &HostManager::bnt_toStaticIpPage);
+    // The web console's disconnect runs the page's as a tap on it would,
+    // then the confirmed disconnect switches the watch off.
+    connect(this, &HostManager::sig_webconcole_disconnectWifi, m_netWorkPage.btn_disconnectWifi(),
+            &ButtonBase::released);
+    connect(this, &HostManager::sig_webconcole_disconnectWifi, this, &HostManager::slot_wifiCOnnectedPageWarnYes);
+}
+
+// ---- the remembered networks
+
+QMap<QString, QString> HostManager::readRememberedNetworks()
+{
+    QFile file(devicePath(kRememberedNetworks));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return CKeyBoard::parseRememberedNetworks(file.readAll());
+}
+
+bool HostManager::writeRememberedNetworks(const QMap<QString, QString> &networks)
+{
+    QByteArray text;
+    for (auto it = networks.begin(); it != networks.end(); ++it)
+        text += (QStringLiteral("name:") + it.key() + QStringLiteral(" pass:") + it.value()).toUtf8() + "\r\n";
+    return replaceFile(devicePath(kRememberedNetworks), text, 0600);
+}
+
+void HostManager::rememberNetwork(const QString &ssid, const QString &password)
+{
+    // A damaged line costs only itself: the other networks stay remembered.
+    QMap<QString, QString> networks = readRememberedNetworks();
+    networks.insert(ssid, password);
+    if (!writeRememberedNetworks(networks))
+        qWarning() << "remembered networks: cannot write" << kRememberedNetworks << "- left as it was";
+}
+
+QString HostManager::routeSourceAddress(const QByteArray &routeText)
+{
+    const int src = routeText.indexOf("src ");
+    if (src < 0)
+        return QString();
+    const int from = src + 4;
+    const int blank = routeText.indexOf(' ', from);
+    if (blank < 0)
+        return QString();
+    const QByteArray address = routeText.mid(from, blank - from);
+    if (address.isEmpty() || address.size() > kMaxRouteAddress)
+        return QString();
+    return QString::fromUtf8(address);
+}
+
+// ---- Wi-Fi connection
+
+void HostManager::slot_selectWifiNoPass()
+{
+    m_selectNoPass = true;
+    bnt_wifiPasswordAccept();
+}
+
+void HostManager::slot_webconsole_startConnectWifi(QString ssid, QString password, QString type)
+{
+    if (m_webconsole_connect_wifi) {
+        qWarning() << "web console: a Wi-Fi connection is already running, request refused";
+        return;
+    }
+    m_webconsole_wifi_ssid = ssid;
+    m_webconsole_wifi_password = password;
+    m_webconsole_wifi_type = type;
+    m_isWebCnt_wifi = true;
+    bnt_wifiPasswordAccept();
+}
+
+void HostManager::bnt_wifiPasswordAccept()
+{
+    QString ssid, password, type;
+    if (m_isWebCnt_wifi) {
+        qDebug() << "start wifi from webConsole";
+        m_isWebCnt_wifi = false;
+        m_webconsole_connect_wifi = true;
+        ssid = m_webconsole_wifi_ssid;
+        password = m_webconsole_wifi_password;
+        type = m_webconsole_wifi_type;
+        m_view->hide();
+    } else {
+        qDebug() << "start wifi from Local";
+        if (m_selectNoPass) {
+            ssid = wifiListSsidNoPass();
+            type = QStringLiteral("open");
+            m_selectNoPass = false;
+        } else {
+            ssid = m_keyBoard.getSsid();
+            password = m_keyBoard.getPass();
+            type = m_keyBoard.getType();
+        }
+    }
+
+    m_netWorkPage.setStatus();
+    m_wifiView->hide();
+    if (WarnSticksTip *box = m_warnPage_waiting->warnTip())
+        if (box->setIconButton())
+            box->setIconButton()->hide();
+    m_warnPage_waiting->addWarnTips(QString());
+    m_warnPage_waiting->showProgress(true);
+    m_warnPage_waiting->aroundBar()->setValue(0);
+    m_warnView->setScene(m_warnPage_waiting->scene());
+    warnViewShow();
+
+    {
+        QSettings settings(devicePath(kSettingsFile), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ssid"), ssid);
+        settings.setValue(QStringLiteral("ssid_password"), password);
+        settings.sync();
+    }
+    qDebug() << "wifi ssid:" << ssid << "type:" << type;
+
+    if (!SomeTools::writeWifiConfFile(ssid, password, type)) {
+        waitingDialogResult(g_TipTextManager[TIP_CONNECTED_FAILED]);
+        return;
+    }
+    QTimer::singleShot(DeviceRoot::scaledMs(kStartDelayMs), this, &HostManager::wifiStart);
+    rememberNetwork(ssid, password);
+}
+
+void HostManager::waitingDialogProgress(int elapsed)
+{
+    if (WarnSticksTip *box = m_warnPage_waiting->warnTip())
+        if (box->setIconButton())
+            box->setIconButton()->hide();
+    m_warnPage_waiting->showProgress(true);
+    m_warnPage_waiting->aroundBar()->setValue(elapsed);
+}
+
+void HostManager::waitingDialogResult(const QString &tip)
+{
+    if (WarnSticksTip *box = m_warnPage_waiting->warnTip())
+        if (box->setIconButton())
+            box->setIconButton()->show();
+    m_warnPage_waiting->showProgress(false);
+    m_warnPage_waiting->addWarnTips(tip);
+}
+
+// Whole seconds of the program's clock since the script was started: true
+// elapsed time, whatever the time of day does meanwhile.
+int HostManager::wifiWaitSeconds() const
+{
+    if (!m_currentTimePre.isValid())
+        return 0;
+    return int(double(m_currentTimePre.elapsed()) / (1000.0 * DeviceRoot::timeScale()));
+}
+
+void HostManager::wifiStart()
+{
+    hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("connecting"));
+    removeRouteFiles();
+    if (!CommandRunner::startDetached(besideProgram(kStartWifi), {}))
+        qWarning() << "wifi: the interface script could not start";
+    m_currentTimePre.start();
+    QTimer::singleShot(DeviceRoot::scaledMs(kPollMs), this, &HostManager::wifiCheckIpRoute);
+}
+
+void HostManager::wifiCheckIpRoute()
+{
+    const int elapsed = wifiWaitSeconds();
+    const bool inTime = elapsed < kInTimeSeconds;
+    if (!QFile::exists(DeviceRoot::path(besideProgram(kIpRouteMarker)))) {
+        waitingDialogProgress(elapsed);
+        if (elapsed < kLastLookSeconds)
+            QTimer::singleShot(DeviceRoot::scaledMs(kPollMs), this, &HostManager::wifiCheckIpRoute);
+        else
+            wifiCntCheck(inTime);
+        return;
+    }
+    m_warnPage_waiting->addWarnTips(g_TipTextManager[TIP_WATING]);
+    m_warnPage_waiting->showProgress(false);
+    m_warnPage_waiting->aroundBar()->setValue(elapsed);
+    wifiCntCheck(inTime);
+}
+
+void HostManager::wifiCntCheck(bool inTime)
+{
+    if (inTime) {
+        QFile route(DeviceRoot::path(besideProgram(kIpRoute)));
+        const QByteArray text = route.open(QIODevice::ReadOnly) ? route.readAll() : QByteArray();
+        route.close();
+        removeRouteFiles();
+        if (!routeSourceAddress(text).isEmpty()) {
+            QTimer::singleShot(DeviceRoot::scaledMs(kResultShownMs), this, &HostManager::wifiConnectSuccess);
+        } else {
+            qDebug() << " ipPoint is NULL";
+            aboutNetworkChanged();
+            waitingDialogResult(g_TipTextManager[TIP_CONNECTED_FAILED]);
+            killProgram("wpa_supplicant");
+            killProgram("udhcpc");
+            QTimer::singleShot(DeviceRoot::scaledMs(kResultShownMs), this, &HostManager::wifiConnectFailed);
+        }
+    } else {
+        // The route files stay for the next start to remove.
+        waitingDialogResult(g_TipTextManager[TIP_CONNECT_TIMEOUT]);
+        killProgram("wpa_supplicant");
+        killProgram("udhcpc");
+        QTimer::singleShot(DeviceRoot::scaledMs(kResultShownMs), this, &HostManager::wifiConnectFailed);
+    }
+    m_doubleConnectWifi = false;
+    PickSettingsConf().setDoubleConnectWifi(QStringLiteral("0"));
+}
+
+void HostManager::wifiConnectSuccess()
+{
+    if (m_isFirstStartPrinter) {
+        m_wifiConnect_success->showNext(true);
+        m_warnView->setScene(m_wifiConnect_success->scene());
+        emit sig_wifiCntSuccessful();
+        emit sig_hostSendWifiLevel(2);
+        m_isWifi = true;
+        activeSpark();
+    } else {
+        m_wifiConnect_success->showNext(false);
+        m_wifiConnect_success->showNotHaveBackGround();
+        m_warnView->setScene(m_wifiConnect_success->scene());
+        QTimer::singleShot(DeviceRoot::scaledMs(kSuccessShownMs), this, &HostManager::wifiConnectSuccessTimeOut);
+    }
+    m_webconsole_connect_wifi = false;
+    setIsAutoConnectWifi(true);
+}
+
+void HostManager::wifiConnectSuccessTimeOut()
+{
+    hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("success"));
+    if (m_view->isHidden() && m_warnView->isVisible()) {
+        qDebug() << " in wifiConnectSuccessTimeOut";
+        wifiPagesHome();
+    } else {
+        qDebug() << " out wifiConnectSuccessTimeOut";
+    }
+    emit sig_wifiCntSuccessful();
+    m_isWifi = true;
+    aboutNetworkChanged();
+    if (!m_isEthernet) {
+        firstConnectUpdate();
+        emit sig_hostSendWifiLevel(2);
+    }
+    activeSpark();
+    m_status->returnView()->hide();
+    m_status->returnView()->show();
+}
+
+void HostManager::wifiConnectFailed()
+{
+    waitingDialogResult(g_TipTextManager[TIP_WATING]);
+    m_warnView->setScene(m_wifiConnect_fail->scene());
+    m_webconsole_connect_wifi = false;
+    hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("timeout"));
+    setIsAutoConnectWifi(false);
+}
+
+void HostManager::slot_accept_fail()
+{
+    if (m_isFirstStartPrinter) {
+        slot_click_next();
+        return;
+    }
+    wifiPagesHome();
+}
+
+// Leaves the network pages and their dialogs for the home page.
+void HostManager::wifiPagesHome()
+{
+    m_warnView->hide();
+    m_wifiView->hide();
+    isSearch = false;
+    toHomePage();
+    viewShow();
+}
+
+void HostManager::slot_retry_fail()
+{
+    m_keyBoard.setIsInputPass(true);
+    m_wifiView->setScene(m_keyBoard.scene());
+    wifiViewShow();
+    m_warnView->hide();
+}
+
+void HostManager::setWifiOn()
+{
+    m_isWifi = true;
+    QTimer::singleShot(DeviceRoot::scaledMs(kWifiOnDelayMs), this, &HostManager::setWifiOnTimer);
+}
+
+void HostManager::setWifiOnTimer()
+{
+    hostSetWifiStaticIp();
+    m_settingsConf.setWifi();
+    aboutNetworkChanged();
+    isSearch = false;
+    QTimer::singleShot(DeviceRoot::scaledMs(kPolarAfterMs), this, &HostManager::hostConnectPolarCloud);
+}
+
+void HostManager::wifiCntComfirmPageShow()
+{
+    if (!(m_view->isHidden() && m_warnView->isVisible()))
+        qWarning() << "wifi successful connect, but it does not return home: " << m_view->isHidden() << ":"
+                   << m_warnView->isVisible();
+}
+
+// ---- saved-network rejoin and watch
+
+void HostManager::connectRejoin()
+{
+    connect(this, &HostManager::sig_cntWifiInTheBeginning, m_doCmds, &DoShellCmds::start, Qt::UniqueConnection);
+    connect(m_doCmds, &DoShellCmds::sig_cmdOver, this, &HostManager::slo_wifiConnectAtBeginning, Qt::UniqueConnection);
+    m_rejoinConnected = true;
+}
+
+void HostManager::disconnectRejoin()
+{
+    disconnect(this, &HostManager::sig_cntWifiInTheBeginning, m_doCmds, &DoShellCmds::start);
+    disconnect(m_doCmds, &DoShellCmds::sig_cmdOver, this, &HostManager::slo_wifiConnectAtBeginning);
+    m_rejoinConnected = false;
+}
+
+void HostManager::hostCheckIfWifiConnectedBefore()
+{
+    PickSettingsConf settings;
+    if (!settings.isWifiUseful())
+        return;
+    if (!queryOutput(QStringLiteral("ifconfig")).contains(QLatin1String("wlan0")))
+        return;
+    const QString scan = queryOutput(QString::fromLatin1(kScanScript));
+    const QString saved = settings.ssidOfWifi();
+    const QString opening = QStringLiteral("ESSID:\"");
+    for (const QString &line : scan.split(QLatin1Char('\n'))) {
+        const int at = line.indexOf(opening);
+        if (at < 0)
+            continue;
+        // One network per line: its name runs to the line's last quote, so
+        // a name holding a quote is still recognised.
+        const int from = at + opening.size();
+        const int to = line.lastIndexOf(QLatin1Char('"'));
+        if (to < from || line.mid(from, to - from) != saved)
+            continue;
+        connectRejoin();
+        emit sig_cntWifiInTheBeginning(QString::fromLatin1(kRejoinScript));
+        break;
+    }
+    // Until a rejoin reports success the Wi-Fi counts as not in use.
+    setIsAutoConnectWifi(false);
+    aboutNetworkChanged();
+    settings.resetWifi();
+}
+
+void HostManager::slo_wifiConnectAtBeginning(QString output)
+{
+    disconnectRejoin();
+    if (output.trimmed() == QLatin1String("fail")) {
+        setIsAutoConnectWifi(false);
+        return;
+    }
+    setIsAutoConnectWifi(true);
+    qDebug() << "wifi_connect_at_beginning, dir: " << DeviceRoot::programDir() << output
+             << "removing ip.route and ipRoute: " << "because start the start_wifi";
+    removeRouteFiles();
+    m_netWorkPage.wifiConnected();
+    if (!m_isEthernet) {
+        firstConnectUpdate();
+        emit sig_hostSendWifiLevel(2);
+    }
+    m_isWifi = true;
+    hostSetWifiStaticIp();
+    PickSettingsConf settings;
+    settings.setWifi();
+    aboutNetworkChanged();
+    if (settings.getUseAllCloud() == QLatin1String("on"))
+        sparkStartConnect();
+    m_doubleConnectWifi = false;
+    settings.setDoubleConnectWifi(QStringLiteral("0"));
+    QTimer::singleShot(DeviceRoot::scaledMs(kPolarAfterMs), this, &HostManager::hostConnectPolarCloud);
+}
+
+void HostManager::wifiSSIDMonitor()
+{
+    qCDebug(lcHeartbeat) << "saved-network check";
+    if (m_idelay < kWatchQuietTicks) {
+        ++m_idelay;
+        return;
+    }
+    if (isSearch || !m_auto_cnt_wifi)
+        return;
+    const bool present = m_SSIDMonitor->isSSIDAlive();
+    qCDebug(lcHeartbeat) << "===========m_SSIDMonitor->isSSIDAlive() = " << present;
+    PickSettingsConf settings;
+    if (!present) {
+        if (settings.isDoubleConnectWifi())
+            return;
+        settings.setDoubleConnectWifi(QStringLiteral("1"));
+        emit m_netWorkPage.sig_disconnectWifi();
+        m_netWorkPage.disconnectWifi();
+        return;
+    }
+    if (settings.isDoubleConnectWifi() && !settings.isWifiUseful() && !m_doubleConnectWifi) {
+        m_doubleConnectWifi = true;
+        connectRejoin();
+        emit sig_cntWifiInTheBeginning(QString::fromLatin1(kRejoinScript));
+    }
+}
+
+void HostManager::bnt_disWifi()
+{
+    m_isWifi = false;
+    PickSettingsConf settings;
+    if (settings.getStaticEnable() == QLatin1String("on")) {
+        const QString gateway = Ipv4Address::normalised(settings.getStaticGateway());
+        if (gateway.isEmpty()) {
+            qWarning() << "  --  wlan0 Down: the stored gateway is no dotted IPv4 address, no route removed";
+        } else {
+            const QStringList args = {QStringLiteral("del"), QStringLiteral("default"), QStringLiteral("gw"), gateway,
+                                      QStringLiteral("dev"), QStringLiteral("wlan0")};
+            const CommandRunner::Result r = CommandRunner::run(QStringLiteral("route"), args, kQueryBoundMs);
+            qDebug() << "  --  wlan0 Down " << r.exitCode << "route" << args;
+        }
+    }
+    qDebug() << "m_isEthernet : " << m_isEthernet;
+    if (!m_isEthernet) {
+        emit sig_hostSendWifiLevel(0);
+        emit sig_hostSendSparkFlag(false);
+        if (settings.getUseAllCloud() == QLatin1String("on"))
+            cloudsNetworkLost();
+        settings.resetNetWork();
+    }
+    settings.resetWifi();
+    aboutNetworkChanged();
+}
+
+void HostManager::slot_wifiCOnnectedPageWarnYes()
+{
+    setIsAutoConnectWifi(false);
+    m_wifiView->setScene(m_netWorkPage.scene());
+}
+
+// ---- Ethernet
+
+void HostManager::slot_ethConnect()
+{
+    // Power saving ends here once the controller has it.
+}
+
+void HostManager::slo_ethConnected()
+{
+    m_isEthernet = true;
+    hostSetEthStaticIp();
+    aboutNetworkChanged();
+    firstConnectUpdate();
+    emit sig_hostSendWifiLevel(4);
+    if (PickSettingsConf().getUseAllCloud() == QLatin1String("on") && !m_spark->isRegisterOnSpark())
+        sparkStartConnect();
+    QTimer::singleShot(DeviceRoot::scaledMs(kPolarAfterMs), this, &HostManager::hostConnectPolarCloud);
+}
+
+void HostManager::slo_ethDown()
+{
+    if (!m_isEthernet)
+        return;
+    m_isEthernet = false;
+    killProgram("udhcpc");
+    if (!CommandRunner::startDetached(besideProgram(kDownUp), {}))
+        qWarning() << "ethernet: downUp could not start";
+    aboutNetworkChanged();
+    if (m_isWifi) {
+        setWifiOn();
+        emit sig_hostSendWifiLevel(2);
+        return;
+    }
+    emit sig_hostSendWifiLevel(0);
+    emit sig_hostSendSparkFlag(false);
+    PickSettingsConf settings;
+    if (settings.getUseAllCloud() == QLatin1String("on")) {
+        cloudsNetworkLost();
+        settings.resetNetWork();
+    }
+}
+
+void HostManager::changeEthIp()
+{
+    emit sig_eth0UpFromStart();
+}
+
+// ---- static address
+
+bool HostManager::applyStaticAddress(const QString &iface)
+{
+    StaticValues v;
+    if (!readStaticValues(&v))
+        return false;
+    const QStringList ifconfigArgs = {iface, v.ip, QStringLiteral("netmask"), v.mask};
+    const CommandRunner::Result mask = CommandRunner::run(QStringLiteral("ifconfig"), ifconfigArgs, kQueryBoundMs);
+    qDebug() << "  ----------- i_mask = " << mask.exitCode << "ifconfig" << ifconfigArgs;
+    const QStringList routeArgs = {QStringLiteral("add"), QStringLiteral("default"), QStringLiteral("gw"), v.gateway,
+                                   QStringLiteral("dev"), iface};
+    const CommandRunner::Result gateway = CommandRunner::run(QStringLiteral("route"), routeArgs, kQueryBoundMs);
+    qDebug() << "  ----------- i_gateway = " << gateway.exitCode << "route" << routeArgs;
+    addNameServer(v.dns, iface == QLatin1String("wlan0"));
+    return true;
+}
+
+void HostManager::hostSetEthStaticIp()
+{
+    if (PickSettingsConf().getStaticEnable() != QLatin1String("on"))
+        return;
+    applyStaticAddress(QStringLiteral("eth0"));
+    if (m_isWifi)
+        changeWifiIp();
+    aboutNetworkChanged();
+}
+
+void HostManager::hostSetWifiStaticIp()
+{
+    PickSettingsConf settings;
+    if (settings.getStaticEnable() != QLatin1String("on") || m_isEthernet)
+        return;
+    applyStaticAddress(QStringLiteral("wlan0"));
+    aboutNetworkChanged();
+    settings.setWifi();
+}
+
+void HostManager::changeWifiIp()
+{
+    killProgram("udhcpc");
+    removeRouteFiles();
+    if (!CommandRunner::startDetached(besideProgram(kStartWifiIp), {}))
+        qWarning() << "wifi: start_wifi_ip could not start";
+    m_currentTimePre.start();
+    QTimer::singleShot(DeviceRoot::scaledMs(kPollMs), this, &HostManager::getIpAgain);
+}
+
+void HostManager::getIpAgain()
+{
+    const int elapsed = wifiWaitSeconds();
+    if (QFile::exists(DeviceRoot::path(besideProgram(kIpRouteMarker)))) {
+        aboutNetworkChanged();
+        isSearch = false;
+        PickSettingsConf().setWifi();
+        removeRouteFiles();
+        return;
+    }
+    if (elapsed < kLastLookSeconds) {
+        QTimer::singleShot(DeviceRoot::scaledMs(kPollMs), this, &HostManager::getIpAgain);
+        return;
+    }
+    removeRouteFiles();
+}
+
+void HostManager::showNetworkPage()
+{
+    m_wifiView->setScene(m_netWorkPage.scene());
+}
+
+void HostManager::bnt_toStaticIpPage()
+{
+    // The static address pages' own contents come with those pages.
+    if (m_isEnableStaticIp)
+        m_wifiView->setScene(m_staticIpMessage.scene());
+    else
+        m_wifiView->setScene(m_inputStaticIpPage.scene());
+}
+
+void HostManager::slot_useStaticIp()
+{
+    m_wifiView->setScene(m_staticIpMessage.scene());
+}
+
+void HostManager::slot_input_staticIp_page_close() { showNetworkPage(); }
+void HostManager::slot_staticIpConnectedPageClose() { showNetworkPage(); }
+
+void HostManager::slot_staticIpConnectedPageAccept()
+{
+    PickSettingsConf().setStaticEnable(QStringLiteral("on"));
+    m_isEnableStaticIp = true;
+    if (m_isEthernet)
+        hostSetEthStaticIp();
+    else if (m_isWifi)
+        hostSetWifiStaticIp();
+    showNetworkPage();
+}
+
+void HostManager::slot_staticIpConnectedPageDisable()
+{
+    m_isEnableStaticIp = false;
+    PickSettingsConf().setStaticEnable(QStringLiteral("off"));
+    showNetworkPage();
+    if (m_isWifi)
+        changeWifiIp();
+    if (m_isEthernet)
+        changeEthIp();
+}
+
+void HostManager::slot_staticIpConnectedPageEdit()
+{
+    m_wifiView->setScene(m_inputStaticIpPage.scene());
+}
+
+// ---- proxy
+
+void HostManager::bnt_toProxyPage()
+{
+    // The proxy pages' own contents come with those pages.
+    if (m_isEnableProxyHost)
+        m_wifiView->setScene(m_ProxyMessage.scene());
+    else
+        m_wifiView->setScene(m_proxyManualPage.scene());
+}
+
+void HostManager::bnt_proxyPageBackNetworkPage() { showNetworkPage(); }
+
+void HostManager::bnt_proxyPageBackNetworkPage_enableProxy()
+{
+    PickSettingsConf settings;
+    // Never the password.
+    qDebug() << " ===  url : " << settings.readProxyUrl();
+    qDebug() << " ===  server : " << settings.readProxyServer();
+    qDebug() << " ===  port : " << settings.readProxyPort();
+    qDebug() << " ===  userName : " << settings.readProxyUsername();
+    m_isEnableProxyHost = true;
+    settings.enableProxy();
+    sparkProxyChanged(true);
+    showNetworkPage();
+}
+
+void HostManager::slot_proxyConnectedPageDisable()
+{
+    m_isEnableProxyHost = false;
+    PickSettingsConf().disableProxy();
+    sparkProxyChanged(false);
+    showNetworkPage();
+}
+
+void HostManager::slot_proxyConnectedPageEdit()
+{
+    m_wifiView->setScene(m_proxyManualPage.scene());
+}
+
+void HostManager::slot_proxyConnectedPageAccept() { showNetworkPage(); }
+void HostManager::slot_proxyConnectedPageClose() { showNetworkPage(); }
+
+// ---- the About page and the clouds (thin until they land)
+
+void HostManager::aboutNetworkChanged()
+{
+    m_aboutPage.flashStatus();
+}
+
+QString HostManager::wifiListSsidNoPass()
+{
+    qDebug() << "wifi: the open network picked on the list page (the list page's choice is still to come)";
+    return QString();
+}
+
+void HostManager::hostConnectPolarCloud()
+{
+    qDebug() << "network up: Polar Cloud to be opened";
+}
+
+void HostManager::activeSpark()
+{
+    qDebug() << "network up: the clouds to be started";
+}
+
+void HostManager::sparkStartConnect()
+{
+    qDebug() << "network up: 3DPrinterOS to be started";
+}
+
+void HostManager::cloudsNetworkLost()
+{
+    qDebug() << "network lost: 3DPrinterOS to be stopped, Polar Cloud closed";
+}
+
+void HostManager::sparkProxyChanged(bool enabled)
+{
+    qDebug() << "proxy" << (enabled ? "enabled" : "disabled") << "for the clouds and the network update";
+}

@@ -1,0 +1,232 @@
+// Ethernet coming and going, the static address applied to it, and Wi-Fi
+// taking over when the cable goes. Runs inside a private user and network
+// namespace entered before any thread starts, with a veth pair whose one end
+// is named eth0, so nothing reaches this machine's own network; the device
+// tools are the root's stand-ins.
+#include "HostFixture.h"
+#include "WifiAir.h"
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/ViewBase/ViewBase.h"
+#include "mainStatus/mainStatus.h"
+#include "manager/HostManager.h"
+#include "tool/SomeTools.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+QString g_namespaceRefused;
+
+bool writeProc(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+void enterPrivateNetwork()
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) < 0) {
+        g_namespaceRefused = QStringLiteral("no private network namespace here: %1").arg(strerror(errno));
+        return;
+    }
+    writeProc("/proc/self/setgroups", "deny");
+    if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+        || !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+        g_namespaceRefused = QStringLiteral("cannot map the user into the namespace: %1").arg(strerror(errno));
+}
+
+// iproute2 inside the private namespace.
+bool ip(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("ip"), args);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The veth pair of one test, gone with it.
+struct Cable {
+    bool made = ip({"link", "add", "eth0", "type", "veth", "peer", "name", "peer0"});
+    ~Cable() { ip({"link", "del", "eth0"}); }
+    static bool plugIn() { return ip({"link", "set", "peer0", "up"}) && ip({"link", "set", "eth0", "up"}); }
+    static bool pullOut() { return ip({"link", "set", "peer0", "down"}); }
+};
+
+QList<QStringList> recorded(const HostFixture &fx, const QString &tool)
+{
+    QList<QStringList> out;
+    for (const QStringList &c : fx.root().recordedCommands())
+        if (c.value(0) == tool)
+            out << c;
+    return out;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString wifiLevel(HostManager *host)
+{
+    return host->statusBar()->statusMap().value("B_wifi");
+}
+
+const QByteArray kResolver = "nameserver 192.168.7.1 # wlan0\n";
+
+}  // namespace
+
+class TestEthernetStatic : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!g_namespaceRefused.isEmpty())
+            QSKIP(qPrintable(g_namespaceRefused));
+    }
+    void staticAddressOnEthernet_data();
+    void staticAddressOnEthernet();
+    void ethernetDownWithWifiUp();
+};
+
+void TestEthernetStatic::staticAddressOnEthernet_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("dns");
+    QTest::addColumn<QStringList>("ifconfig");   // empty: no command at all
+    QTest::addColumn<QStringList>("route");
+    QTest::addColumn<QByteArray>("resolver");
+
+    QTest::newRow("valid") << "192.168.7.50" << "192.168.7.1" << "8.8.8.8"
+                           << QStringList{"ifconfig", "eth0", "192.168.7.50", "netmask", "255.255.255.0"}
+                           << QStringList{"route", "add", "default", "gw", "192.168.7.1", "dev", "eth0"}
+                           << kResolver + "nameserver 8.8.8.8\n";
+    QTest::newRow("leading zeros read as decimal")
+        << "192.168.001.020" << "192.168.007.001" << "008.008.004.004"
+        << QStringList{"ifconfig", "eth0", "192.168.1.20", "netmask", "255.255.255.0"}
+        << QStringList{"route", "add", "default", "gw", "192.168.7.1", "dev", "eth0"}
+        << kResolver + "nameserver 8.8.4.4\n";
+    QTest::newRow("name server already there") << "192.168.7.50" << "192.168.7.1" << "192.168.7.1"
+                                               << QStringList{"ifconfig", "eth0", "192.168.7.50", "netmask", "255.255.255.0"}
+                                               << QStringList{"route", "add", "default", "gw", "192.168.7.1", "dev", "eth0"}
+                                               << kResolver;
+    QTest::newRow("percent") << "192.168.7.50%eth1" << "192.168.7.1" << "8.8.8.8" << QStringList() << QStringList()
+                             << kResolver;
+    QTest::newRow("semicolon") << "192.168.7.50" << "192.168.7.1;reboot" << "8.8.8.8" << QStringList()
+                               << QStringList() << kResolver;
+    QTest::newRow("blank") << "192.168.7.50" << "192.168.7.1" << "8.8.8.8 # x" << QStringList() << QStringList()
+                           << kResolver;
+    QTest::newRow("line feed") << "192.168.7.50" << "192.168.7.1" << "8.8.8.8\nnameserver 6.6.6.6" << QStringList()
+                               << QStringList() << kResolver;
+}
+
+void TestEthernetStatic::staticAddressOnEthernet()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, gateway);
+    QFETCH(QString, dns);
+    QFETCH(QStringList, ifconfig);
+    QFETCH(QStringList, route);
+    QFETCH(QByteArray, resolver);
+
+    Cable cable;
+    QVERIFY(cable.made);
+    QMap<QString, QString> settings = HostFixture::normalSettings();
+    settings.insert("static_enable", "on");
+    settings.insert("staticMask", "255.255.255.0");
+    HostFixture fx(settings);
+    QVERIFY(fx.isValid());
+    {
+        // Stored as the web console or a hand-edited file may leave them.
+        PickSettingsConf stored;
+        stored.setStaticIp(address);
+        stored.setStaticGateway(gateway);
+        stored.setStaticDns(dns);
+    }
+    HostManager *host = fx.startHost();
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), 30000);
+
+    QVERIFY(Cable::plugIn());
+    QTRY_COMPARE_WITH_TIMEOUT(wifiLevel(host), QStringLiteral("4"), 30000);
+    QVERIFY(host->isEthernetUp());
+    // Applied once more, as the static address page's accept does.
+    host->slot_staticIpConnectedPageAccept();
+
+    const QList<QStringList> ifconfigs = recorded(fx, "ifconfig");
+    const QList<QStringList> routes = recorded(fx, "route");
+    if (ifconfig.isEmpty()) {
+        for (const QStringList &c : ifconfigs)
+            QVERIFY2(!c.contains("eth0"), qPrintable(c.join(' ')));
+        QCOMPARE(routes, QList<QStringList>());
+    } else {
+        QCOMPARE(ifconfigs.count(ifconfig), 2);
+        QCOMPARE(routes, (QList<QStringList>{route, route}));
+    }
+    QCOMPARE(fileBytes(fx.root().host("/etc/resolv.conf")), resolver);
+    QCOMPARE(QDir(fx.root().host("/etc")).entryList(QDir::Files), QStringList{"resolv.conf"});
+    QVERIFY(recorded(fx, "reboot").isEmpty());
+}
+
+void TestEthernetStatic::ethernetDownWithWifiUp()
+{
+    Cable cable;
+    QVERIFY(cable.made);
+    QMap<QString, QString> settings = HostFixture::normalSettings();
+    settings.insert("wifiUsed", "1");
+    settings.insert("ssid", "Lab");
+    HostFixture fx(settings);
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    WifiAir::Network lab;
+    lab.name = QStringLiteral("Lab");
+    lab.password = QStringLiteral("secret-pw1");
+    QVERIFY(air.add(lab));
+    QVERIFY(SomeTools::writeWifiConfFile("Lab", "secret-pw1", "wpa"));
+    HostManager *host = fx.startHost();
+    QTRY_VERIFY_WITH_TIMEOUT(host->isWifiUp(), 60000);
+    QCOMPARE(wifiLevel(host), QStringLiteral("2"));
+
+    QVERIFY(Cable::plugIn());
+    QTRY_COMPARE_WITH_TIMEOUT(wifiLevel(host), QStringLiteral("4"), 30000);
+    QFile::remove(fx.root().host("/sim/commands.log"));
+
+    QVERIFY(Cable::pullOut());
+    // The Wi-Fi client, ended with every other by killall, is started again.
+    const QStringList wifiClient = {"udhcpc", "-i", "wlan0", "-n", "-t", "5", "-T", "3"};
+    QTRY_VERIFY_WITH_TIMEOUT(fx.root().recordedCommands().contains(wifiClient), 30000);
+    const QList<QStringList> cmds = fx.root().recordedCommands();
+    QVERIFY(cmds.indexOf(QStringList{"killall", "udhcpc"}) >= 0);
+    QVERIFY(cmds.indexOf(QStringList{"killall", "udhcpc"}) < cmds.indexOf(wifiClient));
+    QVERIFY(fx.root().runnerCommands().contains(QStringList{"/opt/bin/downUp"}));
+    QCOMPARE(wifiLevel(host), QStringLiteral("2"));
+    QVERIFY(!host->isEthernetUp());
+    QVERIFY(host->isWifiUp());
+}
+
+int main(int argc, char *argv[])
+{
+    // Only a process with a single thread may change its user namespace.
+    enterPrivateNetwork();
+    QApplication app(argc, argv);
+    TestEthernetStatic test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ethernetstatic.moc"

@@ -1,0 +1,174 @@
+// The saved network: rejoined at start when it is on the air, then watched
+// by the heartbeat, dropped when it leaves the air and rejoined when it
+// returns. The whole controller on the simulated printer and air; the test
+// is the heartbeat's tick source.
+#include "HostFixture.h"
+#include "WifiAir.h"
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/ViewBase/ViewBase.h"
+#include "mainStatus/mainStatus.h"
+#include "manager/HostManager.h"
+#include "tool/SomeTools.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+int countOf(const QList<QStringList> &commands, const QStringList &wanted)
+{
+    int n = 0;
+    for (const QStringList &c : commands)
+        n += c == wanted;
+    return n;
+}
+
+int scans(const HostFixture &fx)
+{
+    int n = 0;
+    for (const QStringList &c : fx.root().recordedCommands())
+        n += c.value(0) == QLatin1String("iwlist");
+    return n;
+}
+
+int rejoins(const HostFixture &fx)
+{
+    return countOf(fx.root().runnerCommands(), {"/opt/bin/start_wifi"});
+}
+
+QMap<QString, QString> savedNetworkSettings()
+{
+    QMap<QString, QString> s = HostFixture::normalSettings();
+    s.insert("wifiUsed", "1");
+    s.insert("ssid", "Lab");
+    return s;
+}
+
+WifiAir::Network lab(const QString &password = QStringLiteral("secret-pw1"))
+{
+    WifiAir::Network n;
+    n.name = QStringLiteral("Lab");
+    n.password = password;
+    return n;
+}
+
+}  // namespace
+
+class TestWifiWatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rejoinAtStartThenWatch();
+    void failedRejoinSwitchesWatchOff();
+    void savedNetworkAbsentAtStart();
+};
+
+void TestWifiWatch::rejoinAtStartThenWatch()
+{
+    HostFixture fx(savedNetworkSettings());
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    QVERIFY(air.add(lab()));
+    QVERIFY(SomeTools::writeWifiConfFile("Lab", "secret-pw1", "wpa"));
+    HostManager *host = fx.startHost();
+    host->stopHeartBeat();
+
+    // At start the saved network is on the air: rejoined on the shell worker.
+    QTRY_VERIFY_WITH_TIMEOUT(host->isWifiWatched() && PickSettingsConf().isWifiUseful(), 60000);
+    QCOMPARE(rejoins(fx), 1);
+    QVERIFY(host->isWifiUp());
+    QVERIFY(host->netWorkPage().isConnectWifi());
+    QCOMPARE(host->statusBar()->statusMap().value("B_wifi"), QStringLiteral("2"));
+
+    // The network leaves the air; the monitor sees it gone after two scans.
+    QSignalSpy disconnected(&host->netWorkPage(), &NetWorkPage::sig_disconnectWifi);
+    QVERIFY(air.remove("Lab"));
+    const int before = scans(fx);
+    QTRY_VERIFY_WITH_TIMEOUT(scans(fx) >= before + 2, 60000);
+    // The first seventy ticks only count.
+    for (int tick = 1; tick <= 70; ++tick)
+        host->heartBeatMoniter();
+    QCOMPARE(disconnected.size(), 0);
+    host->heartBeatMoniter();
+    QCOMPARE(disconnected.size(), 1);
+    QVERIFY(!host->isWifiUp());
+    QCOMPARE(host->statusBar()->statusMap().value("B_wifi"), QString());
+    // The programs stop two seconds later; the watch stays on.
+    const QStringList killClient = {"killall", "udhcpc"};
+    QCOMPARE(countOf(fx.root().recordedCommands(), killClient), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(fx.root().recordedCommands(), killClient), 1, 30000);
+    QCOMPARE(countOf(fx.root().recordedCommands(), {"killall", "wpa_supplicant"}), 1);
+    QVERIFY(!PickSettingsConf().isWifiUseful());
+    QVERIFY(host->isWifiWatched());
+    // Gone for many ticks: still one disconnect.
+    for (int tick = 0; tick < 20; ++tick)
+        host->heartBeatMoniter();
+    QCOMPARE(disconnected.size(), 1);
+
+    // Back on the air: one rejoin, whatever the ticks meanwhile.
+    QVERIFY(air.add(lab()));
+    QTRY_VERIFY_WITH_TIMEOUT((host->heartBeatMoniter(), rejoins(fx) == 2), 60000);
+    for (int tick = 0; tick < 20; ++tick)
+        host->heartBeatMoniter();
+    QTRY_VERIFY_WITH_TIMEOUT(PickSettingsConf().isWifiUseful(), 60000);
+    QCOMPARE(rejoins(fx), 2);
+    QVERIFY(!PickSettingsConf().isDoubleConnectWifi());
+    QVERIFY(host->isWifiUp());
+    QCOMPARE(host->statusBar()->statusMap().value("B_wifi"), QStringLiteral("2"));
+}
+
+void TestWifiWatch::failedRejoinSwitchesWatchOff()
+{
+    HostFixture fx(savedNetworkSettings());
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    QVERIFY(air.add(lab()));
+    QVERIFY(SomeTools::writeWifiConfFile("Lab", "secret-pw1", "wpa"));
+    HostManager *host = fx.startHost();
+    host->stopHeartBeat();
+    QTRY_VERIFY_WITH_TIMEOUT(host->isWifiWatched() && PickSettingsConf().isWifiUseful(), 60000);
+    for (int tick = 1; tick <= 70; ++tick)
+        host->heartBeatMoniter();
+
+    QSignalSpy disconnected(&host->netWorkPage(), &NetWorkPage::sig_disconnectWifi);
+    QVERIFY(air.remove("Lab"));
+    QTRY_VERIFY_WITH_TIMEOUT((host->heartBeatMoniter(), disconnected.size() == 1), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!PickSettingsConf().isWifiUseful(), 30000);
+    // It returns with another key: the rejoin reports "fail" and the watch ends.
+    QVERIFY(air.add(lab("changed-key")));
+    QTRY_VERIFY_WITH_TIMEOUT((host->heartBeatMoniter(), rejoins(fx) == 2), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!host->isWifiWatched(), 60000);
+    QVERIFY(!PickSettingsConf().isWifiUseful());
+    for (int tick = 0; tick < 20; ++tick)
+        host->heartBeatMoniter();
+    QCOMPARE(rejoins(fx), 2);
+    QCOMPARE(disconnected.size(), 1);
+}
+
+void TestWifiWatch::savedNetworkAbsentAtStart()
+{
+    HostFixture fx(savedNetworkSettings());
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    WifiAir::Network other = lab();
+    other.name = QStringLiteral("Lab2");
+    QVERIFY(air.add(other));
+    HostManager *host = fx.startHost();
+    // Start-up ends with the home page; the scan ran before it.
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), 60000);
+    QCOMPARE(countOf(fx.root().recordedCommands(), {"iwlist", "wlan0", "scan"}) >= 1, true);
+    QCOMPARE(rejoins(fx), 0);
+    QVERIFY(!PickSettingsConf().isWifiUseful());
+    QVERIFY(!host->isWifiWatched());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestWifiWatch test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wifiwatch.moc"
