@@ -41,6 +41,7 @@ constexpr int kOverTempTickMs = 1000;
 constexpr int kElapsedTickMs = 10000;
 constexpr int kRfidTickMs = 10000;
 constexpr int kSupervisionMs = 1000;
+constexpr int kWarnReshowMs = 300000;
 // Above this the nozzle is watched until it has cooled before its targets go out again.
 constexpr int kNozzleTooHot = 350;
 // A report this far from a target is out of band.
@@ -111,7 +112,7 @@ myAroundBar *makeRing(QWidget *parent, int size, const QRect &geometry, float ma
 int captionSize(LanguageManager language)
 {
     switch (language) {
-    case ENGLISH: return 18;
+    case ENGLISH: return 15;
     case RUSSIAN:
     case GREEK:
     case HUNGARIAN:
@@ -185,7 +186,6 @@ void BuildBuildingPage::buildActionButtons()
         b->setObjectName(QString::fromLatin1(s.name));
         b->setFontFamily(fonts.getArquitectaLight());
         b->setFontWeight(QFont::DemiBold);
-        b->setFontColor(Qt::white);
         b->setFontSize(s.isContinue ? place.continueSize : 24);
         const QFontMetricsF fm(b->bntFont());
         const qreal w = fm.horizontalAdvance(s.caption.toUpper());
@@ -286,11 +286,12 @@ void BuildBuildingPage::preHeatingPage()
     m_labsBuild->setFontColor(QColor("#5E686D"));
     m_labsBuild->setFontFamily(fonts.getArquitectaMedium());
     m_labsBuild->setFontWeight(QFont::DemiBold);
-    int titleSize = 30;
+    // The title stays inside the grey box, whose right edge is 577 px from its start.
+    int titleSize = 24;
     if (m_languageManager == RUSSIAN || m_languageManager == GREEK || m_languageManager == HUNGARIAN)
         titleSize = 16;
     else if (m_languageManager != ENGLISH && m_languageManager != CHINESE)
-        titleSize = 22;
+        titleSize = 20;
     m_labsBuild->setFontSize(titleSize);
     m_labsBuild->flashFontActivitedRect();
     m_labsBuild->enable(false);
@@ -475,6 +476,8 @@ void BuildBuildingPage::connectInit()
     connect(m_warnTip->closeDialog(), &ButtonBase::released, this, &BuildBuildingPage::dealWithPriorityOrder);
     connect(m_warnTip, &WarnSticksTip::sig_accept, this, &BuildBuildingPage::dealWithPriorityOrder);
 
+    connect(this, &BuildBuildingPage::sig_doorOpen, this, &BuildBuildingPage::warnSlo_doorOpen);
+    connect(this, &BuildBuildingPage::sig_doorClose, this, &BuildBuildingPage::dealWithDoorClose);
     connect(this, &BuildBuildingPage::sig_usbOrSparkPrintAbort, m_cancelBuildTip, &WarnSticksTip::sig_yes);
     connect(m_cancelBuildTip, &WarnSticksTip::sig_yes, this, &BuildBuildingPage::warnSlo_cancelBuild);
     connect(m_cancelBuildTip, &WarnSticksTip::sig_yes, this, &BuildBuildingPage::sig_cancelledPrinting);
@@ -1279,7 +1282,7 @@ void BuildBuildingPage::timerEvent(QTimerEvent *event)
     if (event->timerId() == m_int_checkTimer)
         qDebug() << "supervision tick";
     else if (event->timerId() == m_int_tipTimerCount)
-        qDebug() << "warning re-show tick";
+        warnSlo_priorityOrder();
 }
 
 void BuildBuildingPage::slot_timerOutWriteRfid()
@@ -1358,6 +1361,10 @@ void BuildBuildingPage::dealWithPriorityOrder()
         setButtonsEnable();
     showTip(m_warnTip, false);
     m_isWarnTipShow = false;
+    // A dismissed warning comes back after a while as long as its cause holds.
+    if (m_int_tipTimerCount)
+        killTimer(m_int_tipTimerCount);
+    m_int_tipTimerCount = startTimer(DeviceRoot::scaledMs(kWarnReshowMs), Qt::CoarseTimer);
 }
 
 void BuildBuildingPage::noRfidRetry(bool retry)
@@ -1368,3 +1375,93 @@ void BuildBuildingPage::noRfidRetry(bool retry)
 }
 
 void BuildBuildingPage::changeFilamentCheckRFID(bool retry) { noRfidRetry(retry); }
+
+// ---- the paused dialog and the runout / door warning
+
+void BuildBuildingPage::bntOthers()
+{
+    m_pausedTipIsShow = true;
+    ZButtonBase *message = m_pausedTip->backGround();
+    message->clearText();
+    if (!m_isOutOfTempPause) {
+        message->setFontSize(30);
+        message->setText(g_TextManager[T_BUILDISPAUSED] + (m_serial ? m_serial->getG5Msg() : QString()), true);
+    } else {
+        message->setFontSize(24);
+        message->setText(g_TextManager[T_BUILDISPAUSEDFROMTEMP1] + QLatin1Char(';') +
+                             g_TextManager[T_BUILDISPAUSEDFROMTEMP2],
+                         true);
+    }
+    showTip(m_pausedTip, true);
+    if (m_serial)
+        m_serial->setG5Msg();
+}
+
+void BuildBuildingPage::isPausedTipEnable(bool on)
+{
+    const QColor color = on ? kActive : kGreyed;
+    for (ZButtonBase *b : {m_pausedTip->bButtonLeft(), m_pausedTip->bButtonRight(), m_pausedTip->threeButton()}) {
+        b->setEnabled(on);
+        b->setFiledBackGroundColor(color);
+        b->setFiledFlameColor(color);
+        b->update();
+    }
+    m_pausedTip->closeDialog()->enable(on);
+}
+
+void BuildBuildingPage::setWarnFlags(bool doorOpen, bool filamentOut)
+{
+    m_doorOpenFlag = doorOpen;
+    m_filamentOutFlag = filamentOut;
+}
+
+void BuildBuildingPage::warnSlo_priorityOrder()
+{
+    qDebug() << "filament out: " << m_filamentOutFlag << "door open: " << m_doorOpenFlag;
+    ZButtonBase *message = m_warnTip->backGround();
+    auto showButtons = [this](bool on) {
+        m_warnTip->bButtonLeft()->setVisible(on);
+        m_warnTip->bButtonRight()->setVisible(on);
+        if (m_warnTip->btnBackGroundGray())
+            m_warnTip->btnBackGroundGray()->setVisible(on);
+    };
+    if (m_doorOpenFlag) {
+        qDebug() << "door open";
+        showButtons(false);
+        m_warnTip->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconHot.png")));
+        if (m_languageManager == ENGLISH)
+            message->setFontSize(42);
+        message->setText(g_TipTextManager[TIP_DOOROPEN_BACKG], true);
+    }
+    // The runout comes last: when both hold, its content wins.
+    if (m_filamentOutFlag) {
+        qDebug() << "filament runout";
+        showButtons(true);
+        m_warnTip->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconWarning.png")));
+        message->setFontSize(28);
+        message->setText(g_TipTextManager[TIP_FILAMENTOUT_BACKG], true);
+    }
+    if (!m_doorOpenFlag && !m_filamentOutFlag)
+        return;
+    if (m_int_tipTimerCount) {
+        killTimer(m_int_tipTimerCount);
+        m_int_tipTimerCount = 0;
+    }
+    showTip(m_warnTip, true);
+    m_isWarnTipShow = true;
+    if (!m_isWarn) {
+        m_isWarn = true;
+        emit sig_isWarn(true);
+    }
+}
+
+void BuildBuildingPage::warnSlo_doorOpen() { warnSlo_priorityOrder(); }
+
+void BuildBuildingPage::dealWithDoorClose()
+{
+    setButtonsEnable();
+    if (!m_doorOpenFlag) {
+        showTip(m_warnTip, false);
+        m_isWarnTipShow = false;
+    }
+}

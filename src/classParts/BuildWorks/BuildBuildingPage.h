@@ -61,6 +61,17 @@ public:
     QString timeText() const;
     bool isPreheatViewShown() const;
     bool isPrintViewShown() const;
+    // The dialog boxes, for a look at the panel.
+    WarnSticksTip *warnTip() const { return m_warnTip; }
+    WarnSticksTip *cancelBuildTip() const { return m_cancelBuildTip; }
+    WarnSticksTip *endOfJobTip() const { return m_cancellingTip; }
+    WarnSticksTip *pausedTip() const { return m_pausedTip; }
+    WarnSticksTip *plateClearTip() const { return m_waitTip_one; }
+    WarnSticksTip *levelSensorTip() const { return m_waitTip_two; }
+    WarnSticksTip *autoLevelTip() const { return m_waitTip_autoLevel; }
+    // What the supervision last found: a door open, the filament run out.
+    void setWarnFlags(bool doorOpen, bool filamentOut);
+
     // The message of the end-of-job box, as last set, and whether it is up.
     QString endOfJobText() const;
     bool isEndOfJobShown() const;
@@ -143,6 +154,11 @@ public slots:
     void dealWithPriorityOrder();
     void slot_timerOutWriteRfid();
     bool isMoving();
+    void bntOthers();
+    void isPausedTipEnable(bool on);
+    void warnSlo_priorityOrder();
+    void warnSlo_doorOpen();
+    void dealWithDoorClose();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -218,6 +234,7 @@ private:
     QLabel *m_showExtruder = nullptr, *m_labelExtruder = nullptr;
     QLabel *m_showPlate = nullptr, *m_labelPlate = nullptr;
     myAroundBar *m_extruderTemp = nullptr, *m_plateTemp = nullptr;
+    bool m_isWarn = false;
     bool m_isM150 = true;
     build_info_from_rdid m_buildBuild_info;
     QString m_printFileName;
