@@ -578,8 +578,13 @@ void BuildBuildingPage::getPrintableName(QString path)
     const QString base = QFileInfo(path).completeBaseName();
     m_showFileName->setText(QFontMetrics(m_showFileName->font()).elidedText(base, Qt::ElideRight,
                                                                              m_showFileName->width()));
-    const QFileInfo file(DeviceRoot::path(path));
-    hub()->setPolarStatus(POLAR_FILESIZE, QString::number(file.exists() ? file.size() : 0), POLAR_Printing);
+    // The workflow may hand over the bare name: the size is known only with the full path.
+    qint64 size = 0;
+    if (QFileInfo(path).isAbsolute()) {
+        const QFileInfo file(DeviceRoot::path(path));
+        size = file.exists() ? file.size() : 0;
+    }
+    hub()->setPolarStatus(POLAR_FILESIZE, QString::number(size), POLAR_Printing);
     m_printCancel = false;
 }
 
