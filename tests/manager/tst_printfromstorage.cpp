@@ -2,8 +2,9 @@
 // serves (a seeded root, `qv61-sim run`): touches on the program's own views
 // lead from the home page's Build key through storage and a sample job to
 // Build; the preheat view, the print view, every line of the job on the
-// controller, the finish sequence, the end-of-job box and the print source
-// page locked until the platform is confirmed clear.
+// controller, a time-lapse frame for every percent from the camera, the
+// finish sequence, the end-of-job box and the print source page locked until
+// the platform is confirmed clear.
 #include "DeviceRootFixture.h"
 #include "PanelView.h"
 #include "RunningSim.h"
@@ -18,7 +19,9 @@
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QGraphicsObject>
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -172,6 +175,15 @@ void TestPrintFromStorage::sampleJobFromHomePage()
     const QList<QByteArray> finish{"M150 R0",     "M152 R0",        "M104 S0 T0", "M140 S0", "G162 Z F700",
                                    "G162 X Y F2500", "M18", "M107", "M142 T" + arm.toUtf8()};
     QVERIFY2(findInOrder(log, finish, afterJob, &missing) >= 0, "finish line missing: " + missing);
+
+    // The camera's current picture was taken into the time-lapse once for
+    // every whole percent of the job.
+    const QDir frames(root + "/tmp/mnt/dev/mmcblk0p3/cameraVideo");
+    QStringList expectedFrames;
+    for (int percent = 0; percent <= 100; ++percent)
+        expectedFrames << QString::asprintf("progress_%03d.jpg", percent);
+    QCOMPARE(frames.entryList(QDir::Files, QDir::Name), expectedFrames);
+    QVERIFY(!QImage(frames.filePath("progress_100.jpg")).isNull());
 
     // Back on the print source page, which holds the next job until the
     // platform is confirmed clear.

@@ -175,6 +175,7 @@ private slots:
     void stoppedEarlyIsNoCompletion_data();
     void stoppedEarlyIsNoCompletion();
     void elapsedClockWithoutEstimate();
+    void lastFramesRemovedAtStart();
 };
 
 void TestPrintingPage::initTestCase()
@@ -440,6 +441,20 @@ void TestPrintingPage::elapsedClockWithoutEstimate()
         }
         QCOMPARE(p.page().timeText(), want.second);
     }
+}
+
+// The time-lapse frames of the last job go when the next one starts, removed
+// by the device's own tool inside the data partition.
+void TestPrintingPage::lastFramesRemovedAtStart()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    const QString frames = p.root.host("/tmp/mnt/dev/mmcblk0p3/cameraVideo");
+    QVERIFY(JobFileFactory::write(frames + "/progress_042.jpg", "last job"));
+    QVERIFY(p.startJob(longJob(5)));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(frames), 30000);
+    QVERIFY(p.root.runnerCommands().contains(QStringList{"rm", "/tmp/mnt/dev/mmcblk0p3/cameraVideo/", "-rf"}));
+    QVERIFY(QFileInfo::exists(p.root.host("/tmp/mnt/dev/mmcblk0p3/model/source/job.gcode")));
 }
 
 QTEST_MAIN(TestPrintingPage)
