@@ -261,8 +261,9 @@ void TestPrintingPage::cancelBeforeStreaming()
     QByteArray missing;
     const QList<QByteArray> page{"M112", "M104 S0 T0", "M140 S0", "M18", "M107", "M142 T40"};
     QVERIFY2(inOrder(p.commandsFrom(first), page, &missing), missing.constData());
+    // The link's own stop procedure runs on its thread, a moment after the page's commands.
     const QList<QByteArray> link{"M150 R0", "M152 R0", "G162 Z F700", "G162 X Y F2500"};
-    QVERIFY2(inOrder(p.commandsFrom(first), link, &missing), missing.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(inOrder(p.commandsFrom(first), link), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(webJob().status, QString(), 30000);
     QCOMPARE(webJob().progress, QStringLiteral("0"));
     QCOMPARE(p.started->count(), 0);
