@@ -164,7 +164,7 @@ void BuildBuildingPage::buildActionButtons()
 {
     const SetFontType fonts;
     const CaptionPlace place = captionPlace(m_languageManager);
-    struct Spec {
+    struct Action {
         ButtonBase **member;
         const char *name;
         const char *picture;
@@ -172,7 +172,7 @@ void BuildBuildingPage::buildActionButtons()
         bool isContinue;
     };
     const QString blanks = QStringLiteral("   ");
-    const Spec specs[] = {
+    const Action actions[] = {
         {&m_bnt_justStop, "m_bnt_justStop", ":/img/BuildPage/bntJustStop.bmp", blanks + g_TextManager[T_PAUSE], false},
         {&m_bnt_continue, "m_bnt_continue", ":/img/BuildPage/bntContinue.bmp", g_TextManager[T_CONTINUE], true},
         {&m_bnt_stopEverything, "m_bnt_stopEverything", ":/img/BuildPage/bntStopEverything.bmp",
@@ -180,7 +180,7 @@ void BuildBuildingPage::buildActionButtons()
         {&m_bnt_changeFilament, "m_bnt_changeFilament", ":/img/BuildPage/bntChangeFila.bmp",
          g_TextManager[T_CHANGEFILAMENT], false},
     };
-    for (const Spec &s : specs) {
+    for (const Action &s : actions) {
         auto *b = new ButtonBase(QPixmap(QString::fromLatin1(s.picture)), false, 1);
         b->setButtonPixZoom(1.8);
         b->setObjectName(QString::fromLatin1(s.name));
