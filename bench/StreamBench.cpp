@@ -10,6 +10,7 @@
 // wire's own limit for the file, and the link's turnaround as the simulator
 // sees it (last byte of a reply to the first byte of the next request) is
 // printed as its median and 99th percentile.
+#include "StreamRules.h"
 #include "StatusManager/StatusManager.h"
 #include "device/DeviceRoot.h"
 #include "main/ProgramStart.h"
@@ -52,81 +53,6 @@ double cpuSeconds(double *user = nullptr)
     if (user)
         *user = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6;
     return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-// The value after a word's letter up to the next blank.
-QString wordAfter(const QString &line, QChar letter)
-{
-    const int at = line.indexOf(letter);
-    if (at < 0)
-        return QString();
-    const int end = line.indexOf(QLatin1Char(' '), at);
-    return line.mid(at + 1, end < 0 ? -1 : end - at - 1);
-}
-
-// What the controller must receive for a job under the bench's parameters
-// (multipliers 1, auto-level off, the job's own temperatures off, cooling
-// fan level 50, probe-arm angle unset), written out from the stream rules on
-// their own. Stops at a "G5" pause line or a line failing the syntax check,
-// as the stream does.
-QList<QByteArray> expectedLines(const QString &file)
-{
-    QList<QByteArray> out{"M106", "M142 T"};
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    static const QRegularExpression syntax(QStringLiteral("^(G|M)[0-9A-Z\\-\\.\\s]*$"));
-    static const QRegularExpression g5(QStringLiteral("(^|\\s)G5($|[^0-9.])"));
-    int fanLines = 0;
-    bool fanOn = false;
-    int nozzle = 0;
-    while (!f.atEnd()) {
-        QString line = QString::fromUtf8(f.readLine());
-        if (line.endsWith(QLatin1Char('\n')))
-            line.chop(1);
-        const int semicolon = line.indexOf(QLatin1Char(';'));
-        if (semicolon >= 0)
-            line = line.left(semicolon);
-        line = line.trimmed();
-        if (g5.match(line).hasMatch())
-            break;
-        if (line == QLatin1String("xgcode 1.0"))
-            continue;
-        if (!line.isEmpty() && !syntax.match(line).hasMatch())
-            break;
-        if (line.contains(QLatin1Char('F'))) {
-            const double speed = wordAfter(line, QLatin1Char('F')).toDouble();
-            QStringList words = line.split(QLatin1Char(' '));
-            for (QString &w : words)
-                if (w.contains(QLatin1Char('F')))
-                    w = QStringLiteral("F") + QString::number(speed, 'g', 6);
-            line = words.join(QLatin1Char(' ')).trimmed();
-        }
-        if (!fanOn && !line.isEmpty()) {
-            ++fanLines;
-            if (fanLines > 50 && line.contains(QLatin1Char('Z'))
-                && (line.contains(QLatin1String("G0")) || line.contains(QLatin1String("G1")))
-                && wordAfter(line, QLatin1Char('Z')).toDouble() > 0.3) {
-                out << "M152 R50";
-                fanOn = true;
-            }
-        }
-        if (line.contains(QLatin1String("M104"))) {
-            if (line.contains(QLatin1Char('S')) && wordAfter(line, QLatin1Char('S')).trimmed().toInt() != 0)
-                nozzle = wordAfter(line, QLatin1Char('S')).trimmed().toInt();
-            continue;
-        }
-        if (line.contains(QLatin1String("M140")))
-            continue;
-        if (line.contains(QLatin1String("M6 ")) && nozzle > 200)
-            continue;
-        if (line.contains(QLatin1String("M18")))
-            continue;
-        if (!line.isEmpty())
-            out << line.toUtf8();
-    }
-    out << "M107";
-    return out;
 }
 
 // The floor of this machine and line: bare exchanges ("M117" and its
@@ -297,7 +223,7 @@ int main(int argc, char *argv[])
 
     const QList<QByteArray> received =
         receivedLines(dir.path() + QStringLiteral("/sim/controller.log")).mid(kBaselineExchanges);
-    const QList<QByteArray> expected = expectedLines(file);
+    const QList<QByteArray> expected = StreamRules::expectedLines(file);
     if (!receivedOut.isEmpty()) {
         QFile out(receivedOut);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))

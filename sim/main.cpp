@@ -4,6 +4,8 @@
 //   qv61-sim run DIR [options]                         serve its hardware until stopped
 //     controller options: --paced (115200 baud wire times), --no-motion (every
 //     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
+//     camera: --camera-ms N (a new current picture in cameraPic every N ms,
+//     1000 by default; 0: no camera)
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
 //   qv61-sim scanner DIR attach|detach                 plug a barcode scanner in as /dev/input/event1
 //   qv61-sim scan DIR TEXT                             type TEXT on that scanner
@@ -15,6 +17,7 @@
 //   qv61-sim polar DIR [options]                       the scripted Polar Cloud on 127.0.0.1 (see
 //                                                      tests/polarcloud/README.md; node, npm ci there)
 //   qv61-sim wifi DIR VERB ...                         the Wi-Fi air around the printer (see WifiAir.h)
+#include "CameraSim.h"
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
 #include "GadgetSim.h"
@@ -52,7 +55,7 @@ int usage()
 {
     QTextStream(stderr) << "usage:\n"
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
-                           "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R]\n"
+                           "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R] [--camera-ms N]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n"
                            "  qv61-sim scanner DIR attach|detach\n"
                            "  qv61-sim scan DIR TEXT\n"
@@ -154,6 +157,7 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
     const QString root = QDir(args.first()).absolutePath();
     ControllerSim controller;
     controller.setDeviceRoot(root);
+    int cameraMs = 1000;
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
         const QString value = args.value(i + 1);
@@ -169,6 +173,9 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
             ++i;
         } else if (a == QLatin1String("--heat-rate") && i + 1 < args.size()) {
             controller.setHeatRate(value.toDouble());
+            ++i;
+        } else if (a == QLatin1String("--camera-ms") && i + 1 < args.size()) {
+            cameraMs = value.toInt();
             ++i;
         } else {
             return usage();
@@ -200,6 +207,11 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
         QTextStream(stderr) << "qv61-sim run: " << error << "\n";
         return 1;
     }
+    CameraSim camera;
+    if (cameraMs > 0 && !camera.start(root, cameraMs, &error)) {
+        QTextStream(stderr) << "qv61-sim run: " << error << "\n";
+        return 1;
+    }
     QFile pidFile(root + "/sim/run.pid");
     if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         pidFile.write(QByteArray::number(qint64(::getpid())) + "\n");
@@ -208,6 +220,7 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
                         << "/dev/ttyO1\n" << Qt::flush;
 
     const int ret = app.exec();
+    camera.stop();
     gadget.stop();
     tagReader.stop();
     controller.stop();

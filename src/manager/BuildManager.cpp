@@ -4,6 +4,7 @@
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/PicShow/myAroundBar.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/BuildWorks/USBWork.h"
 #include "device/CommandRunner.h"
@@ -856,6 +857,7 @@ void BuildManager::slot_setFilePer(double progress)
     const QString t = QString::number(progress, 'g', 6);
     hub()->setStatus(ST_WEB_JOB, INDEX_NUM2, t);
     hub()->setWebConsoleMessage(WCT_PRINTINGPROGRESS, t);
+    m_buildBuildingPage.showPrinting()->setValue(float(progress));
     m_buildBuildingPage.setCurrentPrintabelTime(progress);
     // One time-lapse frame per whole percent, taken when the percent is new.
     const int whole = int(progress);

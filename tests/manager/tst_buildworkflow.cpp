@@ -504,7 +504,9 @@ void TestBuildWorkflow::remainingTimeCountsDown()
     w.build->slot_setFilePer(50.0);     // before the start: nothing to count
     QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("0hr0min"));
     w.build->exJumpToPrinting(kStore, "hour.g3tolv");
-    QTRY_COMPARE_WITH_TIMEOUT(streaming.count(), 1, 60000);
+    // The job streams once a report finds nozzle and plate at their targets.
+    BuildBuildingPage &page = w.build->buildingPage();
+    QTRY_VERIFY_WITH_TIMEOUT((page.getTemperature(230, 50, 25), streaming.count() == 1), 60000);
     w.build->slot_setFilePer(50.0);
     QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("30min"));
     web_jobStatus job;

@@ -175,7 +175,8 @@ void TestRemotePrint::usbUploadWaitsForFreePrinter()
     QVERIFY(b.jumps().isEmpty());                  // platform not confirmed clear
     QVERIFY(b.confirmPlateClear());
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "cube.g3tolv"}}), 30000);
-    QCOMPARE(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("MOVING"));
+    // Past the start the job homes and heats: the host computer is told it waits on the tool.
+    QTRY_COMPARE_WITH_TIMEOUT(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("WAIT_ON_TOOL"), 30000);
     QVERIFY(b.build->view()->isVisible());         // the print workflow's view is in front
     letChecksRun();
     QCOMPARE(b.jumps().size(), 1);                 // started once, then no more checks

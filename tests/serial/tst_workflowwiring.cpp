@@ -77,7 +77,15 @@ void TestWorkflowWiring::jobWithPauseLineRunsToTheEnd()
     QTRY_VERIFY(!w.build->isPlateClear());
     QCOMPARE(link->printingPersent(), 100.0);
     QVERIFY(!link->getJobIsFailed() && !link->getGcodeIsError());
-    QCOMPARE(w.sim.receivedLines().last(), QByteArray("M107"));
+    // The stream's own last line follows the job's last one; the printing
+    // page's finish sequence comes after it.
+    QList<QByteArray> lines;
+    for (const QByteArray &l : w.sim.receivedLines())
+        if (!l.startsWith("M117") && !l.startsWith("M121") && !l.startsWith("M122"))
+            lines << l;
+    const int last = lines.lastIndexOf("G1 X2");
+    QVERIFY(last >= 0);
+    QCOMPARE(lines.value(last + 1), QByteArray("M107"));
 }
 
 void TestWorkflowWiring::failedJobsTakeTheFailedPath_data()

@@ -54,6 +54,7 @@ void shootNetUpdate(Gallery &gallery);
 void shootWidestLanguages(Gallery &gallery);
 void shootSettingsPages(Gallery &gallery);
 void shootPrintPages(Gallery &gallery);
+void shootPrintingPage(Gallery &gallery);
 void shootSettingsService(Gallery &gallery);
 void shootBuildSource(Gallery &gallery);
 void shootNetworkPages(Gallery &gallery);

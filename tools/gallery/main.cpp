@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
     shootWidestLanguages(gallery);
     shootSettingsPages(gallery);
     shootPrintPages(gallery);
+    shootPrintingPage(gallery);
     shootSettingsService(gallery);
     shootBuildSource(gallery);
     shootNetworkPages(gallery);

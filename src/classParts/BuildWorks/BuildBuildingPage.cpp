@@ -1,40 +1,498 @@
 #include "classParts/BuildWorks/BuildBuildingPage.h"
 
 #include "StatusManager/StatusManager.h"
+#include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
-#include "classParts/NamedScene.h"
+#include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/PicShow/myAroundBar.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
 #include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
+#include "tool/assistantFuncs.h"
 
+#include <QDateTime>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// Homing and probing of a job take a few minutes at most; a link that stays
-// busy longer than this has failed.
-constexpr int kProbingBoundMs = 15 * 60 * 1000;
-constexpr int kPollMs = 200;
+const QColor kActive("#e85c58");
+const QColor kGreyed("#5f696d");
+const QString kJobSuffix = QStringLiteral("g3tolv");
+const char *const kChineseCancelBuild = "取消打印";
+
+// The dialogs lie above every widget of the two views.
+constexpr qreal kTipZ = 10;
+
+constexpr int kHeatersOffMs = 600000;
+constexpr int kOverTempTickMs = 1000;
+constexpr int kElapsedTickMs = 10000;
+constexpr int kRfidTickMs = 10000;
+constexpr int kSupervisionMs = 1000;
+constexpr int kWarnReshowMs = 300000;
+// Above this the nozzle is watched until it has cooled before its targets go out again.
+constexpr int kNozzleTooHot = 350;
+// A report this far from a target is out of band.
+constexpr int kBand = 20;
+
+StatusManager *hub()
+{
+    return Singleton<StatusManager>::instance();
+}
+
+void setJob(StructIndex index, const QString &value)
+{
+    hub()->setStatus(ST_WEB_JOB, index, value);
+}
+
+void setPolar(PolarStatusType state)
+{
+    hub()->setPolarStatus(POLAR_STATUS, QString(), state);
+}
+
+// Offsets of the action buttons' captions, by interface language.
+struct CaptionPlace {
+    int dx = -5, continueDx = -5, dy = 0, continueSize = 24;
+};
+
+CaptionPlace captionPlace(LanguageManager language)
+{
+    CaptionPlace p;
+    switch (language) {
+    case ENGLISH: break;
+    case SPANISH_NA:
+    case SPANISH_EU:
+    case FRENCH_CANADIAN:
+    case FRENCH_EU:
+    case GERMAN:
+    case ITALIAN: p.dx = p.continueDx = 10; break;
+    case CHINESE: p.dx = 0; p.continueDx = 15; p.dy = 8; break;
+    case RUSSIAN:
+    case GREEK: p.dx = 5; p.continueDx = 20; p.dy = 10; p.continueSize = 20; break;
+    default: p.dx = 10; p.continueDx = 15; break;   // the Nordic and the other Latin-script languages
+    }
+    return p;
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text, int fontSize, const QString &family,
+                  const QString &style)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(style);
+    QFont font(family, fontSize, QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+myAroundBar *makeRing(QWidget *parent, int size, const QRect &geometry, float max, const QColor &color)
+{
+    auto *ring = new myAroundBar(size, size, parent);
+    ring->setGeometry(geometry);
+    ring->setMax(max);
+    ring->setAroundColor(color);
+    ring->setValue(0);
+    return ring;
+}
+
+// Caption font sizes that keep the temperature captions inside their labels.
+int captionSize(LanguageManager language)
+{
+    switch (language) {
+    case ENGLISH: return 15;
+    case RUSSIAN:
+    case GREEK:
+    case HUNGARIAN:
+    case FINNISH: return 12;
+    case CHINESE: return 16;
+    default: return 14;
+    }
+}
 
 }  // namespace
 
 BuildBuildingPage::BuildBuildingPage()
 {
     m_sceneName = QStringLiteral("BuildBuildingPage");
-    m_scene = namedPageScene(m_sceneName);
+    m_languageManager = PickSettingsConf().languageFirmware();
+    m_buildBuild_info.print_extruder_temp = 230;
+    m_buildBuild_info.print_plate_temp = 50;
+    m_buildBuild_info.print_chamber = 1;
+    m_buildBuild_info.print_cool = 100;
+    m_buildBuild_info.chamberFanSpeed = 85;
+
+    m_scene = new QGraphicsScene(sceneRect);
+    m_scene->setBackgroundBrush(Qt::white);
+    buildActionButtons();
+    buildPrintView();
+    warnTipInit();
+    timerInit();
+    connectInit();
+    preHeatingPage();
+    initBuildWarn_one();
+    initBuildWarn_two();
+    initAutoLevelWarn();
+    showPreHeatPage(false);
+    showPrintInterface(true);
 }
 
 BuildBuildingPage::~BuildBuildingPage()
 {
+    // Boxes whose host is not in the scene just now are deleted with their host.
+    for (WarnSticksTip *tip : {m_warnTip, m_cancelBuildTip, m_cancellingTip, m_pausedTip, m_waitTip_one,
+                               m_waitTip_two, m_waitTip_autoLevel})
+        delete tip;
     delete m_scene;
 }
 
+// ---- construction
+
+void BuildBuildingPage::buildActionButtons()
+{
+    const SetFontType fonts;
+    const CaptionPlace place = captionPlace(m_languageManager);
+    struct Action {
+        ButtonBase **member;
+        const char *name;
+        const char *picture;
+        QString caption;
+        bool isContinue;
+    };
+    const QString blanks = QStringLiteral("   ");
+    const Action actions[] = {
+        {&m_bnt_justStop, "m_bnt_justStop", ":/img/BuildPage/bntJustStop.bmp", blanks + g_TextManager[T_PAUSE], false},
+        {&m_bnt_continue, "m_bnt_continue", ":/img/BuildPage/bntContinue.bmp", g_TextManager[T_CONTINUE], true},
+        {&m_bnt_stopEverything, "m_bnt_stopEverything", ":/img/BuildPage/bntStopEverything.bmp",
+         blanks + g_TextManager[PREHEAT_STOP], false},
+        {&m_bnt_changeFilament, "m_bnt_changeFilament", ":/img/BuildPage/bntChangeFila.bmp",
+         g_TextManager[T_CHANGEFILAMENT], false},
+    };
+    for (const Action &s : actions) {
+        auto *b = new ButtonBase(QPixmap(QString::fromLatin1(s.picture)), false, 1);
+        b->setButtonPixZoom(1.8);
+        b->setObjectName(QString::fromLatin1(s.name));
+        b->setFontFamily(fonts.getArquitectaLight());
+        b->setFontWeight(QFont::DemiBold);
+        b->setFontSize(s.isContinue ? place.continueSize : 24);
+        const QFontMetricsF fm(b->bntFont());
+        const qreal w = fm.horizontalAdvance(s.caption.toUpper());
+        const int dx = s.isContinue ? place.continueDx : place.dx;
+        b->addTextTip(s.caption, QSizeF(int(-w / 2 + dx), int(-fm.height() / 1.5 + b->height() / 2 + place.dy)), true);
+        m_scene->addItem(b);
+        *s.member = b;
+    }
+    m_bnt_justStop->setPos(755, 152);
+    m_bnt_continue->setPos(755, 152);
+    m_bnt_stopEverything->setPos(755, 346);
+    m_bnt_continue->hide();
+    // Never shown: its release is the change-filament action of the dialogs.
+    m_bnt_changeFilament->hide();
+}
+
+void BuildBuildingPage::buildPrintView()
+{
+    const SetFontType fonts;
+    auto *ringHost = new QWidget;
+    ringHost->setAttribute(Qt::WA_TranslucentBackground);
+    ringHost->setGeometry(270, 100, 310, 310);
+    m_printProgressBar = makeRing(ringHost, 300, QRect(0, 0, 310, 310), 100, QColor(36, 14, 132));
+    m_printProgressBar->setCirclePenSize(4);
+    m_printProgressBar->setProgressPenSize(8);
+    m_ringProxy = m_scene->addWidget(ringHost);
+    m_ringProxy->setPos(270, 100);
+
+    m_box = new QGroupBox;
+    m_box->setGeometry(0, 90, 230, 400);
+    m_box->setStyleSheet(QStringLiteral("QGroupBox{background-color:white;border-style:none;border:none}"));
+    const QString captionStyle = QStringLiteral("QLabel{color:#5E686D;background:white;border-style:none;border:0px}");
+    const int size = captionSize(m_languageManager);
+    m_extruderTemp = makeRing(m_box, 120, QRect(50, 10, 130, 130), 280, QColor(36, 14, 132));
+    m_showExtruder = makeLabel(m_box, QRect(60, 55, 110, 40), QStringLiteral("220 °C"), 18, fonts.getArquitectaMedium(),
+                               captionStyle);
+    m_labelExtruder = makeLabel(m_box, QRect(0, 142, 230, 30), g_TextManager[T_NOZZLETEMP].toUpper(), size,
+                                fonts.getArquitectaLight(), captionStyle);
+    m_plateTemp = makeRing(m_box, 120, QRect(50, 180, 130, 130), 100, QColor(50, 175, 174));
+    m_showPlate = makeLabel(m_box, QRect(60, 225, 110, 40), QStringLiteral("100 °C"), 18, fonts.getArquitectaMedium(),
+                            captionStyle);
+    m_labelPlate = makeLabel(m_box, QRect(0, 312, 230, 30), g_TextManager[T_PLATETEMP].toUpper(), size,
+                             fonts.getArquitectaLight(), captionStyle);
+    m_extruderTemp->hide();
+    m_plateTemp->hide();
+    m_boxProxy = m_scene->addWidget(m_box);
+    m_boxProxy->setPos(0, 90);
+
+    const bool wide = m_languageManager == RUSSIAN || m_languageManager == GREEK;
+    m_showFileName = makeLabel(nullptr, QRect(230, 420, 390, 50), QString(), wide ? 35 : 40,
+                               fonts.getArquitectaLight(),
+                               QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
+    m_nameProxy = m_scene->addWidget(m_showFileName);
+    m_nameProxy->setPos(230, 420);
+
+    m_showTime = new ButtonBase(QStringLiteral("0hr0min"));
+    m_showTime->setObjectName(QStringLiteral("m_showTime"));
+    m_showTime->changeButtonColor(Qt::white);
+    m_showTime->setRectFlameColor(Qt::white);
+    m_showTime->setFontColor(QColor("#5E686D"));
+    m_showTime->setFontFamily(fonts.getArquitectaLight());
+    m_showTime->setFontWeight(QFont::DemiBold);
+    m_showTime->setFontSize(m_languageManager == CHINESE ? 22 : 30);
+    m_showTime->flashFontActivitedRect();
+    m_showTime->enable(false);
+    m_scene->addItem(m_showTime);
+    m_showTime->setPos(270 + 310 / 4.0 + 80, 100 + 310 / 4.0 + 80);
+}
+
+void BuildBuildingPage::preHeatingPage()
+{
+    const SetFontType fonts;
+    m_boxBuild = new QGroupBox;
+    m_boxBuild->setGeometry(77, 90, 700, 370);
+    m_boxBuild->setStyleSheet(
+        QStringLiteral("QGroupBox{background-image:url(:/img/bg01.png);background-color:#595a5c;border:2px}"));
+    const QString white = QStringLiteral("QLabel{color:#5E686D;background:white;border-style:none;border:0px}");
+    const bool spanish = m_languageManager == SPANISH_NA || m_languageManager == SPANISH_EU;
+    const int plateX = (spanish ? 470 : 460) - 77;
+    const int size = captionSize(m_languageManager);
+    m_extruderProgressBuild = makeRing(m_boxBuild, 180, QRect(200 - 77, 205 - 90, 190, 190), 280, QColor("#293878"));
+    m_plateProgressBuild = makeRing(m_boxBuild, 180, QRect(plateX, 205 - 90, 190, 190), 100, QColor("#11a19c"));
+    m_showExtruderTempBuild = makeLabel(m_boxBuild, QRect(200 - 77 + 25, 205 - 90 + 75, 140, 40),
+                                        QStringLiteral("200 / 220 °C"), 16, fonts.getArquitectaMedium(), white);
+    m_showPlateTempBuild = makeLabel(m_boxBuild, QRect(plateX + 25, 205 - 90 + 75, 140, 40),
+                                     QStringLiteral("80 / 100 °C"), 16, fonts.getArquitectaMedium(), white);
+    m_extruderTipBuild = makeLabel(m_boxBuild, QRect(200 - 77 - 20, 205 - 90 + 195, 230, 30),
+                                   g_TextManager[T_NOZZLETEMP].toUpper(), size, fonts.getArquitectaLight(), white);
+    m_plateTipBuild = makeLabel(m_boxBuild, QRect(plateX - 20, 205 - 90 + 195, 230, 30),
+                                g_TextManager[T_PLATETEMP].toUpper(), size, fonts.getArquitectaLight(), white);
+    m_boxBuildProxy = m_scene->addWidget(m_boxBuild);
+    m_boxBuildProxy->setPos(77, 90);
+
+    m_labsBuild = new ButtonBase(g_TextManager[T_HEATING].toUpper());
+    m_labsBuild->setObjectName(QStringLiteral("m_labsBuild"));
+    m_labsBuild->changeButtonColor(Qt::white);
+    m_labsBuild->setRectFlameColor(Qt::white);
+    m_labsBuild->setFontColor(QColor("#5E686D"));
+    m_labsBuild->setFontFamily(fonts.getArquitectaMedium());
+    m_labsBuild->setFontWeight(QFont::DemiBold);
+    // The title stays inside the grey box, whose right edge is 577 px from its start.
+    int titleSize = 24;
+    if (m_languageManager == RUSSIAN || m_languageManager == GREEK || m_languageManager == HUNGARIAN)
+        titleSize = 16;
+    else if (m_languageManager != ENGLISH && m_languageManager != CHINESE)
+        titleSize = 20;
+    m_labsBuild->setFontSize(titleSize);
+    m_labsBuild->flashFontActivitedRect();
+    m_labsBuild->enable(false);
+    m_scene->addItem(m_labsBuild);
+    m_labsBuild->setPos(m_labsBuild->width() / 2 + 200, 160);
+
+    m_btnCloseBuild = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1);
+    m_btnCloseBuild->setButtonPixZoom(1.5);
+    m_btnCloseBuild->setIncreaseArea(true);
+    m_btnCloseBuild->setObjectName(QStringLiteral("m_btnCloseBuild"));
+    m_scene->addItem(m_btnCloseBuild);
+    m_btnCloseBuild->setPos(750, 110);
+    connect(m_btnCloseBuild, &ButtonBase::released, this, &BuildBuildingPage::slot_clickPreHeatClose);
+}
+
+void BuildBuildingPage::warnTipInit()
+{
+    const SetFontType fonts;
+    // Runout or door warning: its text is chosen when it is shown.
+    m_warnTip = new WarnSticksTip(Two_Button, Icon_Warning, Accept);
+    m_warnTip->backGround()->yValueAdjust(-0.6);
+    m_warnTip->backGround()->setFontSize(28);
+    m_warnTip->setButtonLeft(g_TextManager[T_LOADFILAMENT].toUpper());
+    m_warnTip->setButtonRight(m_languageManager == CHINESE
+                                  ? QString::fromUtf8(kChineseCancelBuild)
+                                  : (g_TipTextManager[TIP_CANCEL] + QLatin1Char(' ') + g_TextManager[H_BUILD]).toUpper());
+    m_warnTip->setTwoButtonBackgroundColorRed();
+    m_warnTip->bButtonLeft()->hide();
+    m_warnTip->bButtonRight()->hide();
+    if (m_warnTip->btnBackGroundGray())
+        m_warnTip->btnBackGroundGray()->hide();
+    m_warnTip->bButtonLeft()->setObjectName(QStringLiteral("m_bnt_runoutLoadFilament"));
+    m_warnTip->bButtonRight()->setObjectName(QStringLiteral("m_bnt_runoutCancel"));
+    m_warnTip->closeDialog()->setObjectName(QStringLiteral("m_bnt_warnClose"));
+    m_warnTip->tipHost()->setZValue(kTipZ);
+
+    m_cancelBuildTip = new WarnSticksTip(Two_Button, Icon_Warning, No);
+    m_cancelBuildTip->backGround()->yValueAdjust(-0.6);
+    const bool french = m_languageManager == FRENCH_CANADIAN || m_languageManager == FRENCH_EU;
+    m_cancelBuildTip->backGround()->setFontSize(french ? 24 : 32);
+    m_cancelBuildTip->backGround()->setText(g_TextManager[T_SURE], true);
+    m_cancelBuildTip->setButtonLeft(g_TipTextManager[TIP_YES]);
+    m_cancelBuildTip->setButtonLeftTip(Yes);
+    m_cancelBuildTip->setButtonRight(g_TipTextManager[TIP_NO]);
+    m_cancelBuildTip->setButtonRightTip(No);
+    m_cancelBuildTip->setTwoButtonBackgroundColorRed();
+    m_cancelBuildTip->bButtonLeft()->setObjectName(QStringLiteral("m_bnt_cancelYes"));
+    m_cancelBuildTip->bButtonRight()->setObjectName(QStringLiteral("m_bnt_cancelNo"));
+    m_cancelBuildTip->closeDialog()->setObjectName(QStringLiteral("m_bnt_cancelClose"));
+    m_cancelBuildTip->tipHost()->setZValue(kTipZ);
+    m_scene->addItem(m_cancelBuildTip->tipHost());
+    m_cancelBuildTip->tipHost()->hide();
+
+    m_cancellingTip = new WarnSticksTip();
+    m_cancellingTip->setLabel(g_TipTextManager[TIP_WAIT_LABEL]);
+    m_cancellingTip->backGround()->setFontSize(30);
+    m_cancellingTip->backGround()->setText(g_TipTextManager[TIP_CANCELLING] + g_TipTextManager[TIP_BUILD], true);
+    m_cancellingTip->closeDialog()->hide();
+    m_cancellingTip->tipHost()->setZValue(kTipZ);
+
+    m_pausedTip = new WarnSticksTip(Two_Button, Icon_Warning, No);
+    m_pausedTip->addThreeButton();
+    m_pausedTip->backGround()->yValueAdjust(-0.6);
+    m_pausedTip->backGround()->setFontFamily(fonts.getArquitectaMedium());
+    m_pausedTip->backGround()->setFontWeight(QFont::DemiBold);
+    m_pausedTip->backGround()->setFontSize(30);
+    m_pausedTip->backGround()->setText(g_TextManager[T_BUILDISPAUSED], true);
+    m_pausedTip->setButtonLeft(g_TextManager[T_CHANGEFILAMENT]);
+    m_pausedTip->setButtonRight(g_TextManager[T_RESUME]);
+    m_pausedTip->threeButton()->setText(g_TextManager[T_ADJSETTING], true);
+    if (m_languageManager == RUSSIAN || m_languageManager == GREEK) {
+        m_pausedTip->bButtonRight()->setFontSize(20);
+        m_pausedTip->bButtonRight()->setText(g_TextManager[T_RESUME], true);
+        m_pausedTip->threeButton()->setFontSize(16);
+        m_pausedTip->threeButton()->setText(g_TextManager[T_ADJSETTING], true);
+    }
+    m_pausedTip->threeButton()->setShrinkToFit(true);
+    m_pausedTip->threeButton()->setText(g_TextManager[T_ADJSETTING], true);
+    for (ZButtonBase *b : {m_pausedTip->bButtonLeft(), m_pausedTip->bButtonRight(), m_pausedTip->threeButton()}) {
+        b->setFiledBackGroundColor(kActive);
+        b->setFiledFlameColor(kActive);
+    }
+    m_pausedTip->bButtonLeft()->setObjectName(QStringLiteral("m_bnt_pausedChangeFilament"));
+    m_pausedTip->bButtonRight()->setObjectName(QStringLiteral("m_bnt_pausedResume"));
+    m_pausedTip->threeButton()->setObjectName(QStringLiteral("m_bnt_pausedAdjust"));
+    m_pausedTip->closeDialog()->setObjectName(QStringLiteral("m_bnt_pausedClose"));
+    m_pausedTip->tipHost()->setZValue(kTipZ);
+}
+
+void BuildBuildingPage::initBuildWarn_one()
+{
+    // Shown while the head parks after a cancel; only the head's stop takes it away.
+    m_waitTip_one = new WarnSticksTip(One_Button, Icon_Tip, Accept);
+    m_waitTip_one->backGround()->yValueAdjust(-0.6);
+    m_waitTip_one->backGround()->setFontSize(24);
+    m_waitTip_one->backGround()->setText(g_TipTextManager[TIP_CONFIRM_PLATE_CLEAR_BACKG], true);
+    m_waitTip_one->setButton(g_TipTextManager[TIP_ACCEPT]);
+    m_waitTip_one->aButton()->setEnabled(false);
+    m_waitTip_one->aButton()->setFiledBackGroundColor(kGreyed);
+    m_waitTip_one->aButton()->setFiledFlameColor(kGreyed);
+    m_waitTip_one->aButton()->setObjectName(QStringLiteral("m_bnt_plateClearAccept"));
+    m_waitTip_one->closeDialog()->enable(false);
+    m_waitTip_one->closeDialog()->hide();
+    m_waitTip_one->tipHost()->setZValue(kTipZ);
+    m_scene->addItem(m_waitTip_one->tipHost());
+    m_waitTip_one->tipHost()->hide();
+}
+
+void BuildBuildingPage::initBuildWarn_two()
+{
+    m_waitTip_two = new WarnSticksTip(Two_Button, Icon_Warning, Cancel);
+    m_waitTip_two->setLabel(g_TipTextManager[TIP_NOTICE_LABEL]);
+    m_waitTip_two->backGround()->yValueAdjust(-0.6);
+    m_waitTip_two->backGround()->setFontSize(20);
+    m_waitTip_two->backGround()->setText(g_TipTextManager[TIP_STEERISBAD_BACKG], true);
+    m_waitTip_two->setButtonLeft(g_TextManager[T_CALIBRATE]);
+    m_waitTip_two->setButtonLeftTip(Cancel);
+    m_waitTip_two->setButtonRight(g_TextManager[BNT_HELP]);
+    m_waitTip_two->setButtonRightTip(Yes);
+    for (ZButtonBase *b : {m_waitTip_two->bButtonLeft(), m_waitTip_two->bButtonRight()}) {
+        b->setEnabled(false);
+        b->setFiledBackGroundColor(kGreyed);
+        b->setFiledFlameColor(kGreyed);
+    }
+    m_waitTip_two->bButtonLeft()->setObjectName(QStringLiteral("m_bnt_steerCalibrate"));
+    m_waitTip_two->bButtonRight()->setObjectName(QStringLiteral("m_bnt_steerHelp"));
+    m_waitTip_two->closeDialog()->enable(false);
+    m_waitTip_two->closeDialog()->hide();
+    // Above the auto-level box, which stays up behind it.
+    m_waitTip_two->tipHost()->setZValue(kTipZ + 1);
+    m_scene->addItem(m_waitTip_two->tipHost());
+    m_waitTip_two->tipHost()->hide();
+}
+
+void BuildBuildingPage::initAutoLevelWarn()
+{
+    m_waitTip_autoLevel = new WarnSticksTip();
+    m_waitTip_autoLevel->setIconButton()->hide();
+    m_waitTip_autoLevel->closeDialog()->hide();
+    m_waitTip_autoLevel->backGround()->setFontSize(25);
+    m_waitTip_autoLevel->backGround()->setText(g_TextManager[BNT_AUTO] + QLatin1Char(' ') +
+                                                   g_TipTextManager[TIP_CALIBRATE_BACKG] +
+                                                   QStringLiteral(" ; preheating"),
+                                               true);
+    m_waitTip_autoLevel->tipHost()->setZValue(kTipZ);
+    m_scene->addItem(m_waitTip_autoLevel->tipHost());
+    m_waitTip_autoLevel->tipHost()->hide();
+}
+
+void BuildBuildingPage::timerInit()
+{
+    m_notG3tolvTimer = new QTimer(this);
+    m_notG3tolvTimer->setInterval(DeviceRoot::scaledMs(kElapsedTickMs));
+    connect(m_notG3tolvTimer, &QTimer::timeout, this, &BuildBuildingPage::slot_notG3tolvTime);
+    m_writeRfidTimer = new QTimer(this);
+    m_writeRfidTimer->setInterval(DeviceRoot::scaledMs(kRfidTickMs));
+    connect(m_writeRfidTimer, &QTimer::timeout, this, &BuildBuildingPage::slot_timerOutWriteRfid);
+    m_coolTemp_timer = new QTimer(this);
+    m_coolTemp_timer->setInterval(DeviceRoot::scaledMs(kHeatersOffMs));
+    connect(m_coolTemp_timer, &QTimer::timeout, this, [this] {
+        m_coolTemp_timer->stop();
+        qDebug() << "M104 S0";
+        send(QStringLiteral("M104 S0 T0"));
+        send(QStringLiteral("M140 S0"));
+    });
+    m_tempError_timer = new QTimer(this);
+    m_tempError_timer->setInterval(DeviceRoot::scaledMs(kOverTempTickMs));
+    connect(m_tempError_timer, &QTimer::timeout, this, &BuildBuildingPage::slot_waiting_temperature_dec);
+}
+
+void BuildBuildingPage::connectInit()
+{
+    connect(m_bnt_stopEverything, &ButtonBase::released, this, &BuildBuildingPage::bntStopEverthingReleased);
+    connect(this, &BuildBuildingPage::sig_printingPause, m_bnt_justStop, &ButtonBase::released);
+    connect(m_bnt_justStop, &ButtonBase::released, this, &BuildBuildingPage::bntJustStopReleased);
+    connect(m_bnt_continue, &ButtonBase::released, this, &BuildBuildingPage::bntContinueReleased);
+    connect(m_bnt_changeFilament, &ButtonBase::released, this, &BuildBuildingPage::bntChangeFilamentReleased);
+
+    connect(m_warnTip->bButtonLeft(), &ZButtonBase::released, this,
+            &BuildBuildingPage::slot_warn_runout_changeFilament);
+    connect(m_warnTip->bButtonRight(), &ZButtonBase::released, this, &BuildBuildingPage::slot_warn_runout_cancel);
+    connect(m_warnTip->closeDialog(), &ButtonBase::released, this, &BuildBuildingPage::dealWithPriorityOrder);
+    connect(m_warnTip, &WarnSticksTip::sig_accept, this, &BuildBuildingPage::dealWithPriorityOrder);
+
+    connect(this, &BuildBuildingPage::sig_doorOpen, this, &BuildBuildingPage::warnSlo_doorOpen);
+    connect(this, &BuildBuildingPage::sig_doorClose, this, &BuildBuildingPage::dealWithDoorClose);
+    connect(this, &BuildBuildingPage::sig_usbOrSparkPrintAbort, m_cancelBuildTip, &WarnSticksTip::sig_yes);
+    connect(m_cancelBuildTip, &WarnSticksTip::sig_yes, this, &BuildBuildingPage::warnSlo_cancelBuild);
+    connect(m_cancelBuildTip, &WarnSticksTip::sig_yes, this, &BuildBuildingPage::sig_cancelledPrinting);
+    connect(m_cancelBuildTip, &WarnSticksTip::sig_no, this, &BuildBuildingPage::warnSlo_doNotCancelBuild);
+
+    connect(m_pausedTip->bButtonLeft(), &ZButtonBase::released, this, &BuildBuildingPage::slot_warn_changeFilament);
+    connect(m_pausedTip->bButtonRight(), &ZButtonBase::released, this, &BuildBuildingPage::slot_warn_resumeFilament);
+    connect(m_pausedTip->threeButton(), &ZButtonBase::released, this, &BuildBuildingPage::slot_warn_adjFilament);
+    connect(m_pausedTip->closeDialog(), &ButtonBase::released, this, &BuildBuildingPage::slot_warn_closeFilament);
+}
+
+// ---- data, views and time
+
 void BuildBuildingPage::setSerialObj(SerialObject *serial) { m_serial = serial; }
+
 QString BuildBuildingPage::latestPara(const build_info_from_rdid &info)
 {
     const auto mp = [](float m) { return QString::number(double(m), 'g', 6); };
@@ -59,98 +517,956 @@ QString BuildBuildingPage::remainingText(int seconds)
     return QString::number(hours) + QStringLiteral("hr") + QString::number(minutes) + QStringLiteral("min");
 }
 
+QString BuildBuildingPage::timeText() const { return m_showTime->buttonName(); }
+bool BuildBuildingPage::isPreheatViewShown() const { return m_boxBuildProxy->isVisible(); }
+bool BuildBuildingPage::isPrintViewShown() const { return m_ringProxy->isVisible(); }
+
+QString BuildBuildingPage::endOfJobText() const
+{
+    return m_cancellingTip->backGround()->text();
+}
+
+bool BuildBuildingPage::isEndOfJobShown() const
+{
+    return tipShown(m_cancellingTip);
+}
+
+void BuildBuildingPage::setTimeText(const QString &text)
+{
+    m_showTime->changeButtonName(text, false);
+    m_showTime->flashFontActivitedRect();
+    m_scene->update();
+}
+
 void BuildBuildingPage::setBuildingInfo(build_info_from_rdid info)
 {
-    m_info = info;
+    qDebug() << "setBuildingInfo:" << info.print_mode << info.filament_type << info.print_extruder_temp
+             << info.print_plate_temp << info.print_speed_mp << info.extruder_mp << info.print_time_mp
+             << info.print_chamber << info.print_cool << info.chamberFanSpeed;
+    m_buildBuild_info = info;
     if (m_serial)
         m_serial->setPrintTemperature(info.print_extruder_temp, info.print_plate_temp);
+    m_extruderProgressBuild->setMax(info.print_extruder_temp);
+    m_plateProgressBuild->setMax(info.print_plate_temp);
+    m_extruderTemp->setMax(info.print_extruder_temp);
+    m_plateTemp->setMax(info.print_plate_temp);
+    m_extruderTemp->show();
+    m_plateTemp->show();
+    m_bnt_continue->setEnabled(true);
     // The next start of the program and the link begin from these values.
     const QString para = latestPara(info);
     PickSettingsConf().setLatestPrintPara(para);
     std::printf(" print para : %s \n", qPrintable(para));
+    std::fflush(stdout);
 }
-void BuildBuildingPage::noRfidRetry(bool retry) { Q_UNUSED(retry) }
-void BuildBuildingPage::printingStart() { m_printing = true; }
-void BuildBuildingPage::checkTimerStart() {}
-void BuildBuildingPage::checkTimerStop() {}
-void BuildBuildingPage::resetCountTime() { m_countingTime = false; }
-void BuildBuildingPage::setDetectionTemp(bool on) { Q_UNUSED(on) }
-void BuildBuildingPage::setIsReady() { m_printing = false; }
-void BuildBuildingPage::setCurrentPrintabelTime(double progress)
+
+void BuildBuildingPage::reChangeTempFromGcode(QString value)
+{
+    m_buildBuild_info.print_extruder_temp = value.toInt();
+    setBuildingInfo(m_buildBuild_info);
+}
+
+void BuildBuildingPage::reChangePlateTempFromGcode(QString value)
+{
+    m_buildBuild_info.print_plate_temp = value.toInt();
+    setBuildingInfo(m_buildBuild_info);
+}
+
+void BuildBuildingPage::getPrintableName(QString path)
+{
+    m_printFileName = path;
+    const QString base = QFileInfo(path).completeBaseName();
+    m_showFileName->setText(QFontMetrics(m_showFileName->font()).elidedText(base, Qt::ElideRight,
+                                                                             m_showFileName->width()));
+    // The workflow may hand over the bare name: the size is known only with the full path.
+    qint64 size = 0;
+    if (QFileInfo(path).isAbsolute()) {
+        const QFileInfo file(DeviceRoot::path(path));
+        size = file.exists() ? file.size() : 0;
+    }
+    hub()->setPolarStatus(POLAR_FILESIZE, QString::number(size), POLAR_Printing);
+    m_printCancel = false;
+}
+
+void BuildBuildingPage::getPrintableTime(int seconds)
+{
+    qDebug() << " getPrintableTime : " << seconds;
+    m_printTime = seconds;
+}
+
+bool BuildBuildingPage::jobHasEstimate() const
+{
+    return QFileInfo(m_printFileName).suffix().compare(kJobSuffix, Qt::CaseInsensitive) == 0 || m_printTime != 0;
+}
+
+void BuildBuildingPage::setCurrentPrintabelTime(double percent)
 {
     // Plain G-code without a time line has nothing to count down from.
-    const bool hasTime = QFileInfo(m_name).suffix().compare(QLatin1String("g3tolv"), Qt::CaseInsensitive) == 0
-        || m_seconds != 0;
-    if (!hasTime || !m_countingTime)
+    if (!jobHasEstimate() || !m_countingTime)
         return;
-    const int remaining = int(double(m_seconds) * (100.0 - progress) / 100.0);
-    StatusManager *hub = Singleton<StatusManager>::instance();
-    hub->setStatus(ST_WEB_JOB, INDEX_NUM3, QString::number(remaining));
-    hub->setWebConsoleMessage(WCT_REMAINTIME, QString::number(remaining));
-    m_timeText = remainingText(remaining);
+    const int remaining = int(double(m_printTime) * (100.0 - percent) / 100.0);
+    setJob(INDEX_NUM3, QString::number(remaining));
+    hub()->setWebConsoleMessage(WCT_REMAINTIME, QString::number(remaining));
+    m_remainPrintTime = remaining;
+    setTimeText(remainingText(remaining));
 }
-void BuildBuildingPage::getTemperature(int, int, int) { ++m_temperatures; }
-void BuildBuildingPage::addWaitTip() {}
-void BuildBuildingPage::getPrintableTime(int seconds) { m_seconds = seconds; }
-void BuildBuildingPage::getPrintableName(QString name) { m_name = name; }
-void BuildBuildingPage::getPictureFileInfo(QString thumbnail) { Q_UNUSED(thumbnail) }
 
-void BuildBuildingPage::printOverSignalAction()
+void BuildBuildingPage::getPictureFileInfo(QString picture)
 {
-    m_printing = false;
-    // Completed only when the job's file was streamed to its end: a cancelled
-    // or failed job is not reported as done (to the clouds neither).
-    if (m_serial && m_serial->jobEnd() == SerialObject::JobEndOfFile && !m_serial->getJobIsFailed() &&
-        !m_serial->getGcodeIsError())
-        emit sig_buildingComplete();
+    m_printProgressBar->setValue(0);
+    if (m_isWarnTipShow)
+        showTip(m_warnTip, false);
+    m_isWarnTipShow = false;
+    m_scene->update();
+    qDebug() << " ---- getPictureFileInfo:" << picture;
+    const QFileInfo pic(picture);
+    QString source = pic.path();
+    source.replace(QStringLiteral("pic"), QStringLiteral("source"));
+    if (!QFileInfo::exists(DeviceRoot::path(source + QLatin1Char('/') + pic.completeBaseName())))
+        qDebug() << "  file is not exists";
+}
+
+void BuildBuildingPage::showTip(WarnSticksTip *tip, bool on)
+{
+    QGraphicsItem *host = tip->tipHost();
+    if (on) {
+        if (host->scene() != m_scene)
+            m_scene->addItem(host);
+        host->show();
+    } else if (host->scene() == m_scene) {
+        // The boxes built into the scene stay there, hidden.
+        if (tip == m_warnTip || tip == m_pausedTip || tip == m_cancellingTip)
+            m_scene->removeItem(host);
+        else
+            host->hide();
+    }
+    m_scene->update();
+}
+
+bool BuildBuildingPage::tipShown(WarnSticksTip *tip) const
+{
+    return tip->tipHost()->scene() == m_scene && tip->tipHost()->isVisible();
+}
+
+void BuildBuildingPage::showPreHeatPage(bool on)
+{
+    if (on)
+        m_scene->setBackgroundBrush(QColor("#595a5c"));
+    m_boxBuildProxy->setVisible(on);
+    m_labsBuild->setVisible(on);
+    m_btnCloseBuild->setVisible(on);
+    m_btnCloseBuild->enable(true);
+    m_scene->update();
+}
+
+void BuildBuildingPage::showPrintInterface(bool on)
+{
+    if (on)
+        m_scene->setBackgroundBrush(Qt::white);
+    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{m_ringProxy, m_nameProxy, m_showTime,
+                                                                       m_boxProxy, m_bnt_stopEverything})
+        item->setVisible(on);
+    // Pause and continue share one place: only the one that applies comes back.
+    if (!on) {
+        m_bnt_justStop->hide();
+    } else if (!m_bnt_continue->isVisible()) {
+        m_bnt_justStop->show();
+    }
+    if (!on)
+        m_bnt_continue->hide();
+    else if (m_isPause)
+        m_bnt_continue->show();
+    m_scene->update();
+}
+
+void BuildBuildingPage::slot_clickPreHeatClose()
+{
+    showPreHeatPage(false);
+    showPrintInterface(true);
+}
+
+void BuildBuildingPage::hidePreheating() { showPreHeatPage(false); }
+
+void BuildBuildingPage::hideShowPrinting()
+{
+    showPrintInterface(false);
+    m_bnt_continue->hide();
+    showPreHeatPage(true);
+    m_scene->update();
+}
+
+void BuildBuildingPage::activeBuildingAnimation() { setButtonsEnable(); }
+
+void BuildBuildingPage::setButtonsEnable()
+{
+    for (ButtonBase *b : {m_bnt_changeFilament, m_bnt_justStop, m_bnt_continue, m_bnt_stopEverything})
+        b->enable(true);
+}
+
+QString BuildBuildingPage::send(const QString &code, bool flowControl)
+{
+    m_recv.clear();
+    if (m_serial)
+        m_serial->serialSendCode(code, m_recv, !flowControl);
+    return m_recv;
+}
+
+QString BuildBuildingPage::steerUpCommand() const
+{
+    return QStringLiteral("M142 T") + PickSettingsConf().steerUpNum();
+}
+
+bool BuildBuildingPage::isMoving()
+{
+    if (!m_serial)
+        return true;
+    QString r122, r121;
+    m_serial->serialSendCode(QStringLiteral("M122"), r122, true);
+    m_serial->serialSendCode(QStringLiteral("M121"), r121, true);
+    r122 = r122.trimmed();
+    r121 = r121.trimmed();
+    // A short or garbled reply tells nothing: the head may still move.
+    if (r122.size() < 4 || r121.size() < 4) {
+        qWarning() << "result is error";
+        return true;
+    }
+    return !(r122.at(3) == QLatin1Char('F') && r121.at(3) == QLatin1Char('F'));
+}
+
+// ---- start, heating and the temperature watch
+
+void BuildBuildingPage::printingStart()
+{
+    m_coolTemp_timer->stop();
+    emit sig_startBuildPre();
+    m_isInThisPage = true;
+    hub()->setStatus(ST_MACHINE, INDEX_NUM1, QStringLiteral("2"));
+    m_isPrinterStartToPrinting = true;
+    hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("printing"));
+    setPolar(POLAR_Printing);
+    m_tempIsArrive = false;
+    m_isM150 = true;
+    m_pauseCloseFan = true;
+    m_isPause = false;
+    m_isAutoLevel = PickSettingsConf().getAutoLevel() == QLatin1String("on");
+
+    const QString t = QString::number(m_printTime);
+    hub()->setPolarStatus(POLAR_ESTIMATEDTIME, t, POLAR_Printing);
+    hub()->setPolarStatus(POLAR_PRINTSECONDS, QStringLiteral("0"), POLAR_Printing);
+    hub()->setPolarStatus(POLAR_FILAMENTUSED, QStringLiteral("0"), POLAR_Printing);
+    setJob(INDEX_NUM3, t);
+    setJob(INDEX_NUM6, t);
+    hub()->setWebConsoleMessage(WCT_PRINTINGPROGRESS, QStringLiteral("0"));
+    hub()->setPolarStatus(POLAR_STARTTIME, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'")),
+                          POLAR_Printing);
+    hub()->setWebConsoleMessage(WCT_REMAINTIME, t);
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("printing"));
+    setJob(INDEX_NUM1, QStringLiteral("preparing"));
+    setJob(INDEX_NUM7, m_printFileName);
+    setJob(INDEX_NUM2, QStringLiteral("0"));
+
+    setTimeText(remainingText(m_printTime));
+    m_printProgressBar->setValue(0.1f);
+    m_scene->update();
 }
 
 void BuildBuildingPage::setStartHeating()
 {
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_TOOL"));
+    m_isHeating = true;
+    const int id = ++m_startId;
     if (!m_serial)
         return;
-    // The link runs its procedures one after another: this marker runs once
-    // the homing and probing just asked for have begun, so from then on the
-    // link's own flag tells when they are over.
-    const int id = ++m_startId;
+    // The homing just asked for is queued on the link's thread ahead of this
+    // marker: once the marker comes back, the link's own flag tells whether
+    // homing and probing still run, however late the link thread got to them.
     QMetaObject::invokeMethod(
         m_serial,
         [this, id] {
             QMetaObject::invokeMethod(
-                this, [this, id] {
+                this,
+                [this, id] {
                     if (id == m_startId)
-                        waitForProbing();
+                        QTimer::singleShot(DeviceRoot::scaledMs(300), this, [this, id] {
+                            if (id == m_startId)
+                                onlyForCoodinationCheck();
+                        });
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void BuildBuildingPage::waitForProbing()
+void BuildBuildingPage::addWaitTip()
 {
-    auto *poll = new QTimer(this);
-    QElapsedTimer clock;
-    clock.start();
+    setButtonsEnable();
+    hideShowPrinting();
+    showAutoLevel(m_isAutoLevel);
+    m_btnCloseBuild->hide();
+    m_scene->update();
+    m_isReady = false;
+}
+
+void BuildBuildingPage::showAutoLevel(bool show)
+{
+    m_waitTip_autoLevel->tipHost()->setVisible(show);
+    m_autoLevelFinished = !show;
+}
+
+void BuildBuildingPage::onlyForCoodinationCheck()
+{
+    if (!m_serial)
+        return;
     const int id = m_startId;
-    connect(poll, &QTimer::timeout, this, [this, poll, clock, id] {
-        const bool stale = id != m_startId || !m_printing;
-        const bool late = clock.elapsed() > DeviceRoot::scaledMs(kProbingBoundMs);
-        if (!stale && !late && m_serial->isCoordinate())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (stale)
-            return;
-        if (m_serial->isCoordinate()) {
-            qWarning() << __FILE__ << __FUNCTION__ << "homing and probing did not end in time";
-            return;
+    auto later = [this, id](int ms, void (BuildBuildingPage::*step)()) {
+        QTimer::singleShot(DeviceRoot::scaledMs(ms), this, [this, id, step] {
+            if (id == m_startId)
+                (this->*step)();
+        });
+    };
+    if (m_serial->isCoordinate()) {
+        later(1000, &BuildBuildingPage::onlyForCoodinationCheck);
+        return;
+    }
+    if (!m_serial->isLevelArmOk()) {
+        qWarning() << "Arm check inormal.";
+        emit m_bnt_stopEverything->released();
+        send(QStringLiteral("G1 Z10 F2000"));
+        send(steerUpCommand());
+        showTip(m_waitTip_two, true);
+        later(1000, &BuildBuildingPage::sig_usbOrSparkPrintAbort);
+        later(6000, &BuildBuildingPage::sig_stopBuildPre);
+        return;
+    }
+    setButtonsEnable();
+    m_isReady = true;
+    m_btnCloseBuild->show();
+    later(6000, &BuildBuildingPage::sig_stopBuildPre);
+    showAutoLevel(false);
+    m_scene->update();
+}
+
+bool BuildBuildingPage::plateReached(int plate) const
+{
+    const int target = m_buildBuild_info.print_plate_temp;
+    // An unheated plate has nothing to reach.
+    if (target == 0)
+        return true;
+    const int over = plate - target;
+    return over >= 0 && over <= 5;
+}
+
+void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
+{
+    ++m_temperaturesSeen;
+    if (!m_isInThisPage || !m_autoLevelFinished)
+        return;
+    qDebug() << " getTemperature: " << nozzle << plate << chamber;
+    const int T = m_buildBuild_info.print_extruder_temp;
+    const int P = m_buildBuild_info.print_plate_temp;
+    m_getNozzleTemp = nozzle;
+    m_getChamberTemp = chamber;
+
+    m_extruderTemp->setValue(nozzle);
+    m_plateTemp->setValue(plate);
+    m_extruderProgressBuild->setValue(nozzle);
+    m_plateProgressBuild->setValue(plate);
+    m_showExtruder->setText(QString::number(nozzle) + QStringLiteral("°C"));
+    m_showPlate->setText(QString::number(plate) + QStringLiteral("°C"));
+    m_showExtruderTempBuild->setText(QString::number(nozzle) + QLatin1Char('/') + QString::number(T) +
+                                     QStringLiteral(" °C"));
+    m_showPlateTempBuild->setText(QString::number(plate) + QLatin1Char('/') + QString::number(P) +
+                                  QStringLiteral(" °C"));
+
+    m_tempIsArrive = plateReached(plate);
+
+    if (m_detectionTempPause && std::abs(nozzle - T) <= 2 && m_tempIsArrive) {
+        m_detectionTempPause = false;
+        slot_warn_resumeFilament();
+        qDebug() << " printing : nozzle temperaturn arriving target temperature, continue printing";
+        return;
+    }
+
+    // An unheated plate is never out of band, whatever the room does to it.
+    const bool outOfBand = std::abs(T - nozzle) >= kBand || (P != 0 && std::abs(P - plate) >= kBand);
+    if (!outOfBand || !m_isStartDetectionTemp) {
+        m_detectionTempCount = 0;
+    } else if (++m_detectionTempCount > 3) {
+        m_isStartDetectionTemp = false;
+        m_detectionTempCount = 0;
+        m_isOutOfTempPause = true;
+        emit sig_printingPause();
+        if (nozzle >= kNozzleTooHot && !m_tempError_timer->isActive())
+            m_tempError_timer->start();
+        qDebug() << " printing : nozzle temperaturn out of target temperature, pausing";
+        return;
+    }
+
+    qDebug() << "  ----  print_extruder_temp : " << T << "  print_plate_temp:" << P;
+    if (!m_isPrinterStartToPrinting || nozzle < T || !m_tempIsArrive)
+        return;
+
+    if (m_serial && m_serial->isPrintingPause() && m_isHeating) {
+        qDebug() << "start printing again from pause.";
+        m_serial->slo_setXYZAFromPause();
+        m_serial->slo_printingContinue();
+        m_isPause = false;
+        m_pauseCloseFan = true;
+        m_isStartDetectionTemp = true;
+        m_detectionTempCount = 0;
+        hidePreheating();
+        showShowPrinting();
+        m_isPreheatShow = false;
+        if (!m_isReady) {
+            m_isReady = true;
+            m_isWaitForReady = false;
+            setButtonsEnable();
         }
-        if (!m_serial->isLevelArmOk()) {
-            emit sig_steerNotWell();
-            return;
-        }
-        m_countingTime = true;
+        m_coolTemp_timer->stop();
+        return;
+    }
+
+    if (m_isPreheatShow && !m_printCancel && !m_isPause && !isMoving() && m_serial && !m_serial->isCoordinate()) {
+        qDebug() << "just used once to start printing";
+        hidePreheating();
+        showShowPrinting();
+        setCountTime();
+        m_serial->slo_printingContinue();
         emit sig_startPrinting();
-    });
-    poll->start(kPollMs);
+        m_isPreheatShow = false;
+        if (!m_isReady) {
+            m_isReady = true;
+            m_isWaitForReady = false;
+            setButtonsEnable();
+        }
+    }
+}
+
+void BuildBuildingPage::showShowPrinting()
+{
+    if (!m_writeRfidTimer->isActive()) {
+        m_writeRfidCount = 0;
+        m_writeRfidTimer->start();
+    }
+    showPrintInterface(true);
+    qDebug() << "----------- << m_printFileName = " << m_printFileName;
+    const bool jobFile = QFileInfo(m_printFileName).suffix().compare(kJobSuffix, Qt::CaseInsensitive) == 0;
+    if (!jobFile && m_printTime == 0) {
+        if (!m_notG3tolvTimer->isActive())
+            m_notG3tolvTimer->start();
+        if (m_minute == 0 && m_hours == 0)
+            setTimeText(QStringLiteral("0hr0min"));
+        else
+            setTimeText(remainingText(m_hours * 3600 + m_minute * 60));
+    }
+    m_showTime->show();
+    m_scene->update();
+}
+
+void BuildBuildingPage::slot_notG3tolvTime()
+{
+    m_seconds += 10;
+    if (m_seconds > 59) {
+        m_seconds = 0;
+        ++m_minute;
+    }
+    if (m_minute > 59) {
+        m_minute = 0;
+        ++m_hours;
+    }
+    // Minute 0 of a new hour is not shown: the last text stays until minute 1.
+    if (m_minute > 0 && m_minute != m_oldMinute) {
+        m_oldMinute = m_minute;
+        setTimeText(remainingText(m_hours * 3600 + m_minute * 60));
+    }
+}
+
+void BuildBuildingPage::setDetectionTemp(bool on)
+{
+    m_isStartDetectionTemp = on;
+    m_detectionTempCount = 0;
+    m_isOutOfTempPause = false;
+}
+
+void BuildBuildingPage::slot_waiting_temperature_dec()
+{
+    if (m_getNozzleTemp < kNozzleTooHot) {
+        m_tempError_timer->stop();
+        QTimer::singleShot(DeviceRoot::scaledMs(3000), this, &BuildBuildingPage::slot_restart_heat);
+        return;
+    }
+    qWarning() << "nozzle temperature is too high";
+}
+
+void BuildBuildingPage::slot_restart_heat()
+{
+    qWarning() << "nozzle temperature is change normal";
+    send(QStringLiteral("M104 S") + QString::number(m_buildBuild_info.print_extruder_temp) + QStringLiteral(" T0"));
+    send(QStringLiteral("M140 S") + QString::number(m_buildBuild_info.print_plate_temp));
+}
+
+void BuildBuildingPage::stopElapsedClock()
+{
+    m_notG3tolvTimer->stop();
+    m_seconds = m_minute = m_hours = m_oldMinute = 0;
+}
+
+void BuildBuildingPage::stopRfidTimer()
+{
+    m_writeRfidCount = 0;
+    m_writeRfidTimer->stop();
+}
+
+// ---- cancel
+
+void BuildBuildingPage::bntStopEverthingReleased()
+{
+    stopElapsedClock();
+    if (m_pausedTipIsShow) {
+        m_pausedTipIsShow = false;
+        showTip(m_pausedTip, false);
+    }
+    setButtonsEnable();
+    hidePreheating();
+    if (m_isReady) {
+        qDebug() << "normal quit by hand.";
+        visableCancelTip();
+    } else {
+        // Homing and probing still run: a confirmation would come too late to matter.
+        qWarning() << "at coordination and hide cancel tip visable";
+    }
+    if (m_int_tipTimerCount) {
+        killTimer(m_int_tipTimerCount);
+        m_int_tipTimerCount = 0;
+    }
+    m_scene->update();
+    QTimer::singleShot(DeviceRoot::scaledMs(500), this, &BuildBuildingPage::checkTimerStop);
+}
+
+void BuildBuildingPage::visableCancelTip() { showTip(m_cancelBuildTip, true); }
+void BuildBuildingPage::hideCancelTip() { showTip(m_cancelBuildTip, false); }
+
+void BuildBuildingPage::warnSlo_doNotCancelBuild()
+{
+    hideCancelTip();
+    m_scene->update();
+    QTimer::singleShot(DeviceRoot::scaledMs(200), this, &BuildBuildingPage::slot_closeCancelTip);
+}
+
+void BuildBuildingPage::slot_closeCancelTip()
+{
+    checkTimerStart();
+    setButtonsEnable();
+}
+
+void BuildBuildingPage::warnSlo_cancelBuild()
+{
+    stopRfidTimer();
+    hub()->setStatus(ST_MACHINE, INDEX_NUM1, QStringLiteral("4"));
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("MOVING"));
+    setPolar(POLAR_Canceling);
+    setJob(INDEX_NUM1, QStringLiteral("abort"));
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("canceled"));
+    setJob(INDEX_NUM9, QStringLiteral("0"));
+    emit sig_stopBuildingTellCloud();
+
+    setDetectionTemp(false);
+    m_detectionTempPause = false;
+    m_printCancel = true;
+    m_isPrinterStartToPrinting = false;
+    m_tempError_timer->stop();
+    if (!m_serial) {
+        qDebug() << "Build buiding serial is not set.";
+        return;
+    }
+    if (!m_serial->isAtPrinting()) {
+        qDebug() << "now cancel without printing.";
+        setPolar(POLAR_Idle);
+        hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
+        if (m_serial->isLevelArmOk()) {
+            QTimer::singleShot(DeviceRoot::scaledMs(15000), this, &BuildBuildingPage::slot_setWebJobIdle);
+            emit sig_stopEverything();
+        }
+    } else {
+        qDebug() << "now cancel at printing.";
+        showTip(m_waitTip_one, true);
+    }
+    m_serial->slo_printingQuit();
+    m_serial->slot_resetPrintingPause();
+    m_coolTemp_timer->stop();
+
+    hideCancelTip();
+    m_scene->update();
+    printCancelNotTip();
+    m_isInThisPage = false;
+    QTimer::singleShot(DeviceRoot::scaledMs(500), this, &BuildBuildingPage::slot_cancelBuildShow);
+}
+
+void BuildBuildingPage::printCancelNotTip()
+{
+    if (m_isWarnTipShow)
+        showTip(m_warnTip, false);
+    m_isWarnTipShow = false;
+    setButtonsEnable();
+    boolsInit();
+    m_scene->update();
+}
+
+void BuildBuildingPage::boolsInit()
+{
+    m_doorOpenFlag = false;
+    m_filamentOutFlag = false;
+    m_isPrinterStartToPrinting = false;
+    m_isPreheatShow = true;
+    m_isPause = false;
+    m_isHeating = false;
+    m_isReady = true;
+    m_isWaitForReady = true;
+}
+
+void BuildBuildingPage::slot_cancelBuildShow()
+{
+    qDebug() << "M104 S0";
+    send(QStringLiteral("M112"));
+    send(QStringLiteral("M104 S0 T0"));
+    send(QStringLiteral("M140 S0"));
+    hub()->setUsbStatusInfo(US_BUILD, QStringLiteral("0"));
+    if (m_serial)
+        QTimer::singleShot(DeviceRoot::scaledMs(1500), m_serial, &SerialObject::serialSendStopEverything);
+    send(QStringLiteral("M18"));
+    send(QStringLiteral("M107"));
+    send(steerUpCommand());
+    m_isPrinterStartToPrinting = false;
+    QTimer::singleShot(DeviceRoot::scaledMs(2000), this, &BuildBuildingPage::checkG162MovingCancel);
+}
+
+void BuildBuildingPage::checkG162MovingCancel()
+{
+    m_coolTemp_timer->stop();
+    if (isMoving()) {
+        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::checkG162MovingCancel);
+        return;
+    }
+    if (tipShown(m_waitTip_one)) {
+        showTip(m_waitTip_one, false);
+        emit sig_stopEverything();
+    }
+    if (tipShown(m_waitTip_two)) {
+        showTip(m_waitTip_two, false);
+        emit sig_steerNotWell();
+        emit sig_stopEverything();
+    }
+    emit sig_buildCancelNotMove();
+}
+
+void BuildBuildingPage::slot_setWebJobIdle()
+{
+    setJob(INDEX_NUM1, QString());
+    setJob(INDEX_NUM7, QString());
+    setJob(INDEX_NUM8, QStringLiteral("0"));
+    setJob(INDEX_NUM3, QStringLiteral("0"));
+    setJob(INDEX_NUM6, QStringLiteral("0"));
+    setJob(INDEX_NUM2, QStringLiteral("0"));
+}
+
+// ---- the end of a streamed job
+
+bool BuildBuildingPage::stoppedEarly() const
+{
+    return m_serial->jobEnd() != SerialObject::JobEndOfFile || m_serial->getJobIsFailed() ||
+           m_serial->getGcodeIsError();
+}
+
+void BuildBuildingPage::printOverSignalAction()
+{
+    stopRfidTimer();
+    stopElapsedClock();
+    m_isPrinterStartToPrinting = false;
+    m_printTime = 0;
+    m_isInThisPage = false;
+    setDetectionTemp(false);
+    m_detectionTempPause = false;
+    m_tempError_timer->stop();
+    if (m_printCancel)
+        return;
+    if (!m_serial) {
+        qDebug() << "Build buiding serial is not set.";
+        return;
+    }
+    hub()->setUsbStatusInfo(US_BUILD, QStringLiteral("0"));
+    setJob(INDEX_NUM9, QStringLiteral("0"));
+    for (const char *code : {"M150 R0", "M152 R0", "M104 S0 T0", "M140 S0", "G162 Z F700", "G162 X Y F2500"})
+        send(QString::fromLatin1(code));
+
+    // A job whose stream stopped before the end of its file is not completed:
+    // the user, the web console and the clouds learn that it failed.
+    const bool failed = stoppedEarly();
+    QString text = g_TipTextManager[TIP_BUILDCOMPLETED];
+    if (failed) {
+        text = g_TipTextManager[TIP_ERROR_LABEL];
+        if (m_serial->getGcodeIsError())
+            text += QLatin1Char(' ') + QString::number(m_serial->getGcodeErrorNum());
+        qWarning() << "the job stopped before the end of its file:" << m_serial->getJobFailReason()
+                   << "bad line:" << m_serial->getGcodeIsError() << m_serial->getGcodeErrorNum();
+    }
+    m_cancellingTip->backGround()->setText(text, true);
+    if (failed) {
+        hub()->setPolarStatus(POLAR_STATUS, QString(), POLAR_Error);
+        setJob(INDEX_NUM1, QStringLiteral("abort"));
+        hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("canceled"));
+    } else {
+        setPolar(POLAR_Complete);
+        setJob(INDEX_NUM1, QStringLiteral("completed"));
+        hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("completed"));
+    }
+    showTip(m_cancellingTip, true);
+    if (failed)
+        emit sig_stopBuildingTellCloud();
+    else
+        emit sig_buildingComplete();
+    setButtonsEnable();
+    QTimer::singleShot(DeviceRoot::scaledMs(800), this, &BuildBuildingPage::checkG162Moving);
+}
+
+void BuildBuildingPage::checkG162Moving()
+{
+    if (isMoving()) {
+        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::checkG162Moving);
+        return;
+    }
+    QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::warnSlo_cancelBuildExce);
+    send(QStringLiteral("M18"));
+    send(QStringLiteral("M107"));
+    send(steerUpCommand());
+    emit sig_stopEverything();
+    if (m_isWarnTipShow)
+        showTip(m_warnTip, false);
+    m_isWarnTipShow = false;
+    setButtonsEnable();
+    boolsInit();
+    emit sig_buildCancelNotMove();
+}
+
+void BuildBuildingPage::warnSlo_cancelBuildExce()
+{
+    setButtonsEnable();
+    quitPrinting();
+    showTip(m_cancellingTip, false);
+}
+
+void BuildBuildingPage::quitPrinting()
+{
+    m_bnt_continue->hide();
+    m_bnt_justStop->show();
+}
+
+// ---- supervision, pause and resume: switched on and off here; what their
+// ticks and presses do comes with the supervision of the running job
+
+void BuildBuildingPage::checkTimerStart()
+{
+    if (m_int_checkTimer)
+        killTimer(m_int_checkTimer);
+    m_int_checkTimer = startTimer(DeviceRoot::scaledMs(kSupervisionMs), Qt::CoarseTimer);
+    m_isM150 = true;
+    m_coolTemp_timer->stop();
+}
+
+void BuildBuildingPage::checkTimerStop()
+{
+    if (m_int_checkTimer) {
+        killTimer(m_int_checkTimer);
+        m_int_checkTimer = 0;
+    }
+    m_isM150 = true;
+    send(QStringLiteral("M150 R0"), false);
+}
+
+void BuildBuildingPage::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_int_checkTimer)
+        qDebug() << "supervision tick";
+    else if (event->timerId() == m_int_tipTimerCount)
+        warnSlo_priorityOrder();
+}
+
+void BuildBuildingPage::slot_timerOutWriteRfid()
+{
+    if (++m_writeRfidCount > 29) {
+        m_writeRfidCount = 0;
+        qDebug() << "spool tag write-back due";
+    }
+}
+
+void BuildBuildingPage::bntJustStopReleased()
+{
+    m_isStartDetectionTemp = false;
+    qDebug() << "pause pressed";
+}
+
+void BuildBuildingPage::bntContinueReleased() { qDebug() << "press continue button"; }
+void BuildBuildingPage::bntChangeFilamentReleased() { qDebug() << "change filament pressed"; }
+
+void BuildBuildingPage::slot_warn_changeFilament()
+{
+    qDebug() << "  change filament";
+    if (m_pausedTipIsShow) {
+        m_pausedTipIsShow = false;
+        showTip(m_pausedTip, false);
+    }
+    m_polarChangeFilament = false;
+    emit m_bnt_changeFilament->released();
+}
+
+void BuildBuildingPage::slot_warn_resumeFilament()
+{
+    qDebug() << "  resume filament";
+    if (m_pausedTipIsShow) {
+        m_pausedTipIsShow = false;
+        showTip(m_pausedTip, false);
+    }
+    emit m_bnt_continue->released();
+}
+
+void BuildBuildingPage::slot_warn_adjFilament()
+{
+    qDebug() << "  adj filament";
+    if (m_pausedTipIsShow) {
+        m_pausedTipIsShow = false;
+        showTip(m_pausedTip, false);
+    }
+    emit sig_setAdjFilament();
+}
+
+void BuildBuildingPage::slot_warn_closeFilament()
+{
+    qDebug() << "  resume filament";
+    if (m_pausedTipIsShow) {
+        m_pausedTipIsShow = false;
+        showTip(m_pausedTip, false);
+    }
+}
+
+void BuildBuildingPage::slot_warn_runout_changeFilament()
+{
+    qDebug() << "  change filament";
+    showTip(m_warnTip, false);
+    emit m_bnt_changeFilament->released();
+}
+
+void BuildBuildingPage::slot_warn_runout_cancel()
+{
+    showTip(m_warnTip, false);
+    emit m_bnt_stopEverything->released();
+}
+
+void BuildBuildingPage::dealWithPriorityOrder()
+{
+    if (m_isReady)
+        setButtonsEnable();
+    showTip(m_warnTip, false);
+    m_isWarnTipShow = false;
+    // A dismissed warning comes back after a while as long as its cause holds.
+    if (m_int_tipTimerCount)
+        killTimer(m_int_tipTimerCount);
+    m_int_tipTimerCount = startTimer(DeviceRoot::scaledMs(kWarnReshowMs), Qt::CoarseTimer);
+}
+
+void BuildBuildingPage::noRfidRetry(bool retry)
+{
+    Q_UNUSED(retry)
+    m_bnt_continue->enable(true);
+    m_bnt_continue->setEnabled(true);
+}
+
+void BuildBuildingPage::changeFilamentCheckRFID(bool retry) { noRfidRetry(retry); }
+
+// ---- the paused dialog and the runout / door warning
+
+void BuildBuildingPage::bntOthers()
+{
+    m_pausedTipIsShow = true;
+    ZButtonBase *message = m_pausedTip->backGround();
+    message->clearText();
+    if (!m_isOutOfTempPause) {
+        message->setFontSize(30);
+        message->setText(g_TextManager[T_BUILDISPAUSED] + (m_serial ? m_serial->getG5Msg() : QString()), true);
+    } else {
+        message->setFontSize(24);
+        message->setText(g_TextManager[T_BUILDISPAUSEDFROMTEMP1] + QLatin1Char(';') +
+                             g_TextManager[T_BUILDISPAUSEDFROMTEMP2],
+                         true);
+    }
+    showTip(m_pausedTip, true);
+    if (m_serial)
+        m_serial->setG5Msg();
+}
+
+void BuildBuildingPage::isPausedTipEnable(bool on)
+{
+    const QColor color = on ? kActive : kGreyed;
+    for (ZButtonBase *b : {m_pausedTip->bButtonLeft(), m_pausedTip->bButtonRight(), m_pausedTip->threeButton()}) {
+        b->setEnabled(on);
+        b->setFiledBackGroundColor(color);
+        b->setFiledFlameColor(color);
+        b->update();
+    }
+    m_pausedTip->closeDialog()->enable(on);
+}
+
+void BuildBuildingPage::setWarnFlags(bool doorOpen, bool filamentOut)
+{
+    m_doorOpenFlag = doorOpen;
+    m_filamentOutFlag = filamentOut;
+}
+
+void BuildBuildingPage::warnSlo_priorityOrder()
+{
+    qDebug() << "filament out: " << m_filamentOutFlag << "door open: " << m_doorOpenFlag;
+    ZButtonBase *message = m_warnTip->backGround();
+    auto showButtons = [this](bool on) {
+        m_warnTip->bButtonLeft()->setVisible(on);
+        m_warnTip->bButtonRight()->setVisible(on);
+        if (m_warnTip->btnBackGroundGray())
+            m_warnTip->btnBackGroundGray()->setVisible(on);
+    };
+    if (m_doorOpenFlag) {
+        qDebug() << "door open";
+        showButtons(false);
+        m_warnTip->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconHot.png")));
+        if (m_languageManager == ENGLISH)
+            message->setFontSize(42);
+        message->setText(g_TipTextManager[TIP_DOOROPEN_BACKG], true);
+    }
+    // The runout comes last: when both hold, its content wins.
+    if (m_filamentOutFlag) {
+        qDebug() << "filament runout";
+        showButtons(true);
+        m_warnTip->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconWarning.png")));
+        message->setFontSize(28);
+        message->setText(g_TipTextManager[TIP_FILAMENTOUT_BACKG], true);
+    }
+    if (!m_doorOpenFlag && !m_filamentOutFlag)
+        return;
+    if (m_int_tipTimerCount) {
+        killTimer(m_int_tipTimerCount);
+        m_int_tipTimerCount = 0;
+    }
+    showTip(m_warnTip, true);
+    m_isWarnTipShow = true;
+    if (!m_isWarn) {
+        m_isWarn = true;
+        emit sig_isWarn(true);
+    }
+}
+
+void BuildBuildingPage::warnSlo_doorOpen() { warnSlo_priorityOrder(); }
+
+void BuildBuildingPage::dealWithDoorClose()
+{
+    setButtonsEnable();
+    if (!m_doorOpenFlag) {
+        showTip(m_warnTip, false);
+        m_isWarnTipShow = false;
+    }
 }

@@ -133,6 +133,7 @@ void HomePage::buildButtons()
     const CaptionOffsets o = offsetsFor(m_languageManager);
 
     m_bnt_build = new ButtonBase(QPixmap(QStringLiteral(":/img/HomePage/bntBuild.bmp")), false, 1.63f);
+    m_bnt_build->setObjectName(QStringLiteral("m_bnt_build"));
     m_bnt_build->setFontFamily(fonts.getArquitectaMedium());
     m_bnt_build->setFontSize(27);
     m_bnt_build->setFontWeight(QFont::DemiBold);

@@ -1,0 +1,134 @@
+// The printing page through a job, in English and in Russian (its widest
+// captions): the preheat view, the print view with an estimate and with the
+// elapsed-time clock, and each of its dialog boxes over it.
+#include "Gallery.h"
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/PicShow/myAroundBar.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+#include "classParts/BuildWorks/BuildBuildingPage.h"
+
+#include <QGraphicsScene>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+void setLanguage(LanguageManager language)
+{
+    PickSettingsConf().changeLanguage(language);
+    g_loadLanguage(language);
+}
+
+build_info_from_rdid plaJob()
+{
+    build_info_from_rdid info;
+    info.filament_type = QStringLiteral("PLA");
+    info.print_extruder_temp = 220;
+    info.print_plate_temp = 60;
+    info.print_chamber = 1;
+    info.print_cool = 100;
+    info.chamberFanSpeed = 85;
+    return info;
+}
+
+// A page on its way into a job, homing over: the preheat view up.
+std::unique_ptr<BuildBuildingPage> pageInPreheat(const QString &job, int seconds)
+{
+    std::unique_ptr<BuildBuildingPage> page(new BuildBuildingPage);
+    page->setBuildingInfo(plaJob());
+    page->getPrintableName(job);
+    page->getPrintableTime(seconds);
+    page->printingStart();
+    page->addWaitTip();
+    page->setIsReady();
+    page->getTemperature(152, 41, 24);
+    return page;
+}
+
+// The same page once the stream runs, at the given progress.
+void toPrintView(BuildBuildingPage &page, double progress)
+{
+    page.hidePreheating();
+    page.showShowPrinting();
+    page.setCountTime();
+    page.showPrinting()->setValue(float(progress));
+    page.setCurrentPrintabelTime(progress);
+    page.getTemperature(220, 61, 27);
+}
+
+void show(BuildBuildingPage &page, WarnSticksTip *tip)
+{
+    if (tip->tipHost()->scene() != page.scene())
+        page.scene()->addItem(tip->tipHost());
+    tip->tipHost()->show();
+}
+
+}  // namespace
+
+void shootPrintingPage(Gallery &gallery)
+{
+    const QString store = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/");
+    for (const auto &shot : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))}) {
+        setLanguage(shot.first);
+        const QString prefix = QStringLiteral("printing-") + shot.second + QLatin1Char('-');
+
+        PickSettingsConf().setAutoLevel(QStringLiteral("off"));
+        {
+            auto page = pageInPreheat(store + QStringLiteral("calibration_cube.g3tolv"), 5400);
+            gallery.shootScene(prefix + QStringLiteral("preheat"), page->scene());
+            toPrintView(*page, 37.5);
+            gallery.shootScene(prefix + QStringLiteral("print-estimate"), page->scene());
+
+            page->bntOthers();
+            page->isPausedTipEnable(false);
+            gallery.shootScene(prefix + QStringLiteral("paused-greyed"), page->scene());
+            page->isPausedTipEnable(true);
+            gallery.shootScene(prefix + QStringLiteral("paused-enabled"), page->scene());
+            page->slot_warn_closeFilament();
+
+            page->visableCancelTip();
+            gallery.shootScene(prefix + QStringLiteral("cancel-confirmation"), page->scene());
+            page->hideCancelTip();
+
+            page->endOfJobTip()->backGround()->setText(g_TipTextManager[TIP_BUILDCOMPLETED], true);
+            show(*page, page->endOfJobTip());
+            gallery.shootScene(prefix + QStringLiteral("end-of-job"), page->scene());
+            page->endOfJobTip()->backGround()->setText(g_TipTextManager[TIP_ERROR_LABEL] + QStringLiteral(" 1204"), true);
+            gallery.shootScene(prefix + QStringLiteral("end-of-job-error"), page->scene());
+            page->endOfJobTip()->tipHost()->hide();
+
+            show(*page, page->plateClearTip());
+            gallery.shootScene(prefix + QStringLiteral("clear-platform"), page->scene());
+            page->plateClearTip()->tipHost()->hide();
+            show(*page, page->levelSensorTip());
+            gallery.shootScene(prefix + QStringLiteral("level-sensor"), page->scene());
+            page->levelSensorTip()->tipHost()->hide();
+
+            page->setWarnFlags(false, true);
+            page->warnSlo_priorityOrder();
+            gallery.shootScene(prefix + QStringLiteral("runout"), page->scene());
+            page->setWarnFlags(true, false);
+            page->warnSlo_priorityOrder();
+            gallery.shootScene(prefix + QStringLiteral("door-open"), page->scene());
+        }
+        {
+            // A plain job without an estimate: the clock counts up from its start.
+            auto page = pageInPreheat(store + QStringLiteral("bracket.gcode"), 0);
+            toPrintView(*page, 12.0);
+            for (int tick = 0; tick < 6 * 75; ++tick)
+                page->slot_notG3tolvTime();
+            gallery.shootScene(prefix + QStringLiteral("print-elapsed"), page->scene());
+        }
+        PickSettingsConf().setAutoLevel(QStringLiteral("on"));
+        {
+            auto page = pageInPreheat(store + QStringLiteral("calibration_cube.g3tolv"), 5400);
+            gallery.shootScene(prefix + QStringLiteral("auto-level"), page->scene());
+        }
+    }
+    PickSettingsConf().setAutoLevel(QStringLiteral("off"));
+    setLanguage(ENGLISH);
+}
