@@ -10,8 +10,33 @@ SparkNetworkThread::SparkNetworkThread(QObject *parent) : QThread(parent) {}
 
 SparkNetworkThread::~SparkNetworkThread()
 {
+    finish();
+}
+
+void SparkNetworkThread::finish()
+{
     abandon();
     wait();
+}
+
+SparkConnectThread::~SparkConnectThread()
+{
+    finish();
+}
+
+SparkCommandThread::~SparkCommandThread()
+{
+    finish();
+}
+
+SparkCameraThread::~SparkCameraThread()
+{
+    finish();
+}
+
+SparkTaskThread::~SparkTaskThread()
+{
+    finish();
 }
 
 void SparkNetworkThread::startExchange()

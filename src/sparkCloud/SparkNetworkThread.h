@@ -26,6 +26,8 @@ public:
     // Starts one exchange (with the caller's priority).
     void startExchange();
     void abandon();
+    // Abandons the exchange and waits until the thread has ended.
+    void finish();
     // Waits on the worker's thread until the reply has finished or the
     // exchange is abandoned; true when abandoned.
     bool waitFor(QNetworkReply *reply);
@@ -39,9 +41,14 @@ private:
     bool m_abandoned = false;
 };
 
+// Each worker ends its thread in its own destructor: once only the base is
+// left, a thread just starting would run the base's run() instead.
 // The registration poll.
 class SparkConnectThread : public SparkNetworkThread
 {
+public:
+    ~SparkConnectThread() override;
+
 protected:
     void run() override;
 };
@@ -49,6 +56,9 @@ protected:
 // The status report and the commands in its answer.
 class SparkCommandThread : public SparkNetworkThread
 {
+public:
+    ~SparkCommandThread() override;
+
 protected:
     void run() override;
 };
@@ -56,6 +66,9 @@ protected:
 // The camera picture.
 class SparkCameraThread : public SparkNetworkThread
 {
+public:
+    ~SparkCameraThread() override;
+
 protected:
     void run() override;
 };
@@ -66,6 +79,7 @@ class SparkTaskThread : public SparkNetworkThread
 {
 public:
     explicit SparkTaskThread(std::function<void(SparkNetworkThread *)> task) : m_task(std::move(task)) {}
+    ~SparkTaskThread() override;
 
 protected:
     void run() override;

@@ -121,6 +121,8 @@ mySpark::~mySpark()
     m_commandThread.wait();
     m_cameraThread.wait();
     m_connectThread.wait();
+    for (SparkTaskThread *task : qAsConst(m_tasks))
+        task->wait();
     qDeleteAll(m_tasks);
     delete m_proxy;
 }
