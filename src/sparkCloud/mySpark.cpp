@@ -46,8 +46,14 @@ void toStdout(const char *line)
     std::fflush(stdout);
 }
 
+// A picture or a QR code would fill the log at every report: long texts
+// are logged by their length only.
+const int kLoggedTextMax = 256;
+
 QJsonValue redactTokens(const QJsonValue &value)
 {
+    if (value.isString() && value.toString().size() > kLoggedTextMax)
+        return QStringLiteral("<%1 characters>").arg(value.toString().size());
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
