@@ -15,8 +15,9 @@ packages=(
 )
 if [ "${1:-build}" = build ]; then
   # The tests' virtual display and taps; the web console's browser test runs
-  # Debian's chromium, driven by playwright-core.
-  packages+=(xvfb xdotool chromium)
+  # Debian's chromium, driven by playwright-core. The cloud tests' loopback
+  # HTTP proxy is tinyproxy's program alone (no system service).
+  packages+=(xvfb xdotool chromium tinyproxy-bin)
 fi
 
 missing=()

@@ -294,6 +294,8 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
                          "Buffers:            8452 kB\nCached:            52340 kB\n");
     ok = ok && writeFile("/proc/mounts", "/dev/mmcblk0p3 /tmp/mnt/dev/mmcblk0p3 ext4 rw,relatime 0 0\n");
     ok = ok && writeFile("/sim/commands.log", "");
+    // The network chip's address as the device keeps it for the clouds.
+    ok = ok && writeFile("/opt/var/mac_addr", "02:00:5e:61:00:01\n");
     // A plain file: the program's refused paths lead below it, where nothing
     // can be opened or made.
     ok = ok && writeFile("/sim/refused", "");

@@ -17,6 +17,8 @@
 //   qv61-sim polar DIR [options]                       the scripted Polar Cloud on 127.0.0.1 (see
 //                                                      tests/polarcloud/README.md; node, npm ci there)
 //   qv61-sim wifi DIR VERB ...                         the Wi-Fi air around the printer (see WifiAir.h)
+//   qv61-sim printeros DIR [options]                   the loopback 3DPrinterOS on 127.0.0.1 (see
+//                                                      tests/printeros/README.md; node only)
 #include "CameraSim.h"
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
@@ -68,7 +70,8 @@ int usage()
                            "  qv61-sim polar DIR [--port N] [--serial SN] [--ping-interval MS] [--ping-timeout MS]\n"
                            "  qv61-sim wifi DIR add NAME [--level DBM] [--security open|wep|wpa] [--password P] [--address A]\n"
                            "  qv61-sim wifi DIR remove NAME | clear | list | delay SECONDS\n"
-                           "  qv61-sim wifi DIR outcome joins|no-address|silent | wlan0 present|absent\n";
+                           "  qv61-sim wifi DIR outcome joins|no-address|silent | wlan0 present|absent\n"
+                           "  qv61-sim printeros DIR [--port N] [--code CODE] [--cert PEM --key PEM]\n";
     return 2;
 }
 
@@ -306,6 +309,25 @@ int cmdPolar(const QStringList &args)
     return 1;
 }
 
+// The loopback 3DPrinterOS runs in node as well, handed over in the same way.
+int cmdPrinterOs(const QStringList &args)
+{
+    if (args.isEmpty())
+        return usage();
+    QList<QByteArray> words = {QByteArrayLiteral("node"), QByteArrayLiteral(QV61_PRINTEROS_PEER_DIR "/printeros.mjs"),
+                               QByteArrayLiteral("--root"), QFile::encodeName(args.first())};
+    for (const QString &a : args.mid(1))
+        words << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    if (::chdir(QV61_PRINTEROS_PEER_DIR) == 0)
+        ::execvp("node", argv.data());
+    QTextStream(stderr) << "qv61-sim printeros: node cannot start (scripts/install-deps.sh installs it)\n";
+    return 1;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -327,6 +349,8 @@ int main(int argc, char *argv[])
         return cmdUsbHost(args);
     if (command == QLatin1String("polar"))
         return cmdPolar(args);
+    if (command == QLatin1String("printeros"))
+        return cmdPrinterOs(args);
     if (command == QLatin1String("tag-write"))
         return SpoolTagWriter::writeCommand(args);
     if (command == QLatin1String("tag-place"))

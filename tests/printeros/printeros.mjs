@@ -1,0 +1,326 @@
+// A loopback 3DPrinterOS for the printer's cloud tests, on Node's own https
+// module (no packages).
+//
+//   node printeros.mjs --root DIR [--port N] [--cert PEM --key PEM] [--code ABC123]
+//
+// DIR is a device root. Without --cert/--key the server's certificate is
+// issued by the root's test CA (DIR/sim/printeros-ca, made when absent, and
+// added to DIR/etc/ssl/certs/ca-certificates.crt so the printer trusts it).
+// On start it writes "api=127.0.0.1:PORT" into DIR/sim/cloud-hosts (other
+// lines kept, replaced in one rename) and prints "listening PORT".
+//
+// The printer's API, JSON in and out, under /apiprinter/v1/tolvan/printer/:
+//   register          without "registration_code": a code and a QR picture;
+//                     with it: {} until a "claim" line, then the token
+//   command           logs the report; answers with the next queued answer, or {}
+//   get_queued_jobs   the scripted queue (any JSON value), [] at first
+//   start_queued_job  puts that job of the queue into the next command answer
+//   camera            logs the SHA-256 of the decoded image and its size
+// and job files: GET /files/NAME serves DIR/sim/printeros-files/NAME.
+//
+// Every request is one JSON line in DIR/sim/printeros.log:
+//   {"t":ms,"method":"POST","endpoint":"command","body":{...},"fault":null,"status":200,"answer":{...}}
+// (for files "endpoint":"files","file":NAME; for camera "image" is replaced
+// by {"sha256":..., "bytes":N}).
+//
+// DIR/sim/printeros.control is read line by line as it grows; each line is
+// one JSON command:
+//   {"code":"XYZ789","qrcode":"..."}          the code handed out from now on
+//   {"claim":{"auth_token":"T","email":"E"}}  the printer is claimed: polls get the token
+//   {"answer":{...}}                          queue an answer for a later command exchange
+//   {"queue":[...]}                           what get_queued_jobs returns
+//   {"fault":{"endpoint":"command","kind":"500"|"text"|"never","times":N}}
+//                                             the next N requests there fail that way
+//                                             (times -1: until {"fault":{"endpoint":E,"kind":"none"}})
+//   {"fileFault":{"name":N,"kind":"500"|"short"|"stall"|"nolength","body":"..."}}
+//                                             how that file is served from now on
+//   {"release":true}                          close every request held by "never" or "stall"
+import https from 'node:https';
+import fs from 'node:fs';
+import path from 'node:path';
+import crypto from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+
+const args = process.argv.slice(2);
+function opt(name, dflt) {
+  const i = args.indexOf('--' + name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : dflt;
+}
+const root = opt('root');
+if (!root) {
+  console.error('usage: printeros.mjs --root DIR [--port N] [--cert PEM --key PEM] [--code CODE]');
+  process.exit(2);
+}
+const simDir = path.join(root, 'sim');
+fs.mkdirSync(simDir, { recursive: true });
+const logFile = path.join(simDir, 'printeros.log');
+const controlFile = path.join(simDir, 'printeros.control');
+const filesDir = path.join(simDir, 'printeros-files');
+fs.mkdirSync(filesDir, { recursive: true });
+const apiPrefix = '/apiprinter/v1/tolvan/printer/';
+// A 1x1 PNG, as the QR picture of every code.
+const qrPicture = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGNgAAAAAgABSK+kcQAAAABJRU5ErkJggg==';
+
+const state = {
+  code: opt('code', 'ABC123'),
+  qrcode: qrPicture,
+  claim: null,
+  answers: [],
+  queue: [],
+  faults: new Map(),      // endpoint -> {kind, times}
+  fileFaults: new Map(),  // file name -> {kind, body}
+  held: new Set(),
+};
+
+function ensureCertificate() {
+  let cert = opt('cert');
+  let key = opt('key');
+  if (cert && key) return { cert: fs.readFileSync(cert), key: fs.readFileSync(key) };
+  const caDir = path.join(simDir, 'printeros-ca');
+  fs.mkdirSync(caDir, { recursive: true });
+  const ca = path.join(caDir, 'ca.pem');
+  const caKey = path.join(caDir, 'ca.key');
+  const ossl = (a) => execFileSync('openssl', a, { stdio: ['ignore', 'ignore', 'pipe'] });
+  if (!fs.existsSync(ca)) {
+    ossl(['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', caKey, '-out', ca,
+      '-days', '30', '-subj', '/CN=QV61 3DPrinterOS Test CA']);
+    const bundle = path.join(root, 'etc/ssl/certs/ca-certificates.crt');
+    fs.mkdirSync(path.dirname(bundle), { recursive: true });
+    fs.appendFileSync(bundle, fs.readFileSync(ca));
+  }
+  cert = path.join(caDir, 'server.pem');
+  key = path.join(caDir, 'server.key');
+  if (!fs.existsSync(cert)) {
+    const csr = path.join(caDir, 'server.csr');
+    const ext = path.join(caDir, 'server.ext');
+    fs.writeFileSync(ext, 'subjectAltName=IP:127.0.0.1,DNS:localhost\n');
+    ossl(['req', '-newkey', 'rsa:2048', '-nodes', '-keyout', key, '-out', csr, '-subj', '/CN=127.0.0.1']);
+    ossl(['x509', '-req', '-in', csr, '-CA', ca, '-CAkey', caKey, '-CAcreateserial', '-out', cert,
+      '-days', '30', '-extfile', ext]);
+  }
+  return { cert: fs.readFileSync(cert), key: fs.readFileSync(key) };
+}
+
+function log(entry) {
+  fs.appendFileSync(logFile, JSON.stringify({ t: Date.now(), ...entry }) + '\n');
+}
+
+// The fault for this endpoint, used up by this request.
+function takeFault(endpoint) {
+  const f = state.faults.get(endpoint);
+  if (!f || f.kind === 'none') return null;
+  if (f.times > 0 && --f.times === 0) state.faults.delete(endpoint);
+  return f.kind;
+}
+
+function hold(req, res) {
+  const entry = { req, res };
+  state.held.add(entry);
+  res.on('close', () => state.held.delete(entry));
+}
+
+function sendJson(res, value, status = 200) {
+  const body = Buffer.from(JSON.stringify(value));
+  res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': body.length });
+  res.end(body);
+}
+
+// The answer to one API request: [status, JSON value].
+function answerApi(endpoint, body) {
+  switch (endpoint) {
+    case 'register':
+      if (body && typeof body === 'object' && 'registration_code' in body) {
+        if (state.claim && body.registration_code === state.code) return [200, state.claim];
+        return [200, {}];
+      }
+      return [200, { registration_code: state.code, qrcode: state.qrcode }];
+    case 'command':
+      return [200, state.answers.length ? state.answers.shift() : {}];
+    case 'get_queued_jobs':
+      return [200, state.queue];
+    case 'start_queued_job': {
+      const job = Array.isArray(state.queue)
+        ? state.queue.find((j) => j && typeof j === 'object' && j.id === body?.job_id) : undefined;
+      if (job) state.answers.push({ payload: job.payload ?? '', job_id: job.id, filename: job.filename ?? '' });
+      return [200, { result: Boolean(job) }];
+    }
+    case 'camera':
+      return [200, { result: true }];
+    default:
+      return [404, { error: 'no such endpoint' }];
+  }
+}
+
+function serveFile(name, req, res) {
+  const file = path.join(filesDir, path.basename(name));
+  let data;
+  try {
+    data = fs.readFileSync(file);
+  } catch (e) {
+    log({ method: req.method, endpoint: 'files', file: name, status: 404 });
+    res.writeHead(404, { 'Content-Type': 'text/plain' });
+    return res.end('not found');
+  }
+  const fault = state.fileFaults.get(name);
+  const kind = fault?.kind;
+  log({ method: req.method, endpoint: 'files', file: name, fault: kind ?? null });
+  if (kind === '500') {
+    const body = Buffer.from(fault.body ?? '<html><body>Internal Server Error</body></html>');
+    res.writeHead(500, { 'Content-Type': 'text/html', 'Content-Length': body.length });
+    return res.end(body);
+  }
+  if (kind === 'nolength') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Connection': 'close' });
+    return res.end(data);
+  }
+  res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': data.length });
+  if (kind === 'short') {
+    // Half of the announced bytes, then the connection is cut.
+    res.write(data.subarray(0, Math.floor(data.length / 2)), () => setTimeout(() => req.socket.destroy(), 50));
+    return;
+  }
+  if (kind === 'stall') {
+    res.write(data.subarray(0, Math.floor(data.length / 2)));
+    hold(req, res);
+    return;
+  }
+  res.end(data);
+}
+
+function loggableBody(endpoint, body) {
+  if (endpoint === 'camera' && body && typeof body === 'object' && typeof body.image === 'string') {
+    const image = Buffer.from(body.image, 'base64');
+    return { ...body, image: { sha256: crypto.createHash('sha256').update(image).digest('hex'), bytes: image.length } };
+  }
+  return body;
+}
+
+const { cert, key } = ensureCertificate();
+const server = https.createServer({ cert, key }, (req, res) => {
+  const url = new URL(req.url, 'https://127.0.0.1');
+  if (req.method === 'GET' && url.pathname.startsWith('/files/')) {
+    return serveFile(decodeURIComponent(url.pathname.slice('/files/'.length)), req, res);
+  }
+  const chunks = [];
+  req.on('data', (c) => chunks.push(c));
+  req.on('end', () => {
+    const text = Buffer.concat(chunks).toString('utf8');
+    const endpoint = url.pathname.startsWith(apiPrefix) ? url.pathname.slice(apiPrefix.length) : url.pathname;
+    let body;
+    try {
+      body = JSON.parse(text);
+    } catch (e) {
+      body = { unparsed: text };
+    }
+    const fault = takeFault(endpoint);
+    const entry = {
+      method: req.method, endpoint, body: loggableBody(endpoint, body),
+      contentType: req.headers['content-type'] ?? null, connection: req.headers.connection ?? null,
+      fault,
+    };
+    if (fault === '500') {
+      log(entry);
+      res.writeHead(500, { 'Content-Type': 'text/plain' });
+      return res.end('internal error');
+    }
+    if (fault === 'text') {
+      log(entry);
+      res.writeHead(200, { 'Content-Type': 'text/plain' });
+      return res.end('this is not json');
+    }
+    if (fault === 'never') {
+      log(entry);
+      return hold(req, res);
+    }
+    const [status, answer] = answerApi(endpoint, body);
+    log({ ...entry, status, answer });
+    sendJson(res, answer, status);
+  });
+});
+
+function control(line) {
+  let cmd;
+  try {
+    cmd = JSON.parse(line);
+  } catch (e) {
+    log({ control: 'bad line', line });
+    return;
+  }
+  log({ control: cmd });
+  if (typeof cmd.code === 'string') {
+    state.code = cmd.code;
+    if (typeof cmd.qrcode === 'string') state.qrcode = cmd.qrcode;
+  }
+  if (cmd.claim) state.claim = cmd.claim;
+  if (cmd.answer) state.answers.push(cmd.answer);
+  if ('queue' in cmd) state.queue = cmd.queue;
+  if (cmd.fault && typeof cmd.fault.endpoint === 'string') {
+    state.faults.set(cmd.fault.endpoint, { kind: String(cmd.fault.kind), times: Number(cmd.fault.times ?? 1) });
+  }
+  if (cmd.fileFault && typeof cmd.fileFault.name === 'string') {
+    if (cmd.fileFault.kind === 'none') state.fileFaults.delete(cmd.fileFault.name);
+    else state.fileFaults.set(cmd.fileFault.name, cmd.fileFault);
+  }
+  if (cmd.release) {
+    for (const h of state.held) h.req.socket.destroy();
+    state.held.clear();
+  }
+}
+
+// The control file is read from where the last read stopped; a partial
+// line waits for its end. Lines written before the start are old.
+let controlOffset = 0;
+let pending = '';
+try {
+  controlOffset = fs.statSync(controlFile).size;
+} catch (e) {
+  controlOffset = 0;
+}
+function readControl() {
+  let fd;
+  try {
+    fd = fs.openSync(controlFile, 'r');
+  } catch (e) {
+    return;
+  }
+  try {
+    const size = fs.fstatSync(fd).size;
+    if (size < controlOffset) controlOffset = 0;
+    if (size === controlOffset) return;
+    const buf = Buffer.alloc(size - controlOffset);
+    fs.readSync(fd, buf, 0, buf.length, controlOffset);
+    controlOffset = size;
+    pending += buf.toString('utf8');
+    let nl;
+    while ((nl = pending.indexOf('\n')) >= 0) {
+      const line = pending.slice(0, nl).trim();
+      pending = pending.slice(nl + 1);
+      if (line) control(line);
+    }
+  } finally {
+    fs.closeSync(fd);
+  }
+}
+setInterval(readControl, 20);
+
+// Other peers write the same file: each keeps the others' lines and
+// replaces the file in one rename from a name of its own.
+function writeHosts(port) {
+  const file = path.join(simDir, 'cloud-hosts');
+  let lines = [];
+  try {
+    lines = fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('api='));
+  } catch (e) { /* first peer */ }
+  lines.push(`api=127.0.0.1:${port}`);
+  const temp = `${file}.${process.pid}.tmp`;
+  fs.writeFileSync(temp, lines.join('\n') + '\n');
+  fs.renameSync(temp, file);
+}
+
+server.listen(Number(opt('port', 0)), '127.0.0.1', () => {
+  const port = server.address().port;
+  writeHosts(port);
+  log({ listening: port });
+  process.stdout.write(`listening ${port}\n`);
+});
+for (const sig of ['SIGTERM', 'SIGINT']) process.on(sig, () => process.exit(0));
