@@ -765,11 +765,13 @@ bool mySpark::cameraSend()
 QJsonDocument mySpark::status2JsonForCamera()
 {
     const QDir dir(DeviceRoot::path(QLatin1String(kCameraDir)));
-    m_picInfoList = checkNeedPicOut(dir.entryInfoList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase),
+    // The first picture by name; the listing filter drops "." and "..", so
+    // the first entry is a picture and not the parent folder.
+    m_picInfoList = checkNeedPicOut(dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
                                     QStringLiteral("jpg"));
     QByteArray image;
-    if (m_picInfoList.size() >= 2) {
-        QFile picture(m_picInfoList.at(1).absoluteFilePath());
+    if (!m_picInfoList.isEmpty()) {
+        QFile picture(m_picInfoList.first().absoluteFilePath());
         if (picture.open(QIODevice::ReadOnly))
             image = picture.readAll();
     }

@@ -72,6 +72,16 @@ struct Workflow {
     }
     // The printing page's report that the head stands after the finish.
     void headStands() { emit build->buildingPage().sig_buildCancelNotMove(); }
+    // Temperature reports at the job's targets until the printing page lets
+    // the stream start, as the controller's reports would.
+    bool heatUntilStarted()
+    {
+        QSignalSpy started(&build->buildingPage(), &BuildBuildingPage::sig_startPrinting);
+        return QTest::qWaitFor([&] {
+            build->getTemperatureFromHost(230, 50, 25);
+            return started.count() > 0;
+        }, 60000);
+    }
 };
 
 QString stored(const DeviceRootFixture &root, const QString &key)
@@ -196,6 +206,7 @@ void TestBuildSource::streamedJobEndLocks()
     QVERIFY(JobFileFactory::write(w.root.host(kReceived + "/source/short.g3tolv"), JobFileFactory::jobFile(spec)));
     QSignalSpy over(w.build->serialObj(), &SerialObject::printOver);
     w.build->exJumpToPrinting(kReceived, "short.g3tolv");
+    QVERIFY(w.heatUntilStarted());
     QTRY_VERIFY_WITH_TIMEOUT(over.count() > 0, kLongMs);
     QTRY_VERIFY_WITH_TIMEOUT(BuildMachinePage::isTipUp(w.page().bedCleanTip()), kLongMs);
     QVERIFY(!w.build->isPlateClear());
@@ -377,6 +388,7 @@ void TestBuildSource::resetSkipsJobStartedAfterUnlock()
     // In the same moment: the waiting remote job starts and is asked to pause.
     w.build->exJumpToPrinting(kReceived, "next.g3tolv");
     QVERIFY(w.build->isPrinterPrinting());
+    QVERIFY(w.heatUntilStarted());
     w.build->serialObj()->slo_printingPause();
     QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, kLongMs);
 

@@ -11,6 +11,7 @@
 #include "StreamRules.h"
 
 #include "StatusManager/StatusManager.h"
+#include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/PicShow/myAroundBar.h"
 #include "classBase/TextLanguages/TextLanguages.h"
@@ -148,8 +149,17 @@ void TestPrintFromStorage::sampleJobFromHomePage()
     QVERIFY(press(host->mainView(), "m_bnt_build"));
     QTRY_VERIFY_WITH_TIMEOUT(shows(build->view(), "m_bnt_machineFiles"), 30000);
     QVERIFY(press(build->view(), "m_bnt_machineFiles"));
-    QTRY_VERIFY_WITH_TIMEOUT(shows(build->view(), "job:" + kJob), 30000);
-    QVERIFY(press(build->view(), "job:" + kJob));
+    // The browser's card captioned with the job's name.
+    auto jobCard = [build] {
+        for (int i = 0; i < BuildFilesPage::kCards; ++i) {
+            ButtonBase *card = build->filesPage().fileButton(i);
+            if (card->isVisible() && card->buttonName() == kJob)
+                return QStringLiteral("m_fileButtons%1").arg(i);
+        }
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!jobCard().isEmpty() && shows(build->view(), jobCard()), 30000);
+    QVERIFY(press(build->view(), jobCard()));
     QTRY_VERIFY_WITH_TIMEOUT(shows(build->view(), "m_bnt_buildPro"), 30000);
     QVERIFY(press(build->view(), "m_bnt_buildPro"));
 

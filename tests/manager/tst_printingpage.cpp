@@ -9,6 +9,7 @@
 #include "LinkFixture.h"
 #include "PanelView.h"
 #include "StatusManager/StatusManager.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
@@ -299,7 +300,9 @@ void TestPrintingPage::cancelDuringStreaming()
     QCOMPARE(hub()->getStatus(ST_USBDEVICE, INDEX_NUM1), QStringLiteral("MOVING"));
     QTRY_COMPARE_WITH_TIMEOUT(p.notMove->count(), 1, 30000);
     QCOMPARE(p.stopEverything->count(), 1);
-    QVERIFY(!PanelView::dialogTexts(p.build->view()).contains(g_TipTextManager[TIP_CONFIRM_PLATE_CLEAR_BACKG].toUpper()));
+    // The printing page's own box goes; the source page may now hold its
+    // platform lock with the same words.
+    QVERIFY(!p.build->buildingPage().plateClearTip()->tipHost()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(over.count(), 1, 30000);
     QByteArray missing;
     QVERIFY2(inOrder(p.commandsFrom(first), {"M112", "M104 S0 T0", "M140 S0", "M18", "M107", "M142 T40"}, &missing),
@@ -369,7 +372,7 @@ void TestPrintingPage::probeNeverTriggers()
     QCOMPARE(p.notMove->count(), 1);
     QCOMPARE(p.stopEverything->count(), 1);
     QCOMPARE(p.started->count(), 0);
-    QVERIFY(!PanelView::dialogTexts(p.build->view()).contains(g_TipTextManager[TIP_STEERISBAD_BACKG].toUpper()));
+    QVERIFY(!p.build->buildingPage().levelSensorTip()->tipHost()->isVisible());
 }
 
 void TestPrintingPage::stoppedEarlyIsNoCompletion_data()
