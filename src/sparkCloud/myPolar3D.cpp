@@ -114,7 +114,9 @@ myPolar3D::~myPolar3D()
     _io->set_fail_listener(nullptr);
     _io->set_close_listener(nullptr);
     m_postStatusThread.wait();
-    _io.reset();
+    _io->shutdown();
+    QMutexLocker lock(&m_mutex);
+    sock.reset();
 }
 
 // ---------------------------------------------------------------- session

@@ -302,6 +302,9 @@ void TestPolarHandshake::handshakeAnswers()
         QCOMPARE(rig.rec->args("failed"), QStringList{expected});
         QVERIFY(!rig.client->isConnectPolarCloud());
     }
+    // Every close so far has had its notice: each reconnection's, and the
+    // failure's own.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("offline"), reconnects + (failText == -1 ? 0 : 1), 30000);
     SETTLE_CLOSES(rig);
     QCOMPARE(rig.rec->count("reconnect"), reconnects);
     QCOMPARE(rig.peerCount("conn", "connect"), reconnects + 1);
