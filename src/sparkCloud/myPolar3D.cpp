@@ -96,7 +96,7 @@ myPolar3D::myPolar3D() : _io(new ssio::client)
     m_postStatusThread.m_polarMain = this;
     m_cloud_serialNumber = PickSettingsConf().getPolarCloudSerialNumber().toUtf8();
     getAllMAC();
-    connect(this, &myPolar3D::sig_connet_cloud, this, &myPolar3D::slot_connect_cloud);
+    connect(this, &myPolar3D::sig_connet_cloud, this, &myPolar3D::slot_reconnect_after_close);
 }
 
 myPolar3D::~myPolar3D()
@@ -125,20 +125,41 @@ void myPolar3D::slot_connect_cloud(bool delay)
 {
     qInfo() << "slot_connect_cloud   Polar 3D Cloud ";
     int ms = 500;
-    if (delay) {
+    {
         QMutexLocker lock(&m_mutex);
-        ms = m_isDisNetwork ? 10000 : 6000;
-        m_isDisNetwork = false;
+        m_closedByHand = false;
+        if (delay) {
+            ms = m_isDisNetwork ? 10000 : 6000;
+            m_isDisNetwork = false;
+        }
     }
     QTimer::singleShot(DeviceRoot::scaledMs(ms), this, &myPolar3D::start_connect_cloud);
 }
 
+void myPolar3D::slot_reconnect_after_close(bool delay)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        // A network loss just before a close by hand: the user's close wins.
+        if (m_closedByHand) {
+            qInfo() << "polar: closed by hand; no reconnection";
+            return;
+        }
+    }
+    slot_connect_cloud(delay);
+}
+
 void myPolar3D::start_connect_cloud()
 {
+    qInfo() << "start_connect_cloud   Polar 3D Cloud ";
     {
         QMutexLocker lock(&m_mutex);
         // Opens overlap (two networks coming up, a retry): only the first
         // one may subscribe and connect.
+        if (m_closedByHand) {
+            qInfo() << "polar: closed by hand; this start does nothing";
+            return;
+        }
         if (!m_pendingCloses.isEmpty()) {
             m_startAfterClose = true;
             qInfo() << "polar: a close is under way; the connection starts after its notice";
@@ -172,6 +193,8 @@ void myPolar3D::closeClient(bool byHand)
     {
         QMutexLocker lock(&m_mutex);
         m_pendingCloses.append(byHand);
+        if (byHand)
+            m_closedByHand = true;
     }
     _io->close();
 }

@@ -80,8 +80,15 @@ public:
     void postStatus();
 
 public slots:
+    // Opens the session (again): also after a close by hand.
     void slot_connect_cloud(bool delay);
     void start_connect_cloud();
+
+private slots:
+    // A close notice's reconnection: not after a close by hand.
+    void slot_reconnect_after_close(bool delay);
+
+public:
 
 signals:
     void sig_connet_cloud(bool);
@@ -167,6 +174,9 @@ private:
     bool m_connectRequested = false;
     // A start that came while a close was under way runs after its notice.
     bool m_startAfterClose = false;
+    // Closed by hand and not opened since: no reconnection and no start
+    // scheduled before the close may open the session.
+    bool m_closedByHand = false;
 
     // Last member: destroyed first, so a handler still running while the
     // client shuts down finds every other member alive.

@@ -102,6 +102,7 @@ private slots:
     void peerDropIsReconnectedByTheLayer();
     void overlappingOpensGiveOneConnection();
     void reopenRightAfterACloseComesOnline();
+    void closeByHandAfterNetworkLossStaysClosed();
     void slowSigningKeepsTheConnection();
     void requestsCarryTheirFields();
     void statusReport_data();
@@ -333,15 +334,17 @@ void TestMyPolar3D::overlappingOpensGiveOneConnection()
 {
     PolarClientRig rig(kRegistered);
     QVERIFY(rig.start());
+    const int startsBefore = capturedLogCount(QStringLiteral("start_connect_cloud"));
     const int refusedBefore = capturedLogCount(QStringLiteral("already connecting or connected"));
     const int ignoredBefore = capturedLogCount(QStringLiteral("connect ignored"));
     rig.client->slot_connect_cloud(false);
     rig.client->slot_connect_cloud(false);
     rig.client->slot_connect_cloud(true);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 1, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("already connecting or connected")), refusedBefore + 2,
-                              30000);
+    // All three timers have fired; the 6 s one last.
+    QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("start_connect_cloud")), startsBefore + 3, 30000);
     QCOMPARE(capturedLogCount(QStringLiteral("connect ignored")), ignoredBefore);
+    QCOMPARE(capturedLogCount(QStringLiteral("already connecting or connected")), refusedBefore + 2);
     QCOMPARE(rig.peerCount("conn", "connect"), 1);
     QCOMPARE(rig.peerCount("in", "hello"), 1);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
@@ -355,11 +358,32 @@ void TestMyPolar3D::reopenRightAfterACloseComesOnline()
 {
     GO_ONLINE(rig, kRegistered);
     rig.client->disconnectPolar(true);
-    rig.client->start_connect_cloud();
+    rig.client->slot_connect_cloud(false);
+    rig.client->start_connect_cloud();  // as if the open's timer fired at once
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
     QCOMPARE(rig.peerCount("conn", "connect"), 2);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
+}
+
+// The network goes (a reconnection is due 10 s after its close notice),
+// then the user closes by hand: the session stays closed.
+void TestMyPolar3D::closeByHandAfterNetworkLossStaysClosed()
+{
+    GO_ONLINE(rig, kRegistered);
+    const int refusedBefore = capturedLogCount(QStringLiteral("closed by hand; no reconnection"))
+        + capturedLogCount(QStringLiteral("closed by hand; this start does nothing"));
+    rig.client->disconnectWithWifi();
+    rig.client->disconnectPolar(true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("offline"), 4, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("closed by hand; no reconnection"))
+                                  + capturedLogCount(QStringLiteral("closed by hand; this start does nothing")),
+                              refusedBefore + 1, 30000);
+    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    // Opened again by hand, it comes online.
+    rig.client->slot_connect_cloud(false);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
+    QCOMPARE(rig.peerCount("conn", "connect"), 2);
 }
 
 // Signing blocks the client's handler thread for seconds; the peer gives up
