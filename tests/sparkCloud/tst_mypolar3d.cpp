@@ -387,7 +387,7 @@ void TestMyPolar3D::closeByHandAfterNetworkLossStaysClosed()
 }
 
 // Signing blocks the client's handler thread for seconds; the peer gives up
-// on a missing pong after 500 ms, and still the connection stays.
+// on a missing pong 1.2 s after its ping, and still the connection stays.
 void TestMyPolar3D::slowSigningKeepsTheConnection()
 {
     PolarClientRig rig(kRegistered);
@@ -395,11 +395,11 @@ void TestMyPolar3D::slowSigningKeepsTheConnection()
     QVERIFY(QFile::rename(tool, tool + QStringLiteral(".real")));
     QFile slow(tool);
     QVERIFY(slow.open(QIODevice::WriteOnly));
-    slow.write("#!/bin/sh\n# A slow signing tool.\nsleep 2\nexec \"$0.real\" \"$@\"\n");
+    slow.write("#!/bin/sh\n# A slow signing tool.\nsleep 4\nexec \"$0.real\" \"$@\"\n");
     slow.close();
     QVERIFY(slow.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QVERIFY(rig.start({QStringLiteral("--ping-interval"), QStringLiteral("200"), QStringLiteral("--ping-timeout"),
-                       QStringLiteral("300")}));
+                       QStringLiteral("1000")}));
     rig.client->slot_connect_cloud(false);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 1, 60000);
     QCOMPARE(rig.peerCount("conn", "connect"), 1);
