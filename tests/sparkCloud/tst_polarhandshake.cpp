@@ -72,8 +72,11 @@ struct Interfaces {
     }
     static bool add(const QString &name, const QString &address)
     {
+        QStringList addr{"addr", "add", address, "dev", name};
+        if (address.contains(QLatin1Char(':')))
+            addr << "nodad";
         return ip({"link", "add", name, "type", "veth", "peer", "name", name + "-far"})
-            && (address.isEmpty() || ip({"addr", "add", address, "dev", name}));
+            && (address.isEmpty() || ip(addr));
     }
     // As the kernel of this namespace tells it (its /sys is the machine's).
     static QString mac(const QString &name)
@@ -152,6 +155,8 @@ void TestPolarHandshake::registersThenSaysSignedHello_data()
 
     QTest::newRow("eth0 and wlan0") << "192.0.2.10/24" << "198.51.100.7/24" << "1" << "eth0" << "192.0.2.10";
     QTest::newRow("eth0 without address, Wi-Fi in use") << "" << "198.51.100.7/24" << "1" << "eth0" << "198.51.100.7";
+    QTest::newRow("eth0 with only an IPv6 address") << "2001:db8:1:2::5a/64" << "198.51.100.7/24" << "1" << "eth0"
+                                                    << "198.51.100.7";
     QTest::newRow("wlan0 only, Wi-Fi in use") << "-" << "198.51.100.7/24" << "1" << "wlan0" << "198.51.100.7";
     QTest::newRow("wlan0 only, Wi-Fi not in use") << "-" << "198.51.100.7/24" << "0" << "wlan0" << "";
 }
