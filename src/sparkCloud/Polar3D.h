@@ -1,18 +1,13 @@
 #ifndef POLAR3D_H
 #define POLAR3D_H
 
+#include "sparkCloud/myPolar3D.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <string>
-
-// One job of the Polar Cloud print queue, as the queue page shows it.
-struct polar_queued_job {
-    QString jobId;
-    QString jobName;
-    QString imageThumbnailFile;   // URL of the thumbnail
-};
 
 // Stand-in for the Polar Cloud connector: the controller creates and wires it
 // and the print workflow asks it about its queue; the connection itself comes

@@ -44,6 +44,8 @@ struct ClientCore
 {
     ClientCore();
     ~ClientCore();
+    void shutdown();
+    bool shutDown = false;  // touched only by the owner's thread
 
     // ---- client thread: listeners and handlers, one at a time, in order ----
     void post(std::function<void()> fn);
@@ -115,6 +117,15 @@ ClientCore::ClientCore()
 
 ClientCore::~ClientCore()
 {
+    shutdown();
+    delete ctx;
+}
+
+void ClientCore::shutdown()
+{
+    if (shutDown)
+        return;
+    shutDown = true;
     QMetaObject::invokeMethod(ctx, [this] {
         reconnectTimer->stop();
         teardown();
@@ -122,7 +133,6 @@ ClientCore::~ClientCore()
     }, Qt::BlockingQueuedConnection);
     netThread.quit();
     netThread.wait();
-    delete ctx;
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         stopping = true;
@@ -598,8 +608,15 @@ client::client() : m_core(std::make_shared<ClientCore>()), m_socket(new ssio::so
 
 client::~client()
 {
+    // A socket handle kept elsewhere keeps the core's memory, never its threads.
+    m_core->shutdown();
     m_socket.reset();
     m_core.reset();
+}
+
+void client::shutdown()
+{
+    m_core->shutdown();
 }
 
 std::shared_ptr<socket> client::socket(const QString &nsp)

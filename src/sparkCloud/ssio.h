@@ -58,6 +58,10 @@ class client
 public:
     client();
     ~client();
+    // Ends the connection and both threads; a handler that is running
+    // finishes first, nothing runs afterwards. The destructor does the same.
+    // Not from a handler.
+    void shutdown();
     client(const client &) = delete;
     client &operator=(const client &) = delete;
 
