@@ -1,0 +1,350 @@
+// The prepare page on its own, pressed through the panel view: what it shows
+// of a job, and Copy, Delete and Build with the files they leave behind when
+// the source or the target misbehaves.
+#include "DeviceRootFixture.h"
+#include "JobFileFactory.h"
+#include "PanelView.h"
+#include "StatusManager/StatusManager.h"
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classParts/BuildWorks/BuildPreparePage.h"
+#include "device/DeviceRoot.h"
+#include "tool/assistantFuncs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString kData = QStringLiteral("/tmp/mnt/dev/mmcblk0p3");
+const QString kStick = QStringLiteral("/tmp/mnt/exUsb");
+const QString kStickPics = QStringLiteral("/opt/usb/pic");
+const int kLongMs = 30000;
+
+struct Page {
+    DeviceRootFixture root{{}, "0.01"};
+    std::unique_ptr<BuildPreparePage> page;
+    std::unique_ptr<PanelView> panel;
+
+    Page()
+    {
+        Singleton<StatusManager>::instance()->initialize();
+        QDir().mkpath(root.host(kData));
+        page.reset(new BuildPreparePage);
+        panel.reset(new PanelView(page->scene()));
+        page->setUSBDir(kStick);
+    }
+    ~Page() { usbBlock = false; }
+    bool put(const QString &device, const QByteArray &bytes) { return JobFileFactory::write(root.host(device), bytes); }
+    QByteArray read(const QString &device)
+    {
+        QFile f(root.host(device));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    bool exists(const QString &device) { return QFileInfo::exists(root.host(device)); }
+    void choose(const QString &job, const QString &pic, bool onStick)
+    {
+        usbBlock = onStick;
+        page->get3DFileInfo(job);
+        page->getFileInfo(pic);
+    }
+    bool press(const QString &name)
+    {
+        QString why;
+        const bool ok = panel->pressButton(name, &why);
+        if (!ok)
+            qWarning() << why;
+        return ok;
+    }
+    // Leftovers of a copy that a listing could show.
+    QStringList strays(const QString &folder)
+    {
+        return QDir(root.host(folder)).entryList(QDir::Files | QDir::Hidden);
+    }
+};
+
+}  // namespace
+
+class TestPreparePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void printTime_data();
+    void printTime();
+    void roomRule_data();
+    void roomRule();
+    void longNameEnds();
+    void copyButtonFollowsSource();
+    void copyToPrinter_data();
+    void copyToPrinter();
+    void copyToStick_data();
+    void copyToStick();
+    void buildOfStickJob();
+    void deleteJob_data();
+    void deleteJob();
+};
+
+void TestPreparePage::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    g_languageInit();
+    g_loadLanguage(ENGLISH);
+}
+
+void TestPreparePage::printTime_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("zeroSize");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an hour") << 3600 << false << "1 hr 0 min";
+    QTest::newRow("just under") << 3599 << false << "59 min";
+    QTest::newRow("under a minute") << 59 << false << "0 min";
+    QTest::newRow("empty file") << 0 << true << "0 min";
+    QTest::newRow("unknown") << 0 << false << "not sure";
+    QTest::newRow("days") << 90061 << false << "25 hr 1 min";
+}
+
+void TestPreparePage::printTime()
+{
+    QFETCH(int, seconds);
+    QFETCH(bool, zeroSize);
+    QFETCH(QString, shown);
+    Page p;
+    p.page->getPrintableTime(seconds, zeroSize);
+    QCOMPARE(p.page->printTimeShown(), shown);
+}
+
+void TestPreparePage::roomRule_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<qint64>("jobBytes");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("exactly the reserve left") << Q_INT64_C(1150000000) << Q_INT64_C(1000000000) << true;
+    QTest::newRow("one MB over") << Q_INT64_C(1150000000) << Q_INT64_C(1001000000) << false;
+    QTest::newRow("under a MB counts 0") << Q_INT64_C(150000000) << Q_INT64_C(999999) << true;
+    QTest::newRow("free truncated") << Q_INT64_C(1150999999) << Q_INT64_C(1000999999) << true;
+    QTest::newRow("reserve not there") << Q_INT64_C(149999999) << Q_INT64_C(0) << false;
+}
+
+void TestPreparePage::roomRule()
+{
+    QFETCH(qint64, freeBytes);
+    QFETCH(qint64, jobBytes);
+    QFETCH(bool, room);
+    QCOMPARE(BuildPreparePage::hasRoomFor(freeBytes, jobBytes), room);
+}
+
+void TestPreparePage::longNameEnds()
+{
+    Page p;
+    p.page->get3DFileInfo(kData + "/model/source/cube.g3tolv");
+    QCOMPARE(p.page->fileNameShown(), QStringLiteral("cube"));
+    const QString longName = QString(60, QLatin1Char('w'));
+    p.page->get3DFileInfo(kData + "/model/source/" + longName + ".gcode");
+    const QString shown = p.page->fileNameShown();
+    QVERIFY2(shown.endsWith("...") && shown.size() < longName.size(), qPrintable(shown));
+    QVERIFY(longName.startsWith(shown.chopped(3)));
+}
+
+void TestPreparePage::copyButtonFollowsSource()
+{
+    Page p;
+    p.choose(kData + "/model/source/a.g3tolv", kData + "/model/pic/none.bmp", false);
+    QCOMPARE(p.page->thumbnailPath(), kData + "/model/pic/none.bmp");
+    QVERIFY(p.page->bntCopyToUSB()->isVisible());
+    QVERIFY(!p.page->bntCopyToPrinter()->isVisible());
+    p.press("m_bnt_copyToUSB");   // no stick yet: the touch does nothing
+    QVERIFY(!p.page->isConfirmUp());
+    p.page->enableCpyToUsb();
+    QVERIFY(p.press("m_bnt_copyToUSB"));
+    QVERIFY(p.page->isConfirmUp());
+    QVERIFY(p.press("m_confirmNo"));
+    QVERIFY(!p.page->isConfirmUp());
+    p.page->disableCpyToUsb();
+    QVERIFY(!p.page->bntCopyToUSB()->isEnabled());
+    p.choose(kStick + "/a.g3tolv", kStickPics + "/a.bmp", true);
+    QVERIFY(p.page->bntCopyToPrinter()->isVisible());
+    QVERIFY(!p.page->bntCopyToUSB()->isVisible());
+}
+
+// Each row: the stick job, what the stick and the storage hold beforehand,
+// and the storage's files after Copy to printer.
+void TestPreparePage::copyToPrinter_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("pic");          // the stick picture, empty: none
+    QTest::addColumn<bool>("jobIsFolder");     // an unreadable job
+    QTest::addColumn<QString>("oldJob");       // storage's copy before, empty: none
+    QTest::addColumn<QString>("oldPic");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("jobAfter");
+    QTest::addColumn<QString>("picAfter");
+    QTest::newRow("own job") << "a.g3tolv" << "a.bmp" << false << "" << "" << false << "new job" << "new pic";
+    QTest::newRow("own job, upper case") << "A.G3TOLV" << "A.bmp" << false << "" << "" << false << "new job"
+                                         << "new pic";
+    QTest::newRow("replaces, not appends") << "a.g3tolv" << "a.bmp" << false << "old job" << "old pic" << false
+                                           << "new job" << "new pic";
+    QTest::newRow("gcode keeps its picture") << "a.gcode" << "a_gcode.bmp" << false << "" << "old pic" << false
+                                             << "new job" << "old pic";
+    QTest::newRow("gcode takes a picture") << "a.gcode" << "a_gcode.bmp" << false << "" << "" << false << "new job"
+                                           << "new pic";
+    QTest::newRow("unreadable job keeps old") << "a.g3tolv" << "a.bmp" << true << "old job" << "old pic" << true
+                                              << "old job" << "old pic";
+    QTest::newRow("unreadable job, no old") << "a.g3tolv" << "a.bmp" << true << "" << "" << true << "<missing>"
+                                            << "<missing>";
+    QTest::newRow("missing picture keeps old") << "a.g3tolv" << "" << false << "old job" << "old pic" << true
+                                               << "old job" << "old pic";
+}
+
+void TestPreparePage::copyToPrinter()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, pic);
+    QFETCH(bool, jobIsFolder);
+    QFETCH(QString, oldJob);
+    QFETCH(QString, oldPic);
+    QFETCH(bool, fails);
+    QFETCH(QString, jobAfter);
+    QFETCH(QString, picAfter);
+    Page p;
+    const QString picName = BuildPreparePage::thumbnailName(job);
+    if (jobIsFolder)
+        QVERIFY(p.put(kStick + "/" + job + "/inside", "x"));
+    else
+        QVERIFY(p.put(kStick + "/" + job, "new job"));
+    if (!pic.isEmpty())
+        QVERIFY(p.put(kStickPics + "/" + pic, "new pic"));
+    if (!oldJob.isEmpty())
+        QVERIFY(p.put(kData + "/model/source/" + job, oldJob.toUtf8()));
+    if (!oldPic.isEmpty())
+        QVERIFY(p.put(kData + "/model/pic/" + picName, oldPic.toUtf8()));
+    p.choose(kStick + "/" + job, kStickPics + "/" + picName, true);
+
+    QSignalSpy done(p.page.get(), &BuildPreparePage::sig_copyFileFinishedGetRemainMem);
+    QSignalSpy stopHeat(p.page.get(), &BuildPreparePage::sig_buildCopyFileStopHeat);
+    QVERIFY(p.press("m_bnt_copyToPrinter"));
+    QVERIFY(p.press("m_confirmYes"));
+    QVERIFY(p.page->isNoticeUp());
+    QCOMPARE(p.page->noticeShown(), g_TipTextManager[TIP_BUILDCOPY]);
+    if (fails) {
+        QTRY_COMPARE_WITH_TIMEOUT(p.page->noticeShown(), g_TipTextManager[TIP_ERROR_LABEL], kLongMs);
+        QVERIFY(!p.page->bntBuildPro()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!p.page->isNoticeUp(), kLongMs);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(stopHeat.count(), 1);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kLongMs);
+        QVERIFY(!p.page->isNoticeUp());
+    }
+    QVERIFY(p.page->bntBuildPro()->isEnabled());
+    QCOMPARE(p.read(kData + "/model/source/" + job), jobAfter.toUtf8());
+    QCOMPARE(p.read(kData + "/model/pic/" + picName), picAfter.toUtf8());
+    QCOMPARE(p.strays(kData + "/model/source").filter(".part"), QStringList());
+    QCOMPARE(p.strays(kData + "/model/pic").filter(".part"), QStringList());
+}
+
+// A copy onto the stick: the stick's folder is not writable as a folder
+// (a file stands where it should be) or simply works.
+void TestPreparePage::copyToStick_data()
+{
+    QTest::addColumn<bool>("stickBroken");
+    QTest::addColumn<QByteArray>("jobAfter");
+    QTest::newRow("works") << false << QByteArray("stored job");
+    QTest::newRow("stick gone") << true << QByteArray("<missing>");
+}
+
+void TestPreparePage::copyToStick()
+{
+    QFETCH(bool, stickBroken);
+    QFETCH(QByteArray, jobAfter);
+    Page p;
+    QVERIFY(p.put(kData + "/model/source/s.g3tolv", "stored job"));
+    QVERIFY(p.put(kData + "/model/pic/s.bmp", "stored pic"));
+    if (stickBroken)
+        QVERIFY(p.put(kStick, "not a folder"));
+    else
+        QVERIFY(QDir().mkpath(p.root.host(kStick)));
+    QVERIFY(QDir().mkpath(p.root.host(kStickPics)));
+    p.choose(kData + "/model/source/s.g3tolv", kData + "/model/pic/s.bmp", false);
+    p.page->enableCpyToUsb();
+    QSignalSpy done(p.page.get(), &BuildPreparePage::sig_copyFileFinishedGetRemainMem);
+    QVERIFY(p.press("m_bnt_copyToUSB"));
+    QVERIFY(p.press("m_confirmYes"));
+    if (stickBroken) {
+        QTRY_COMPARE_WITH_TIMEOUT(p.page->noticeShown(), g_TipTextManager[TIP_ERROR_LABEL], kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.page->isNoticeUp(), kLongMs);
+        QCOMPARE(p.read(kStickPics + "/s.bmp"), QByteArray("<missing>"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kLongMs);
+        QCOMPARE(p.read(kStick + "/s.g3tolv"), jobAfter);
+        QCOMPARE(p.read(kStickPics + "/s.bmp"), QByteArray("stored pic"));
+    }
+    QVERIFY(p.page->bntCopyToUSB()->isEnabled());
+}
+
+// Build of a stick job asks nothing, heats while it copies into the store of
+// received jobs, then hands over the copy and, a moment later, the picture.
+void TestPreparePage::buildOfStickJob()
+{
+    Page p;
+    QVERIFY(p.put(kStick + "/b.g3tolv", "stick job"));
+    QVERIFY(p.put(kStickPics + "/b.bmp", "stick pic"));
+    p.choose(kStick + "/b.g3tolv", kStickPics + "/b.bmp", true);
+    QList<QString> order;
+    QObject::connect(p.page.get(), &BuildPreparePage::sig_buildCopyFileStartHeat, [&] { order << "heat"; });
+    QObject::connect(p.page.get(), &BuildPreparePage::sig_usbCopyPrinterStartBuild,
+                     [&](QString path, QString pic) { order << "build " + path + " " + pic; });
+    QObject::connect(p.page.get(), &BuildPreparePage::sig_sendFileInfo, [&](QString pic) { order << "pic " + pic; });
+    QVERIFY(p.press("m_bnt_buildPro"));
+    QVERIFY(!p.page->isConfirmUp());
+    QVERIFY(p.page->isNoticeUp());
+    QCOMPARE(p.page->noticeShown(), g_TipTextManager[TIP_BUILDCOPY]);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, kLongMs);
+    const QString received = kData + "/modelFromDevice";
+    QCOMPARE(order, (QList<QString>{"heat", "build " + received + "/source/b.g3tolv " + received + "/pic/b.bmp",
+                                     "pic " + kStickPics + "/b.bmp"}));
+    QCOMPARE(p.read(received + "/source/b.g3tolv"), QByteArray("stick job"));
+}
+
+// Each row: the job's picture, whether the job can go, and what is left.
+void TestPreparePage::deleteJob_data()
+{
+    QTest::addColumn<QString>("pic");
+    QTest::addColumn<bool>("jobStuck");
+    QTest::newRow("own picture") << kData + "/model/pic/d.bmp" << false;
+    QTest::newRow("shared picture stays") << "/opt/bin/base.bmp" << false;
+    QTest::newRow("job that cannot go") << kData + "/model/pic/d.bmp" << true;
+}
+
+void TestPreparePage::deleteJob()
+{
+    QFETCH(QString, pic);
+    QFETCH(bool, jobStuck);
+    Page p;
+    const QString job = kData + "/model/source/d.g3tolv";
+    QVERIFY(p.put(jobStuck ? job + "/inside" : job, "job"));
+    QVERIFY(p.put(pic, "pic"));
+    p.choose(job, pic, false);
+    QSignalSpy deleted(p.page.get(), &BuildPreparePage::deleteFile);
+    QVERIFY(p.press("m_bnt_deleteFile"));
+    QVERIFY(p.page->isDeleteFile());
+    QVERIFY(p.press("m_confirmYes"));
+    if (jobStuck) {
+        QVERIFY(p.page->isNoticeUp());
+        QCOMPARE(p.page->noticeShown(), g_TipTextManager[TIP_ERROR_LABEL]);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.page->isNoticeUp(), kLongMs);
+        QCOMPARE(deleted.count(), 0);
+        QVERIFY(p.page->bntBuildPro()->isEnabled());
+        return;
+    }
+    QCOMPARE(deleted.count(), 1);
+    QVERIFY(!p.exists(job));
+    QCOMPARE(p.exists(pic), pic == "/opt/bin/base.bmp");
+}
+
+QTEST_MAIN(TestPreparePage)
+#include "tst_preparepage.moc"
