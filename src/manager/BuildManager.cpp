@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QThread>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cmath>
 
@@ -76,6 +77,14 @@ BuildManager::BuildManager(QWidget *parent)
     m_view->setGeometry(-427, -240, 854, 480);
     m_view->rotate(270);
     m_isDemoOnPre = PickSettingsConf().isDemoOn();
+    {
+        QSettings stored(DeviceRoot::path(DeviceRoot::programDir() + QStringLiteral("/../var/settings.conf")),
+                         QSettings::IniFormat);
+        m_hours = stored.value(QStringLiteral("hours")).toString().toInt(nullptr, 10);
+        m_minutes = stored.value(QStringLiteral("minutes")).toString().toInt(nullptr, 10);
+        m_seconds = stored.value(QStringLiteral("seconds")).toString().toInt(nullptr, 10);
+    }
+    setTolvanBuildingStatus(QString::number(m_hours));
     usbObjInit();
     serialInit();
     connectInit();
@@ -509,6 +518,8 @@ void BuildManager::bntBackToChooseFile()
 
 void BuildManager::bntBackToHome()
 {
+    // Time spent away from a job is not the printer's working time.
+    buildingCountStop();
     emit backToHome();
     usbBlock = false;
     showScene(m_buildMachinePage.scene());
@@ -516,6 +527,7 @@ void BuildManager::bntBackToHome()
 
 void BuildManager::bntBackToMachine()
 {
+    buildingCountStop();
     QTimer::singleShot(DeviceRoot::scaledMs(200), m_serial, &SerialObject::stopHeating);
     usbBlock = false;
     m_buildFilesPage.resetDirFlag();
@@ -918,12 +930,6 @@ void BuildManager::slot_steerNotWell()
 
 // ---- what comes with the rest of the print workflow: for now each says it was reached
 
-void BuildManager::buildingCountStart()
-{
-    if (usbBlock)
-        return;
-    qDebug() << __FILE__ << __FUNCTION__;
-}
 
 void BuildManager::slot_getG5AndPaused()
 {
@@ -961,3 +967,99 @@ void BuildManager::closeAbortWaiting() {}
 void BuildManager::slot_zGapStartBuild() { qDebug() << __FILE__ << __FUNCTION__; }
 void BuildManager::slot_zGapStopBuild() { qDebug() << __FILE__ << __FUNCTION__; }
 void BuildManager::slot_zGapPrintOver() { qDebug() << __FILE__ << __FUNCTION__; }
+
+// ---- usage hours
+
+namespace {
+
+// One alphabet per decimal place, so the code of a figure cannot be read
+// as the figure itself.
+const char *const kUsageAlphabets[4] = {"KQ7XM2RWZ4", "B9TJ3VHN6F", "PD5YGC8LSE", "UA1RHW0MQT"};
+
+}  // namespace
+
+QString BuildManager::usageCode(const QString &hours)
+{
+    const QString text = hours.left(4);
+    QString code;
+    // Thousands first; a place the figure does not reach takes entry 0.
+    for (int place = 3; place >= 0; --place) {
+        const int at = text.size() - 1 - place;
+        const int digit = at >= 0 ? qBound(0, text.at(at).digitValue(), 9) : 0;
+        code += QLatin1Char(kUsageAlphabets[place][digit]);
+    }
+    return code;
+}
+
+void BuildManager::setTolvanBuildingStatus(QString hours)
+{
+    m_savePrintTimeCount.setValue(QStringLiteral("about"), usageCode(hours));
+}
+
+QString BuildManager::getHours() { return m_savePrintTimeCount.value(QStringLiteral("hours")).toString(); }
+QString BuildManager::getMinutes() { return m_savePrintTimeCount.value(QStringLiteral("minutes")).toString(); }
+QString BuildManager::getSeconds() { return m_savePrintTimeCount.value(QStringLiteral("seconds")).toString(); }
+
+void BuildManager::buildingCountStart()
+{
+    if (usbBlock)
+        return;
+    // A second Build while a count runs (the job was left with home and chosen
+    // again) keeps the one count: two timers would count every second twice,
+    // and the demo setting seen now is the one this count switched off.
+    const bool running = m_timeId >= 0;
+    if (running)
+        killTimer(m_timeId);
+    m_timeId = startTimer(DeviceRoot::scaledMs(1000), Qt::CoarseTimer);
+    PickSettingsConf conf;
+    if (conf.isDemoOn()) {
+        conf.resetDemo();
+        emit sig_activeScreen();
+        m_isDemoOnPre = true;
+    } else if (!running) {
+        m_isDemoOnPre = false;
+    }
+}
+
+void BuildManager::buildingCountStop()
+{
+    if (m_timeId < 0)
+        return;
+    killTimer(m_timeId);
+    m_timeId = -1;
+    m_elaspedtime = 0;
+    if (m_isDemoOnPre) {
+        PickSettingsConf().setDemo();
+        m_isDemoOnPre = false;
+    }
+}
+
+void BuildManager::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timeId)
+        dealWithBuildingCountTimeout();
+}
+
+void BuildManager::dealWithBuildingCountTimeout()
+{
+    if (m_serial->isPrintingPause())
+        return;
+    web_jobStatus job;
+    hub()->getWebJobStatus(job);
+    if (job.status == QLatin1String("building")) {
+        ++m_elaspedtime;
+        hub()->setStatus(ST_WEB_JOB, INDEX_NUM8, QString::number(m_elaspedtime));
+    }
+    if (++m_seconds > 59) {
+        m_seconds = 0;
+        if (++m_minutes > 59) {
+            m_minutes = 0;
+            ++m_hours;
+            m_savePrintTimeCount.setValue(QStringLiteral("hours"), QString::number(m_hours));
+            setTolvanBuildingStatus(QString::number(m_hours));
+        }
+        m_savePrintTimeCount.setValue(QStringLiteral("minutes"), QString::number(m_minutes));
+    }
+    m_savePrintTimeCount.sync();
+    qDebug() << "usage" << m_hours << ":" << m_minutes << ":" << m_seconds;
+}

@@ -46,6 +46,9 @@ public:
     ViewBase *view() const { return m_view; }
     SerialObject *serialObj() const { return m_serial; }
     USBWork *usbObj() const { return m_usbObj; }
+    bool isCountingHours() const { return m_timeId >= 0; }
+    // The four-character code of an hours figure kept beside it in the settings.
+    static QString usageCode(const QString &hours);
 
     // The pages, for the controller's own wiring and for a person's (or a
     // test's) eyes on the panel.
@@ -179,8 +182,10 @@ public slots:
     void slot_buildCancelNotMove();
     void slot_steerNotWell();
 
-    // The rest of a running print.
+    // The usage-hours count, from a Build press until the workflow is left.
     void buildingCountStart();
+    void buildingCountStop();
+    void dealWithBuildingCountTimeout();
     void slot_getG5AndPaused();
     void slot_changeTempFromGcode(QString value);
     void slot_changePlateTempFromGcode(QString value);
@@ -202,7 +207,14 @@ public slots:
     void slot_zGapStopBuild();
     void slot_zGapPrintOver();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
+    QString getHours();
+    QString getMinutes();
+    QString getSeconds();
+    void setTolvanBuildingStatus(QString hours);
     void usbObjInit();
     void serialInit();
     void connectInit();
