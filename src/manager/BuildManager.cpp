@@ -144,6 +144,7 @@ void BuildManager::connectInit()
     connect(this, &BuildManager::noUSB, &m_buildMachinePage, &BuildMachinePage::noUSB);
     connect(this, &BuildManager::noUSB, &m_buildPreParePage, &BuildPreparePage::disableCpyToUsb);
     connect(this, &BuildManager::noUSB, &m_buildPreParePage, &BuildPreparePage::backFromNoUsb);
+    connect(this, &BuildManager::noUSB, this, &BuildManager::backFromNoUsb);
     connect(this, &BuildManager::noUSB, this, &BuildManager::slot_noUsb);
     connect(&m_notEnoughFilament, &NotEnoughFilament::sig_notEnoughFilamentClose, this,
             &BuildManager::slot_notEnoughFilamentCloseBuild);
@@ -405,6 +406,7 @@ void BuildManager::mountUSB(QString dev, QString dir)
 {
     Q_UNUSED(dev)
     m_usbDir = dir;
+    m_buildPreParePage.setUSBDir(dir);
     m_buildFilesPage.setUsbDir(dir);
 }
 
@@ -961,7 +963,22 @@ void BuildManager::slot_viewRfidSaveBuilding(int type) { qDebug() << __FILE__ <<
 void BuildManager::slot_backFromHaveRfidBuildPage() { qDebug() << __FILE__ << __FUNCTION__; }
 void BuildManager::slot_viewFromHaveRfidBuildPage() { qDebug() << __FILE__ << __FUNCTION__; }
 void BuildManager::slot_haveNotRfidChooseTypeBuildPage(int type) { qDebug() << __FILE__ << __FUNCTION__ << type; }
-void BuildManager::slot_noUsb() { qDebug() << __FILE__ << __FUNCTION__; }
+void BuildManager::slot_noUsb() { m_buildFilesPage.setUsbDir(QString()); }
+
+// A pulled stick takes its jobs with it: a browser or prepare page on it
+// goes back to the machine page, a print from it is stopped.
+void BuildManager::backFromNoUsb()
+{
+    if (!usbBlock)
+        return;
+    if (!m_buildBuildingPage.scene()->views().isEmpty() && m_view->scene() == m_buildBuildingPage.scene()) {
+        qDebug() << "M112 Go Home";
+        send(QStringLiteral("M112"), false);
+        exPrintAbort();
+        return;
+    }
+    bntBackToMachine();
+}
 void BuildManager::zGapToPrinting(QString folder, QString fileName) { qDebug() << __FILE__ << __FUNCTION__ << folder << fileName; }
 void BuildManager::closeAbortWaiting() {}
 void BuildManager::slot_zGapStartBuild() { qDebug() << __FILE__ << __FUNCTION__; }

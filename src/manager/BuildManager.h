@@ -203,6 +203,7 @@ public slots:
     void slot_viewFromHaveRfidBuildPage();
     void slot_haveNotRfidChooseTypeBuildPage(int type);
     void slot_noUsb();
+    void backFromNoUsb();
     void slot_zGapStartBuild();
     void slot_zGapStopBuild();
     void slot_zGapPrintOver();

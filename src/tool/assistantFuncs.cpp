@@ -174,10 +174,14 @@ void checkBmpOut(QFileInfo fileAim, QString aimDir)
         QFile::setPermissions(target, kFilePermissions);
 }
 
-void establishedDirs(QString destDir, QString aimDir)
+namespace {
+
+// As deep as the job browser goes into a stick.
+const int kMirrorDepth = 8;
+
+void mirrorFolder(const QString &destDir, const QString &aimDir, const QString &top, int depth)
 {
     const QString source = DeviceRoot::path(aimDir);
-    const QString dest = DeviceRoot::path(destDir);
     const QFileInfoList entries =
         QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
@@ -186,17 +190,34 @@ void establishedDirs(QString destDir, QString aimDir)
         const QString name = entry.fileName();
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
+        // A link may point anywhere: back up the tree, or off the stick into
+        // the printer's own files.
+        if (entry.isSymLink())
+            continue;
+        const QString canonical = entry.canonicalFilePath();
+        if (!canonical.startsWith(top + QLatin1Char('/')))
+            continue;
         if (entry.isDir()) {
-            // A link to a folder could lead back up the tree and never end.
-            if (entry.isSymLink())
+            if (depth >= kMirrorDepth)
                 continue;
-            const QString sub = dest + QLatin1Char('/') + name;
-            QDir().mkdir(sub);
-            establishedDirs(sub, source + QLatin1Char('/') + name);
-        } else if (isListedJobSuffix(entry.suffix())) {
-            checkBmpOut(entry, dest);
+            const QString sub = destDir + QLatin1Char('/') + name;
+            QDir().mkdir(DeviceRoot::path(sub));
+            mirrorFolder(sub, aimDir + QLatin1Char('/') + name, top, depth + 1);
+        } else if (entry.isFile() && isListedJobSuffix(entry.suffix())) {
+            checkBmpOut(QFileInfo(aimDir + QLatin1Char('/') + name), destDir);
         }
     }
+}
+
+}  // namespace
+
+void establishedDirs(QString destDir, QString aimDir)
+{
+    const QString top = QFileInfo(DeviceRoot::path(aimDir)).canonicalFilePath();
+    if (top.isEmpty())
+        return;
+    QDir().mkpath(DeviceRoot::path(destDir));
+    mirrorFolder(QDir::cleanPath(destDir), QDir::cleanPath(aimDir), top, 0);
 }
 
 bool bmpCopyFile(const QString &fromFileName, const QString &toFileName)

@@ -4,9 +4,10 @@
 #include <QObject>
 #include <QString>
 
-// Stand-in for the print workflow's USB-stick object: it keeps the stick's
-// mount folder and reports a stick coming and going; the thumbnail mirror and
-// the size report come with the print job pages.
+// The print workflow's view of a USB stick: when one is mounted it mirrors
+// the stick's folders with a thumbnail per job into the program's picture
+// folder and reports the stick's size; when it is pulled the mirror is
+// emptied again, so no picture of a stick outlives it.
 class USBWork : public QObject
 {
     Q_OBJECT
@@ -14,7 +15,9 @@ public:
     USBWork();
     ~USBWork() override;
 
-    QString mountDir() const { return m_dir; }
+    QString mountDir() const { return m_usbDir; }
+    // Whole MB of 1,000,000 bytes: used first, total second.
+    static void sizesOf(qint64 totalBytes, qint64 availableBytes, int *used, int *total);
 
 signals:
     void USBOk();
@@ -24,9 +27,10 @@ signals:
 public slots:
     void mountUSB(QString dev, QString dir);
     void umountUSB();
+    void slot_removeAllPic();
 
 private:
-    QString m_dir;
+    QString m_usbDir = QStringLiteral("no");
 };
 
 #endif
