@@ -235,7 +235,14 @@ void WifiListPage::setLabel(QString text)
 {
     m_label->setFontColor(kTitleColor);
     m_label->changeButtonName(text.toUpper(), false);
-    // The title's band fits its text.
+    // The title's band fits its text; a long translation gets a smaller font
+    // rather than running past the panel and over the close button.
+    const bool narrow = m_languageManager == CHINESE || m_languageManager == RUSSIAN || m_languageManager == GREEK;
+    int size = narrow ? 20 : 30;
+    QFont font = m_label->bntFont();
+    for (font.setPointSize(size); size > 14 && QFontMetricsF(font).horizontalAdvance(text.toUpper()) > 460;)
+        font.setPointSize(--size);
+    m_label->setFontSize(size);
     const QFontMetricsF fm(m_label->bntFont());
     const qreal w = fm.horizontalAdvance(text.toUpper()) + 20;
     m_label->setButtonRectF(QRectF(-w / 2, -fm.height() / 2, w, fm.height()));
