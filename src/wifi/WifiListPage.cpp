@@ -2,23 +2,25 @@
 
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
-#include "classBase/InitialClasses/SetFontType.h"
-#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "wifi/WifiList.h"
 
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
 #include <QPixmap>
 
 namespace {
 
-const qreal kRowTop = 150;
-const qreal kRowH = 50;
+const QColor kTitleColor(QStringLiteral("#5E686D"));
 
-ButtonBase *hiddenTextButton(QGraphicsScene *scene, const QString &name)
+ButtonBase *hiddenButton(QGraphicsScene *scene, ButtonBase *b, const QString &name)
 {
-    auto *b = new ButtonBase(name.toUpper());
-    b->setObjectName(QStringLiteral("m_bnt_") + name);
+    b->setObjectName(name);
     b->hide();
     scene->addItem(b);
     return b;
@@ -30,139 +32,220 @@ WifiListPage::WifiListPage()
 {
     m_sceneName = QStringLiteral("WifiListPage");
     m_languageManager = PickSettingsConf().languageFirmware();
-    const SetFontType fonts;
     m_scene = new QGraphicsScene(sceneRect);
-    m_scene->setBackgroundBrush(QColor("#595a5c"));
-    auto *panel = m_scene->addRect(77, 90, 700, 370, QPen(Qt::NoPen), QBrush(Qt::white));
-    panel->setZValue(-1);
+    m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
 
-    m_title = m_scene->addSimpleText(QString());
-    QFont titleFont(fonts.getArquitectaMedium());
-    titleFont.setPointSize(22);
-    titleFont.setWeight(QFont::DemiBold);
-    m_title->setFont(titleFont);
-    m_title->setBrush(QColor("#5E686D"));
-    m_title->setPos(110, 102);
+    auto *box = new QGroupBox();
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox{background-image:url(:/img/bg01.png);background-color:#595a5c;border:2px}"));
+    box->setGeometry(77, 90, 700, 370);
+    m_scene->addWidget(box)->setZValue(-1);
 
-    for (int i = 0; i < kRows; ++i) {
-        auto *row = new ZButtonBase(QStringLiteral(" "), false);
-        row->setObjectName(QStringLiteral("row%1").arg(i));
-        row->setFieldRectF(QRectF(-280, -kRowH / 2 + 2, 560, kRowH - 4));
-        row->setFiledBackGroundColor(QColor("#eef1f2"));
-        row->setFiledFlameColor(QColor("#c9d0d3"));
-        row->setFontColor(QColor("#5E686D"));
-        row->setFontFamily(fonts.getArquitectaMedium());
-        row->setFontSize(18);
-        row->setSingleLine(true);
-        row->setPos(400, kRowTop + kRowH / 2 + i * kRowH);
-        m_scene->addItem(row);
-        connect(row, &ZButtonBase::released, this, [this, i] { chooseRow(i); });
-        m_rows[i] = row;
-    }
+    m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), false, 1.0f);
+    m_btnClose->setObjectName(QStringLiteral("m_bnt_close"));
+    m_btnClose->setIncreaseArea(true);
+    m_btnClose->setPos(750, 110);
+    m_scene->addItem(m_btnClose);
 
-    m_up = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntArrowUp.bmp")), false, 1);
-    m_up->setObjectName(QStringLiteral("m_bnt_up"));
-    m_up->setPos(730, 210);
-    m_scene->addItem(m_up);
-    m_down = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntArrowDown.bmp")), false, 1);
-    m_down->setObjectName(QStringLiteral("m_bnt_down"));
-    m_down->setPos(730, 390);
-    m_scene->addItem(m_down);
-    connect(m_up, &ButtonBase::released, this, [this] {
-        m_first = qMax(0, m_first - 1);
-        showRows();
-    });
-    connect(m_down, &ButtonBase::released, this, [this] {
-        m_first = qMax(0, qMin(m_first + 1, m_lines.size() - kRows));
-        showRows();
-    });
+    m_label = new ButtonBase(4, g_TextManager[T_SELECTNETWORK]);
+    m_label->setObjectName(QStringLiteral("m_label"));
+    m_label->enable(false);
+    m_label->changeButtonColor(Qt::white);
+    m_label->setRectFlameColor(Qt::white);
+    m_label->setFontWeight(QFont::DemiBold);
+    const bool narrow = m_languageManager == CHINESE || m_languageManager == RUSSIAN || m_languageManager == GREEK;
+    m_label->setFontSize(narrow ? 20 : 30);
+    m_label->setPos(392.5, 120);
+    m_scene->addItem(m_label);
+    setLabel(g_TextManager[T_SELECTNETWORK]);
+    m_label->setFontColor(kTitleColor);
 
-    m_close = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1.5);
-    m_close->setObjectName(QStringLiteral("m_bnt_close"));
-    m_close->setIncreaseArea(true);
-    m_close->setPos(750, 110);
-    m_scene->addItem(m_close);
-    connect(m_close, &ButtonBase::released, this, &WifiListPage::sig_back);
+    m_wifiList = new WifiList();
+    m_scene->addItem(m_wifiList->listParent());
+    m_wifiList->listParent()->setPos(m_wifiList->width() + 180, 480 - 10 - 300 * 11 / 12.0 - 5 - 120 + 30);
 
-    m_accept = hiddenTextButton(m_scene, QStringLiteral("accept"));
-    m_back = hiddenTextButton(m_scene, QStringLiteral("back"));
-    m_home = hiddenTextButton(m_scene, QStringLiteral("home"));
-    connect(m_accept, &ButtonBase::released, this, &WifiListPage::sig_accept);
-    connect(m_back, &ButtonBase::released, this, &WifiListPage::sig_back);
-    connect(m_home, &ButtonBase::released, this, &WifiListPage::sig_home);
+    m_bnt_goUp = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntArrowUp.bmp")), false, 1.0f);
+    m_bnt_goUp->setObjectName(QStringLiteral("m_bnt_up"));
+    m_bnt_goUp->setIncreaseArea(true);
+    m_bnt_goUp->setPos(670, 200);
+    m_scene->addItem(m_bnt_goUp);
+    const QPixmap down(QStringLiteral(":/img/WifiPage/bntArrowDown.bmp"));
+    m_bnt_goDown = new ButtonBase(down, false, 1.0f);
+    m_bnt_goDown->setObjectName(QStringLiteral("m_bnt_down"));
+    m_bnt_goDown->setIncreaseArea(true);
+    m_bnt_goDown->setPos(670, 200 + down.height() + 100);
+    m_scene->addItem(m_bnt_goDown);
+
+    m_accept = hiddenButton(m_scene, new ButtonBase(g_TextManager[BNT_ACCEPT]), QStringLiteral("m_bnt_accept"));
+    m_back = hiddenButton(m_scene, new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, 1.0f),
+                          QStringLiteral("m_bnt_back"));
+    m_home = hiddenButton(m_scene, new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, 1.0f),
+                          QStringLiteral("m_bnt_home"));
+
+    connect(m_bnt_goDown, SIGNAL(released()), m_wifiList, SLOT(scrollGoDownStep()));
+    connect(m_bnt_goUp, SIGNAL(released()), m_wifiList, SLOT(scrollGoUpStep()));
+    connect(m_bnt_goDown, SIGNAL(released()), this, SLOT(nameShownLines()));
+    connect(m_bnt_goUp, SIGNAL(released()), this, SLOT(nameShownLines()));
+    connect(m_wifiList, SIGNAL(sig_sendFocusSSIDAndType(QString, QString)), this, SLOT(setSSID(QString, QString)));
+    connect(m_btnClose, SIGNAL(released()), this, SLOT(sendSigBack()));
+    connect(m_accept, SIGNAL(released()), this, SLOT(sendSigAccept()));
+    connect(m_back, SIGNAL(released()), this, SLOT(sendSigBack()));
+    connect(m_home, SIGNAL(released()), this, SLOT(sendSigHome()));
+    nameShownLines();
 }
 
 WifiListPage::~WifiListPage()
 {
+    // The list lets go of borrowed rows before the scene frees its items.
+    m_wifiList->listClean();
+    m_scene->removeItem(m_wifiList->listParent());
+    delete m_wifiList;
     delete m_scene;
 }
 
-void WifiListPage::isVisibleClose(bool visible)
+void WifiListPage::nameShownLines()
 {
-    m_close->setVisible(visible);
+    // The six shown lines answer to row0..row5 by name, whichever rows they show.
+    for (int i = 0; i < m_wifiList->rowCount(); ++i) {
+        WifiInfo *row = m_wifiList->row(i);
+        if (!row)
+            continue;
+        const int line = i - m_wifiList->topRow();
+        row->nameButton()->setObjectName(line >= 0 && line < kRows ? QStringLiteral("row%1").arg(line)
+                                                                    : QStringLiteral("m_ssid"));
+    }
 }
 
-bool WifiListPage::isCloseVisible() const
+QStringList WifiListPage::lines() const
 {
-    return m_close->isVisible();
-}
-
-void WifiListPage::setLabel(QString title)
-{
-    m_title->setText(title.toUpper());
-}
-
-void WifiListPage::setForOthers()
-{
-    // The stand-in draws no lock or signal icons; nothing to hide.
-}
-
-void WifiListPage::addLine(QString text)
-{
-    m_lines << text;
-}
-
-void WifiListPage::flashList()
-{
-    while (m_lines.size() < kRows)
-        m_lines << QStringLiteral(" ");
-    m_first = 0;
-    showRows();
+    QStringList out;
+    for (int i = 0; i < m_wifiList->rowCount(); ++i)
+        if (WifiInfo *row = m_wifiList->row(i))
+            out << row->ssid();
+    return out;
 }
 
 QStringList WifiListPage::shownRows() const
 {
-    QStringList rows;
-    for (ZButtonBase *row : m_rows)
-        rows << row->text();
-    return rows;
+    QStringList out;
+    for (int k = 0; k < kRows; ++k) {
+        const WifiInfo *row = m_wifiList->row(m_wifiList->topRow() + k);
+        out << (row ? row->shownText() : QStringLiteral(" "));
+    }
+    return out;
 }
 
-void WifiListPage::showRows()
+bool WifiListPage::isCloseVisible() const
 {
-    for (int i = 0; i < kRows; ++i)
-        m_rows[i]->setText(m_lines.value(m_first + i, QStringLiteral(" ")), false);
+    return m_btnClose->isVisible();
 }
 
-void WifiListPage::chooseRow(int shownIndex)
+bool WifiListPage::isListShown() const
 {
-    const QString text = m_lines.value(m_first + shownIndex);
-    if (text.trimmed().isEmpty())
+    return m_wifiList->listParent()->isVisible();
+}
+
+void WifiListPage::setWifiList(QList<WifiInfo *> &rows)
+{
+    m_wifiList->listParent()->hide();
+    m_wifiList->setWifiList(rows);
+    m_wifiList->listParent()->show();
+    nameShownLines();
+}
+
+void WifiListPage::setSSID(QString ssid, QString type)
+{
+    m_ssid = ssid;
+    m_type = type;
+    qDebug() << "select wifi:" << ssid << type;
+    sendSigAccept();
+}
+
+void WifiListPage::sendSigAccept()
+{
+    if (m_ssid.trimmed().isEmpty())
         return;
-    emit sig_ssid(text);
-    emit sig_type(QStringLiteral("wpa"));
+    qDebug() << "select wifi:" << m_ssid << m_type;
+    if (m_type == QLatin1String("open") || m_type.isEmpty()) {
+        emit sig_noPass();
+        return;
+    }
+    emit sig_ssid(m_ssid);
+    emit sig_type(m_type);
     emit sig_accept();
 }
 
-void WifiListPage::setBtnEnable(bool on)
+void WifiListPage::sendSSID()
 {
-    for (ButtonBase *b : {m_accept, m_up, m_down, m_back, m_home})
-        b->setEnabled(on);
+    emit sig_ssid(m_ssid);
+}
+
+void WifiListPage::sendType()
+{
+    emit sig_type(m_type);
+}
+
+void WifiListPage::sendSigBack()
+{
+    emit sig_back();
+    if (!m_isUsedOthers)
+        m_wifiList->listParent()->hide();
+}
+
+void WifiListPage::sendSigHome()
+{
+    emit sig_home();
+}
+
+void WifiListPage::isVisibleClose(bool visible)
+{
+    m_btnClose->setVisible(visible);
 }
 
 void WifiListPage::setButtonsEnable(bool on)
 {
-    setBtnEnable(on);
+    for (ButtonBase *b : {m_accept, m_bnt_goUp, m_bnt_goDown, m_back, m_home})
+        b->enable(on);
+}
+
+void WifiListPage::setBtnEnable(bool on)
+{
+    for (ButtonBase *b : {m_accept, m_back, m_bnt_goDown, m_bnt_goUp, m_home})
+        b->setEnabled(on);
+}
+
+void WifiListPage::setForOthers()
+{
+    m_isUsedOthers = true;
+    m_wifiList->usedForOther();
+}
+
+void WifiListPage::addLine(QString text)
+{
+    m_wifiList->addLine(text);
+}
+
+void WifiListPage::flashList()
+{
+    m_wifiList->flashList();
+    nameShownLines();
+}
+
+void WifiListPage::setLabel(QString text)
+{
+    m_label->setFontColor(kTitleColor);
+    m_label->changeButtonName(text.toUpper(), false);
+    // The title's band fits its text; a long translation gets a smaller font
+    // rather than running past the panel and over the close button.
+    const bool narrow = m_languageManager == CHINESE || m_languageManager == RUSSIAN || m_languageManager == GREEK;
+    int size = narrow ? 20 : 30;
+    QFont font = m_label->bntFont();
+    for (font.setPointSize(size); size > 14 && QFontMetricsF(font).horizontalAdvance(text.toUpper()) > 460;)
+        font.setPointSize(--size);
+    m_label->setFontSize(size);
+    const QFontMetricsF fm(m_label->bntFont());
+    const qreal w = fm.horizontalAdvance(text.toUpper()) + 20;
+    m_label->setButtonRectF(QRectF(-w / 2, -fm.height() / 2, w, fm.height()));
 }
 
 void WifiListPage::setPageName(const QString &name)

@@ -3,21 +3,21 @@
 
 #include "classBase/InitialClasses/LocaleEnums.h"
 #include "classBase/SceneBase/SceneBase.h"
+#include "wifi/WifiInfo.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class ButtonBase;
 class QGraphicsScene;
-class QGraphicsSimpleTextItem;
-class ZButtonBase;
+class WifiList;
 
-// Stand-in for the list page (network list, and base of the country and
-// language lists) until the network pages bring the real one: the generic
-// list they need already works (a title, six rows with up and down arrows,
-// a close button the controller shows or hides; a tap on a row chooses it,
-// a blank filler row chooses nothing). Lock and signal icons, the scan and
-// the accept, back and home buttons' looks come with the network pages.
+// The page on which the user picks a network after a scan, and (in generic
+// use) the base of the language and country lists. A tap on a row chooses
+// it at once: a secured network hands its name and type to the password
+// keyboard before the accept, an open one connects without a password, a
+// blank filler does nothing.
 class WifiListPage : public SceneBase
 {
     Q_OBJECT
@@ -28,25 +28,39 @@ public:
     ~WifiListPage() override;
 
     QGraphicsScene *scene() const { return m_scene; }
-    void isVisibleClose(bool visible);
-    bool isCloseVisible() const;
-
-    void setLabel(QString title);
-    void setForOthers();
-    void addLine(QString text);
-    void flashList();
     void setBtnEnable(bool on);
-    void setButtonsEnable(bool on);
-    QStringList lines() const { return m_lines; }
+    QString getSsidNoPass() const { return m_ssid; }
+
+    bool isCloseVisible() const;
+    bool isListShown() const;
+    WifiList *list() const { return m_wifiList; }
+    QStringList lines() const;
     // The row texts as shown from the top of the visible part.
     QStringList shownRows() const;
 
+public slots:
+    void setWifiList(QList<WifiInfo *> &rows);
+    void setSSID(QString ssid, QString type);
+    void sendSigAccept();
+    void sendSSID();
+    void sendType();
+    void sendSigBack();
+    void sendSigHome();
+    void isVisibleClose(bool visible);
+    void setButtonsEnable(bool on);
+    void setForOthers();
+    void addLine(QString text);
+    void flashList();
+    void setLabel(QString text);
+    void resetLabelPos() {}
+
 signals:
+    void sig_accept();
     void sig_back();
     void sig_home();
-    void sig_ssid(QString row);
+    void sig_noPass();
+    void sig_ssid(QString ssid);
     void sig_type(QString type);
-    void sig_accept();
 
 protected:
     // For the lists built on this page: their name on the scene.
@@ -54,21 +68,22 @@ protected:
 
     LanguageManager m_languageManager = ENGLISH;
 
-private:
-    void showRows();
-    void chooseRow(int shownIndex);
+private slots:
+    void nameShownLines();
 
+private:
     QGraphicsScene *m_scene = nullptr;
-    QGraphicsSimpleTextItem *m_title = nullptr;
-    ButtonBase *m_close = nullptr;
-    ButtonBase *m_up = nullptr;
-    ButtonBase *m_down = nullptr;
+    ButtonBase *m_btnClose = nullptr;
+    ButtonBase *m_bnt_goUp = nullptr;
+    ButtonBase *m_bnt_goDown = nullptr;
+    ButtonBase *m_label = nullptr;
     ButtonBase *m_accept = nullptr;
     ButtonBase *m_back = nullptr;
     ButtonBase *m_home = nullptr;
-    ZButtonBase *m_rows[kRows] = {};
-    QStringList m_lines;
-    int m_first = 0;
+    bool m_isUsedOthers = false;
+    WifiList *m_wifiList = nullptr;
+    QString m_ssid;
+    QString m_type;
 };
 
 #endif

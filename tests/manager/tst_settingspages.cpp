@@ -530,8 +530,12 @@ void TestSettingsPages::countryThenLanguage()
     QCOMPARE(stored(fx.root(), "country"), QStringLiteral("UNITED KINGDOM"));
     QCOMPARE(countOf(fx.root().runnerCommands(), {"reboot"}), 1);
     QVERIFY(PanelView::dialogTexts(host->mainView()).contains(g_TipTextManager[TIP_WATING].toUpper()));
-    // The arrows are dead while the printer restarts.
-    QVERIFY(!PanelView::press(host->mainView(), "m_bnt_down"));
+    // The arrows are dead while the printer restarts: a touch lands, the list stays.
+    auto *top = qobject_cast<ButtonBase *>(PanelView::findButton(host->mainView(), "row0"));
+    QVERIFY(top);
+    const QString before = top->buttonName();
+    PanelView::press(host->mainView(), "m_bnt_down");
+    QCOMPARE(qobject_cast<ButtonBase *>(PanelView::findButton(host->mainView(), "row0"))->buttonName(), before);
 }
 
 void TestSettingsPages::listsDuringTheFirstStart_data()

@@ -58,5 +58,6 @@ void shootPrintingPage(Gallery &gallery);
 void shootSettingsService(Gallery &gallery);
 void shootBuildSource(Gallery &gallery);
 void shootNetworkPages(Gallery &gallery);
+void shootWifiPages(Gallery &gallery);
 
 #endif

@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
     shootSettingsService(gallery);
     shootBuildSource(gallery);
     shootNetworkPages(gallery);
+    shootWifiPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -1,0 +1,144 @@
+#include "WifiInfo.h"
+
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/KernoParamter.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+
+#include <QDebug>
+#include <QGraphicsRectItem>
+#include <QPixmap>
+
+namespace {
+
+const QColor kNameColor(QStringLiteral("#5E686D"));
+const qreal kHalfWidth = 212.5;
+const qreal kLineY = 70;
+
+const char *const kSignalPictures[] = {nullptr, ":/img/StatuMoniter/connected_1.bmp",
+                                       ":/img/StatuMoniter/connected_2.bmp", ":/img/StatuMoniter/connected_3.bmp"};
+
+}  // namespace
+
+WifiInfo::WifiInfo(QString ssidName, WifiLockFlag locked, WifiSignalLevel level, QGraphicsItem *parent)
+    : QGraphicsWidget(parent), m_locked(locked), m_signalLevel(level), m_ssidName(ssidName)
+{
+    m_parent = new QGraphicsRectItem();
+    m_parent->setPen(Qt::NoPen);
+
+    m_backGround = new ButtonBase(4, QStringLiteral(" "), m_parent);
+    m_backGround->setButtonRectF(QRectF(-212, -25, 425, 50));
+    m_backGround->setRectFlameColor(KernoParamter().gray());
+    m_backGround->changeButtonColor(Qt::white);
+    m_backGround->enable(false);
+    m_backGround->setPos(-10, kLineY);
+
+    m_ssid = new ButtonBase(4, ssidName, m_parent);
+    m_ssid->setObjectName(QStringLiteral("m_ssid"));
+    m_ssid->setFontColor(kNameColor);
+    m_ssid->changeButtonColor(Qt::transparent);
+    m_ssid->setRectFlameColor(Qt::transparent);
+    m_ssid->setFontWeight(QFont::DemiBold);
+    const LanguageManager language = PickSettingsConf().languageFirmware();
+    m_ssid->setFontSize((language == CHINESE || language == RUSSIAN || language == GREEK) ? 25 : 30);
+    m_ssid->setButtonRectF(QRectF(-200, -17, 350, 35));
+    setSSIDName(ssidName);
+
+    m_signalLevelPic = new ButtonBase(QPixmap(), false, 1.0f, m_parent);
+    m_signalLevelPic->enable(false);
+    const qreal w = m_signalLevelPic->width();
+    m_signalLevelPic->setPos(kHalfWidth - w / 2 - 25, kLineY);
+
+    const QPixmap lock(QStringLiteral(":/img/StatuMoniter/locked.bmp"));
+    m_lockPic = new ButtonBase(lock, false, 1.0f, m_parent);
+    m_lockPic->setPos(kHalfWidth - w - 20 - lock.width() / 2.0 - 20, kLineY);
+    m_lockPic->hide();
+    m_lockPic->enable(false);
+
+    setSignalLevel(level);
+    connect(m_ssid, SIGNAL(released()), this, SLOT(slot_clickSsidButton()));
+    connect(this, SIGNAL(sig_setFocus()), this, SLOT(setFocus()));
+    connect(this, SIGNAL(sig_resetFocus()), this, SLOT(resetFocus()));
+    setLockedFlag(locked);
+}
+
+WifiInfo::~WifiInfo()
+{
+    // The group may hang on a list's group: deleting it takes it off there.
+    delete m_parent;
+}
+
+QString WifiInfo::shownText() const
+{
+    return m_ssidName.size() <= kShownChars ? m_ssidName : m_ssidName.left(kShownChars) + QStringLiteral("...");
+}
+
+bool WifiInfo::isLockShown() const
+{
+    return m_lockPic->isVisible();
+}
+
+bool WifiInfo::isSignalShown() const
+{
+    return m_signalLevelPic->isVisible() && m_signalLevel != WifiLevel_None;
+}
+
+void WifiInfo::setWifiMgmt(WI_FI_key_mgmt mgmt)
+{
+    m_wifiMgmt = mgmt;
+}
+
+void WifiInfo::setSSIDName(QString name)
+{
+    m_ssidName = name;
+    m_ssid->changeButtonName(shownText(), false);
+    m_ssid->setPos(-425 / 2.0 + 15 + 180, kLineY);
+}
+
+void WifiInfo::setSignalLevel(WifiSignalLevel level)
+{
+    if (level < WifiLevel_None || level > WifiLevel_Strong) {
+        qDebug() << "signal level" << int(level) << " default";
+        return;
+    }
+    m_signalLevel = level;
+    m_signalLevelPic->changeButtonPix(kSignalPictures[level] ? QPixmap(QString::fromLatin1(kSignalPictures[level]))
+                                                             : QPixmap());
+    m_signalLevelPic->setVisible(!m_forOthers);
+}
+
+void WifiInfo::setLockedFlag(WifiLockFlag flag)
+{
+    m_locked = flag;
+    m_lockPic->setVisible(flag == WifiLock_Yes && !m_forOthers);
+}
+
+void WifiInfo::setWifiType(QString type)
+{
+    m_wifiType = type;
+}
+
+void WifiInfo::setForOthers()
+{
+    m_forOthers = true;
+    m_lockPic->hide();
+    m_signalLevelPic->hide();
+}
+
+void WifiInfo::setFocus()
+{
+    m_backGround->changeButtonColor(Qt::white);
+    m_ssid->setFontColor(kNameColor);
+}
+
+void WifiInfo::resetFocus()
+{
+    setFocus();
+    setLockedFlag(m_locked);
+    setSignalLevel(m_signalLevel);
+}
+
+void WifiInfo::slot_clickSsidButton()
+{
+    qDebug() << " name : " << shownText();
+    emit sig_clickSsidButton(shownText());
+}

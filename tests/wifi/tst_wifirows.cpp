@@ -1,0 +1,202 @@
+// The scanner's rows: made on the GUI thread from a scan that ran on the
+// scanner's own thread over the simulated air, with the level, lock, key
+// management and type a row shows, and freed only when the list let go.
+#include "DeviceRootFixture.h"
+#include "WifiAir.h"
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "wifi/WifiObject.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// A scanner on its own thread, as the search page runs it.
+class ScannerThread
+{
+public:
+    ScannerThread()
+    {
+        object.moveToThread(&thread);
+        thread.start();
+    }
+    ~ScannerThread()
+    {
+        thread.quit();
+        thread.wait();
+        object.reset();
+    }
+    QList<WifiInfo *> *scan()
+    {
+        const int before = object.scansDone();
+        QMetaObject::invokeMethod(&object, "wifiScan", Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&] { return object.scansDone() > before; }, 60000))
+            return nullptr;
+        return object.wifiList();
+    }
+    WifiObject object;
+    QThread thread;
+};
+
+WifiAir::Network net(const QString &name, int level, const QString &security)
+{
+    WifiAir::Network n;
+    n.name = name;
+    n.level = level;
+    n.security = security;
+    return n;
+}
+
+}  // namespace
+
+class TestWifiRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowsFromTheAir_data();
+    void rowsFromTheAir();
+    void cellWithoutLevelShowsNone();
+    void resetFreesEveryRowOnce();
+    void newScanKeepsRowsTheListMayShow();
+    void rowShowsShortNameAndReportsTap_data();
+    void rowShowsShortNameAndReportsTap();
+};
+
+void TestWifiRows::rowsFromTheAir_data()
+{
+    QTest::addColumn<int>("dbm");
+    QTest::addColumn<QString>("security");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("mgmt");
+    QTest::addColumn<QString>("type");
+
+    // A boundary value belongs to the stronger level.
+    QTest::newRow("-120 psk") << -120 << "wpa" << int(WifiLevel_Point) << true << int(WIFI_Key_WPA_PSK) << "wpa";
+    QTest::newRow("-121 psk") << -121 << "wpa" << int(WifiLevel_None) << true << int(WIFI_Key_WPA_PSK) << "wpa";
+    QTest::newRow("-96 wep") << -96 << "wep" << int(WifiLevel_Point) << true << int(WIFI_Key_NONE) << "wep";
+    QTest::newRow("-95 wep") << -95 << "wep" << int(WifiLevel_Medium) << true << int(WIFI_Key_NONE) << "wep";
+    QTest::newRow("-71 open") << -71 << "open" << int(WifiLevel_Medium) << false << int(WIFI_Key_NONE) << "open";
+    QTest::newRow("-70 open") << -70 << "open" << int(WifiLevel_Strong) << false << int(WIFI_Key_NONE) << "open";
+}
+
+void TestWifiRows::rowsFromTheAir()
+{
+    QFETCH(int, dbm);
+    QFETCH(QString, security);
+    QFETCH(int, level);
+    QFETCH(bool, locked);
+    QFETCH(int, mgmt);
+    QFETCH(QString, type);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    QVERIFY(WifiAir(fx.root()).add(net("$(reboot) \"x", dbm, security)));
+
+    ScannerThread s;
+    QList<WifiInfo *> *rows = s.scan();
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 1);
+    const WifiInfo *row = rows->first();
+    QCOMPARE(row->ssid(), QString("$(reboot) "));
+    QCOMPARE(int(row->signalLevel()), level);
+    QCOMPARE(row->isSignalShown(), level != WifiLevel_None);
+    QCOMPARE(row->lockedFlag() == WifiLock_Yes, locked);
+    QCOMPARE(row->isLockShown(), locked);
+    QCOMPARE(int(row->wifiMgmt()), mgmt);
+    QCOMPARE(row->wifiType(), type);
+    QCOMPARE(row->thread(), QThread::currentThread());
+}
+
+void TestWifiRows::cellWithoutLevelShowsNone()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    fx.setToolOutput("iwlist", "wlan0  Scan completed :\n   Cell 01 - Address: 02:00:00:00:00:01\n"
+                               "      Encryption key:off\n      ESSID:\"Quiet\"\n");
+    ScannerThread s;
+    QList<WifiInfo *> *rows = s.scan();
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 1);
+    QCOMPARE(rows->first()->signalLevel(), WifiLevel_None);
+    QVERIFY(!rows->first()->isSignalShown());
+}
+
+void TestWifiRows::resetFreesEveryRowOnce()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root());
+    for (const char *name : {"A", "B", "C"})
+        QVERIFY(air.add(net(name, -50, "wpa")));
+    ScannerThread s;
+    QList<WifiInfo *> *rows = s.scan();
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 3);
+    QList<QPointer<WifiInfo>> watched;
+    for (WifiInfo *r : *rows)
+        watched << r;
+    s.object.reset();
+    QVERIFY(s.object.wifiList()->isEmpty());
+    for (const QPointer<WifiInfo> &r : watched)
+        QVERIFY(r.isNull());
+    s.object.reset();   // nothing left to free
+    QVERIFY(s.object.wifiList()->isEmpty());
+}
+
+void TestWifiRows::newScanKeepsRowsTheListMayShow()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root());
+    QVERIFY(air.add(net("First", -50, "wpa")));
+    ScannerThread s;
+    QList<WifiInfo *> *rows = s.scan();
+    QVERIFY(rows);
+    QPointer<WifiInfo> first = rows->first();
+    QVERIFY(air.remove("First"));
+    QVERIFY(air.add(net("Second", -50, "open")));
+
+    // The list page still shows the first scan's row while the second is
+    // built; it is freed only once the second rows were handed on.
+    rows = s.scan();
+    QVERIFY(rows);
+    QCOMPARE(rows->first()->ssid(), QString("Second"));
+    QVERIFY(!first.isNull());
+    QPointer<WifiInfo> second = rows->first();
+    rows = s.scan();
+    QVERIFY(rows);
+    QVERIFY(first.isNull());
+    QVERIFY(!second.isNull());
+    // Asking again without a new scan hands out the same rows.
+    QCOMPARE(s.object.wifiList()->first(), rows->first());
+}
+
+void TestWifiRows::rowShowsShortNameAndReportsTap_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("15 characters") << "exactly15chars!" << "exactly15chars!";
+    QTest::newRow("16 characters") << "sixteen chars!!!" << "sixteen chars!!...";
+    QTest::newRow("non-ascii") << QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                                    "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9")
+                               << QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                                    "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9...");
+}
+
+void TestWifiRows::rowShowsShortNameAndReportsTap()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    WifiInfo row(name, WifiLock_Yes, WifiLevel_Strong, nullptr);
+    QCOMPARE(row.ssid(), name);
+    QCOMPARE(row.nameButton()->buttonName(), shown);
+    QSignalSpy tapped(&row, SIGNAL(sig_clickSsidButton(QString)));
+    emit row.nameButton()->released();
+    QCOMPARE(tapped.count(), 1);
+    QCOMPARE(tapped.first().value(0).toString(), shown);
+}
+
+QTEST_MAIN(TestWifiRows)
+#include "tst_wifirows.moc"
