@@ -5,12 +5,14 @@
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
+#include "PolarClientRig.h"
 #include "StatusManager/StatusManager.h"
 #include "TestCa.h"
 #include "sparkCloud/Polar3D.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -78,6 +80,7 @@ private slots:
     void servedFileDespite_data();
     void servedFileDespite();
     void secondPrintDuringDownloadIsDropped();
+    void cloudPrintEventIsFetchedAndHandedOver();
 
 private:
     bool setUp(DeviceRootFixture &fx, HttpsTestServer &server);
@@ -261,6 +264,44 @@ void tst_polar3d::secondPrintDuringDownloadIsDropped()
     QCOMPARE(start.count(), 0);
     for (const HttpsTestServer::Request &r : server.requests())
         QCOMPARE(r.path, QByteArray("/slow"));
+}
+
+// The whole road of a cloud job: the scripted cloud's print event reaches the
+// facade through its own client, and the stored file goes to the controller.
+void tst_polar3d::cloudPrintEventIsFetchedAndHandedOver()
+{
+    QVERIFY2(PolarCloudPeer::available(), "node and the scripted cloud are needed (scripts/install-deps.sh)");
+    PolarClientRig rig({{QStringLiteral("polarSN"), QStringLiteral("SN1")}});
+    QVERIFY(rig.startPeer());
+    {
+        QFile bundle(rig.root.host(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")));
+        QVERIFY(bundle.open(QIODevice::Append));
+        bundle.write(m_ca.caPem());
+    }
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    const QByteArray job = servedJob();
+    server.setFile("/files/cube", job);
+
+    Polar3D polar;
+    QSignalSpy online(&polar, &Polar3D::sig_polar3D_online);
+    QSignalSpy progress(&polar, &Polar3D::sigSendDownloadPersent);
+    QSignalSpy start(&polar, &Polar3D::sig_start_printFile);
+    polar.openPolar(false);
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 1, 60000);
+    QVERIFY(polar.isConnectPolar());
+
+    const QJsonObject print{{"serialNumber", "SN1"}, {"jobId", "J1"}, {"jobName", "cube"},
+                            {"gcodeFile", QString::fromUtf8(server.url("/files/cube"))}};
+    rig.peer.control(QJsonObject{{"send", "print"}, {"data", print}});
+    QVERIFY(start.wait(60000));
+    QCOMPARE(percents(progress), (QList<qreal>{1, 100}));
+    QCOMPARE(start.at(0), (QList<QVariant>{QStringLiteral("W_POLAR"),
+                                           QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/"),
+                                           QStringLiteral("cube.gcode")}));
+    QVERIFY(readAll(rig.root.host(kSource + "/cube.gcode")) == job);
+    QVERIFY(entries(rig.root.host(kPic)).contains(QStringLiteral("cube_gcode.bmp")));
+    polar.closePolar();
 }
 
 QTEST_MAIN(tst_polar3d)
