@@ -14,6 +14,8 @@
 #include <QGraphicsScene>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The three menu buttons, left to right.
@@ -75,6 +77,8 @@ bool smallCaptions(LanguageManager language)
 }
 
 constexpr int kDisconnectDelayMs = 2000;
+constexpr qreal kCaptionMargin = 6;
+constexpr int kSmallestCaption = 12;
 constexpr int kKillBoundMs = 5000;
 
 }  // namespace
@@ -124,10 +128,25 @@ void NetWorkPage::buildButtons()
         // language needs the smaller size to fit.
         b->setFontSize(23);
         const QString caption = g_TextManager[kKeys[i].caption];
-        const qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+        qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+        int size = 23;
         if (smallCaptions(m_languageManager))
-            b->setFontSize(18);
-        b->addTextTip(caption, QSizeF(int(-w / 2 + shift.dx[i]), int(0.85 * b->height() / 2 + shift.dy)), true);
+            b->setFontSize(size = 18);
+        // A caption wider than its card ("СТАТИЧЕСКИЙ IP") is set smaller and
+        // kept on the card, rather than running into its neighbour.
+        const qreal room = b->width() - 2 * kCaptionMargin;
+        qreal shown = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+        if (shown > room) {
+            while (shown > room && size > kSmallestCaption) {
+                b->setFontSize(--size);
+                shown = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+            }
+            w = shown;
+        }
+        // The card draws a caption 10 px left of the offset it is given.
+        const qreal half = b->width() / 2 - kCaptionMargin;
+        const qreal x = std::max(-half + 10, std::min(-w / 2 + shift.dx[i], half - shown + 10));
+        b->addTextTip(caption, QSizeF(int(x), int(0.85 * b->height() / 2 + shift.dy)), true);
         m_scene->addItem(b);
         *members[i] = b;
     }
