@@ -284,6 +284,7 @@ public slots:
     void wifiCntComfirmPageShow();
     // network: saved-network rejoin, watch and disconnect
     void slo_wifiConnectAtBeginning(QString output);
+    void slo_rejoinFinished(QString output, int exitCode);
     void bnt_disWifi();
     void slot_wifiCOnnectedPageWarnYes();
     // network: static address and proxy

@@ -539,14 +539,14 @@ void HostManager::wifiCntComfirmPageShow()
 void HostManager::connectRejoin()
 {
     connect(this, &HostManager::sig_cntWifiInTheBeginning, m_doCmds, &DoShellCmds::start, Qt::UniqueConnection);
-    connect(m_doCmds, &DoShellCmds::sig_cmdOver, this, &HostManager::slo_wifiConnectAtBeginning, Qt::UniqueConnection);
+    connect(m_doCmds, &DoShellCmds::sig_cmdFinished, this, &HostManager::slo_rejoinFinished, Qt::UniqueConnection);
     m_rejoinConnected = true;
 }
 
 void HostManager::disconnectRejoin()
 {
     disconnect(this, &HostManager::sig_cntWifiInTheBeginning, m_doCmds, &DoShellCmds::start);
-    disconnect(m_doCmds, &DoShellCmds::sig_cmdOver, this, &HostManager::slo_wifiConnectAtBeginning);
+    disconnect(m_doCmds, &DoShellCmds::sig_cmdFinished, this, &HostManager::slo_rejoinFinished);
     m_rejoinConnected = false;
 }
 
@@ -578,6 +578,16 @@ void HostManager::hostCheckIfWifiConnectedBefore()
     setIsAutoConnectWifi(false);
     aboutNetworkChanged();
     settings.resetWifi();
+}
+
+// A rejoin that hung past the worker's time-out, or was killed, joined
+// nothing: it ends as a failed one, so the watch is not left waiting for a
+// reply that never comes.
+void HostManager::slo_rejoinFinished(QString output, int exitCode)
+{
+    if (exitCode != 0)
+        qWarning() << "wifi: the saved network's rejoin failed, exit" << exitCode << output;
+    slo_wifiConnectAtBeginning(exitCode == 0 ? output : QStringLiteral("fail"));
 }
 
 void HostManager::slo_wifiConnectAtBeginning(QString output)

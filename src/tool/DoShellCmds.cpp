@@ -9,6 +9,9 @@
 
 namespace {
 constexpr int kCommandTimeoutMs = 60000;
+// However short the time scale, a script gets this long: its many small
+// programs take their own time, which no scale shortens.
+constexpr int kCommandTimeoutFloorMs = 30000;
 }
 
 DoShellCmds::DoShellCmds() : QObject(nullptr), m_isStarting(false), m_process(nullptr), m_timer(nullptr) {}
@@ -51,7 +54,7 @@ void DoShellCmds::start(QString cmd)
         qDebug() << "DoShellCmds start" << "cannot run" << cmd;
     // A command that never started stays "busy" until the time-out frees
     // the worker, like one that hangs.
-    m_timer->start(DeviceRoot::scaledMs(kCommandTimeoutMs));
+    m_timer->start(qMax(DeviceRoot::scaledMs(kCommandTimeoutMs), qMin(kCommandTimeoutMs, kCommandTimeoutFloorMs)));
 }
 
 void DoShellCmds::finished()
@@ -65,6 +68,7 @@ void DoShellCmds::finished()
 
 void DoShellCmds::timedOut()
 {
+    qWarning() << "DoShellCmds: no end in time, stopped:" << m_cmd;
     quit();
     // Whoever waits for this command learns that it did nothing.
     emit sig_cmdFinished(QString(), -1);

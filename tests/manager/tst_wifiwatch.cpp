@@ -60,6 +60,7 @@ class TestWifiWatch : public QObject
     Q_OBJECT
 private slots:
     void rejoinAtStartThenWatch();
+    void failedRejoinSwitchesWatchOff_data();
     void failedRejoinSwitchesWatchOff();
     void savedNetworkAbsentAtStart();
 };
@@ -118,8 +119,20 @@ void TestWifiWatch::rejoinAtStartThenWatch()
     QCOMPARE(host->statusBar()->statusMap().value("B_wifi"), QStringLiteral("2"));
 }
 
+void TestWifiWatch::failedRejoinSwitchesWatchOff_data()
+{
+    QTest::addColumn<QString>("password");      // the key the network returns with
+    QTest::addColumn<double>("addressDelay");   // seconds before DHCP answers
+    // The rejoin reports "fail".
+    QTest::newRow("another key") << "changed-key" << 0.0;
+    // The rejoin hangs in DHCP past the worker's time-out and is killed.
+    QTest::newRow("rejoin hangs") << "secret-pw1" << 3600.0;
+}
+
 void TestWifiWatch::failedRejoinSwitchesWatchOff()
 {
+    QFETCH(QString, password);
+    QFETCH(double, addressDelay);
     HostFixture fx(savedNetworkSettings());
     QVERIFY(fx.isValid());
     WifiAir air(fx.root().root());
@@ -135,8 +148,9 @@ void TestWifiWatch::failedRejoinSwitchesWatchOff()
     QVERIFY(air.remove("Lab"));
     QTRY_VERIFY_WITH_TIMEOUT((host->heartBeatMoniter(), disconnected.size() == 1), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!PickSettingsConf().isWifiUseful(), 30000);
-    // It returns with another key: the rejoin reports "fail" and the watch ends.
-    QVERIFY(air.add(lab("changed-key")));
+    // It returns, but the rejoin joins nothing: the watch ends.
+    QVERIFY(air.setDelaySeconds(addressDelay));
+    QVERIFY(air.add(lab(password)));
     QTRY_VERIFY_WITH_TIMEOUT((host->heartBeatMoniter(), rejoins(fx) == 2), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!host->isWifiWatched(), 60000);
     QVERIFY(!PickSettingsConf().isWifiUseful());

@@ -1,5 +1,6 @@
 // The shell-command worker on its own thread, running stand-in programs of
-// a device root, with the 60 s time-out shortened by QV61_TIME_SCALE.
+// a device root, with the 60 s time-out shortened by QV61_TIME_SCALE, never
+// below 30 s.
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
 #include "tool/DoShellCmds.h"
@@ -133,10 +134,10 @@ void TestDoShellCmds::secondStartWhileBusyDropped()
 
 void TestDoShellCmds::sleeperKilledAtTimeout()
 {
-    // 60 s become 3 s.
+    // 60 s become 3 s, held at 30 s.
     DeviceRootFixture fx({}, "0.05");
     QVERIFY(fx.isValid());
-    script(fx, "start_wifi", "echo $$ > \"${0%/*}/pid\"; echo started; exec sleep 30\n");
+    script(fx, "start_wifi", "echo $$ > \"${0%/*}/pid\"; echo started; exec sleep 120\n");
     script(fx, "after", "echo after\n");
     Owner owner;
     owner.init();
@@ -150,7 +151,7 @@ void TestDoShellCmds::sleeperKilledAtTimeout()
     QVERIFY(pid > 0);
     owner.run("/opt/bin/after");   // busy: dropped
     // Killed at the time-out (and reaped), with nothing reported.
-    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 90000);
     QTest::qWait(200);
     QVERIFY(owner.replies.isEmpty());
     owner.run("/opt/bin/after");
@@ -159,7 +160,7 @@ void TestDoShellCmds::sleeperKilledAtTimeout()
 
 void TestDoShellCmds::unstartableFreedByTimeout()
 {
-    // 60 s become 3 s.
+    // 60 s become 3 s, held at 30 s.
     DeviceRootFixture fx({}, "0.05");
     QVERIFY(fx.isValid());
     script(fx, "after", "echo after\n");
@@ -169,8 +170,8 @@ void TestDoShellCmds::unstartableFreedByTimeout()
     clock.start();
     owner.run("/opt/bin/no_such_program");
     // Busy with the failed one until the time-out: every try is dropped.
-    QTRY_VERIFY_WITH_TIMEOUT((owner.run("/opt/bin/after"), !owner.replies.isEmpty()), 20000);
-    QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT((owner.run("/opt/bin/after"), !owner.replies.isEmpty()), 90000);
+    QVERIFY2(clock.elapsed() >= 29500, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(owner.replies.first(), QString("after\n"));
 }
 
@@ -197,7 +198,7 @@ void TestDoShellCmds::endReportedWithExitStatus_data()
     QTest::newRow("success") << QByteArray("echo ok\n") << 0 << 1;
     QTest::newRow("exit 3") << QByteArray("exit 3\n") << 3 << 1;
     QTest::newRow("killed by a signal") << QByteArray("kill -9 $$\n") << -1 << 1;
-    QTest::newRow("killed at the time-out") << QByteArray("exec sleep 30\n") << -1 << 0;
+    QTest::newRow("killed at the time-out") << QByteArray("exec sleep 120\n") << -1 << 0;
     QTest::newRow("cannot start") << QByteArray() << -1 << 0;
 }
 
@@ -208,14 +209,14 @@ void TestDoShellCmds::endReportedWithExitStatus()
     QFETCH(QByteArray, body);
     QFETCH(int, exitCode);
     QFETCH(int, outputs);
-    DeviceRootFixture fx({}, "0.05");   // 60 s become 3 s
+    DeviceRootFixture fx({}, "0.05");   // 60 s become 3 s, held at 30 s
     QVERIFY(fx.isValid());
     if (!body.isEmpty())
         script(fx, "cmd", body);
     Owner owner;
     owner.init();
     owner.run(body.isEmpty() ? "/opt/bin/no_such_program" : "/opt/bin/cmd");
-    QTRY_COMPARE_WITH_TIMEOUT(owner.exitCodes.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(owner.exitCodes.size(), 1, 90000);
     QCOMPARE(owner.exitCodes.first(), exitCode);
     QCOMPARE(owner.replies.size(), outputs);
 }
