@@ -18,6 +18,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QFile>
@@ -251,8 +252,12 @@ void TestPreparePage::layoutFits()
             continue;
         if (qobject_cast<QPushButton *>(proxy->widget()))
             time = proxy;
-        else if (proxy->widget()->inherits("QGroupBox"))
+        else if (proxy->widget()->inherits("QGroupBox")) {
             parts << qMakePair(QStringLiteral("temperatures"), proxy->sceneBoundingRect());
+            for (QLabel *label : proxy->widget()->findChildren<QLabel *>())
+                QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text() + " wider than its label"));
+        }
         else if (proxy->widget()->metaObject()->className() == QByteArray("QWidget"))
             thumb = proxy;
     }

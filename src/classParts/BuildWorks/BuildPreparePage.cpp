@@ -86,6 +86,10 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text, i
     QFont f(family);
     f.setPointSize(size);
     f.setWeight(QFont::Light);
+    // A caption wider than its label (German "DRUCKPLATTEN-TEMP.") is set
+    // smaller rather than cut at the panel's edge.
+    while (f.pointSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > geometry.width() - 4)
+        f.setPointSize(f.pointSize() - 1);
     label->setFont(f);
     label->setStyleSheet(QStringLiteral("QLabel{color:#5E686D;background:white;border-style:none;border:0px}"));
     return label;
