@@ -143,17 +143,21 @@ private:
 void MonitorLoop::run()
 {
     m_clock.start();
+    openSimEvents();
+    // A simulated printer's sticks are still heard where this machine's
+    // kernel events cannot be had (a private namespace of a test).
     m_eth = openNetlink(SOCK_RAW, NETLINK_ROUTE);
     if (m_eth < 0) {
         qWarning("bind to eth fd failed: %s\n", strerror(errno));
-        return;
+        if (m_simEvents < 0)
+            return;
     }
     m_usb = openNetlink(SOCK_DGRAM, NETLINK_KOBJECT_UEVENT);
     if (m_usb < 0) {
         qWarning("bind to usb fd failed: %s\n", strerror(errno));
-        return;
+        if (m_simEvents < 0)
+            return;
     }
-    openSimEvents();
     // What is there already is known, not news: only later changes are reported.
     scanBlockDevices(&m_disks, &m_partitions);
     while (!m_stop) {
