@@ -70,6 +70,19 @@ void enterPrivateMounts()
         g_mountsRefused = QStringLiteral("cannot make the mounts private: %1").arg(strerror(errno));
 }
 
+// The controller's log, without the time stamps, its own notes and polls.
+QList<QByteArray> controllerLog(const QString &root)
+{
+    QList<QByteArray> out;
+    QFile f(root + QStringLiteral("/sim/controller.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.size() > 13 && !line.mid(13).startsWith("# ") && !line.mid(13).startsWith("M105"))
+            out << line.mid(13);
+    return out;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -251,6 +264,9 @@ void TestUsbStick::buildStickJob()
     QVERIFY(readAll(copy).size() > 1000);
     QCOMPARE(QCryptographicHash::hash(readAll(copy), QCryptographicHash::Md5),
              QCryptographicHash::hash(readAll(stick.path() + "/key_tag.g3tolv"), QCryptographicHash::Md5));
+    // The job's temperatures (no spool tag: 230 and 50) were asked for while it copied.
+    QTRY_VERIFY_WITH_TIMEOUT(controllerLog(p.root).contains("M140 S50"), kLongMs);
+    QTRY_VERIFY_WITH_TIMEOUT(controllerLog(p.root).contains("M104 S230 T0"), kLongMs);
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, kLongMs);
     QVERIFY(p.build()->buildingPage().isPrintViewShown());
 }
