@@ -11,6 +11,7 @@
 //   qv61-sim scan DIR TEXT                             type TEXT on that scanner
 //   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
 //                                                      a host PC on the USB device port
+//   qv61-sim usb DIR plug FOLDER | pull                 plug FOLDER in as a USB stick, pull it (see UsbStick.h)
 //   qv61-sim tag-write FILE [options]                  prepare a spool tag image (see SpoolTagWriter.h)
 //   qv61-sim tag-place DIR FILE | tag-remove DIR       put a tag into the reader's holder, take it out
 //   qv61-sim update-store DIR FOLDER [--port N]        the firmware update store, serving FOLDER over HTTPS
@@ -27,6 +28,7 @@
 #include "ScannerSim.h"
 #include "UpdateStoreSim.h"
 #include "UsbHost.h"
+#include "UsbStick.h"
 #include "WifiAir.h"
 #include "SpoolTagWriter.h"
 #include "TagReaderSim.h"
@@ -62,6 +64,7 @@ int usage()
                            "  qv61-sim scanner DIR attach|detach\n"
                            "  qv61-sim scan DIR TEXT\n"
                            "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n"
+                           "  qv61-sim usb DIR plug FOLDER | pull\n"
                            "  qv61-sim tag-write FILE [--set field=value]... [--patch OFFSET=HEX]...\n"
                            "                     [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]\n"
                            "  qv61-sim tag-place DIR FILE\n"
@@ -287,6 +290,31 @@ int cmdUsbHost(const QStringList &args)
 
 }  // namespace
 
+// A USB stick: FOLDER appears at the stick's mount point and the running
+// firmware hears it plugged or pulled.
+int cmdUsb(const QStringList &args)
+{
+    if (args.size() < 2)
+        return usage();
+    UsbStick stick(args.at(0));
+    QString error;
+    bool ok = false;
+    if (args.at(1) == QLatin1String("plug") && args.size() == 3)
+        ok = stick.plug(args.at(2), &error);
+    else if (args.at(1) == QLatin1String("pull") && args.size() == 2)
+        ok = stick.pull(&error);
+    else
+        return usage();
+    if (!ok) {
+        QTextStream(stderr) << "qv61-sim usb: " << error << "\n";
+        return 1;
+    }
+    if (!stick.delivered())
+        QTextStream(stderr) << "qv61-sim usb: no firmware is listening in " << args.at(0)
+                            << "; it takes a stick only when it is plugged while it runs\n";
+    return 0;
+}
+
 // The scripted Polar Cloud runs in node; this only hands over to it, so the
 // peer's log, control file and host entry live in the root like every other
 // simulated device's.
@@ -347,6 +375,8 @@ int main(int argc, char *argv[])
         return cmdScan(args);
     if (command == QLatin1String("usbhost"))
         return cmdUsbHost(args);
+    if (command == QLatin1String("usb"))
+        return cmdUsb(args);
     if (command == QLatin1String("polar"))
         return cmdPolar(args);
     if (command == QLatin1String("printeros"))

@@ -296,6 +296,8 @@ void BuildManager::initRFID()
     p.print_chamber = 1;
     p.print_cool = 100;
     p.chamberFanSpeed = 85;
+    // Without a spool tag the prepare page shows the temperatures the job will use.
+    m_buildPreParePage.setNozzlePlateTemp(p.print_extruder_temp, p.print_plate_temp);
 }
 
 // ---- what the application controller calls

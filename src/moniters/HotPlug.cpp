@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -20,6 +21,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -97,6 +99,10 @@ public:
             ::close(m_eth);
         if (m_usb >= 0)
             ::close(m_usb);
+        if (m_simEvents >= 0) {
+            ::close(m_simEvents);
+            ::unlink(m_simEventsPath.constData());
+        }
     }
 
     void run();
@@ -108,7 +114,8 @@ private:
     };
 
     void readLink();
-    void readKernelEvent();
+    void readKernelEvent(int fd);
+    void openSimEvents();
     void partitionEvent(dev_action_t action, const QString &dev);
     void diskEvent(dev_action_t action, const QString &disk);
     void checkMounts();
@@ -123,6 +130,8 @@ private:
     const std::atomic<bool> &m_stop;
     int m_eth = -1;
     int m_usb = -1;
+    int m_simEvents = -1;                 // under a device root: the simulated printer's stick events
+    QByteArray m_simEventsPath;
     QElapsedTimer m_clock;
     QMap<QString, Pending> m_pending;     // added partitions not yet found mounted
     QSet<QString> m_disks;                // sticks present
@@ -134,21 +143,27 @@ private:
 void MonitorLoop::run()
 {
     m_clock.start();
+    openSimEvents();
+    // A simulated printer's sticks are still heard where this machine's
+    // kernel events cannot be had (a private namespace of a test).
     m_eth = openNetlink(SOCK_RAW, NETLINK_ROUTE);
     if (m_eth < 0) {
         qWarning("bind to eth fd failed: %s\n", strerror(errno));
-        return;
+        if (m_simEvents < 0)
+            return;
     }
     m_usb = openNetlink(SOCK_DGRAM, NETLINK_KOBJECT_UEVENT);
     if (m_usb < 0) {
         qWarning("bind to usb fd failed: %s\n", strerror(errno));
-        return;
+        if (m_simEvents < 0)
+            return;
     }
     // What is there already is known, not news: only later changes are reported.
     scanBlockDevices(&m_disks, &m_partitions);
     while (!m_stop) {
-        struct pollfd fds[3] = {{m_eth, POLLIN, 0}, {m_usb, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-        const int r = ::poll(fds, 3, pollTimeout());
+        struct pollfd fds[4] = {
+            {m_eth, POLLIN, 0}, {m_usb, POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {m_simEvents, POLLIN, 0}};
+        const int r = ::poll(fds, m_simEvents >= 0 ? 4 : 3, pollTimeout());
         if (m_stop)
             break;
         if (r < 0) {
@@ -163,7 +178,9 @@ void MonitorLoop::run()
         if (fds[0].revents & (POLLIN | POLLERR))
             readLink();
         if (fds[1].revents & (POLLIN | POLLERR))
-            readKernelEvent();
+            readKernelEvent(m_usb);
+        if (m_simEvents >= 0 && (fds[3].revents & POLLIN))
+            readKernelEvent(m_simEvents);
         checkMounts();
     }
 }
@@ -243,11 +260,39 @@ void MonitorLoop::resyncLink()
         qWarning("cannot ask for the state of eth0: %s", strerror(errno));
 }
 
-void MonitorLoop::readKernelEvent()
+// Away from the printer no kernel of ours plugs sticks: the simulated
+// printer sends the same kernel-object texts to a datagram socket inside the
+// device root (ROOT/sim/uevent), and they take the same road as the kernel's.
+void MonitorLoop::openSimEvents()
+{
+    if (DeviceRoot::deviceBuild())
+        return;
+    m_simEventsPath = QFile::encodeName(DeviceRoot::path(QStringLiteral("/sim/uevent")));
+    struct sockaddr_un addr;
+    memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    if (size_t(m_simEventsPath.size()) >= sizeof addr.sun_path) {
+        qWarning("device root too deep for the simulated stick events: %s", m_simEventsPath.constData());
+        return;
+    }
+    memcpy(addr.sun_path, m_simEventsPath.constData(), size_t(m_simEventsPath.size()));
+    QDir().mkpath(QFileInfo(QFile::decodeName(m_simEventsPath)).path());
+    ::unlink(m_simEventsPath.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0) {
+        qWarning("no simulated stick events: %s", strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    m_simEvents = fd;
+}
+
+void MonitorLoop::readKernelEvent(int fd)
 {
     for (int i = 0; i < 64 && !m_stop; ++i) {
         char buf[kBufSize + 1];
-        const ssize_t len = ::recv(m_usb, buf, kBufSize, 0);
+        const ssize_t len = ::recv(fd, buf, kBufSize, 0);
         if (len < 0) {
             if (errno == ENOBUFS) {
                 qWarning("device events were lost: looking at the block devices again");

@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
 #include <QtTest>
 
 namespace {
@@ -122,6 +123,7 @@ private slots:
     void usbErrorTipIsOne();
     void sizeLines_data();
     void sizeLines();
+    void sizeLinesClearOfHome();
     void queueVisibility_data();
     void queueVisibility();
 };
@@ -482,6 +484,25 @@ void TestBuildSource::sizeLines_data()
     QTest::newRow("stick 0 0 twice") << true << QList<int>{0, 0, 0, 0} << QStringList{"0 MB", "0 MB"};
     QTest::newRow("stick replaced") << true << QList<int>{1, 2, 4500, 8000} << QStringList{"4500 MB", "8000 MB"};
     QTest::newRow("storage twice") << false << QList<int>{700, 3700, 710, 3700} << QStringList{"710 MB", "3700 MB"};
+    QTest::newRow("last whole MB") << false << QList<int>{9999, 9999} << QStringList{"9999 MB", "9999 MB"};
+    QTest::newRow("tens of GB") << false << QList<int>{10000, 54349} << QStringList{"10.0 GB", "54.3 GB"};
+    QTest::newRow("a host disk") << false << QList<int>{207569, 270553} << QStringList{"208 GB", "271 GB"};
+}
+
+// However large the disk, its two size lines stay clear of the home key.
+void TestBuildSource::sizeLinesClearOfHome()
+{
+    Workflow w;
+    QVERIFY(w.build);
+    emit w.build->sig_sendPrinterSize(207569, 270553);
+    ButtonBase *storage = w.page().bntMachineFiles();
+    const QFontMetricsF fm(storage->bntFont());
+    const QRectF home = w.page().bntBackToHome()->sceneBoundingRect();
+    for (const ButtonBase::textTip &t : storage->textTips()) {
+        const QRectF line = storage->mapRectToScene(QRectF(t.pos.width() - 15, t.pos.height() - fm.ascent(),
+                                                           fm.horizontalAdvance(t.text), fm.height()));
+        QVERIFY2(!line.intersects(home), qPrintable(t.text));
+    }
 }
 
 // Each report replaces the two size lines, used above total.

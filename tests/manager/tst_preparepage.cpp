@@ -6,16 +6,27 @@
 #include "PanelView.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classParts/BuildWorks/BuildPreparePage.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -44,6 +55,12 @@ struct Page {
         QFile f(root.host(device));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    bool putPicture(const QString &device, const QSize &size)
+    {
+        QImage pic(size, QImage::Format_RGB32);
+        pic.fill(Qt::blue);
+        return QDir().mkpath(QFileInfo(root.host(device)).path()) && pic.save(root.host(device), "BMP");
+    }
     bool exists(const QString &device) { return QFileInfo::exists(root.host(device)); }
     void choose(const QString &job, const QString &pic, bool onStick)
     {
@@ -66,6 +83,33 @@ struct Page {
     }
 };
 
+// What the panel shows of the scene: the status bar covers its top 60 px.
+const QRectF kVisible(0, 60, 854, 420);
+
+// Where a button's caption lines land in the scene, as the button draws them.
+QList<QRectF> captionRects(ButtonBase *b)
+{
+    QList<QRectF> rects;
+    const QFontMetricsF fm(b->bntFont());
+    for (const ButtonBase::textTip &t : b->textTips())
+        rects << b->mapRectToScene(QRectF(t.pos.width() - 15, t.pos.height() - fm.ascent(),
+                                          fm.horizontalAdvance(t.text), fm.ascent() + fm.descent()));
+    return rects;
+}
+
+// The round photo takes its full size when it is first painted.
+void paintOnce(QGraphicsScene *scene)
+{
+    QImage image(854, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    scene->render(&painter);
+}
+
+QString where(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 }  // namespace
 
 class TestPreparePage : public QObject
@@ -78,6 +122,9 @@ private slots:
     void roomRule_data();
     void roomRule();
     void longNameEnds();
+    void layoutFits_data();
+    void layoutFits();
+    void outsizedThumbnailStaysInPlace();
     void copyButtonFollowsSource();
     void copyToPrinter_data();
     void copyToPrinter();
@@ -148,6 +195,120 @@ void TestPreparePage::longNameEnds()
     const QString shown = p.page->fileNameShown();
     QVERIFY2(shown.endsWith("...") && shown.size() < longName.size(), qPrintable(shown));
     QVERIFY(longName.startsWith(shown.chopped(3)));
+}
+
+void TestPreparePage::layoutFits_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("onStick");
+    QTest::newRow("English, storage job") << int(ENGLISH) << false;
+    QTest::newRow("English, stick job") << int(ENGLISH) << true;
+    QTest::newRow("German, two-line copy caption") << int(GERMAN) << false;
+    QTest::newRow("German, stick job") << int(GERMAN) << true;
+    QTest::newRow("Russian") << int(RUSSIAN) << false;
+    QTest::newRow("Greek") << int(GREEK) << true;
+    QTest::newRow("Chinese") << int(CHINESE) << false;
+}
+
+// Every key, its captions, the thumbnail, time and name lie on the visible
+// panel, captions stand clear of their own key's picture, and nothing covers
+// anything else.
+void TestPreparePage::layoutFits()
+{
+    QFETCH(int, language);
+    QFETCH(bool, onStick);
+    Page p;
+    PickSettingsConf().changeLanguage(LanguageManager(language));
+    g_loadLanguage(LanguageManager(language));
+    auto restore = qScopeGuard([] {
+        PickSettingsConf().changeLanguage(ENGLISH);
+        g_loadLanguage(ENGLISH);
+    });
+    p.page.reset(new BuildPreparePage);
+    p.panel.reset(new PanelView(p.page->scene()));
+    QVERIFY(p.putPicture(kData + "/model/pic/cube.bmp", QSize(80, 60)));
+    p.choose(kData + "/model/source/a_rather_long_job_name_that_is_cut.g3tolv", kData + "/model/pic/cube.bmp", onStick);
+    p.page->getPrintableTime(7260, false);
+    paintOnce(p.page->scene());
+
+    QList<QPair<QString, QRectF>> parts;
+    for (ButtonBase *b : {p.page->bntBuildPro(), p.page->bntDeleteFile(), p.page->bntCopyToPrinter(),
+                          p.page->bntCopyToUSB(), p.page->bntBackToChooseFile()}) {
+        if (!b->isVisible())
+            continue;
+        const QRectF face = b->sceneBoundingRect();
+        parts << qMakePair(b->objectName(), face);
+        const QList<QRectF> captions = captionRects(b);
+        for (int i = 0; i < captions.size(); ++i) {
+            parts << qMakePair(b->objectName() + " caption " + QString::number(i), captions.at(i));
+            QVERIFY2(!captions.at(i).intersects(face), qPrintable(b->objectName() + " caption on its picture"));
+        }
+    }
+    QGraphicsProxyWidget *thumb = nullptr;
+    QGraphicsProxyWidget *time = nullptr;
+    for (QGraphicsItem *item : p.page->scene()->items()) {
+        auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+        if (!proxy)
+            continue;
+        if (qobject_cast<QPushButton *>(proxy->widget()))
+            time = proxy;
+        else if (proxy->widget()->inherits("QGroupBox")) {
+            parts << qMakePair(QStringLiteral("temperatures"), proxy->sceneBoundingRect());
+            for (QLabel *label : proxy->widget()->findChildren<QLabel *>())
+                QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text() + " wider than its label"));
+        }
+        else if (proxy->widget()->metaObject()->className() == QByteArray("QWidget"))
+            thumb = proxy;
+    }
+    QVERIFY(thumb && time);
+    parts << qMakePair(QStringLiteral("thumbnail"), thumb->sceneBoundingRect());
+    QCOMPARE(thumb->sceneBoundingRect().width(), qreal(int(std::hypot(160.0, 120.0) + 6)));
+    const QFontMetricsF timeFont(time->widget()->font());
+    const QRectF timeRect = time->sceneBoundingRect();
+    const qreal timeWidth = timeFont.horizontalAdvance(p.page->printTimeShown());
+    parts << qMakePair(QStringLiteral("time"), QRectF(timeRect.center().x() - timeWidth / 2, timeRect.y(), timeWidth,
+                                                      timeRect.height()));
+    QVERIFY(!p.page->fileNameShown().trimmed().isEmpty());
+    for (QGraphicsItem *item : p.page->scene()->items()) {
+        auto *b = dynamic_cast<ButtonBase *>(item);
+        if (b && b->objectName() == QLatin1String("m_filename"))
+            parts << qMakePair(QStringLiteral("name"), b->sceneBoundingRect());
+    }
+    QCOMPARE(parts.last().first, QStringLiteral("name"));
+
+    for (const auto &part : parts)
+        QVERIFY2(kVisible.contains(part.second), qPrintable(part.first + " off the panel at " + where(part.second)));
+    for (int i = 0; i < parts.size(); ++i)
+        for (int j = i + 1; j < parts.size(); ++j) {
+            const bool sameKey = parts.at(i).first.section(' ', 0, 0) == parts.at(j).first.section(' ', 0, 0);
+            if (sameKey)
+                continue;
+            QVERIFY2(!parts.at(i).second.intersects(parts.at(j).second),
+                     qPrintable(parts.at(i).first + " " + where(parts.at(i).second) + " covers " + parts.at(j).first
+                                + " " + where(parts.at(j).second)));
+        }
+}
+
+// A stick may bring any picture: a huge one is shown smaller, in the same place.
+void TestPreparePage::outsizedThumbnailStaysInPlace()
+{
+    Page p;
+    QVERIFY(p.putPicture(kData + "/model/pic/small.bmp", QSize(80, 60)));
+    QVERIFY(p.putPicture(kData + "/model/pic/huge.bmp", QSize(4000, 3000)));
+    QGraphicsProxyWidget *thumb = nullptr;
+    for (QGraphicsItem *item : p.page->scene()->items()) {
+        auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+        if (proxy && proxy->widget()->metaObject()->className() == QByteArray("QWidget"))
+            thumb = proxy;
+    }
+    p.choose(kData + "/model/source/small.g3tolv", kData + "/model/pic/small.bmp", false);
+    QVERIFY(thumb);
+    paintOnce(p.page->scene());
+    const QRectF shown = thumb->sceneBoundingRect();
+    p.choose(kData + "/model/source/huge.g3tolv", kData + "/model/pic/huge.bmp", false);
+    paintOnce(p.page->scene());
+    QCOMPARE(thumb->sceneBoundingRect(), shown);
 }
 
 void TestPreparePage::copyButtonFollowsSource()

@@ -8,10 +8,12 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "manager/BuildManager.h"
+#include "serial/SerialObject.h"
 
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSettings>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -54,6 +56,7 @@ private slots:
     void code();
     void codesAreDistinct();
     void hourRollsOver();
+    void pausedTicksAddNothing();
     void leavingStopsAndRestoresDemo_data();
     void leavingStopsAndRestoresDemo();
 };
@@ -117,6 +120,29 @@ void TestUsageHours::hourRollsOver()
     QCOMPARE(c.stored("hours"), QStringLiteral("1"));
     QCOMPARE(c.stored("minutes"), QStringLiteral("0"));
     QCOMPARE(c.stored("about"), BuildManager::usageCode("1"));
+}
+
+// A paused job's seconds are no usage: two paused minutes of ticks leave the
+// count where it was, and the next minute of printing counts as the first.
+void TestUsageHours::pausedTicksAddNothing()
+{
+    Counter c;
+    QVERIFY(c.build);
+    SerialObject *link = c.build->serialObj();
+    const auto setPause = [link](const char *slot) {
+        const Qt::ConnectionType how =
+            link->thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
+        return QMetaObject::invokeMethod(link, slot, how);
+    };
+    QVERIFY(setPause("slo_setGetIntoPause"));
+    QVERIFY(link->isPrintingPause());
+    for (int tick = 0; tick < 120; ++tick)
+        c.build->dealWithBuildingCountTimeout();
+    QCOMPARE(c.stored("minutes"), QString());
+    QVERIFY(setPause("slo_resetGetFromPause"));
+    for (int tick = 0; tick < 60; ++tick)
+        c.build->dealWithBuildingCountTimeout();
+    QCOMPARE(c.stored("minutes"), QStringLiteral("1"));
 }
 
 // Each row: whether the demo was on before, and how many Builds were pressed

@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
     shootPrintingPage(gallery);
     shootSettingsService(gallery);
     shootBuildSource(gallery);
+    shootPreparePage(gallery);
     shootNetworkPages(gallery);
     shootWifiPages(gallery);
 

@@ -345,13 +345,25 @@ void BuildMachinePage::noUSB()
     m_scene->update();
 }
 
+// A stick or card counts in whole MB; a disk of tens of GB (the simulated
+// printer's storage is the host's disk) would give a figure wider than the
+// key, so from 10,000 MB on it is told in GB of 1000 MB.
+QString BuildMachinePage::sizeText(qint64 mb)
+{
+    if (mb < 10000)
+        return QString::number(mb) + QStringLiteral(" mb");
+    if (mb < 100000)
+        return QString::number(mb / 1000.0, 'f', 1) + QStringLiteral(" gb");
+    return QString::number((mb + 500) / 1000) + QStringLiteral(" gb");
+}
+
 void BuildMachinePage::sizeLines(ButtonBase *button, int used, int total, int firstExtra, int secondExtra)
 {
     button->textTipClear();
     const QFontMetricsF fm(button->bntFont());
     const qreal h = button->height(), lh = fm.height();
-    const QString first = QString::number(used) + QStringLiteral(" mb");
-    const QString second = QString::number(total) + QStringLiteral(" mb");
+    const QString first = sizeText(used);
+    const QString second = sizeText(total);
     button->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first.toUpper()) / 2 + 16), int(h / 2 - 1.8 * lh + firstExtra)),
                        true);
     button->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second.toUpper()) / 2 + 16), int(h / 2 - lh + secondExtra)),

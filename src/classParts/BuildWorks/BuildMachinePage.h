@@ -32,6 +32,9 @@ public:
     BuildMachinePage();
     ~BuildMachinePage() override;
 
+    // A size line's figure (before upper-casing): whole MB, or GB when wide.
+    static QString sizeText(qint64 mb);
+
     QGraphicsScene *scene() const { return m_scene; }
     ButtonBase *bntMachineFiles() const { return m_bnt_machineFiles; }
     ButtonBase *bntUSBFiles() const { return m_bnt_USBFiles; }

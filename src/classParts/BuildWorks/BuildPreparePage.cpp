@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <initializer_list>
@@ -40,6 +41,16 @@ const QString kGrey = QStringLiteral("#5E686D");
 const qint64 kMb = 1000000;
 const qint64 kReserveMb = 150;
 const qreal kNameLimit = 854 - 200 - 175.2 - 10 - 10 - 20;
+const int kCaptionShift = 15;
+// The status bar covers the scene's top 60 px. The thumbnail is a round photo
+// of the job's picture magnified up to three times but no larger than
+// 160 x 120 (a slicer's 80 x 60 picture is doubled), so that an outsized
+// picture from a stick still fits; the time and the name stand under it.
+const qreal kThumbnailZoom = 1.0 / 3;
+const QSizeF kThumbnailMax(160, 120);
+const QPointF kThumbnailCentre(464, 166);
+const QPointF kTimePos(kThumbnailCentre.x() - 100, 280);
+const QPointF kNamePos(kThumbnailCentre.x(), 362);
 
 bool isOneOf(LanguageManager l, std::initializer_list<LanguageManager> list)
 {
@@ -75,6 +86,10 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text, i
     QFont f(family);
     f.setPointSize(size);
     f.setWeight(QFont::Light);
+    // A caption wider than its label (German "DRUCKPLATTEN-TEMP.") is set
+    // smaller rather than cut at the panel's edge.
+    while (f.pointSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > geometry.width() - 4)
+        f.setPointSize(f.pointSize() - 1);
     label->setFont(f);
     label->setStyleSheet(QStringLiteral("QLabel{color:#5E686D;background:white;border-style:none;border:0px}"));
     return label;
@@ -104,8 +119,9 @@ BuildPreparePage::BuildPreparePage()
     buildTemperaturePanel();
 
     m_fileFace = new PicShow(1, m_fileFacePix);
-    m_fileFace->setPixZoom(3);
-    m_scene->addWidget(m_fileFace)->setPos(270, 40);
+    m_fileFace->setPixZoom(kThumbnailZoom);
+    m_fileFaceProxy = m_scene->addWidget(m_fileFace);
+    placeThumbnail();
 
     connect(m_bnt_buildPro, &ButtonBase::released, this, &BuildPreparePage::sendFileInfo);
     connect(m_bnt_deleteFile, &ButtonBase::released, this, &BuildPreparePage::slo_willDeleteFile);
@@ -126,7 +142,7 @@ BuildPreparePage::BuildPreparePage()
     timeFont.setPointSize(narrow ? 22 : 30);
     m_fileBuildTime->setFont(timeFont);
     m_fileBuildTime->resize(200, 40);
-    m_scene->addWidget(m_fileBuildTime)->setPos(330, 300);
+    m_scene->addWidget(m_fileBuildTime)->setPos(kTimePos);
 
     m_filename = new ButtonBase(QStringLiteral(" "));
     m_filename->setObjectName(QStringLiteral("m_filename"));
@@ -134,9 +150,10 @@ BuildPreparePage::BuildPreparePage()
     m_filename->setFontFamily(fonts.getArquitectaLight());
     m_filename->setFontColor(QColor(kGrey));
     m_filename->setRectFlameColor(Qt::white);
+    m_filename->changeButtonColor(Qt::white);
     m_filename->enable(false);
     m_scene->addItem(m_filename);
-    m_filename->setPos(430, 380);
+    m_filename->setPos(kNamePos);
 
     buildDialogs();
 }
@@ -170,7 +187,6 @@ void BuildPreparePage::buildButtons()
     for (ButtonBase *b : {m_bnt_buildPro, m_bnt_deleteFile, m_bnt_copyToPrinter, m_bnt_copyToUSB}) {
         b->setFontFamily(fonts.getArquitectaLight());
         b->setFontWeight(QFont::Weight(63));
-        b->setFontColor(Qt::white);
         b->setFontSize(16);
     }
     m_bnt_buildPro->setFontSize(18);
@@ -194,7 +210,15 @@ void BuildPreparePage::buildButtons()
             addCaption(pair.first, copyTo + joint + pair.second, QString());
     }
 
-    const qreal x = 854 - 10 - m_bnt_buildPro->width() / 2 - 40;
+    // The captions are wider than the round keys: the column moves in as far
+    // as its widest caption needs to stay on the panel.
+    qreal widest = 0;
+    for (ButtonBase *b : {m_bnt_buildPro, m_bnt_deleteFile, m_bnt_copyToPrinter, m_bnt_copyToUSB}) {
+        const QFontMetricsF fm(b->bntFont());
+        for (const ButtonBase::textTip &t : b->textTips())
+            widest = qMax(widest, fm.horizontalAdvance(t.text));
+    }
+    const qreal x = qMin(854 - 10 - m_bnt_buildPro->width() / 2 - 40, 854 - 10 - widest / 2);
     const qreal lift = m_languageManager == ENGLISH ? 0 : 1;
     m_bnt_buildPro->setPos(x, m_bnt_buildPro->height() / 2 + 50);
     const qreal deleteY = m_bnt_buildPro->y() + m_bnt_buildPro->height() / 2 + m_bnt_deleteFile->height() / 2 - 15 * lift;
@@ -202,7 +226,8 @@ void BuildPreparePage::buildButtons()
     const qreal copyY = deleteY + m_bnt_deleteFile->height() / 2 + m_bnt_copyToUSB->height() / 2 - 10 * lift;
     m_bnt_copyToPrinter->setPos(x, copyY);
     m_bnt_copyToUSB->setPos(x, copyY);
-    m_bnt_backToChooseFile->setPos(80, 480 - m_bnt_backToChooseFile->height() / 2 - 10);
+    // Lower left, its touch area ending at the panel's edge, under the temperatures.
+    m_bnt_backToChooseFile->setPos(80, 480 - m_bnt_backToChooseFile->boundingRect().bottom());
     m_bnt_backToHome->setPos(80, 60);
 
     m_bnt_copyToPrinter->hide();
@@ -210,19 +235,22 @@ void BuildPreparePage::buildButtons()
     m_bnt_copyToUSB->enable(false);
 }
 
-// One caption line is centred on the face; two sit one above the other.
+// Captions stand beneath the round key, in the room its height factor leaves
+// under the picture; a second line goes one line lower. The button draws its
+// captions 15 px left of the offset it is given, which the offset makes good.
 void BuildPreparePage::addCaption(ButtonBase *button, const QString &first, const QString &second)
 {
     const QFontMetricsF fm(button->bntFont());
     const qreal lh = fm.height();
-    if (second.isEmpty()) {
-        const QString t = first.toUpper();
-        button->addTextTip(t, QSizeF(int(-fm.horizontalAdvance(t) / 2), int(lh / 3)), true);
+    // Never onto the round picture itself, whose half height is the least.
+    const qreal pictureHalf = button->width() / 2;
+    const int y = int(qMax(-lh / 1.5 + button->height() / 2, pictureHalf + fm.ascent() + 4));
+    const QString a = first.toUpper();
+    button->addTextTip(a, QSizeF(int(-fm.horizontalAdvance(a) / 2 + kCaptionShift), y), true);
+    if (second.isEmpty())
         return;
-    }
-    const QString a = first.toUpper(), b = second.toUpper();
-    button->addTextTip(a, QSizeF(int(-fm.horizontalAdvance(a) / 2), int(-lh / 6)), true);
-    button->addTextTip(b, QSizeF(int(-fm.horizontalAdvance(b) / 2), int(lh * 5 / 6)), true);
+    const QString b = second.toUpper();
+    button->addTextTip(b, QSizeF(int(-fm.horizontalAdvance(b) / 2 + kCaptionShift), int(y + lh)), true);
 }
 
 void BuildPreparePage::buildTemperaturePanel()
@@ -299,11 +327,24 @@ void BuildPreparePage::getFileInfo(QString thumbnail)
     m_fileInfo = thumbnail;
     const QString shown = QFile::exists(DeviceRoot::path(thumbnail)) ? thumbnail : kDefaultPicture;
     m_fileFacePix = QPixmap(DeviceRoot::path(shown));
+    qreal zoom = kThumbnailZoom;
+    if (!m_fileFacePix.isNull())
+        zoom = qMax(zoom, qMax(m_fileFacePix.width() / kThumbnailMax.width(),
+                               m_fileFacePix.height() / kThumbnailMax.height()));
+    m_fileFace->setPixZoom(zoom);
     m_fileFace->changePix(m_fileFacePix);
-    m_fileFace->setPixZoom(3);
+    placeThumbnail();
     m_bnt_copyToPrinter->setVisible(usbBlock);
     m_bnt_copyToUSB->setVisible(!usbBlock);
     m_scene->update();
+}
+
+// The round photo is as wide as the picture's diagonal: centred on its place
+// whatever the picture's size.
+void BuildPreparePage::placeThumbnail()
+{
+    const qreal side = std::hypot(m_fileFace->width(), m_fileFace->height()) + 6;
+    m_fileFaceProxy->setPos(int(kThumbnailCentre.x() - side / 2), int(kThumbnailCentre.y() - side / 2));
 }
 
 void BuildPreparePage::get3DFileInfo(QString path)

@@ -9,6 +9,7 @@
 
 class ButtonBase;
 class PicShow;
+class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGroupBox;
 class QLabel;
@@ -110,6 +111,7 @@ private:
     void buildButtons();
     void buildTemperaturePanel();
     void buildDialogs();
+    void placeThumbnail();
     void addCaption(ButtonBase *button, const QString &first, const QString &second);
     void dealWithButtons(bool on);
     void enableButtons();
@@ -141,6 +143,7 @@ private:
     QString m_usbDir;
     QPixmap m_fileFacePix;
     PicShow *m_fileFace = nullptr;
+    QGraphicsProxyWidget *m_fileFaceProxy = nullptr;
     ButtonBase *m_filename = nullptr;
     QPushButton *m_fileBuildTime = nullptr;
     bool m_isPrintFromPolar = false;
