@@ -59,5 +59,6 @@ void shootSettingsService(Gallery &gallery);
 void shootBuildSource(Gallery &gallery);
 void shootNetworkPages(Gallery &gallery);
 void shootWifiPages(Gallery &gallery);
+void shootFilamentPages(Gallery &gallery);
 
 #endif

@@ -79,6 +79,7 @@ int main(int argc, char *argv[])
     shootBuildSource(gallery);
     shootNetworkPages(gallery);
     shootWifiPages(gallery);
+    shootFilamentPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -35,6 +35,7 @@ const char *const kNoLinkReply = "ok F filed now.";
 const char *const kCaptionGrey = "#5E686D";
 const QRectF kCaptionRect(-235, -30, 470, 60);
 constexpr qreal kCaptionY = 120;
+constexpr qreal kCaptionRoom = 450;
 
 const char *const kSpanishFeed1 = "AVANZAR EL FILAMENTO HACIA EL INTERIOR";
 const char *const kSpanishFeed2 = "DEL TUBO Y ASEGURAR LA BOBINA";
@@ -191,7 +192,11 @@ void FilamentPage::buildScene()
     m_bnt_done->setFontFamily(fonts.getArquitectaMedium());
     const bool smallDone = m_languageManager == POLISH || m_languageManager == PORTUGUESE
                            || m_languageManager == TURKISH;
-    m_bnt_done->setFontSize(smallDone ? 12 : 18);
+    int doneSize = smallDone ? 12 : 18;
+    m_bnt_done->setFontSize(doneSize);
+    // "ГОТОВО" and its like must stay inside the button.
+    while (doneSize > 8 && QFontMetricsF(m_bnt_done->bntFont()).horizontalAdvance(m_bnt_done->buttonName()) > 92)
+        m_bnt_done->setFontSize(--doneSize);
     m_bnt_done->flashFont();
     m_bnt_done->setPos(715, 425);
     m_scene->addItem(m_bnt_done);
@@ -232,7 +237,8 @@ void FilamentPage::buildScene()
     const bool smallTemp = m_languageManager == CHINESE || m_languageManager == RUSSIAN
                            || m_languageManager == GREEK;
     m_showExtruder->setFont(QFont(fonts.getArquitectaLight(), smallTemp ? 18 : 20));
-    m_showExtruder->setGeometry(320 + 210 / 4 - 20, 170 + 210 / 4 + 30, 150, 40);
+    // Wide enough for "229 / 230 °C" in every face, centred in the ring.
+    m_showExtruder->setGeometry(320 + 210 / 4 - 20 - 15, 170 + 210 / 4 + 30, 180, 40);
     m_scene->addWidget(m_showExtruder);
 
     // The pictures and the panels are widgets; the buttons stay above them.
@@ -320,7 +326,13 @@ void FilamentPage::setStepIcon(const QString &name)
 void FilamentPage::setCaption(const QStringList &lines, int fontSize, qreal xOffset)
 {
     m_captionLines = lines;
+    // A line wider than the caption's area is set smaller: it must neither
+    // leave the panel nor run under the close icon.
     m_labs->setFontSize(fontSize);
+    for (const QString &line : lines) {
+        while (fontSize > 8 && QFontMetricsF(m_labs->bntFont()).horizontalAdvance(line.toUpper()) > kCaptionRoom)
+            m_labs->setFontSize(--fontSize);
+    }
     m_labs->setButtonRectF(kCaptionRect);
     m_labs->textTipClear();
     if (lines.size() == 1) {

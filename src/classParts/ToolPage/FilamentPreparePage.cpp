@@ -16,6 +16,8 @@ namespace {
 // The choice pictures are square; the buttons count them half as high again
 // for the caption beneath.
 constexpr float kChoiceHeight = 1.5f;
+// The English choices stand 274 pixels apart; a caption keeps a gap to the next.
+constexpr qreal kCaptionRoom = 250;
 
 const char *const kChineseView = "预览/编辑 丝料设置";
 
@@ -161,6 +163,11 @@ void FilamentPreparePage::flushButton(ButtonBase *button, const QString &caption
         }
     }
 
+    // A caption wider than the room between the two choices is set smaller:
+    // it must never run into its neighbour's.
+    int size = m_languageManager == ITALIAN ? 16 : 20;
+    while (size > 10 && QFontMetricsF(button->bntFont()).horizontalAdvance(onButton.toUpper()) > kCaptionRoom)
+        button->setFontSize(--size);
     const QFontMetricsF fm(button->bntFont());
     const qreal w = fm.horizontalAdvance(onButton.toUpper());
     const qreal h = fm.height();
@@ -171,7 +178,10 @@ void FilamentPreparePage::flushButton(ButtonBase *button, const QString &caption
         x = -w / 2 - (isView ? 15 : 13);
     else
         x = -w / 2 + 15;
-    const qreal y = isView ? buttonH / 2 - 1.8 * h + 30 : -h / 1.5 + buttonH / 2;
+    // Elsewhere both captions stand on one line, clear of the label below.
+    qreal y = -h / 1.5 + buttonH / 2 - 8;
+    if (m_languageManager == ENGLISH)
+        y = isView ? buttonH / 2 - 1.8 * h + 30 : -h / 1.5 + buttonH / 2;
     button->addTextTip(onButton, QSizeF(x, y), true);
 }
 
