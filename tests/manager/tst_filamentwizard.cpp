@@ -16,6 +16,7 @@
 #include "manager/HostManager.h"
 #include "serial/SerialObject.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTimer>
@@ -110,6 +111,7 @@ private slots:
     void headStillMovingHoldsTheEnd_data();
     void headStillMovingHoldsTheEnd();
     void toolsMenuWithoutFilamentStartsAtPreHeat();
+    void newSpoolsTagEndsTheWait();
     void menuRelaysItsButtons();
     void menuCaptionsByLanguage_data();
     void menuCaptionsByLanguage();
@@ -420,6 +422,42 @@ void TestFilamentWizard::toolsMenuWithoutFilamentStartsAtPreHeat()
 
     QVERIFY(pressWhenReady(host->mainView(), "m_btnClose"));
     QCOMPARE(host->mainView()->scene(), host->homePage().scene());
+}
+
+// A whole change from the tools menu with a tagged spool: Done has the
+// controller read the new tag, and the read ends the wizard long before the
+// tick limit, on the change-complete page for a read tag.
+void TestFilamentWizard::newSpoolsTagEndsTheWait()
+{
+    // Real time: the tick limit (35 s) is far beyond the reader's read.
+    HostFixture fx(HostFixture::normalSettings(), QStringLiteral("1"));
+    QVERIFY(fx.isValid());
+    QVERIFY(fx.startTagReader());
+    QVERIFY(fx.placeTag({"--set", "filament_type=PLA"}));
+    HostManager *host = fx.startHost();
+    QTRY_VERIFY_WITH_TIMEOUT(host->isRfidRead(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), kWaitMs);
+    emit host->toolPage().sig_filament();
+    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    FilamentPage &wizard = host->filamentPage();
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::Instructions));
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PreHeat));
+    wizard.getTemperature(230, 60, 25);
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PressDone));
+
+    QVERIFY(fx.placeTag({"--set", "filament_type=PETG", "--set", "extruder_def_temp=250"}));
+    QSignalSpy back(&wizard, &FilamentPage::back);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_done"));
+    QVERIFY(wizard.isWaitingForTag());
+    QVERIFY(back.wait(kWaitMs));
+    QVERIFY2(clock.elapsed() < 30000, "the wizard waited out its ticks");
+    QCOMPARE(host->currentRecord().filament_type, QStringLiteral("PETG"));
+    QCOMPARE(host->mainView()->scene(), host->filamentOverHaveRfidPage().scene());
+    QTRY_VERIFY_WITH_TIMEOUT(fx.commands().endsWith("M104 S0 T0"), kWaitMs);
 }
 
 void TestFilamentWizard::menuRelaysItsButtons()
