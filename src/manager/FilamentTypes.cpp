@@ -1,5 +1,7 @@
 #include "manager/FilamentTypes.h"
 
+#include "classBase/InitialClasses/PickSettingsConf.h"
+
 #include <QDebug>
 #include <QtGlobal>
 
@@ -57,6 +59,50 @@ void FilamentTypes::applyTypeFields(int code, rfid_Message_List *record)
     record->extruder_mp = row.extruderMp;
     record->print_timer_mp = row.timerMp;
     record->chamber_fan_control_min_temp = row.chamberFan;
+}
+
+FilamentTypes::Defaults FilamentTypes::printDefaults(int code)
+{
+    Defaults d = defaults(code);
+    if (code == 3)
+        d.plate = 100;
+    return d;
+}
+
+QString FilamentTypes::applyPrintValues(int code, int nozzle, int plate, float speedMp, int cool,
+                                        build_info_from_rdid *info)
+{
+    if (!info)
+        return QString();
+    info->print_extruder_temp = nozzle;
+    info->print_plate_temp = plate;
+    info->print_speed_mp = speedMp;
+    info->print_cool = cool;
+    if (!isKnownCode(code)) {
+        qWarning() << "spool values of an unknown filament type code: only the four values taken:" << code;
+        return QString();
+    }
+    const Defaults d = printDefaults(code);
+    // The speed is compared in hundredths, in single precision, as the page keeps it.
+    const bool same = nozzle == d.nozzle && plate == d.plate && float(speedMp * 100.0f) == float(d.speedMp * 100.0f)
+        && cool == d.fan;
+    const QString shown = same ? name(code) : QStringLiteral("ADJ.") + name(code);
+    const TypeRow &row = kTypes[code - 1];
+    info->print_chamber = row.chamberDefault;
+    info->extruder_mp = row.extruderMp;
+    info->print_time_mp = row.timerMp;
+    info->chamberFanSpeed = row.chamberFan;
+    info->filament_type = shown;
+    return shown;
+}
+
+void FilamentTypes::storeAdjusted(int nozzle, int plate, float speedMp, int cool)
+{
+    PickSettingsConf settings;
+    settings.setAdjNozzleTemp(nozzle);
+    settings.setAdjPlateTemp(plate);
+    settings.setAdjPrintSpeed(speedMp);
+    settings.setAdjFanSpeed(cool);
 }
 
 FilamentTypes::Range FilamentTypes::rangeForCode(int code)

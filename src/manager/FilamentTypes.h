@@ -2,6 +2,7 @@
 #define FILAMENTTYPES_H
 
 #include "CReadRfidInfo/rfid_Message_List.h"
+#include "manager/BuildJobRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,22 @@ public:
     // The fields that go with a type: chamber default, extrusion and time
     // multipliers, chamber fan speed. An unknown code sets nothing.
     static void applyTypeFields(int code, rfid_Message_List *record);
+
+    // Spool values saved on the print workflow's spool-values page, laid onto
+    // the job's print parameters: nozzle, plate, speed multiplier and cool
+    // always; for a known code also the name (plain when the four equal the
+    // workflow's defaults for the code, else "ADJ." and the name) and the
+    // type's chamber value, multipliers and chamber fan speed. An unknown code
+    // keeps the type and those fields as they were: a page fault must not
+    // relabel the spool. Returns the name written, empty for an unknown code.
+    static QString applyPrintValues(int code, int nozzle, int plate, float speedMp, int cool,
+                                    build_info_from_rdid *info);
+    // The workflow's defaults differ from the spool record's in one place:
+    // NYLON prints on a 100 °C plate there.
+    static Defaults printDefaults(int code);
+    // The adjusted-value settings ("adj_nozzle", "adj_plate",
+    // "adj_printSpeed", "adj_fanSpeed") of a saved set of values.
+    static void storeAdjusted(int nozzle, int plate, float speedMp, int cool);
 
     // The ranges of the print-values page, by code and by a type text.
     static Range rangeForCode(int code);

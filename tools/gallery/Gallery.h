@@ -60,5 +60,6 @@ void shootBuildSource(Gallery &gallery);
 void shootNetworkPages(Gallery &gallery);
 void shootWifiPages(Gallery &gallery);
 void shootPreparePage(Gallery &gallery);
+void shootFilamentPages(Gallery &gallery);
 
 #endif

@@ -80,6 +80,7 @@ int main(int argc, char *argv[])
     shootPreparePage(gallery);
     shootNetworkPages(gallery);
     shootWifiPages(gallery);
+    shootFilamentPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -1,14 +1,18 @@
 #ifndef FILAMENTPREPAREPAGE_H
 #define FILAMENTPREPAREPAGE_H
 
+#include "classBase/InitialClasses/LocaleEnums.h"
 #include "classBase/SceneBase/SceneBase.h"
 
 #include <QString>
 
+class ButtonBase;
 class QGraphicsScene;
+class QLabel;
 
-// Stand-in for FilamentPreparePage: the controller builds, wires and shows it; the page's
-// own content and behaviour come with the rest of the tool pages.
+// The filament menu behind the tools menu's filament button: change the
+// filament (the wizard) or view and edit the spool's print values. It only
+// relays its buttons; the controller decides what each one opens.
 class FilamentPreparePage : public SceneBase
 {
     Q_OBJECT
@@ -17,14 +21,33 @@ public:
     ~FilamentPreparePage() override;
 
     QGraphicsScene *scene() const { return m_scene; }
+    // The captions as drawn: on the view button, and its second line below
+    // it (empty when the language keeps the whole caption on the button).
+    QString changeCaption() const;
+    QString viewCaption() const;
+    QString settingsLabel() const;
 
 signals:
     void sig_btnFilamentChange();
     void sig_btnFilamentView();
     void sig_btnBack();
 
+private slots:
+    void slot_btnFilamentChangeReleased();
+    void slot_btnFilamentViewReleased();
+
 private:
+    void baseInit();
+    void buttonInit();
+    void connectInit();
+    void flushButton(ButtonBase *button, const QString &caption, bool isView);
+
     QGraphicsScene *m_scene = nullptr;
+    ButtonBase *m_bnt_back = nullptr;
+    ButtonBase *m_btn_changeFilament = nullptr;
+    ButtonBase *m_btn_filamentView = nullptr;
+    QLabel *m_settings = nullptr;
+    LanguageManager m_languageManager = ENGLISH;
 };
 
 #endif

@@ -1,0 +1,516 @@
+// The change-filament wizard and the filament menu, pressed on a panel view:
+// the steps each entry shows, the commands the wizard gives the simulated
+// controller in their order, the heat-up that moves it on, the wait for the
+// new spool's tag and the two ways it ends.
+#include "DeviceRootFixture.h"
+#include "GpioSim.h"
+#include "HostFixture.h"
+#include "LinkFixture.h"
+#include "PanelView.h"
+
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classParts/ToolPage/FilamentPage.h"
+#include "classParts/ToolPage/FilamentPreparePage.h"
+#include "manager/HostManager.h"
+#include "serial/SerialObject.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// The wizard on a panel view with a time scale that makes its one-second
+// ticks short; with `link` it talks to the simulated controller.
+struct Wizard {
+    FilamentPage page;
+    PanelView panel{page.scene()};
+    QSignalSpy back{&page, &FilamentPage::back};
+    QSignalSpy home{&page, &FilamentPage::backToHome};
+    QSignalSpy readTag{&page, &FilamentPage::sig_filamentStartReadCard};
+    QSignalSpy atRest{&page, &FilamentPage::sig_filamentCompleteNotMove};
+
+    explicit Wizard(SerialObject *link = nullptr) { page.setSerialCtl(link); }
+
+    void enter(int where, bool noFilament, bool firstStart = false)
+    {
+        page.setWhereNeedFilament(where);
+        page.isFirstStartPrinter(firstStart);
+        page.noFilament(noFilament);
+        if (noFilament)
+            page.slo_toPage2();
+        else
+            page.slo_toPage0();
+    }
+    bool isShown(const char *name)
+    {
+        QGraphicsObject *b = PanelView::findButton(&panel.view(), QLatin1String(name));
+        return b && b->isVisible();
+    }
+    bool press(const char *name);
+};
+
+// Presses a button once the screen lock has let go of it: the wizard keeps
+// its buttons switched off while the head still moves.
+bool pressWhenReady(ViewBase *view, const char *name)
+{
+    const bool ready = QTest::qWaitFor([&] {
+        auto *b = qobject_cast<ButtonBase *>(PanelView::findButton(view, QLatin1String(name)));
+        return b && b->isVisible() && b->isEnabled() && static_cast<QGraphicsItem *>(b)->isEnabled();
+    }, kWaitMs);
+    if (!ready) {
+        qWarning() << name << "never became pressable";
+        return false;
+    }
+    QString why;
+    if (!PanelView::press(view, QLatin1String(name), &why)) {
+        qWarning() << why;
+        return false;
+    }
+    return true;
+}
+
+bool Wizard::press(const char *name)
+{
+    return pressWhenReady(&panel.view(), name);
+}
+
+QList<QByteArray> lines(std::initializer_list<const char *> list)
+{
+    QList<QByteArray> out;
+    for (const char *s : list)
+        out << QByteArray(s);
+    return out;
+}
+
+}  // namespace
+
+class TestFilamentWizard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void stepsOfEachEntry_data();
+    void stepsOfEachEntry();
+    void heatUpMovesOnAtTarget_data();
+    void heatUpMovesOnAtTarget();
+    void commandsInOrderOnTheController();
+    void endsOfTheWizard_data();
+    void endsOfTheWizard();
+    void tagWaitGivesUpAfter35Ticks();
+    void secondDoneAsksNoSecondRead();
+    void headStillMovingHoldsTheEnd_data();
+    void headStillMovingHoldsTheEnd();
+    void toolsMenuWithoutFilamentStartsAtPreHeat();
+    void newSpoolsTagEndsTheWait();
+    void menuRelaysItsButtons();
+    void menuCaptionsByLanguage_data();
+    void menuCaptionsByLanguage();
+};
+
+void TestFilamentWizard::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    g_languageInit();
+    g_loadLanguage(ENGLISH);
+}
+
+void TestFilamentWizard::stepsOfEachEntry_data()
+{
+    QTest::addColumn<int>("where");
+    QTest::addColumn<bool>("noFilament");
+    QTest::addColumn<bool>("firstStart");
+    // Icons of the instruction steps, then of feed and press done.
+    QTest::addColumn<QStringList>("icons");
+    QTest::addColumn<bool>("backOnFeed");
+    QTest::newRow("tools, filament loaded") << 2 << false << false << QStringList{"3_1.png", "3_2.png", "3_3.png"}
+                                           << true;
+    QTest::newRow("tools, no filament") << 2 << true << false << QStringList{"2_1.png", "2_2.png"} << false;
+    QTest::newRow("paused print") << 3 << false << false << QStringList{"3_1.png", "3_2.png", "3_3.png"} << true;
+    QTest::newRow("paused print, no filament") << 3 << true << false << QStringList{"2_1.png", "2_2.png"} << false;
+    QTest::newRow("first-start guide") << 1 << false << true
+                                       << QStringList{"4_1.png", "4_2.png", "4_3.png", "4_4.png"} << true;
+}
+
+// Every entry walks its own steps with its own icons; Back is offered on the
+// feed step only when there was filament to take out first.
+void TestFilamentWizard::stepsOfEachEntry()
+{
+    QFETCH(int, where);
+    QFETCH(bool, noFilament);
+    QFETCH(bool, firstStart);
+    QFETCH(QStringList, icons);
+    QFETCH(bool, backOnFeed);
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    QVERIFY(root.isValid());
+    Wizard w;
+    w.enter(where, noFilament, firstStart);
+
+    QStringList seen;
+    if (noFilament) {
+        QCOMPARE(w.page.currentStep(), int(FilamentPage::PreHeat));
+    } else {
+        QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));
+        seen << w.page.stepIcon();
+        if (firstStart) {
+            QVERIFY(w.press("m_bnt_goNext"));
+            QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));
+            seen << w.page.stepIcon();
+            // Back on the second instruction returns to the first.
+            QVERIFY(w.press("m_bnt_back"));
+            QCOMPARE(w.page.stepIcon(), icons.first());
+            QVERIFY(w.press("m_bnt_goNext"));
+        }
+        QVERIFY(w.press("m_bnt_goNext"));
+        QCOMPARE(w.page.currentStep(), int(FilamentPage::PreHeat));
+    }
+    w.page.getTemperature(230, 60, 25);
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::Feed));
+    seen << w.page.stepIcon();
+    QCOMPARE(w.isShown("m_bnt_back"), backOnFeed);
+    QVERIFY(w.press("m_bnt_goNext"));
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::PressDone));
+    seen << w.page.stepIcon();
+    QVERIFY(w.isShown("m_bnt_back"));
+    QVERIFY(w.isShown("m_bnt_done"));
+    QVERIFY(!w.isShown("m_bnt_goNext"));
+    QCOMPARE(seen, icons);
+}
+
+void TestFilamentWizard::heatUpMovesOnAtTarget_data()
+{
+    QTest::addColumn<int>("nozzle");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("187") << 187 << int(FilamentPage::PreHeat) << QStringLiteral("187 / 230 °C");
+    QTest::newRow("229") << 229 << int(FilamentPage::PreHeat) << QStringLiteral("229 / 230 °C");
+    QTest::newRow("230") << 230 << int(FilamentPage::Feed) << QStringLiteral("230 / 230 °C");
+    QTest::newRow("245") << 245 << int(FilamentPage::Feed) << QStringLiteral("245 / 230 °C");
+}
+
+// Only 230 °C or more leaves pre-heat; reports on any other step are ignored.
+void TestFilamentWizard::heatUpMovesOnAtTarget()
+{
+    QFETCH(int, nozzle);
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    Wizard w;
+    w.enter(2, true);
+    w.page.getTemperature(nozzle, 60, 25);
+    QCOMPARE(w.page.currentStep(), step);
+    QCOMPARE(w.page.temperatureText(), text);
+
+    // A report on the feed or press-done step neither moves nor redraws.
+    if (w.page.currentStep() == FilamentPage::PreHeat)
+        w.page.getTemperature(230, 60, 25);
+    const QString shown = w.page.temperatureText();
+    w.page.getTemperature(260, 60, 25);
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::Feed));
+    QVERIFY(w.press("m_bnt_goNext"));
+    w.page.getTemperature(250, 60, 25);
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::PressDone));
+    QCOMPARE(w.page.temperatureText(), shown);
+}
+
+// A whole change on the simulated controller, from the tools entry with
+// filament loaded: what each step sends, in order.
+void TestFilamentWizard::commandsInOrderOnTheController()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    Wizard w(fx.link());
+    w.enter(2, false);
+    QVERIFY(w.press("m_bnt_goNext"));
+    QCOMPARE(fx.received(), lines({"M104 S230 T0"}));
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::PreHeat));
+    w.page.getTemperature(230, 60, 25);
+    QCOMPARE(fx.received(), lines({"M104 S230 T0", "G92 E0", "G1 E100 F150"}));
+
+    // Back on feed stops the extruder; the instructions come again.
+    QVERIFY(w.press("m_bnt_back"));
+    QCOMPARE(fx.received().mid(3), lines({"M112"}));
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));
+    fx.sim().clearReceived();
+    QVERIFY(w.press("m_bnt_goNext"));
+    w.page.getTemperature(231, 60, 25);
+    QVERIFY(w.press("m_bnt_goNext"));
+    QCOMPARE(fx.received(), lines({"M104 S230 T0", "G92 E0", "G1 E100 F150", "M112", "G92 E0", "G1 E100 F150"}));
+    // Back on press done feeds again.
+    fx.sim().clearReceived();
+    QVERIFY(w.press("m_bnt_back"));
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::Feed));
+    QCOMPARE(fx.received(), lines({"M112", "G92 E0", "G1 E100 F150"}));
+    QVERIFY(w.press("m_bnt_goNext"));
+
+    fx.sim().clearReceived();
+    QVERIFY(w.press("m_bnt_done"));
+    QCOMPARE(w.readTag.count(), 1);
+    QVERIFY(w.page.isWaitingForTag());
+    QCOMPARE(fx.received(), lines({"M112"}));
+    // The tag is read: the end comes within a tick.
+    w.page.setIsDetectRfid(true);
+    QVERIFY(w.back.wait(kWaitMs));
+    QCOMPARE(w.home.count(), 0);
+    QCOMPARE(fx.received(), lines({"M112", "M112", "M104 S0 T0", "G4 S1", "G162 Y F2000", "M104 S0 T0"}));
+    QVERIFY(!w.page.isWaitingForTag());
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));
+    QVERIFY(w.atRest.count() || w.atRest.wait(kWaitMs));
+}
+
+void TestFilamentWizard::endsOfTheWizard_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("close on the instructions") << int(FilamentPage::Instructions) << true;
+    QTest::newRow("close on pre-heat") << int(FilamentPage::PreHeat) << true;
+    QTest::newRow("close on feed") << int(FilamentPage::Feed) << true;
+    QTest::newRow("close on press done") << int(FilamentPage::PressDone) << true;
+    QTest::newRow("done") << int(FilamentPage::PressDone) << false;
+}
+
+// The close icon ends with backToHome() from any step, every other end with
+// back(); either way the page is ready for the next run and, without a link,
+// reports the head at rest after the end-of-motion delay.
+void TestFilamentWizard::endsOfTheWizard()
+{
+    QFETCH(int, step);
+    QFETCH(bool, byClose);
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    Wizard w;
+    w.enter(2, step != FilamentPage::Instructions);
+    if (step >= FilamentPage::Feed)
+        w.page.getTemperature(230, 60, 25);
+    if (step == FilamentPage::PressDone)
+        QVERIFY(w.press("m_bnt_goNext"));
+    QCOMPARE(w.page.currentStep(), step);
+    if (byClose) {
+        QVERIFY(w.press("m_btnClose"));
+        QCOMPARE(w.home.count(), 1);
+        QCOMPARE(w.back.count(), 0);
+    } else {
+        QVERIFY(w.press("m_bnt_done"));
+        w.page.setIsDetectRfid(true);
+        QVERIFY(w.back.wait(kWaitMs));
+        QCOMPARE(w.home.count(), 0);
+    }
+    QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));
+    QVERIFY(w.atRest.wait(kWaitMs));
+    QCOMPARE(w.atRest.count(), 1);
+
+    // The next run starts clean: Done asks for the tag again and ends with back().
+    w.home.clear();
+    w.back.clear();
+    w.enter(2, true);
+    w.page.getTemperature(230, 60, 25);
+    QVERIFY(w.press("m_bnt_goNext"));
+    QVERIFY(w.press("m_bnt_done"));
+    QCOMPARE(w.readTag.count(), byClose ? 1 : 2);
+    w.page.setIsDetectRfid(true);
+    QVERIFY(w.back.wait(kWaitMs));
+    QCOMPARE(w.home.count(), 0);
+}
+
+// No tag: the wizard still ends, on the 35th tick and not before.
+void TestFilamentWizard::tagWaitGivesUpAfter35Ticks()
+{
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    Wizard w;
+    w.enter(2, true);
+    w.page.getTemperature(230, 60, 25);
+    QVERIFY(w.press("m_bnt_goNext"));
+    auto *ticker = w.page.findChild<QTimer *>();
+    QVERIFY(ticker);
+    QSignalSpy ticks(ticker, &QTimer::timeout);
+    int ticksBeforeEnd = -1;
+    connect(&w.page, &FilamentPage::back, this, [&] { ticksBeforeEnd = ticks.count(); });
+    QVERIFY(w.press("m_bnt_done"));
+    QVERIFY(w.back.wait(kWaitMs));
+    // The end runs inside the 35th tick, before the spy hears of it.
+    QCOMPARE(ticksBeforeEnd, 34);
+    QCOMPARE(ticks.count(), 35);
+    QCOMPARE(w.home.count(), 0);
+    QVERIFY(!ticker->isActive());
+}
+
+// A second Done in the same run reads no second tag, and a tag seen before
+// Done (the old spool's) does not end the wait.
+void TestFilamentWizard::secondDoneAsksNoSecondRead()
+{
+    DeviceRootFixture root({}, QStringLiteral("0.01"));
+    Wizard w;
+    w.enter(2, true);
+    w.page.getTemperature(230, 60, 25);
+    QVERIFY(w.press("m_bnt_goNext"));
+    w.page.setIsDetectRfid(true);
+    QVERIFY(w.press("m_bnt_done"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.page.detectTicks() >= 3, kWaitMs);
+    QCOMPARE(w.back.count(), 0);
+    QVERIFY(w.press("m_bnt_done"));
+    QCOMPARE(w.readTag.count(), 1);
+    // The count goes on from where it was.
+    QVERIFY(w.page.detectTicks() >= 3);
+    w.page.setIsDetectRfid(true);
+    QVERIFY(w.back.wait(kWaitMs));
+}
+
+void TestFilamentWizard::headStillMovingHoldsTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("X and Y moving") << QByteArray("M121") << QByteArray("ok T0 moving");
+    QTest::newRow("Z moving") << QByteArray("M122") << QByteArray("ok T0 moving");
+    QTest::newRow("garbled") << QByteArray("M121") << QByteArray("ok");
+}
+
+// The change-complete page stays locked while the controller says the head
+// moves or answers nonsense; the first answer of rest ends the wait.
+void TestFilamentWizard::headStillMovingHoldsTheEnd()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, reply);
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    Wizard w(fx.link());
+    fx.sim().setReplyOverride(query, reply);
+    w.enter(2, false);
+    // The screen lock holds the buttons too.
+    QTest::qWait(300);
+    auto *next = qobject_cast<ButtonBase *>(PanelView::findButton(&w.panel.view(), "m_bnt_goNext"));
+    QVERIFY(next && !next->isEnabled());
+    QVERIFY(w.press("m_btnClose"));
+    QCOMPARE(w.home.count(), 1);
+    const int before = fx.sim().receivedLines().count(query);
+    QTRY_VERIFY_WITH_TIMEOUT(fx.sim().receivedLines().count(query) >= before + 3, kWaitMs);
+    QCOMPARE(w.atRest.count(), 0);
+    fx.sim().setReplyOverride(query, QByteArray());
+    QVERIFY(w.atRest.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), kWaitMs);
+}
+
+// From the tools menu with the runout switch at 0, the controller's wizard
+// opens on pre-heat and walks the two no-filament steps.
+void TestFilamentWizard::toolsMenuWithoutFilamentStartsAtPreHeat()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHost();
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), kWaitMs);
+    QVERIFY(GpioSim::setValue(fx.root().root(), 23, 0));
+    emit host->toolPage().sig_filament();
+    QCOMPARE(host->mainView()->scene(), host->filamentPreparePage().scene());
+    fx.sim().clearReceived();
+    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    FilamentPage &wizard = host->filamentPage();
+    QCOMPARE(host->mainView()->scene(), wizard.scene());
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PreHeat));
+    QTRY_VERIFY_WITH_TIMEOUT(fx.commands().contains("M104 S230 T0"), kWaitMs);
+    wizard.getTemperature(230, 60, 25);
+    QCOMPARE(wizard.stepIcon(), QStringLiteral("2_1.png"));
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PressDone));
+    QCOMPARE(wizard.stepIcon(), QStringLiteral("2_2.png"));
+
+    QVERIFY(pressWhenReady(host->mainView(), "m_btnClose"));
+    QCOMPARE(host->mainView()->scene(), host->homePage().scene());
+}
+
+// A whole change from the tools menu with a tagged spool: Done has the
+// controller read the new tag, and the read ends the wizard long before the
+// tick limit, on the change-complete page for a read tag.
+void TestFilamentWizard::newSpoolsTagEndsTheWait()
+{
+    // Real time: the tick limit (35 s) is far beyond the reader's read.
+    HostFixture fx(HostFixture::normalSettings(), QStringLiteral("1"));
+    QVERIFY(fx.isValid());
+    QVERIFY(fx.startTagReader());
+    QVERIFY(fx.placeTag({"--set", "filament_type=PLA"}));
+    HostManager *host = fx.startHost();
+    QTRY_VERIFY_WITH_TIMEOUT(host->isRfidRead(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), kWaitMs);
+    emit host->toolPage().sig_filament();
+    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    FilamentPage &wizard = host->filamentPage();
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::Instructions));
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PreHeat));
+    wizard.getTemperature(230, 60, 25);
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PressDone));
+
+    QVERIFY(fx.placeTag({"--set", "filament_type=PETG", "--set", "extruder_def_temp=250"}));
+    QSignalSpy back(&wizard, &FilamentPage::back);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_done"));
+    QVERIFY(wizard.isWaitingForTag());
+    QVERIFY(back.wait(kWaitMs));
+    QVERIFY2(clock.elapsed() < 30000, "the wizard waited out its ticks");
+    QCOMPARE(host->currentRecord().filament_type, QStringLiteral("PETG"));
+    QCOMPARE(host->mainView()->scene(), host->filamentOverHaveRfidPage().scene());
+    QTRY_VERIFY_WITH_TIMEOUT(fx.commands().endsWith("M104 S0 T0"), kWaitMs);
+}
+
+void TestFilamentWizard::menuRelaysItsButtons()
+{
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    FilamentPreparePage menu;
+    PanelView panel(menu.scene());
+    QSignalSpy change(&menu, &FilamentPreparePage::sig_btnFilamentChange);
+    QSignalSpy view(&menu, &FilamentPreparePage::sig_btnFilamentView);
+    QSignalSpy back(&menu, &FilamentPreparePage::sig_btnBack);
+    QVERIFY(panel.pressButton("m_btn_changeFilament"));
+    QVERIFY(panel.pressButton("m_btn_filamentView"));
+    QVERIFY(panel.pressButton("m_bnt_back"));
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(view.count(), 1);
+    QCOMPARE(back.count(), 1);
+}
+
+void TestFilamentWizard::menuCaptionsByLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("onButton");
+    QTest::addColumn<QString>("below");
+    QTest::newRow("English") << int(ENGLISH) << "VIEW/EDIT FILAMENT" << "SETTINGS";
+    QTest::newRow("Chinese") << int(CHINESE) << QString::fromUtf8("预览/编辑 丝料设置") << QString();
+    // German keeps the two parts the other way round.
+    QTest::newRow("German") << int(GERMAN) << "T_VIEW2" << "T_VIEW1";
+    QTest::newRow("Spanish") << int(SPANISH_EU) << "T_VIEW1" << "T_VIEW2";
+}
+
+void TestFilamentWizard::menuCaptionsByLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, onButton);
+    QFETCH(QString, below);
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    const auto lang = LanguageManager(language);
+    PickSettingsConf().changeLanguage(lang);
+    g_loadLanguage(lang);
+    if (onButton == QLatin1String("T_VIEW1") || onButton == QLatin1String("T_VIEW2")) {
+        const QString v1 = g_TextManager[T_VIEW1].toUpper();
+        const QString v2 = g_TextManager[T_VIEW2].toUpper();
+        onButton = onButton.endsWith('1') ? v1 : v2;
+        below = below.endsWith('1') ? v1 : v2;
+    }
+    FilamentPreparePage menu;
+    g_loadLanguage(ENGLISH);
+    QCOMPARE(menu.viewCaption(), onButton);
+    QCOMPARE(menu.settingsLabel(), below);
+    QVERIFY(!menu.changeCaption().isEmpty());
+}
+
+QTEST_MAIN(TestFilamentWizard)
+#include "tst_filamentwizard.moc"
