@@ -35,11 +35,12 @@ int titleSize(LanguageManager language)
     }
 }
 
-// How far a step caption starts right of the centred place, in pixels.
-int captionShift(LanguageManager language, bool networkStep)
+// How far a step caption starts right of the centred place, in pixels; the
+// kit draws a picture's captions 15 px left of the place given, so this
+// centres them under their pictures.
+int captionShift(LanguageManager language)
 {
     switch (language) {
-    case ENGLISH: return networkStep ? -5 : 0;
     case SPANISH_NA:
     case SPANISH_EU:
     case FRENCH_CANADIAN:
@@ -77,7 +78,9 @@ HostAskWifiPage::HostAskWifiPage()
     m_scene->addItem(m_btnClose);
 
     const QString title = g_TextManager[T_STEP];
-    m_label = new ButtonBase(4, title);
+    // A centred text field: the left-aligned row kind would start the title
+    // at a fixed place, whatever its width in the language.
+    m_label = new ButtonBase(title);
     m_label->setObjectName(QStringLiteral("m_label"));
     m_label->enable(false);
     m_label->setFontColor(KernoParamter().gray());
@@ -125,8 +128,13 @@ ButtonBase *HostAskWifiPage::stepPicture(const char *picture, const QString &cap
     b->setFontColor(Qt::white);
     b->enable(false);
     const QString text = caption.toUpper();
+    // A caption wider than the room between two steps (Russian "level")
+    // is set smaller rather than running into its neighbour's.
+    const qreal room = b->width() + kStepGap - 10;
+    for (int size = 18; size > 10 && QFontMetricsF(b->bntFont()).horizontalAdvance(text) > room;)
+        b->setFontSize(--size);
     const qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(text);
-    const int k = captionShift(m_languageManager, name == QLatin1String("m_btn_wifi"));
+    const int k = captionShift(m_languageManager);
     b->addTextTip(text, QSizeF(int(-w / 2 + k), int(0.85 * b->height() / 2 + QFontMetricsF(b->bntFont()).ascent())),
                   false);
     b->setPos(x, kStepY);

@@ -143,7 +143,7 @@ void SearchWifiListPage::buildPanel()
     m_scene->addItem(m_btnClose);
 
     const QString title = g_TextManager[CNT_SEARCHING_WIFI].toUpper();
-    m_labelTip = new ButtonBase(4, title);
+    m_labelTip = new ButtonBase(title);   // centred, whatever its width
     m_labelTip->setObjectName(QStringLiteral("m_labelTip"));
     m_labelTip->enable(false);
     m_labelTip->changeButtonColor(Qt::white);
@@ -185,10 +185,13 @@ void SearchWifiListPage::buildPanel()
 
     m_label = new ZButtonBase();
     m_label->setObjectName(QStringLiteral("m_label"));
-    m_label->setFieldRectF(QRectF(-345.6, -40.15, 691.2, 80.3));
+    // A little narrower than the panel, so that its white does not cover
+    // the panel's border.
+    m_label->setFieldRectF(QRectF(-340, -40.15, 680, 80.3));
     m_label->setFiledFlameColor(Qt::white);
     m_label->setFiledBackGroundColor(Qt::white);
     m_label->setFontFamily(fonts.getArquitectaLight());
+    m_label->setFontWeight(QFont::Normal);
     m_label->setFontSize(noticeSize(m_languageManager));
     m_label->setShrinkToFit(true);
     const CountryManager country = PickSettingsConf().countryFirmware();
