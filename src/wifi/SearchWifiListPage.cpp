@@ -26,7 +26,8 @@ namespace {
 // Bringing wlan0 up is quick; a tool that hangs must not hold the panel.
 const int kIfconfigTimeoutMs = 10000;
 const int kScanDelayMs = 1000;
-// The scanner's thread ends once its scan does; the scan's tool is bounded.
+// The scanner's thread ends once its scan does; the scan's tool has a
+// deadline of its own (not shortened by the time scale, nor is this).
 const int kThreadEndMs = 45000;
 
 const QRect kRing(325, 180, 190, 190);
@@ -100,6 +101,8 @@ SearchWifiListPage::SearchWifiListPage()
 
     m_timerCheck = new QTimer(this);
     m_timerCheck->setInterval(DeviceRoot::scaledMs(kCheckTickMs));
+    // Fifty ticks make the five seconds: none may come early.
+    m_timerCheck->setTimerType(Qt::PreciseTimer);
     connect(m_timerCheck, &QTimer::timeout, this, &SearchWifiListPage::slo_timerCheck);
 
     connect(m_btnClose, &ButtonBase::released, this, &SearchWifiListPage::sendSigBack);
@@ -112,7 +115,7 @@ SearchWifiListPage::~SearchWifiListPage()
 {
     m_timerCheck->stop();
     m_wifiObjectThread->quit();
-    if (m_wifiObjectThread->wait(DeviceRoot::scaledMs(kThreadEndMs))) {
+    if (m_wifiObjectThread->wait(kThreadEndMs)) {
         delete m_wifiObject;
         delete m_wifiObjectThread;
     } else {

@@ -34,8 +34,8 @@ class SearchWifiListPage : public SceneBase
 public:
     static const int kCheckTickMs = 100;
     static const int kCheckMs = 5000;
-    // The scan's tool gives up by itself after 30 s; past this the page stops
-    // waiting for it and calls the air empty.
+    // The scan's tool gives up by itself after 30 s on the device; past this
+    // the page stops waiting for it and calls the air empty.
     static const int kScanWaitBoundMs = 40000;
 
     SearchWifiListPage();

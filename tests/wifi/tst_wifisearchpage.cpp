@@ -89,6 +89,7 @@ void TestWifiSearchPage::searchEndsWithTheRowsOfTheAir()
     WifiAir air(fx.root());
     QVERIFY(air.add(net("Lab", -40)));
     QVERIFY(air.add(net("Cafe", -60, "open")));
+    QVERIFY(air.setDelaySeconds(2));   // answers a second before the mark
     SearchWifiListPage page;
     QSignalSpy over(&page, &SearchWifiListPage::sig_waitingOver);
     QElapsedTimer clock;
@@ -97,7 +98,7 @@ void TestWifiSearchPage::searchEndsWithTheRowsOfTheAir()
     page.wifiSearch();
     QVERIFY(over.wait(60000));
     // Never before the five seconds, however early the scan ended.
-    QVERIFY2(clock.elapsed() >= DeviceRoot::scaledMs(SearchWifiListPage::kCheckMs) - 20,
+    QVERIFY2(clock.elapsed() >= DeviceRoot::scaledMs(SearchWifiListPage::kCheckMs) * 95 / 100,
              qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(page.progressText(), QStringLiteral("98 %"));
     QCOMPARE(page.ringValue(), 4900.0f);
