@@ -148,6 +148,8 @@ public:
     // The network pages and dialogs, for checks and pictures of the panel.
     NetWorkPage &netWorkPage() { return m_netWorkPage; }
     CKeyBoard &keyBoard() { return m_keyBoard; }
+    WifiListPage &wifiListPage() { return m_wifiListPage; }
+    SearchWifiListPage &wifiSearchPage() { return m_wifiSearchPage; }
     ViewBase *wifiView() const { return m_wifiView; }
     WarnSticks *wifiWaitingDialog() const { return m_warnPage_waiting; }
     WarnSticks *wifiFailDialog() const { return m_wifiConnect_fail; }

@@ -221,6 +221,8 @@ void addNameServer(const QString &dns, bool fromWifi)
 void HostManager::networkPagesInit()
 {
     connect(&m_keyBoard, &CKeyBoard::sig_keyBoardDone, this, &HostManager::bnt_wifiPasswordAccept);
+    // An open network picked on the list joins at once, without the keyboard.
+    connect(&m_wifiListPage, &WifiListPage::sig_noPass, this, &HostManager::slot_selectWifiNoPass);
 
     connect(this, &HostManager::sig_wifiCntSuccessful, &m_netWorkPage, &NetWorkPage::wifiConnected);
     connect(this, &HostManager::sig_wifiCntSuccessful, &m_netWorkPage, &NetWorkPage::proxySetLock);
@@ -891,8 +893,7 @@ void HostManager::aboutNetworkChanged()
 
 QString HostManager::wifiListSsidNoPass()
 {
-    qDebug() << "wifi: the open network picked on the list page (the list page's choice is still to come)";
-    return QString();
+    return m_wifiListPage.getSsidNoPass();
 }
 
 void HostManager::hostConnectPolarCloud()

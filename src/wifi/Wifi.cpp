@@ -1,7 +1,6 @@
 #include "Wifi.h"
 
 #include "device/CommandRunner.h"
-#include "device/DeviceRoot.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -10,7 +9,9 @@
 namespace {
 
 // A scan takes a few seconds on the device; a tool that hangs must not hold
-// the scanner's thread for ever.
+// the scanner's thread for ever. Not shortened by the time scale: what the
+// tool's run takes on a busy machine is real work, not a device's delay, and
+// a deadline cut to a few seconds turned a full air into an empty one.
 const int kScanTimeoutMs = 30000;
 
 }  // namespace
@@ -74,7 +75,7 @@ int Wifi::scan(std::list<wifi_ap_t> &aps)
         qDebug().noquote() << tool << "cann't access";
         return -1;
     }
-    const CommandRunner::Result r = CommandRunner::run(tool, args, DeviceRoot::scaledMs(kScanTimeoutMs));
+    const CommandRunner::Result r = CommandRunner::run(tool, args, kScanTimeoutMs);
     if (!r.started) {
         qDebug() << "popen error:" << tool;
         return -2;

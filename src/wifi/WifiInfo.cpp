@@ -5,7 +5,9 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPixmap>
 
 namespace {
@@ -13,6 +15,12 @@ namespace {
 const QColor kNameColor(QStringLiteral("#5E686D"));
 const qreal kHalfWidth = 212.5;
 const qreal kLineY = 70;
+// Where the name row starts its text, in the row's group, and the room kept
+// between the text and a picture or the band's edge.
+const qreal kNameX = -425 / 2.0 + 15 + 180;
+const qreal kTextStart = kNameX - 190;
+const qreal kBandRight = -10 + 213;
+const qreal kTextGap = 8;
 
 const char *const kSignalPictures[] = {nullptr, ":/img/StatuMoniter/connected_1.bmp",
                                        ":/img/StatuMoniter/connected_2.bmp", ":/img/StatuMoniter/connected_3.bmp"};
@@ -44,12 +52,14 @@ WifiInfo::WifiInfo(QString ssidName, WifiLockFlag locked, WifiSignalLevel level,
     setSSIDName(ssidName);
 
     m_signalLevelPic = new ButtonBase(QPixmap(), false, 1.0f, m_parent);
+    m_signalLevelPic->setObjectName(QStringLiteral("m_signalLevelPic"));
     m_signalLevelPic->enable(false);
     const qreal w = m_signalLevelPic->width();
     m_signalLevelPic->setPos(kHalfWidth - w / 2 - 25, kLineY);
 
     const QPixmap lock(QStringLiteral(":/img/StatuMoniter/locked.bmp"));
     m_lockPic = new ButtonBase(lock, false, 1.0f, m_parent);
+    m_lockPic->setObjectName(QStringLiteral("m_lockPic"));
     m_lockPic->setPos(kHalfWidth - w - 20 - lock.width() / 2.0 - 20, kLineY);
     m_lockPic->hide();
     m_lockPic->enable(false);
@@ -63,7 +73,11 @@ WifiInfo::WifiInfo(QString ssidName, WifiLockFlag locked, WifiSignalLevel level,
 
 WifiInfo::~WifiInfo()
 {
-    // The group may hang on a list's group: deleting it takes it off there.
+    // The group may hang on a list's group in a shown scene: it leaves the
+    // scene whole before its parts go.
+    if (QGraphicsScene *scene = m_parent->scene())
+        scene->removeItem(m_parent);
+    m_parent->setParentItem(nullptr);
     delete m_parent;
 }
 
@@ -90,8 +104,33 @@ void WifiInfo::setWifiMgmt(WI_FI_key_mgmt mgmt)
 void WifiInfo::setSSIDName(QString name)
 {
     m_ssidName = name;
-    m_ssid->changeButtonName(shownText(), false);
-    m_ssid->setPos(-425 / 2.0 + 15 + 180, kLineY);
+    m_ssid->setPos(kNameX, kLineY);
+    fitShownName();
+}
+
+void WifiInfo::fitShownName()
+{
+    // Fifteen wide letters can still run under the lock and signal pictures:
+    // the name then loses letters until it ends left of them.
+    qreal right = kBandRight;
+    for (ButtonBase *pic : {m_lockPic, m_signalLevelPic})
+        if (pic && pic->isVisibleTo(m_parent) && pic->width() > 0)
+            right = qMin(right, pic->x() - pic->width() / 2);
+    const qreal room = right - kTextGap - kTextStart;
+    const QFontMetricsF fm(m_ssid->bntFont());
+    QString text = shownText();
+    if (fm.horizontalAdvance(text) > room) {
+        QString base = m_ssidName.left(kShownChars);
+        while (!base.isEmpty() && fm.horizontalAdvance(base + QStringLiteral("...")) > room)
+            base.chop(1);
+        text = base + QStringLiteral("...");
+    }
+    m_ssid->changeButtonName(text, false);
+}
+
+QString WifiInfo::drawnText() const
+{
+    return m_ssid->buttonName();
 }
 
 void WifiInfo::setSignalLevel(WifiSignalLevel level)
@@ -104,12 +143,14 @@ void WifiInfo::setSignalLevel(WifiSignalLevel level)
     m_signalLevelPic->changeButtonPix(kSignalPictures[level] ? QPixmap(QString::fromLatin1(kSignalPictures[level]))
                                                              : QPixmap());
     m_signalLevelPic->setVisible(!m_forOthers);
+    fitShownName();
 }
 
 void WifiInfo::setLockedFlag(WifiLockFlag flag)
 {
     m_locked = flag;
     m_lockPic->setVisible(flag == WifiLock_Yes && !m_forOthers);
+    fitShownName();
 }
 
 void WifiInfo::setWifiType(QString type)
@@ -122,6 +163,7 @@ void WifiInfo::setForOthers()
     m_forOthers = true;
     m_lockPic->hide();
     m_signalLevelPic->hide();
+    fitShownName();
 }
 
 void WifiInfo::setFocus()

@@ -29,6 +29,9 @@ public:
     QString wifiType() const { return m_wifiType; }
     QGraphicsRectItem *wifiTip() const { return m_parent; }
     QString shownText() const;
+    // The name as drawn: shownText(), cut further where it would reach the
+    // lock or signal picture.
+    QString drawnText() const;
     WifiLockFlag lockedFlag() const { return m_locked; }
     WifiSignalLevel signalLevel() const { return m_signalLevel; }
     WI_FI_key_mgmt wifiMgmt() const { return m_wifiMgmt; }
@@ -53,6 +56,8 @@ signals:
     void sig_clickSsidButton(QString shownText);
 
 private:
+    void fitShownName();
+
     QGraphicsRectItem *m_parent = nullptr;
     ButtonBase *m_ssid = nullptr;
     ButtonBase *m_lockPic = nullptr;

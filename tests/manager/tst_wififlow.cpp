@@ -14,6 +14,10 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "mainStatus/mainStatus.h"
 #include "manager/HostManager.h"
+#include "wifi/WifiInfo.h"
+#include "wifi/WifiList.h"
+#include "wifi/WifiListPage.h"
+#include "PanelView.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -88,6 +92,7 @@ class TestWifiFlow : public QObject
     Q_OBJECT
 private slots:
     void joinsAndRemembers();
+    void openNetworkFromTheListJoinsWithoutKeyboard();
     void failures_data();
     void failures();
     void markerDeadline_data();
@@ -134,6 +139,45 @@ void TestWifiFlow::joinsAndRemembers()
     for (const QStringList &c : fx.root().recordedCommands())
         QVERIFY2(c.value(0) != QLatin1String("killall"), qPrintable(c.join(' ')));
     QCOMPARE(PickSettingsConf().ssidOfWifi(), QStringLiteral("Office 5G"));
+}
+
+// An open network tapped on the list joins at once: the name comes from the
+// list page (the tapped row, not a look-alike above it), never from what the
+// keyboard last held, and no password is asked for.
+void TestWifiFlow::openNetworkFromTheListJoinsWithoutKeyboard()
+{
+    HostFixture fx(HostFixture::normalSettings(), "0.2");
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    WifiAir::Network open;
+    open.name = QStringLiteral("HomeNet");
+    open.security = QStringLiteral("open");
+    QVERIFY(air.add(open));
+    HostManager *host = startAtHome(fx);
+    QVERIFY(host);
+    QSignalSpy joined(host, &HostManager::sig_wifiCntSuccessful);
+    host->keyBoard().slot_setSSID(QStringLiteral("Stale"));
+    host->keyBoard().slot_setType(QStringLiteral("wpa"));
+
+    QList<WifiInfo *> rows;
+    rows << new WifiInfo(QStringLiteral("xHomeNet"), WifiLock_Yes, WifiLevel_Strong, nullptr);
+    rows << new WifiInfo(QStringLiteral("HomeNet"), WifiLock_None, WifiLevel_Medium, nullptr);
+    rows.last()->setWifiType(QStringLiteral("open"));
+    WifiListPage &list = host->wifiListPage();
+    list.setWifiList(rows);
+    host->wifiView()->setScene(list.scene());
+    host->mainView()->hide();
+    host->wifiViewShow();
+    QString why;
+    QVERIFY2(PanelView::press(host->wifiView(), QStringLiteral("row1"), &why), qPrintable(why));
+
+    QCOMPARE(host->warnView()->scene(), host->wifiWaitingDialog()->scene());
+    QVERIFY(host->wifiView()->scene() != host->keyBoard().scene());
+    QVERIFY(joined.wait(60000));
+    QCOMPARE(fileBytes(fx.root().host("/opt/tmp/wifi.conf")), fileBytes(QFINDTESTDATA("../tool/golden/wifi_open.conf")));
+    QCOMPARE(PickSettingsConf().ssidOfWifi(), QStringLiteral("HomeNet"));
+    list.list()->listClean();
+    qDeleteAll(rows);
 }
 
 void TestWifiFlow::failures_data()

@@ -6,6 +6,12 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "wifi/WifiObject.h"
 
+#include "wifi/WifiList.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
@@ -62,6 +68,9 @@ private slots:
     void newScanKeepsRowsTheListMayShow();
     void rowShowsShortNameAndReportsTap_data();
     void rowShowsShortNameAndReportsTap();
+    void nameStaysClearOfThePictures_data();
+    void nameStaysClearOfThePictures();
+    void rowFreedWhileItsListIsShown();
 };
 
 void TestWifiRows::rowsFromTheAir_data()
@@ -191,11 +200,106 @@ void TestWifiRows::rowShowsShortNameAndReportsTap()
     QFETCH(QString, shown);
     WifiInfo row(name, WifiLock_Yes, WifiLevel_Strong, nullptr);
     QCOMPARE(row.ssid(), name);
-    QCOMPARE(row.nameButton()->buttonName(), shown);
+    QCOMPARE(row.shownText(), shown);
+    // Drawn, it may lose more letters to stay clear of the pictures.
+    const QString drawn = row.drawnText();
+    QVERIFY2(drawn == shown || (drawn.endsWith("...") && shown.startsWith(drawn.chopped(3))), qPrintable(drawn));
     QSignalSpy tapped(&row, SIGNAL(sig_clickSsidButton(QString)));
     emit row.nameButton()->released();
     QCOMPARE(tapped.count(), 1);
     QCOMPARE(tapped.first().value(0).toString(), shown);
+}
+
+// A name that fits its 15 characters in letters can still be too wide in
+// pixels: drawn, it never runs under the lock or the signal picture.
+void TestWifiRows::nameStaysClearOfThePictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lock");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("plain");   // a language or country line
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("short, locked") << "Home" << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << false;
+    QTest::newRow("wide, locked") << "WWWWWWWWWWWWWWWWWWWW" << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << true;
+    QTest::newRow("long, locked") << "A very long network name here" << int(WifiLock_Yes) << int(WifiLevel_Medium)
+                                  << false << true;
+    QTest::newRow("wide, open") << "MMMMMMMMMMMMMMM" << int(WifiLock_None) << int(WifiLevel_Point) << false << true;
+    QTest::newRow("wide, no level") << "MMMMMMMMMMMMMMM" << int(WifiLock_Yes) << int(WifiLevel_None) << false << true;
+    QTest::newRow("non-ascii, locked") << QString::fromUtf8("\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c"
+                                                            "\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c")
+                                       << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << true;
+    QTest::newRow("plain line") << "Nederlands (NL)" << int(WifiLock_None) << int(WifiLevel_None) << true << false;
+}
+
+void TestWifiRows::nameStaysClearOfThePictures()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lock);
+    QFETCH(int, level);
+    QFETCH(bool, plain);
+    QFETCH(bool, cut);
+    WifiInfo row(name, WifiLockFlag(lock), WifiSignalLevel(level), nullptr);
+    if (plain)
+        row.setForOthers();
+    const QString drawn = row.drawnText();
+    QCOMPARE(drawn != row.shownText(), cut);
+    if (cut) {
+        QVERIFY2(drawn.endsWith("...") && name.startsWith(drawn.chopped(3)), qPrintable(drawn));
+        QVERIFY2(drawn.size() > 4, qPrintable(drawn));
+    }
+
+    // The text's right end and the pictures' left edges, in the row's group.
+    ButtonBase *nameButton = row.nameButton();
+    const qreal textRight = nameButton->x() - 190 + QFontMetricsF(nameButton->bntFont()).horizontalAdvance(drawn);
+    for (QGraphicsItem *child : row.wifiTip()->childItems()) {
+        auto *pic = qobject_cast<ButtonBase *>(child->toGraphicsObject());
+        if (!pic || !pic->isVisibleTo(row.wifiTip()) || pic->width() <= 0 || pic == nameButton)
+            continue;
+        if (pic->objectName() != QLatin1String("m_lockPic") && pic->objectName() != QLatin1String("m_signalLevelPic"))
+            continue;
+        QVERIFY2(textRight <= pic->x() - pic->width() / 2,
+                 qPrintable(QString("%1 ends at %2, %3 starts at %4").arg(drawn).arg(textRight).arg(pic->objectName())
+                                .arg(pic->x() - pic->width() / 2)));
+    }
+}
+
+// A row freed by its scanner while its list still shows it (a search left
+// without clearing the list): the scene drops it whole, and drawing the
+// list afterwards touches nothing freed.
+void TestWifiRows::rowFreedWhileItsListIsShown()
+{
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    WifiList list;
+    QGraphicsScene scene(0, 0, 854, 480);
+    scene.addItem(list.listParent());
+    QList<WifiInfo *> rows;
+    for (int i = 0; i < 8; ++i)
+        rows << new WifiInfo(QString("net%1").arg(i), WifiLock_Yes, WifiLevel_Strong, nullptr);
+    list.setWifiList(rows);
+    QImage picture(854, 480, QImage::Format_ARGB32);
+    {
+        QPainter p(&picture);
+        scene.render(&p);
+    }
+    QPointer<WifiInfo> first = rows.first();
+    qDeleteAll(rows);
+    QVERIFY(first.isNull());
+    {
+        QPainter p(&picture);
+        scene.render(&p);
+    }
+    list.scrollGoDownStep();
+    QList<WifiInfo *> next{new WifiInfo("after", WifiLock_None, WifiLevel_Point, nullptr)};
+    list.setWifiList(next);
+    {
+        QPainter p(&picture);
+        scene.render(&p);
+    }
+    list.listClean();
+    qDeleteAll(next);
+    scene.removeItem(list.listParent());
 }
 
 QTEST_MAIN(TestWifiRows)

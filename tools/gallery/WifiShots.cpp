@@ -1,12 +1,16 @@
 // The network list page after a scan: 3, 7 and 20 networks (one list
 // scrolled), names a hostile or careless neighbour might choose, and the
 // language list built on the same page; in English and in the language
-// whose title runs widest.
+// whose title runs widest. The search page midway and with its "no network
+// found" box, and the first-start question, in English and in the language
+// whose home-screen captions run widest.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "wifi/HostAskWifiPage.h"
+#include "wifi/SearchWifiListPage.h"
 #include "wifi/WifiList.h"
 #include "wifi/WifiListPage.h"
 
@@ -41,6 +45,48 @@ LanguageManager widestLanguage()
         }
     }
     return widest;
+}
+
+// The language whose home-screen captions run widest, measured as the home
+// page's gallery measures it.
+LanguageManager widestHomeLanguage()
+{
+    QFont font(SetFontType().getArquitectaLight());
+    font.setPointSize(17);
+    const QFontMetricsF fm(font);
+    LanguageManager widest = ENGLISH;
+    qreal best = 0;
+    for (int l = 0; l < LANGUAGE_END; ++l) {
+        if (l == CHINESE)
+            continue;
+        g_loadLanguage(LanguageManager(l));
+        qreal w = 0;
+        for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
+            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+        if (w > best) {
+            best = w;
+            widest = LanguageManager(l);
+        }
+    }
+    return widest;
+}
+
+void shootSearchAndQuestion(Gallery &gallery, const QString &suffix)
+{
+    {
+        SearchWifiListPage page;
+        page.startTimerCheck();
+        page.stopTimerCheck();
+        for (int i = 0; i < 25; ++i)
+            page.slo_timerCheck();
+        gallery.shootScene("wifisearch-midway" + suffix, page.scene());
+        // Nothing was scanned: at the five-second mark the box comes up.
+        for (int i = 0; i < 25; ++i)
+            page.slo_timerCheck();
+        gallery.shootScene("wifisearch-no-network" + suffix, page.scene());
+    }
+    HostAskWifiPage question;
+    gallery.shootScene("wifi-first-start-question" + suffix, question.scene());
 }
 
 struct Net {
@@ -102,5 +148,10 @@ void shootWifiPages(Gallery &gallery)
     const LanguageManager widest = widestLanguage();
     setLanguage(widest);
     shootAll(gallery, "-widest-" + PickSettingsConf().firstStartLanguageFirmware().toLower());
+    setLanguage(ENGLISH);
+    shootSearchAndQuestion(gallery, QString());
+    const LanguageManager widestHome = widestHomeLanguage();
+    setLanguage(widestHome);
+    shootSearchAndQuestion(gallery, "-widest-" + PickSettingsConf().firstStartLanguageFirmware().toLower());
     setLanguage(before);
 }
