@@ -417,6 +417,19 @@ QJsonObject mySpark::identity() const
     return body;
 }
 
+// Both steps of the registration post to the same address and act only on
+// an answer that is an object carrying the text they wait for; any other
+// answer leaves the state as it was.
+bool mySpark::postRegistration(const QJsonObject &body, const char *awaited, SparkNetworkThread *worker,
+                               QJsonObject *answer)
+{
+    QNetworkAccessManager manager;
+    const Reply reply = post(manager, m_regBaseUrl, body, worker);
+    countReply(reply);
+    return !reply.failed && parseObject(reply.body, answer)
+        && answer->value(QLatin1String(awaited)).isString();
+}
+
 void mySpark::requestRegistration(SparkNetworkThread *worker)
 {
     QJsonObject body = identity();
@@ -427,20 +440,12 @@ void mySpark::requestRegistration(SparkNetworkThread *worker)
         body.insert(QStringLiteral("region"), QStringLiteral("US"));
     else if (region == WESTEU)
         body.insert(QStringLiteral("region"), QStringLiteral("Europe"));
-    QNetworkAccessManager manager;
-    const Reply reply = post(manager, m_regBaseUrl, body, worker);
-    countReply(reply);
-    if (reply.failed)
-        return;
     QJsonObject answer;
-    if (!parseObject(reply.body, &answer))
-        return;
-    const QJsonValue code = answer.value(QStringLiteral("registration_code"));
-    if (!code.isString())
+    if (!postRegistration(body, "registration_code", worker, &answer))
         return;
     {
         QMutexLocker lock(&m_status_mutex);
-        m_registration_code = code.toString();
+        m_registration_code = textOf(answer, "registration_code");
         m_qrcode = textOf(answer, "qrcode");
     }
     tokenAlready();
@@ -457,20 +462,12 @@ void mySpark::pollRegistration(SparkNetworkThread *worker)
     body.insert(QStringLiteral("registration_code"), code);
     body.insert(QStringLiteral("registration_code_ttl"), 20);
     body.insert(QStringLiteral("registration_code_length"), code.size());
-    QNetworkAccessManager manager;
-    const Reply reply = post(manager, m_regBaseUrl, body, worker);
-    countReply(reply);
-    if (reply.failed)
-        return;
     QJsonObject answer;
-    if (!parseObject(reply.body, &answer))
-        return;
-    const QJsonValue token = answer.value(QStringLiteral("auth_token"));
-    if (!token.isString())
+    if (!postRegistration(body, "auth_token", worker, &answer))
         return;
     {
         QMutexLocker lock(&m_status_mutex);
-        m_auth_token = token.toString();
+        m_auth_token = textOf(answer, "auth_token");
         m_owner_email = textOf(answer, "email");
     }
     autoTokenAlready();
