@@ -388,21 +388,30 @@ bool mySpark::slot_startConnect()
     if (++m_connectThreadCount <= 11)
         return false;
     m_connect_post_timeout = true;
+    dropStalledExchange(m_connectThread, "PrinterOs: resigter connect time out, will close thread and re-connect",
+                        "PrinterOs: resigter time out, start re-connect");
+    if (!m_timer->isActive()) {
+        toStdout("connect post time out, will start again");
+        m_timer->start();
+    }
+    return false;
+}
+
+// A worker that has not come back for too long: the session goes offline,
+// both timers stop, and the stuck exchange is abandoned and its thread ended
+// before anything starts a fresh one.
+void mySpark::dropStalledExchange(SparkNetworkThread &worker, const char *dropping, const char *dropped)
+{
     m_timer->stop();
     m_sendStatusTimer->stop();
     m_connectThreadCount = 0;
     m_updateStatusCount = 0;
     m_isConnectToSpark = false;
     emit sigSparkOffline();
-    toStdout("PrinterOs: resigter connect time out, will close thread and re-connect");
-    m_connectThread.abandon();
-    m_connectThread.wait();
-    toStdout("PrinterOs: resigter time out, start re-connect");
-    if (!m_timer->isActive()) {
-        toStdout("connect post time out, will start again");
-        m_timer->start();
-    }
-    return false;
+    toStdout(dropping);
+    worker.abandon();
+    worker.wait();
+    toStdout(dropped);
 }
 
 QJsonObject mySpark::identity() const
@@ -616,16 +625,8 @@ bool mySpark::sendBuildStatus(bool skipCamera)
         return false;
     toStdout("update status 120s, not response will disconnect printeros");
     m_update_post_timeout = true;
-    m_timer->stop();
-    m_sendStatusTimer->stop();
-    m_connectThreadCount = 0;
-    m_updateStatusCount = 0;
-    m_isConnectToSpark = false;
-    emit sigSparkOffline();
-    toStdout("PrinterOs: send status time out, will close thread and re-connect");
-    m_commandThread.abandon();
-    m_commandThread.wait();
-    toStdout("PrinterOs: send status time out, start re-connect");
+    dropStalledExchange(m_commandThread, "PrinterOs: send status time out, will close thread and re-connect",
+                        "PrinterOs: send status time out, start re-connect");
     if (!m_sendStatusTimer->isActive()) {
         toStdout("update post time out, will start again");
         m_sendStatusTimer->start();
