@@ -21,4 +21,16 @@ public:
     static bool ip(const QStringList &args);
 };
 
+// The main() of a test that runs wholly inside the namespace, entered before
+// the application object starts any thread.
+#define QV61_PRIVATE_NETWORK_TEST_MAIN(TestObject, Application)                                              \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        PrivateNetwork::enter();                                                                             \
+        Application app(argc, argv);                                                                         \
+        TestObject test;                                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
 #endif

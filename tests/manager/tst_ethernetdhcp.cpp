@@ -58,14 +58,6 @@ void TestEthernetDhcp::linkUpRunsDhcpThroughHomePage()
     QCOMPARE(updateCheck.size(), 1);
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    PrivateNetwork::enter();
-    QApplication app(argc, argv);
-    TestEthernetDhcp test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestEthernetDhcp, QApplication)
 
 #include "tst_ethernetdhcp.moc"

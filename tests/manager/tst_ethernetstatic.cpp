@@ -183,14 +183,6 @@ void TestEthernetStatic::ethernetDownWithWifiUp()
     QVERIFY(host->isWifiUp());
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    PrivateNetwork::enter();
-    QApplication app(argc, argv);
-    TestEthernetStatic test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestEthernetStatic, QApplication)
 
 #include "tst_ethernetstatic.moc"

@@ -625,14 +625,6 @@ void TestHotPlug::forgedLinkMessagesAreIgnored()
     QCOMPARE(up.count() + down.count(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    PrivateNetwork::enter();
-    QCoreApplication app(argc, argv);
-    TestHotPlug test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestHotPlug, QCoreApplication)
 
 #include "tst_hotplug.moc"

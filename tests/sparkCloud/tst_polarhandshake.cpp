@@ -277,14 +277,6 @@ void TestPolarHandshake::handshakeAnswers()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    PrivateNetwork::enter();
-    QCoreApplication app(argc, argv);
-    TestPolarHandshake test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestPolarHandshake, QCoreApplication)
 
 #include "tst_polarhandshake.moc"
