@@ -111,10 +111,7 @@ void TestEthernetStatic::staticAddressOnEthernet()
 
     Cable cable;
     QVERIFY(cable.made);
-    QMap<QString, QString> settings = HostFixture::normalSettings();
-    settings.insert("static_enable", "on");
-    settings.insert("staticMask", "255.255.255.0");
-    HostFixture fx(settings);
+    HostFixture fx(HostFixture::normalSettings({{"static_enable", "on"}, {"staticMask", "255.255.255.0"}}));
     QVERIFY(fx.isValid());
     {
         // Stored as the web console or a hand-edited file may leave them.
@@ -151,10 +148,7 @@ void TestEthernetStatic::ethernetDownWithWifiUp()
 {
     Cable cable;
     QVERIFY(cable.made);
-    QMap<QString, QString> settings = HostFixture::normalSettings();
-    settings.insert("wifiUsed", "1");
-    settings.insert("ssid", "Lab");
-    HostFixture fx(settings);
+    HostFixture fx(HostFixture::normalSettings({{"wifiUsed", "1"}, {"ssid", "Lab"}}));
     QVERIFY(fx.isValid());
     WifiAir air(fx.root().root());
     WifiAir::Network lab;
