@@ -233,13 +233,7 @@ bool DeviceLayout::writeStandIn(const QString &hostPath) const
         "[ -f \"$root/sim/out/$name\" ] && cat \"$root/sim/out/$name\"\n"
         "if [ -f \"$root/sim/exit/$name\" ]; then exit \"$(cat \"$root/sim/exit/$name\")\"; fi\n"
         "exit 0\n";
-    QFile f(hostPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(script) != script.size())
-        return false;
-    f.close();
-    return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                            | QFileDevice::ExeOther);
+    return writeScript(hostPath, script);
 }
 
 QString DeviceLayout::sampleArchive()

@@ -315,45 +315,36 @@ int cmdUsb(const QStringList &args)
     return 0;
 }
 
-// The scripted Polar Cloud runs in node; this only hands over to it, so the
-// peer's log, control file and host entry live in the root like every other
-// simulated device's.
-int cmdPolar(const QStringList &args)
+// The loopback clouds run in node; this only hands over to the peer's
+// script, so its log, control file and host entry live in the root like every
+// other simulated device's. Replaced by node itself, so a stop signal reaches
+// the peer directly.
+static int execNodePeer(const char *command, const char *dir, const char *script, const QStringList &args)
 {
     if (args.isEmpty())
         return usage();
-    // Replaced by node itself, so a stop signal reaches the peer directly.
-    QList<QByteArray> words = {QByteArrayLiteral("node"), QByteArrayLiteral(QV61_POLAR_PEER_DIR "/polar-cloud.mjs"),
-                               QByteArrayLiteral("--root"), QFile::encodeName(args.first())};
+    QList<QByteArray> words = {QByteArrayLiteral("node"), QByteArray(dir) + '/' + script, QByteArrayLiteral("--root"),
+                               QFile::encodeName(args.first())};
     for (const QString &a : args.mid(1))
         words << a.toLocal8Bit();
     std::vector<char *> argv;
     for (QByteArray &w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    if (::chdir(QV61_POLAR_PEER_DIR) == 0)
+    if (::chdir(dir) == 0)
         ::execvp("node", argv.data());
-    QTextStream(stderr) << "qv61-sim polar: node cannot start (scripts/install-deps.sh installs it)\n";
+    QTextStream(stderr) << "qv61-sim " << command << ": node cannot start (scripts/install-deps.sh installs it)\n";
     return 1;
 }
 
-// The loopback 3DPrinterOS runs in node as well, handed over in the same way.
+int cmdPolar(const QStringList &args)
+{
+    return execNodePeer("polar", QV61_POLAR_PEER_DIR, "polar-cloud.mjs", args);
+}
+
 int cmdPrinterOs(const QStringList &args)
 {
-    if (args.isEmpty())
-        return usage();
-    QList<QByteArray> words = {QByteArrayLiteral("node"), QByteArrayLiteral(QV61_PRINTEROS_PEER_DIR "/printeros.mjs"),
-                               QByteArrayLiteral("--root"), QFile::encodeName(args.first())};
-    for (const QString &a : args.mid(1))
-        words << a.toLocal8Bit();
-    std::vector<char *> argv;
-    for (QByteArray &w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    if (::chdir(QV61_PRINTEROS_PEER_DIR) == 0)
-        ::execvp("node", argv.data());
-    QTextStream(stderr) << "qv61-sim printeros: node cannot start (scripts/install-deps.sh installs it)\n";
-    return 1;
+    return execNodePeer("printeros", QV61_PRINTEROS_PEER_DIR, "printeros.mjs", args);
 }
 
 int main(int argc, char *argv[])

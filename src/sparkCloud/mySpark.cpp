@@ -388,21 +388,30 @@ bool mySpark::slot_startConnect()
     if (++m_connectThreadCount <= 11)
         return false;
     m_connect_post_timeout = true;
+    dropStalledExchange(m_connectThread, "PrinterOs: resigter connect time out, will close thread and re-connect",
+                        "PrinterOs: resigter time out, start re-connect");
+    if (!m_timer->isActive()) {
+        toStdout("connect post time out, will start again");
+        m_timer->start();
+    }
+    return false;
+}
+
+// A worker that has not come back for too long: the session goes offline,
+// both timers stop, and the stuck exchange is abandoned and its thread ended
+// before anything starts a fresh one.
+void mySpark::dropStalledExchange(SparkNetworkThread &worker, const char *dropping, const char *dropped)
+{
     m_timer->stop();
     m_sendStatusTimer->stop();
     m_connectThreadCount = 0;
     m_updateStatusCount = 0;
     m_isConnectToSpark = false;
     emit sigSparkOffline();
-    toStdout("PrinterOs: resigter connect time out, will close thread and re-connect");
-    m_connectThread.abandon();
-    m_connectThread.wait();
-    toStdout("PrinterOs: resigter time out, start re-connect");
-    if (!m_timer->isActive()) {
-        toStdout("connect post time out, will start again");
-        m_timer->start();
-    }
-    return false;
+    toStdout(dropping);
+    worker.abandon();
+    worker.wait();
+    toStdout(dropped);
 }
 
 QJsonObject mySpark::identity() const
@@ -417,6 +426,19 @@ QJsonObject mySpark::identity() const
     return body;
 }
 
+// Both steps of the registration post to the same address and act only on
+// an answer that is an object carrying the text they wait for; any other
+// answer leaves the state as it was.
+bool mySpark::postRegistration(const QJsonObject &body, const char *awaited, SparkNetworkThread *worker,
+                               QJsonObject *answer)
+{
+    QNetworkAccessManager manager;
+    const Reply reply = post(manager, m_regBaseUrl, body, worker);
+    countReply(reply);
+    return !reply.failed && parseObject(reply.body, answer)
+        && answer->value(QLatin1String(awaited)).isString();
+}
+
 void mySpark::requestRegistration(SparkNetworkThread *worker)
 {
     QJsonObject body = identity();
@@ -427,20 +449,12 @@ void mySpark::requestRegistration(SparkNetworkThread *worker)
         body.insert(QStringLiteral("region"), QStringLiteral("US"));
     else if (region == WESTEU)
         body.insert(QStringLiteral("region"), QStringLiteral("Europe"));
-    QNetworkAccessManager manager;
-    const Reply reply = post(manager, m_regBaseUrl, body, worker);
-    countReply(reply);
-    if (reply.failed)
-        return;
     QJsonObject answer;
-    if (!parseObject(reply.body, &answer))
-        return;
-    const QJsonValue code = answer.value(QStringLiteral("registration_code"));
-    if (!code.isString())
+    if (!postRegistration(body, "registration_code", worker, &answer))
         return;
     {
         QMutexLocker lock(&m_status_mutex);
-        m_registration_code = code.toString();
+        m_registration_code = textOf(answer, "registration_code");
         m_qrcode = textOf(answer, "qrcode");
     }
     tokenAlready();
@@ -457,20 +471,12 @@ void mySpark::pollRegistration(SparkNetworkThread *worker)
     body.insert(QStringLiteral("registration_code"), code);
     body.insert(QStringLiteral("registration_code_ttl"), 20);
     body.insert(QStringLiteral("registration_code_length"), code.size());
-    QNetworkAccessManager manager;
-    const Reply reply = post(manager, m_regBaseUrl, body, worker);
-    countReply(reply);
-    if (reply.failed)
-        return;
     QJsonObject answer;
-    if (!parseObject(reply.body, &answer))
-        return;
-    const QJsonValue token = answer.value(QStringLiteral("auth_token"));
-    if (!token.isString())
+    if (!postRegistration(body, "auth_token", worker, &answer))
         return;
     {
         QMutexLocker lock(&m_status_mutex);
-        m_auth_token = token.toString();
+        m_auth_token = textOf(answer, "auth_token");
         m_owner_email = textOf(answer, "email");
     }
     autoTokenAlready();
@@ -619,16 +625,8 @@ bool mySpark::sendBuildStatus(bool skipCamera)
         return false;
     toStdout("update status 120s, not response will disconnect printeros");
     m_update_post_timeout = true;
-    m_timer->stop();
-    m_sendStatusTimer->stop();
-    m_connectThreadCount = 0;
-    m_updateStatusCount = 0;
-    m_isConnectToSpark = false;
-    emit sigSparkOffline();
-    toStdout("PrinterOs: send status time out, will close thread and re-connect");
-    m_commandThread.abandon();
-    m_commandThread.wait();
-    toStdout("PrinterOs: send status time out, start re-connect");
+    dropStalledExchange(m_commandThread, "PrinterOs: send status time out, will close thread and re-connect",
+                        "PrinterOs: send status time out, start re-connect");
     if (!m_sendStatusTimer->isActive()) {
         toStdout("update post time out, will start again");
         m_sendStatusTimer->start();

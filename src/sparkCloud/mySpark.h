@@ -114,6 +114,10 @@ private:
     void countReply(const Reply &reply);
     bool parseObject(const QByteArray &body, QJsonObject *out) const;
     QJsonObject identity() const;
+    void dropStalledExchange(SparkNetworkThread &worker, const char *dropping, const char *dropped);
+    // A registration post whose answer is an object with a text under awaited.
+    bool postRegistration(const QJsonObject &body, const char *awaited, SparkNetworkThread *worker,
+                          QJsonObject *answer);
     bool writeTokenFile(const QString &code, const QString &token);
     void initValue();
     void startTask(std::function<void(SparkNetworkThread *)> task);

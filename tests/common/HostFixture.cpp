@@ -3,9 +3,11 @@
 #include "GadgetSim.h"
 #include "RunningSim.h"
 #include "TagReaderSim.h"
+#include "classBase/ViewBase/ViewBase.h"
 #include "manager/HostManager.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <QDebug>
 
@@ -16,6 +18,16 @@ QMap<QString, QString> HostFixture::normalSettings()
         {"s_up", "40"}, {"s_down", "125"}, {"brightness", "5"}, {"temp_offset", "0"}, {"autoLevel", "on"},
         {"showCloud", "on"}, {"region", "1"}, {"wifiUsed", "0"},
     };
+}
+
+QMap<QString, QString> HostFixture::normalSettings(const QMap<QString, QString> &changes, const QStringList &removed)
+{
+    QMap<QString, QString> s = normalSettings();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        s.insert(it.key(), it.value());
+    for (const QString &key : removed)
+        s.remove(key);
+    return s;
 }
 
 HostFixture::HostFixture(const QMap<QString, QString> &settings, const QString &timeScale)
@@ -97,6 +109,16 @@ HostManager *HostFixture::startHost()
 {
     m_host.reset(new HostManager());
     return m_host.get();
+}
+
+HostManager *HostFixture::startHostAtHome(View view, int waitMs)
+{
+    HostManager *host = startHost();
+    if (view == View::Shown)
+        host->mainView()->show();
+    const bool home =
+        QTest::qWaitFor([host] { return host->mainView()->scene() == host->homePage().scene(); }, waitMs);
+    return home ? host : nullptr;
 }
 
 QList<QByteArray> HostFixture::commands() const

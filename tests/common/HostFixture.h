@@ -44,6 +44,10 @@ public:
 
     // Builds the controller (the start-up runs inside); destroyed with the fixture.
     HostManager *startHost();
+    // Builds it (its main view shown or not) and waits until the start-up
+    // ends on the home page; null when it does not within waitMs.
+    enum class View { Hidden, Shown };
+    HostManager *startHostAtHome(View view, int waitMs = 30000);
     HostManager *host() const { return m_host.get(); }
 
     // Lines the controller received, without the temperature and motion queries.
@@ -51,6 +55,9 @@ public:
 
     // The settings every controller test starts from: a configured printer.
     static QMap<QString, QString> normalSettings();
+    // Those with the changes made and the removed keys taken out.
+    static QMap<QString, QString> normalSettings(const QMap<QString, QString> &changes,
+                                                 const QStringList &removed = {});
 
 private:
     DeviceRootFixture m_root;

@@ -115,6 +115,15 @@ bool PanelView::press(ViewBase *view, const QString &objectName, QString *why)
     return true;
 }
 
+bool PanelView::pressOrWarn(ViewBase *view, const QString &objectName)
+{
+    QString why;
+    const bool ok = press(view, objectName, &why);
+    if (!ok)
+        qWarning("%s: %s", qPrintable(objectName), qPrintable(why));
+    return ok;
+}
+
 QStringList PanelView::dialogTexts(ViewBase *view)
 {
     QStringList texts;

@@ -38,6 +38,9 @@ public:
     // with its middle in scene coordinates; press() falls back to these.
     static QWidget *findWidget(ViewBase *view, const QString &objectName, QPointF *sceneCentre = nullptr);
     static bool press(ViewBase *view, const QString &objectName, QString *why = nullptr);
+    // The same, warning why when the touch cannot be made, so a failed check
+    // names its cause.
+    static bool pressOrWarn(ViewBase *view, const QString &objectName);
     bool pressButton(const QString &objectName, QString *why = nullptr) { return press(m_view, objectName, why); }
     // The texts of the dialog box on top of the view's scene (the last shown
     // group of items), upper-case as drawn; empty when none is shown.

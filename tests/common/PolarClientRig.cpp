@@ -1,10 +1,10 @@
 #include "PolarClientRig.h"
 
+#include "LogCapture.h"
+
 #include "sparkCloud/myPolar3D.h"
 
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 
 const char *const PolarClientRig::kPin = "pin-Zq81x";
 const char *const PolarClientRig::kMfgSn = "QV61-000123";
@@ -27,20 +27,6 @@ QMap<QString, QString> withDefaults(QMap<QString, QString> settings)
         if (!settings.contains(it.key()))
             settings.insert(it.key(), it.value());
     return settings;
-}
-
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
 }
 
 }  // namespace
@@ -152,20 +138,15 @@ QString PolarClientRig::setting(const QString &key) const
 
 void installLogCapture()
 {
-    g_previous = qInstallMessageHandler(capture);
+    LogCapture::install();
 }
 
 QStringList capturedLog()
 {
-    QMutexLocker lock(&g_logMutex);
-    return g_log;
+    return LogCapture::lines();
 }
 
 int capturedLogCount(const QString &part)
 {
-    QMutexLocker lock(&g_logMutex);
-    int n = 0;
-    for (const QString &line : g_log)
-        n += line.contains(part);
-    return n;
+    return LogCapture::count(part);
 }

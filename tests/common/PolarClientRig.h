@@ -61,6 +61,16 @@ public:
     std::unique_ptr<PolarSignalRecorder> rec;
 };
 
+// Waits until every close the client started has had its notice: a second
+// close by hand and its notice come after the first one's in order, so
+// whatever that first notice asked for has reached the test by then.
+#define SETTLE_CLOSES(rig)                                                                                   \
+    do {                                                                                                     \
+        const int offlineBefore = (rig).rec->count(QStringLiteral("offline"));                              \
+        (rig).client->disconnectPolar(true);                                                                 \
+        QTRY_COMPARE_WITH_TIMEOUT((rig).rec->count(QStringLiteral("offline")), offlineBefore + 2, 30000);   \
+    } while (0)
+
 // Every message the process logged since installLogCapture(); the PIN check
 // and waits on a logged decision read it.
 void installLogCapture();

@@ -1,10 +1,11 @@
 #ifndef POLARCLOUDPEER_H
 #define POLARCLOUDPEER_H
 
+#include "PeerProcess.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,7 @@ public:
 
     // Makes a test CA, trusts it in the root's bundle, and starts the peer.
     bool start(const QStringList &extraArgs = {});
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_node.port(); }
     QString url() const;
 
     // One command line of the control file.
@@ -33,8 +34,7 @@ public:
 
 private:
     QString m_root;
-    QProcess m_node;
-    quint16 m_port = 0;
+    PeerProcess m_node;
 };
 
 #endif

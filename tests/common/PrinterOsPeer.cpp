@@ -1,7 +1,6 @@
 #include "PrinterOsPeer.h"
 
 #include "DeviceRootFixture.h"
-#include "TestCa.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,22 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QThread>
 
 PrinterOsPeer::PrinterOsPeer(const QString &root) : m_root(root) {}
 
-PrinterOsPeer::~PrinterOsPeer()
-{
-    if (m_node.state() != QProcess::NotRunning) {
-        m_node.terminate();
-        if (!m_node.waitForFinished(10000)) {
-            m_node.kill();
-            m_node.waitForFinished(10000);
-        }
-    }
-}
+PrinterOsPeer::~PrinterOsPeer() = default;
 
 bool PrinterOsPeer::available()
 {
@@ -34,47 +23,19 @@ bool PrinterOsPeer::available()
 
 bool PrinterOsPeer::start(const QStringList &extraArgs)
 {
-    const QString caDir = m_root + QStringLiteral("/sim/printeros-test-ca");
-    QDir().mkpath(caDir);
-    TestCa ca;
-    TestCa::Cert cert;
-    if (!ca.create(caDir, QStringLiteral("QV61 3DPrinterOS Test CA"))
-        || !ca.issue(QStringLiteral("127.0.0.1"), {QStringLiteral("IP:127.0.0.1")}, &cert))
+    QString cert, key;
+    if (!PeerProcess::trustNewCa(m_root, m_root + QStringLiteral("/sim/printeros-test-ca"),
+                                 QStringLiteral("QV61 3DPrinterOS Test CA"), &cert, &key))
         return false;
-    QDir().mkpath(m_root + QStringLiteral("/etc/ssl/certs"));
-    QFile bundle(m_root + QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
-    QFile certFile(caDir + QStringLiteral("/server.pem"));
-    QFile keyFile(caDir + QStringLiteral("/server.key"));
-    if (!bundle.open(QIODevice::Append) || !certFile.open(QIODevice::WriteOnly) || !keyFile.open(QIODevice::WriteOnly))
-        return false;
-    bundle.write(ca.caPem());
-    certFile.write(cert.certPem);
-    keyFile.write(cert.keyPem);
-    bundle.close();
-    certFile.close();
-    keyFile.close();
-
-    m_node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_node.start(DeviceRootFixture::simProgram(),
-                 QStringList{QStringLiteral("printeros"), m_root, QStringLiteral("--cert"), certFile.fileName(),
-                             QStringLiteral("--key"), keyFile.fileName()}
-                     + extraArgs);
-    if (!m_node.waitForStarted(30000))
-        return false;
-    QByteArray out;
-    while (!out.contains('\n')) {
-        if (!m_node.waitForReadyRead(60000))
-            return false;
-        out += m_node.readAllStandardOutput();
-    }
-    const QList<QByteArray> words = out.left(out.indexOf('\n')).split(' ');
-    m_port = quint16(words.value(1).toUInt());
-    return words.value(0) == "listening" && m_port != 0;
+    return m_node.start(DeviceRootFixture::simProgram(),
+                        QStringList{QStringLiteral("printeros"), m_root, QStringLiteral("--cert"), cert,
+                                    QStringLiteral("--key"), key}
+                            + extraArgs);
 }
 
 QString PrinterOsPeer::fileUrl(const QString &name) const
 {
-    return QStringLiteral("https://127.0.0.1:%1/files/%2").arg(m_port).arg(name);
+    return QStringLiteral("https://127.0.0.1:%1/files/%2").arg(m_node.port()).arg(name);
 }
 
 bool PrinterOsPeer::putFile(const QString &name, const QByteArray &data) const
@@ -86,9 +47,7 @@ bool PrinterOsPeer::putFile(const QString &name, const QByteArray &data) const
 
 void PrinterOsPeer::control(const QJsonObject &command) const
 {
-    QFile f(m_root + QStringLiteral("/sim/printeros.control"));
-    if (f.open(QIODevice::Append))
-        f.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+    PeerProcess::appendJsonLine(m_root + QStringLiteral("/sim/printeros.control"), command);
 }
 
 bool PrinterOsPeer::controlAndWait(const QJsonObject &command, int timeoutMs) const
@@ -112,16 +71,7 @@ bool PrinterOsPeer::controlAndWait(const QJsonObject &command, int timeoutMs) co
 
 QList<QJsonObject> PrinterOsPeer::log() const
 {
-    QList<QJsonObject> out;
-    QFile f(m_root + QStringLiteral("/sim/printeros.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QJsonDocument doc = QJsonDocument::fromJson(line);
-        if (doc.isObject())
-            out << doc.object();
-    }
-    return out;
+    return PeerProcess::readJsonLines(m_root + QStringLiteral("/sim/printeros.log"));
 }
 
 QList<QJsonObject> PrinterOsPeer::requests(const QString &endpoint) const

@@ -1,10 +1,11 @@
 #ifndef PRINTEROSPEER_H
 #define PRINTEROSPEER_H
 
+#include "PeerProcess.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,7 @@ public:
     ~PrinterOsPeer();
 
     bool start(const QStringList &extraArgs = {});
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_node.port(); }
     // The address under which the peer serves a job file of that name.
     QString fileUrl(const QString &name) const;
     // Lays a job file the peer serves.
@@ -39,8 +40,7 @@ public:
 
 private:
     QString m_root;
-    QProcess m_node;
-    quint16 m_port = 0;
+    PeerProcess m_node;
     mutable int m_controlSerial = 0;
 };
 

@@ -22,36 +22,22 @@ struct Bench {
     HostManager *host = nullptr;
     int mark = 0;
 
-    explicit Bench(const Settings &changes, const QStringList &removed = {}) : fx(with(changes, removed)) {}
-    static Settings with(const Settings &changes, const QStringList &removed)
+    explicit Bench(const Settings &changes, const QStringList &removed = {})
+        : fx(HostFixture::normalSettings(changes, removed))
     {
-        Settings s = HostFixture::normalSettings();
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            s.insert(it.key(), it.value());
-        for (const QString &key : removed)
-            s.remove(key);
-        return s;
     }
     bool start()
     {
         if (!fx.isValid())
             return false;
-        host = fx.startHost();
-        host->mainView()->show();
-        if (!QTest::qWaitFor([this] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs))
+        host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
+        if (!host)
             return false;
         mark = fx.commands().size();
         emit host->displayPage().sig_toBrightnessPage();
         return host->mainView()->scene() == host->brightnessPage().scene();
     }
-    bool press(const QString &name)
-    {
-        QString why;
-        const bool ok = PanelView::press(host->mainView(), name, &why);
-        if (!ok)
-            qWarning("%s: %s", qPrintable(name), qPrintable(why));
-        return ok;
-    }
+    bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
     // The light and fan commands since the page was opened.
     QList<QByteArray> sent() const
     {

@@ -26,22 +26,14 @@ struct Bench {
     {
         if (!fx.isValid())
             return false;
-        host = fx.startHost();
-        host->mainView()->show();
-        if (!QTest::qWaitFor([this] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs))
+        host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
+        if (!host)
             return false;
         host->displayPage().setClock([this] { return now; });
         emit host->settingPage().bntDisplay()->released();
         return host->mainView()->scene() == host->displayPage().scene();
     }
-    bool press(const QString &name)
-    {
-        QString why;
-        const bool ok = PanelView::press(host->mainView(), name, &why);
-        if (!ok)
-            qWarning("%s: %s", qPrintable(name), qPrintable(why));
-        return ok;
-    }
+    bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
     // A touch on the brightness button from one time of day to another.
     bool hold(const QTime &from, const QTime &to)
     {

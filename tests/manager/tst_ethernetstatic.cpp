@@ -4,6 +4,7 @@
 // is named eth0, so nothing reaches this machine's own network; the device
 // tools are the root's stand-ins.
 #include "HostFixture.h"
+#include "PrivateNetwork.h"
 #include "WifiAir.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -13,57 +14,20 @@
 #include "tool/SomeTools.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
 
 namespace {
 
-QString g_namespaceRefused;
-
-bool writeProc(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-void enterPrivateNetwork()
-{
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) < 0) {
-        g_namespaceRefused = QStringLiteral("no private network namespace here: %1").arg(strerror(errno));
-        return;
-    }
-    writeProc("/proc/self/setgroups", "deny");
-    if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
-        || !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
-        g_namespaceRefused = QStringLiteral("cannot map the user into the namespace: %1").arg(strerror(errno));
-}
-
-// iproute2 inside the private namespace.
-bool ip(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("ip"), args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // The veth pair of one test, gone with it.
 struct Cable {
-    bool made = ip({"link", "add", "eth0", "type", "veth", "peer", "name", "peer0"});
-    ~Cable() { ip({"link", "del", "eth0"}); }
-    static bool plugIn() { return ip({"link", "set", "peer0", "up"}) && ip({"link", "set", "eth0", "up"}); }
-    static bool pullOut() { return ip({"link", "set", "peer0", "down"}); }
+    bool made = PrivateNetwork::ip({"link", "add", "eth0", "type", "veth", "peer", "name", "peer0"});
+    ~Cable() { PrivateNetwork::ip({"link", "del", "eth0"}); }
+    static bool plugIn()
+    {
+        return PrivateNetwork::ip({"link", "set", "peer0", "up"}) && PrivateNetwork::ip({"link", "set", "eth0", "up"});
+    }
+    static bool pullOut() { return PrivateNetwork::ip({"link", "set", "peer0", "down"}); }
 };
 
 QList<QStringList> recorded(const HostFixture &fx, const QString &tool)
@@ -96,8 +60,8 @@ class TestEthernetStatic : public QObject
 private slots:
     void init()
     {
-        if (!g_namespaceRefused.isEmpty())
-            QSKIP(qPrintable(g_namespaceRefused));
+        if (!PrivateNetwork::refusal().isEmpty())
+            QSKIP(qPrintable(PrivateNetwork::refusal()));
     }
     void staticAddressOnEthernet_data();
     void staticAddressOnEthernet();
@@ -147,10 +111,7 @@ void TestEthernetStatic::staticAddressOnEthernet()
 
     Cable cable;
     QVERIFY(cable.made);
-    QMap<QString, QString> settings = HostFixture::normalSettings();
-    settings.insert("static_enable", "on");
-    settings.insert("staticMask", "255.255.255.0");
-    HostFixture fx(settings);
+    HostFixture fx(HostFixture::normalSettings({{"static_enable", "on"}, {"staticMask", "255.255.255.0"}}));
     QVERIFY(fx.isValid());
     {
         // Stored as the web console or a hand-edited file may leave them.
@@ -187,10 +148,7 @@ void TestEthernetStatic::ethernetDownWithWifiUp()
 {
     Cable cable;
     QVERIFY(cable.made);
-    QMap<QString, QString> settings = HostFixture::normalSettings();
-    settings.insert("wifiUsed", "1");
-    settings.insert("ssid", "Lab");
-    HostFixture fx(settings);
+    HostFixture fx(HostFixture::normalSettings({{"wifiUsed", "1"}, {"ssid", "Lab"}}));
     QVERIFY(fx.isValid());
     WifiAir air(fx.root().root());
     WifiAir::Network lab;
@@ -219,14 +177,6 @@ void TestEthernetStatic::ethernetDownWithWifiUp()
     QVERIFY(host->isWifiUp());
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    enterPrivateNetwork();
-    QApplication app(argc, argv);
-    TestEthernetStatic test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestEthernetStatic, QApplication)
 
 #include "tst_ethernetstatic.moc"

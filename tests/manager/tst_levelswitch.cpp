@@ -33,20 +33,11 @@ struct Bench {
     {
         if (!fx.isValid())
             return false;
-        host = fx.startHost();
-        host->mainView()->show();
-        // The start-up ends on the home page.
-        return QTest::qWaitFor([this] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs);
+        host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
+        return host != nullptr;
     }
     AdjustLevelSwitchAngle &page() { return host->levelSwitchPage(); }
-    bool press(const QString &name)
-    {
-        QString why;
-        const bool ok = PanelView::press(host->mainView(), name, &why);
-        if (!ok)
-            qWarning("%s: %s", qPrintable(name), qPrintable(why));
-        return ok;
-    }
+    bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
     QString field(const char *name)
     {
         for (QGraphicsItem *item : page().scene()->items()) {

@@ -28,22 +28,14 @@ struct Bench {
     {
         if (!fx.isValid())
             return false;
-        host = fx.startHost();
-        host->mainView()->show();
-        if (!QTest::qWaitFor([this] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs))
+        host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
+        if (!host)
             return false;
         emit host->settingPage().sig_clickSerciveBtn();
         return host->mainView()->scene() == page().scene();
     }
     ServiceToolsPage &page() { return host->serviceToolsPage(); }
-    bool press(const QString &name)
-    {
-        QString why;
-        const bool ok = PanelView::press(host->mainView(), name, &why);
-        if (!ok)
-            qWarning("%s: %s", qPrintable(name), qPrintable(why));
-        return ok;
-    }
+    bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
     QList<QByteArray> fanCommands() const
     {
         QList<QByteArray> out;

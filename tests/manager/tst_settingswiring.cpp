@@ -32,8 +32,8 @@ struct Bench {
     {
         if (!fx.isValid())
             return false;
-        host = fx.startHost();
-        return QTest::qWaitFor([this] { return host->mainView()->scene() == host->homePage().scene(); }, kWaitMs);
+        host = fx.startHostAtHome(HostFixture::View::Hidden, kWaitMs);
+        return host != nullptr;
     }
     QGraphicsScene *shown() const { return host->mainView()->scene(); }
     // What the board heard since `from` lines.

@@ -39,20 +39,11 @@ QByteArray readFile(const QString &path)
 // ".", "^" up, "<" delete, "v" down.
 const QString kKeys = QStringLiteral("123456^7890.<v");
 
-bool pressOn(ViewBase *view, const QString &name)
-{
-    QString why;
-    const bool ok = PanelView::press(view, name, &why);
-    if (!ok)
-        qWarning("%s: %s", qPrintable(name), qPrintable(why));
-    return ok;
-}
-
 bool pressKeys(ViewBase *view, const QString &keys)
 {
     for (const QChar key : keys) {
         const int index = kKeys.indexOf(key);
-        if (index < 0 || !pressOn(view, QStringLiteral("m_btn_number%1").arg(index)))
+        if (index < 0 || !PanelView::pressOrWarn(view, QStringLiteral("m_btn_number%1").arg(index)))
             return false;
     }
     return true;
@@ -123,7 +114,7 @@ struct Panel {
     PanelView panel{editor.scene()};
 
     ViewBase *view() { return &panel.view(); }
-    bool press(const char *name) { return pressOn(view(), QLatin1String(name)); }
+    bool press(const char *name) { return PanelView::pressOrWarn(view(), QLatin1String(name)); }
     bool keys(const QString &keys) { return pressKeys(view(), keys); }
     QString row(int r) { return rowText(view(), r); }
     void show(const rfid_Message_List &record)
@@ -172,7 +163,7 @@ struct Bench {
     }
     DisplayRfid &editor() { return host->displayRfidPage(); }
     ViewBase *view() { return host->mainView(); }
-    bool press(const char *name) { return pressOn(view(), QLatin1String(name)); }
+    bool press(const char *name) { return PanelView::pressOrWarn(view(), QLatin1String(name)); }
     // The editor opened from the hidden debug page, once the start-up has
     // ended on the home page (which would otherwise replace it).
     bool openEditor()
@@ -588,12 +579,12 @@ void TestTagEditor::runningJobFailsAtOnce()
 
     const QByteArray before = readFile(b.fx.tagFile());
     for (int page = 1; page <= DisplayRfid::PageCount; ++page)
-        QVERIFY(pressOn(&panel.view(), QStringLiteral("m_bnt_accept")));
+        QVERIFY(PanelView::pressOrWarn(&panel.view(), QStringLiteral("m_bnt_accept")));
     QCOMPARE(b.editor().resultMessage(), kFail);
     QCOMPARE(b.writes->count(), 0);
     QVERIFY(link->isPrinterPrinting());             // some 20 s of moves at the fixture's pace
     QVERIFY(b.editor().isLocked());
-    QVERIFY(pressOn(&panel.view(), QStringLiteral("m_warnTipAccept")));
+    QVERIFY(PanelView::pressOrWarn(&panel.view(), QStringLiteral("m_warnTipAccept")));
     QVERIFY(!b.editor().isLocked());
 
     link->slo_printingQuit();

@@ -4,6 +4,7 @@
 // are sent into the namespace's own uevent group, so nothing reaches this
 // machine's network or its device manager.
 #include "DeviceRootFixture.h"
+#include "PrivateNetwork.h"
 #include "device/DeviceRoot.h"
 
 #include "moniters/HotPlug.h"
@@ -19,13 +20,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <linux/if_link.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <linux/veth.h>
 #include <net/if.h>
-#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -37,32 +36,6 @@
 #include <thread>
 
 namespace {
-
-QString g_namespaceRefused;   // why the private namespace could not be had
-
-bool writeProc(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-void enterPrivateNetwork()
-{
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) < 0) {
-        g_namespaceRefused = QStringLiteral("no private network namespace here: %1").arg(strerror(errno));
-        return;
-    }
-    writeProc("/proc/self/setgroups", "deny");
-    if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
-        || !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
-        g_namespaceRefused = QStringLiteral("cannot map the user into the namespace: %1").arg(strerror(errno));
-}
 
 // rtnetlink request builder
 struct NlRequest {
@@ -304,8 +277,8 @@ private:
 
 void TestHotPlug::requireNamespace()
 {
-    if (!g_namespaceRefused.isEmpty())
-        QSKIP(qPrintable(g_namespaceRefused));
+    if (!PrivateNetwork::refusal().isEmpty())
+        QSKIP(qPrintable(PrivateNetwork::refusal()));
 }
 
 void TestHotPlug::init()
@@ -652,14 +625,6 @@ void TestHotPlug::forgedLinkMessagesAreIgnored()
     QCOMPARE(up.count() + down.count(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    enterPrivateNetwork();
-    QCoreApplication app(argc, argv);
-    TestHotPlug test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestHotPlug, QCoreApplication)
 
 #include "tst_hotplug.moc"

@@ -4,6 +4,7 @@
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
+#include "LogCapture.h"
 #include "TestCa.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/PicShow/myAroundBar.h"
@@ -387,32 +388,14 @@ void TestNetUpdate::failedThenVerified()
     QTRY_VERIFY_WITH_TIMEOUT(ranReboot(fx), 60000);
 }
 
-namespace {
-QStringList g_messages;
-QMutex g_messagesMutex;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker lock(&g_messagesMutex);
-        g_messages << text;
-    }
-    if (g_previous)
-        g_previous(type, context, text);
-}
-}  // namespace
-
 void TestNetUpdate::checkerInAThreadOfItsOwn()
 {
     DeviceRootFixture fx({{"version", "1.9"}}, "0.1");
     Store store;
     QVERIFY(store.start(fx, m_ca, m_server));
     store.server->setFile(kPublic, infoFile("1.10", store.server->url("/pkg/p.tar"), md5("x")));
-    {
-        QMutexLocker lock(&g_messagesMutex);
-        g_messages.clear();
-    }
-    g_previous = qInstallMessageHandler(collect);
+    LogCapture::clear();
+    LogCapture::install();
     auto *checker = new UpdateChecker();
     QThread thread;
     checker->moveToThread(&thread);
@@ -424,7 +407,7 @@ void TestNetUpdate::checkerInAThreadOfItsOwn()
     QMetaObject::invokeMethod(checker, "deleteLater", Qt::QueuedConnection);
     thread.quit();
     QVERIFY(thread.wait(60000));
-    qInstallMessageHandler(g_previous);
+    LogCapture::uninstall();
     QCOMPARE(answer.count(), 1);
     QCOMPARE(answer.first().value(0).toBool(), true);
     QCOMPARE(answer.first().value(1).toString(), QString("1.10"));
@@ -432,8 +415,7 @@ void TestNetUpdate::checkerInAThreadOfItsOwn()
     for (const HttpsTestServer::Request &r : store.server->requests())
         infoRequests += r.path == kPublic;
     QCOMPARE(infoRequests, 1);
-    QMutexLocker lock(&g_messagesMutex);
-    for (const QString &m : g_messages) {
+    for (const QString &m : LogCapture::lines()) {
         QVERIFY2(!m.contains("thread", Qt::CaseInsensitive) && !m.contains("QWidget") && !m.contains("QPixmap"),
                  qPrintable(m));
     }

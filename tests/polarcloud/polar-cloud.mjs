@@ -31,20 +31,10 @@ import https from 'node:https';
 import fs from 'node:fs';
 import path from 'node:path';
 import crypto from 'node:crypto';
-import { execFileSync } from 'node:child_process';
+import { commandLine, ensureCertificate, followControl, jsonLog, serveOnLoopback } from '../common/loopback-peer.mjs';
 
-const args = process.argv.slice(2);
-function opt(name, dflt) {
-  const i = args.indexOf('--' + name);
-  return i >= 0 && i + 1 < args.length ? args[i + 1] : dflt;
-}
-const root = opt('root');
-if (!root) {
-  console.error('usage: polar-cloud.mjs --root DIR [--port N] [--cert PEM --key PEM]');
-  process.exit(2);
-}
-const simDir = path.join(root, 'sim');
-fs.mkdirSync(simDir, { recursive: true });
+const peer = commandLine('usage: polar-cloud.mjs --root DIR [--port N] [--cert PEM --key PEM]');
+const { opt, root, simDir } = peer;
 const logFile = path.join(simDir, 'polar.log');
 const controlFile = path.join(simDir, 'polar.control');
 let serial = opt('serial', 'SN1');
@@ -53,38 +43,7 @@ const ping = {
   timeout: Number(opt('ping-timeout', 20000)),
 };
 
-function ensureCertificate() {
-  let cert = opt('cert');
-  let key = opt('key');
-  if (cert && key) return { cert: fs.readFileSync(cert), key: fs.readFileSync(key) };
-  const caDir = path.join(simDir, 'polar-ca');
-  fs.mkdirSync(caDir, { recursive: true });
-  const ca = path.join(caDir, 'ca.pem');
-  const caKey = path.join(caDir, 'ca.key');
-  const ossl = (a) => execFileSync('openssl', a, { stdio: ['ignore', 'ignore', 'pipe'] });
-  if (!fs.existsSync(ca)) {
-    ossl(['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', caKey, '-out', ca,
-      '-days', '30', '-subj', '/CN=QV61 Polar Test CA']);
-    const bundle = path.join(root, 'etc/ssl/certs/ca-certificates.crt');
-    fs.mkdirSync(path.dirname(bundle), { recursive: true });
-    fs.appendFileSync(bundle, fs.readFileSync(ca));
-  }
-  cert = path.join(caDir, 'server.pem');
-  key = path.join(caDir, 'server.key');
-  if (!fs.existsSync(cert)) {
-    const csr = path.join(caDir, 'server.csr');
-    const ext = path.join(caDir, 'server.ext');
-    fs.writeFileSync(ext, 'subjectAltName=IP:127.0.0.1,DNS:localhost\n');
-    ossl(['req', '-newkey', 'rsa:2048', '-nodes', '-keyout', key, '-out', csr, '-subj', '/CN=127.0.0.1']);
-    ossl(['x509', '-req', '-in', csr, '-CA', ca, '-CAkey', caKey, '-CAcreateserial', '-out', cert,
-      '-days', '30', '-extfile', ext]);
-  }
-  return { cert: fs.readFileSync(cert), key: fs.readFileSync(key) };
-}
-
-function log(entry) {
-  fs.appendFileSync(logFile, JSON.stringify({ t: Date.now(), ...entry }) + '\n');
-}
+const log = jsonLog(logFile);
 
 function loggable(event, data) {
   if (event === 'register' && data && typeof data === 'object' && typeof data.pin === 'string') {
@@ -109,7 +68,7 @@ function verify(challenge, signature, publicKey) {
   }
 }
 
-const { cert, key } = ensureCertificate();
+const { cert, key } = ensureCertificate(peer, 'polar-ca', 'QV61 Polar Test CA');
 const server = https.createServer({ cert, key });
 const io = new Server(server, { transports: ['websocket'], pingInterval: ping.interval, pingTimeout: ping.timeout });
 
@@ -185,58 +144,6 @@ function control(line) {
   }
 }
 
-// The control file is read from where the last read stopped; a partial
-// line waits for its end.
-let controlOffset = 0;
-let pending = '';
-function readControl() {
-  let fd;
-  try {
-    fd = fs.openSync(controlFile, 'r');
-  } catch (e) {
-    return;
-  }
-  try {
-    const size = fs.fstatSync(fd).size;
-    if (size < controlOffset) controlOffset = 0;
-    if (size === controlOffset) return;
-    const buf = Buffer.alloc(size - controlOffset);
-    fs.readSync(fd, buf, 0, buf.length, controlOffset);
-    controlOffset = size;
-    pending += buf.toString('utf8');
-    let nl;
-    while ((nl = pending.indexOf('\n')) >= 0) {
-      const line = pending.slice(0, nl).trim();
-      pending = pending.slice(nl + 1);
-      if (line) control(line);
-    }
-  } finally {
-    fs.closeSync(fd);
-  }
-}
-// Lines written before the start are old: only what comes later is obeyed.
-try {
-  controlOffset = fs.statSync(controlFile).size;
-} catch (e) {
-  controlOffset = 0;
-}
-setInterval(readControl, 30);
+followControl(controlFile, control, 30);
 
-function writeHosts(port) {
-  const file = path.join(simDir, 'cloud-hosts');
-  let lines = [];
-  try {
-    lines = fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('polar='));
-  } catch (e) { /* first peer */ }
-  lines.push(`polar=127.0.0.1:${port}`);
-  fs.writeFileSync(file + '.tmp', lines.join('\n') + '\n');
-  fs.renameSync(file + '.tmp', file);
-}
-
-server.listen(Number(opt('port', 0)), '127.0.0.1', () => {
-  const port = server.address().port;
-  writeHosts(port);
-  log({ dir: 'conn', event: 'listening', port });
-  process.stdout.write(`listening ${port}\n`);
-});
-for (const sig of ['SIGTERM', 'SIGINT']) process.on(sig, () => process.exit(0));
+serveOnLoopback(server, peer, 'polar', (port) => log({ dir: 'conn', event: 'listening', port }));

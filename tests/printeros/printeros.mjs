@@ -39,20 +39,10 @@ import https from 'node:https';
 import fs from 'node:fs';
 import path from 'node:path';
 import crypto from 'node:crypto';
-import { execFileSync } from 'node:child_process';
+import { commandLine, ensureCertificate, followControl, jsonLog, serveOnLoopback } from '../common/loopback-peer.mjs';
 
-const args = process.argv.slice(2);
-function opt(name, dflt) {
-  const i = args.indexOf('--' + name);
-  return i >= 0 && i + 1 < args.length ? args[i + 1] : dflt;
-}
-const root = opt('root');
-if (!root) {
-  console.error('usage: printeros.mjs --root DIR [--port N] [--cert PEM --key PEM] [--code CODE]');
-  process.exit(2);
-}
-const simDir = path.join(root, 'sim');
-fs.mkdirSync(simDir, { recursive: true });
+const peer = commandLine('usage: printeros.mjs --root DIR [--port N] [--cert PEM --key PEM] [--code CODE]');
+const { opt, simDir } = peer;
 const logFile = path.join(simDir, 'printeros.log');
 const controlFile = path.join(simDir, 'printeros.control');
 const filesDir = path.join(simDir, 'printeros-files');
@@ -72,38 +62,7 @@ const state = {
   held: new Set(),
 };
 
-function ensureCertificate() {
-  let cert = opt('cert');
-  let key = opt('key');
-  if (cert && key) return { cert: fs.readFileSync(cert), key: fs.readFileSync(key) };
-  const caDir = path.join(simDir, 'printeros-ca');
-  fs.mkdirSync(caDir, { recursive: true });
-  const ca = path.join(caDir, 'ca.pem');
-  const caKey = path.join(caDir, 'ca.key');
-  const ossl = (a) => execFileSync('openssl', a, { stdio: ['ignore', 'ignore', 'pipe'] });
-  if (!fs.existsSync(ca)) {
-    ossl(['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', caKey, '-out', ca,
-      '-days', '30', '-subj', '/CN=QV61 3DPrinterOS Test CA']);
-    const bundle = path.join(root, 'etc/ssl/certs/ca-certificates.crt');
-    fs.mkdirSync(path.dirname(bundle), { recursive: true });
-    fs.appendFileSync(bundle, fs.readFileSync(ca));
-  }
-  cert = path.join(caDir, 'server.pem');
-  key = path.join(caDir, 'server.key');
-  if (!fs.existsSync(cert)) {
-    const csr = path.join(caDir, 'server.csr');
-    const ext = path.join(caDir, 'server.ext');
-    fs.writeFileSync(ext, 'subjectAltName=IP:127.0.0.1,DNS:localhost\n');
-    ossl(['req', '-newkey', 'rsa:2048', '-nodes', '-keyout', key, '-out', csr, '-subj', '/CN=127.0.0.1']);
-    ossl(['x509', '-req', '-in', csr, '-CA', ca, '-CAkey', caKey, '-CAcreateserial', '-out', cert,
-      '-days', '30', '-extfile', ext]);
-  }
-  return { cert: fs.readFileSync(cert), key: fs.readFileSync(key) };
-}
-
-function log(entry) {
-  fs.appendFileSync(logFile, JSON.stringify({ t: Date.now(), ...entry }) + '\n');
-}
+const log = jsonLog(logFile);
 
 // The fault for this endpoint, used up by this request.
 function takeFault(endpoint) {
@@ -195,7 +154,7 @@ function loggableBody(endpoint, body) {
   return body;
 }
 
-const { cert, key } = ensureCertificate();
+const { cert, key } = ensureCertificate(peer, 'printeros-ca', 'QV61 3DPrinterOS Test CA');
 const server = https.createServer({ cert, key }, (req, res) => {
   const url = new URL(req.url, 'https://127.0.0.1');
   if (req.method === 'GET' && url.pathname.startsWith('/files/')) {
@@ -267,60 +226,6 @@ function control(line) {
   }
 }
 
-// The control file is read from where the last read stopped; a partial
-// line waits for its end. Lines written before the start are old.
-let controlOffset = 0;
-let pending = '';
-try {
-  controlOffset = fs.statSync(controlFile).size;
-} catch (e) {
-  controlOffset = 0;
-}
-function readControl() {
-  let fd;
-  try {
-    fd = fs.openSync(controlFile, 'r');
-  } catch (e) {
-    return;
-  }
-  try {
-    const size = fs.fstatSync(fd).size;
-    if (size < controlOffset) controlOffset = 0;
-    if (size === controlOffset) return;
-    const buf = Buffer.alloc(size - controlOffset);
-    fs.readSync(fd, buf, 0, buf.length, controlOffset);
-    controlOffset = size;
-    pending += buf.toString('utf8');
-    let nl;
-    while ((nl = pending.indexOf('\n')) >= 0) {
-      const line = pending.slice(0, nl).trim();
-      pending = pending.slice(nl + 1);
-      if (line) control(line);
-    }
-  } finally {
-    fs.closeSync(fd);
-  }
-}
-setInterval(readControl, 20);
+followControl(controlFile, control, 20);
 
-// Other peers write the same file: each keeps the others' lines and
-// replaces the file in one rename from a name of its own.
-function writeHosts(port) {
-  const file = path.join(simDir, 'cloud-hosts');
-  let lines = [];
-  try {
-    lines = fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('api='));
-  } catch (e) { /* first peer */ }
-  lines.push(`api=127.0.0.1:${port}`);
-  const temp = `${file}.${process.pid}.tmp`;
-  fs.writeFileSync(temp, lines.join('\n') + '\n');
-  fs.renameSync(temp, file);
-}
-
-server.listen(Number(opt('port', 0)), '127.0.0.1', () => {
-  const port = server.address().port;
-  writeHosts(port);
-  log({ listening: port });
-  process.stdout.write(`listening ${port}\n`);
-});
-for (const sig of ['SIGTERM', 'SIGINT']) process.on(sig, () => process.exit(0));
+serveOnLoopback(server, peer, 'api', (port) => log({ listening: port }));

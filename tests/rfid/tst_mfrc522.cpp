@@ -1,12 +1,12 @@
 // The reader chip driver against the simulated MFRC522 and its tags.
 #include "DeviceRootFixture.h"
+#include "OutputCapture.h"
 #include "RunningSim.h"
 #include "CReadRfidInfo/rfid_Message_List.h"
 #include "lib/Gpio.h"
 #include "mfrc522/CMfrc522.h"
 
 #include <QFile>
-#include <QTemporaryFile>
 #include <QtTest>
 
 #include <atomic>
@@ -53,25 +53,6 @@ struct Bench {
         return chip->IsFindCard(req, type, uid);
     }
 };
-
-// Runs f with the standard output going to a file and returns what was written there.
-template <typename F>
-QByteArray captureStdout(F f)
-{
-    QTemporaryFile tmp;
-    if (!tmp.open())
-        return QByteArray();
-    fflush(stdout);
-    const int saved = ::dup(1);
-    ::dup2(tmp.handle(), 1);
-    f();
-    fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    QFile back(tmp.fileName());
-    back.open(QIODevice::ReadOnly);
-    return back.readAll();
-}
 
 QByteArray decryptBlock(CMfrc522 *chip, const QByteArray &image, int block)
 {

@@ -47,15 +47,6 @@ const QMap<QString, QString> kRegistered{{QStringLiteral("polarSN"), QStringLite
         QTRY_COMPARE_WITH_TIMEOUT((rig).rec->count("resume"), resumesBefore + 1, 30000);  \
     } while (0)
 
-// Waits until every close the client started has had its notice (see the
-// handshake test).
-#define SETTLE_CLOSES(rig)                                                                                 \
-    do {                                                                                                   \
-        const int offlineBefore = (rig).rec->count(QStringLiteral("offline"));                            \
-        (rig).client->disconnectPolar(true);                                                               \
-        QTRY_COMPARE_WITH_TIMEOUT((rig).rec->count(QStringLiteral("offline")), offlineBefore + 2, 30000); \
-    } while (0)
-
 QStringList withoutLastResume(QStringList commands)
 {
     if (!commands.isEmpty() && commands.last() == QLatin1String("resume"))

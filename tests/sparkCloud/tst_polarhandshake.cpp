@@ -4,6 +4,7 @@
 // and veth ends named eth0 and wlan0 whose addresses the client reports, so
 // nothing touches this machine's own network.
 #include "PolarClientRig.h"
+#include "PrivateNetwork.h"
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/TextLanguages/TextLanguages.h"
@@ -18,47 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
 
 namespace {
-
-QString g_namespaceRefused;
-
-bool writeProc(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-void enterPrivateNetwork()
-{
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) < 0) {
-        g_namespaceRefused = QStringLiteral("no private network namespace here: %1").arg(strerror(errno));
-        return;
-    }
-    writeProc("/proc/self/setgroups", "deny");
-    if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
-        || !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
-        g_namespaceRefused = QStringLiteral("cannot map the user into the namespace: %1").arg(strerror(errno));
-}
-
-// iproute2 inside the private namespace.
-bool ip(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("ip"), args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // The interfaces of one case; the links stay down, so no IPv6 link-local
 // address is listed before the IPv4 one given here.
@@ -67,16 +29,16 @@ struct Interfaces {
     ~Interfaces() { clear(); }
     static void clear()
     {
-        ip({"link", "del", "eth0"});
-        ip({"link", "del", "wlan0"});
+        PrivateNetwork::ip({"link", "del", "eth0"});
+        PrivateNetwork::ip({"link", "del", "wlan0"});
     }
     static bool add(const QString &name, const QString &address)
     {
         QStringList addr{"addr", "add", address, "dev", name};
         if (address.contains(QLatin1Char(':')))
             addr << "nodad";
-        return ip({"link", "add", name, "type", "veth", "peer", "name", name + "-far"})
-            && (address.isEmpty() || ip(addr));
+        return PrivateNetwork::ip({"link", "add", name, "type", "veth", "peer", "name", name + "-far"})
+            && (address.isEmpty() || PrivateNetwork::ip(addr));
     }
     // As the kernel of this namespace tells it (its /sys is the machine's).
     static QString mac(const QString &name)
@@ -112,16 +74,6 @@ QJsonObject data(const QJsonObject &logged)
     return logged.value(QStringLiteral("data")).toObject();
 }
 
-// Waits until every close the client started has had its notice: a second
-// close by hand and its notice come after the first one's in order, so
-// whatever that first notice asked for has reached the test by then.
-#define SETTLE_CLOSES(rig)                                                                                   \
-    do {                                                                                                     \
-        const int offlineBefore = (rig).rec->count(QStringLiteral("offline"));                              \
-        (rig).client->disconnectPolar(true);                                                                 \
-        QTRY_COMPARE_WITH_TIMEOUT((rig).rec->count(QStringLiteral("offline")), offlineBefore + 2, 30000);   \
-    } while (0)
-
 }  // namespace
 
 class TestPolarHandshake : public QObject
@@ -138,8 +90,8 @@ private slots:
 void TestPolarHandshake::initTestCase()
 {
     QVERIFY2(PolarCloudPeer::available(), "scripts/install-deps.sh installs the Polar Cloud peer");
-    if (g_namespaceRefused.isEmpty())
-        QVERIFY(ip({"link", "set", "lo", "up"}));
+    if (PrivateNetwork::refusal().isEmpty())
+        QVERIFY(PrivateNetwork::ip({"link", "set", "lo", "up"}));
     installLogCapture();
     g_loadLanguage(ENGLISH);
     Singleton<StatusManager>::instance()->initialize();
@@ -171,8 +123,8 @@ void TestPolarHandshake::registersThenSaysSignedHello()
     QFETCH(QString, wifiUsed);
     QFETCH(QString, macOf);
     QFETCH(QString, localIP);
-    if (!g_namespaceRefused.isEmpty())
-        QSKIP(qPrintable(g_namespaceRefused));
+    if (!PrivateNetwork::refusal().isEmpty())
+        QSKIP(qPrintable(PrivateNetwork::refusal()));
     Interfaces interfaces;
     if (ethAddress != QLatin1String("-"))
         QVERIFY(Interfaces::add(QStringLiteral("eth0"), ethAddress));
@@ -325,14 +277,6 @@ void TestPolarHandshake::handshakeAnswers()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    // Only a process with a single thread may change its user namespace.
-    enterPrivateNetwork();
-    QCoreApplication app(argc, argv);
-    TestPolarHandshake test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QV61_PRIVATE_NETWORK_TEST_MAIN(TestPolarHandshake, QCoreApplication)
 
 #include "tst_polarhandshake.moc"

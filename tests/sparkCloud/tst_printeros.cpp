@@ -2,6 +2,7 @@
 // registration and token, the status report, the commands in its answers,
 // and the offline rule.
 #include "DeviceRootFixture.h"
+#include "LogCapture.h"
 #include "PrinterOsPeer.h"
 #include "StatusManager/StatusManager.h"
 #include "sparkCloud/PrinterOs.h"
@@ -20,29 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (type != QtDebugMsg && g_previous)
-        g_previous(type, context, message);
-}
-
-bool logMentions(const QString &text)
-{
-    QMutexLocker lock(&g_logMutex);
-    for (const QString &line : qAsConst(g_log))
-        if (line.contains(text))
-            return true;
-    return false;
-}
 
 const QString kTokenFile = QStringLiteral("/opt/project/sparkCloud/tokenNew.txt");
 
@@ -139,18 +117,17 @@ void tst_printeros::initTestCase()
 {
     QVERIFY2(PrinterOsPeer::available(), "node and qv61-sim are needed (scripts/install-deps.sh)");
     Singleton<StatusManager>::instance()->initialize();
-    g_previous = qInstallMessageHandler(collect);
+    LogCapture::install(LogCapture::Pass::AllButDebug);
 }
 
 void tst_printeros::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previous);
+    LogCapture::uninstall();
 }
 
 void tst_printeros::init()
 {
-    QMutexLocker lock(&g_logMutex);
-    g_log.clear();
+    LogCapture::clear();
     setHub(QStringLiteral("ready"));
 }
 
@@ -256,8 +233,8 @@ void tst_printeros::claimedPrinterKeepsItsTokenAndReports()
     QVERIFY(peer.requests(QStringLiteral("register")).size() <= polls + 1);
     QCOMPARE(body(peer.requests(QStringLiteral("command")).first()).value(QStringLiteral("auth_token")).toString(), token);
 
-    QVERIFY(logMentions(QStringLiteral("registration_code")));
-    QVERIFY2(!logMentions(token), "the auth token reached the log");
+    QVERIFY(LogCapture::mentions(QStringLiteral("registration_code")));
+    QVERIFY2(!LogCapture::mentions(token), "the auth token reached the log");
 }
 
 void tst_printeros::startFromTheTokenFile_data()
@@ -571,7 +548,7 @@ void tst_printeros::hostileAnswersChangeNothing()
     SparkObj spark;
     QSignalSpy code(&spark, &SparkObj::sigSendReToken);
     spark.startConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(logMentions(warning), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(LogCapture::mentions(warning), 30000);
     QVERIFY(peer.controlAndWait({{"queue", QJsonArray()}}));
     QCOMPARE(code.count(), 0);
     QCOMPARE(peer.requests(QStringLiteral("register")).size(), 1);

@@ -2,6 +2,7 @@
 // from the settings or the proxy pages, and the client's exchanges go through
 // it only while it is wanted. A loopback tinyproxy shows what passed.
 #include "DeviceRootFixture.h"
+#include "LogCapture.h"
 #include "PrinterOsPeer.h"
 #include "StatusManager/StatusManager.h"
 #include "TinyProxy.h"
@@ -11,36 +12,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
-
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (type != QtDebugMsg && g_previous)
-        g_previous(type, context, message);
-}
-
-bool logMentions(const QString &text)
-{
-    QMutexLocker lock(&g_logMutex);
-    for (const QString &line : qAsConst(g_log))
-        if (line.contains(text))
-            return true;
-    return false;
-}
 
 void writeToken(const DeviceRootFixture &root)
 {
@@ -70,12 +46,12 @@ void tst_sparkproxy::initTestCase()
     QVERIFY2(PrinterOsPeer::available(), "node and qv61-sim are needed (scripts/install-deps.sh)");
     Singleton<StatusManager>::instance()->initialize();
     Singleton<StatusManager>::instance()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("ready"));
-    g_previous = qInstallMessageHandler(collect);
+    LogCapture::install(LogCapture::Pass::AllButDebug);
 }
 
 void tst_sparkproxy::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previous);
+    LogCapture::uninstall();
 }
 
 void tst_sparkproxy::exchangesPassTheProxyOnlyWhileWanted()
@@ -119,8 +95,8 @@ void tst_sparkproxy::exchangesPassTheProxyOnlyWhileWanted()
     QTRY_VERIFY_WITH_TIMEOUT(peer.requests(QStringLiteral("command")).size() >= later + 3, 30000);
     QCOMPARE(proxy.connectsTo(peer.port()), through);
 
-    QVERIFY(logMentions(QStringLiteral("puser")));
-    QVERIFY2(!logMentions(kPassword), "the proxy password reached the log");
+    QVERIFY(LogCapture::mentions(QStringLiteral("puser")));
+    QVERIFY2(!LogCapture::mentions(kPassword), "the proxy password reached the log");
 }
 
 void tst_sparkproxy::emptyPortGivesPortZero()
@@ -141,7 +117,7 @@ void tst_sparkproxy::emptyPortGivesPortZero()
     QCOMPARE(spark.proxy().password(), kPassword);
     // With the setting on, the job download goes the same way.
     QCOMPARE(spark.facade()->downloadManager()->proxy(), spark.proxy());
-    QVERIFY2(!logMentions(kPassword), "the proxy password reached the log");
+    QVERIFY2(!LogCapture::mentions(kPassword), "the proxy password reached the log");
 }
 
 void tst_sparkproxy::proxyFromThePagesWaitsForTheWish()
@@ -165,7 +141,7 @@ void tst_sparkproxy::proxyFromThePagesWaitsForTheWish()
     QCOMPARE(spark.facade()->downloadManager()->proxy().type(), QNetworkProxy::NoProxy);
     spark.disableProxy();
     QVERIFY(!spark.isSparkWithProxy());
-    QVERIFY2(!logMentions(kPassword), "the proxy password reached the log");
+    QVERIFY2(!LogCapture::mentions(kPassword), "the proxy password reached the log");
 
     // The record also travels through a queued connection.
     QVERIFY(QMetaType::type("proxyPack") != QMetaType::UnknownType);

@@ -2,6 +2,7 @@
 // text extractors and the link query, on a device root.
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
+#include "OutputCapture.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDir>
@@ -22,23 +23,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs f with stdout going to a file and returns what was printed.
-template <typename F>
-QByteArray captureStdout(F f)
-{
-    QTemporaryFile tmp;
-    if (!tmp.open())
-        return QByteArray();
-    fflush(stdout);
-    const int saved = ::dup(1);
-    ::dup2(tmp.handle(), 1);
-    f();
-    fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    return fileBytes(tmp.fileName());
 }
 
 QByteArray pattern(int size)

@@ -1,10 +1,10 @@
 // The serial helpers of the tag reader, on a pseudo-terminal pair.
 #include "DeviceRootFixture.h"
+#include "OutputCapture.h"
 #include "uart/uart.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -32,25 +32,6 @@ struct Pty {
             ::close(slave);
     }
 };
-
-// Runs f with stderr going to a file and returns what was written there.
-template <typename F>
-QByteArray captureStderr(F f)
-{
-    QTemporaryFile tmp;
-    if (!tmp.open())
-        return QByteArray();
-    fflush(stderr);
-    const int saved = ::dup(2);
-    ::dup2(tmp.handle(), 2);
-    f();
-    fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    QFile back(tmp.fileName());
-    back.open(QIODevice::ReadOnly);
-    return back.readAll();
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // from the stick), the package check, the script runner, the finish and the
 // failure screens (driven in-process on a stick laid into the device root).
 #include "DeviceRootFixture.h"
+#include "LogCapture.h"
 #include "UpdateStick.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -17,7 +18,6 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLineEdit>
-#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,25 +31,10 @@ namespace {
 
 // The updater's own debug lines, as its screen states and ring values are
 // logged (the same lines the program writes to standard error).
-QMutex g_linesMutex;
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg)
-{
-    {
-        QMutexLocker lock(&g_linesMutex);
-        g_lines << msg;
-    }
-    if (type != QtDebugMsg && g_previous)
-        g_previous(type, context, msg);
-}
-
 QStringList linesStartingWith(const QString &prefix)
 {
-    QMutexLocker lock(&g_linesMutex);
     QStringList out;
-    for (const QString &l : g_lines)
+    for (const QString &l : LogCapture::lines())
         if (l.startsWith(prefix))
             out << l.mid(prefix.size()).trimmed().remove(QLatin1Char('"'));
     return out;
@@ -154,18 +139,17 @@ private slots:
 
 void TestStickUpdater::initTestCase()
 {
-    g_previous = qInstallMessageHandler(captureMessages);
+    LogCapture::install(LogCapture::Pass::AllButDebug);
 }
 
 void TestStickUpdater::init()
 {
-    QMutexLocker lock(&g_linesMutex);
-    g_lines.clear();
+    LogCapture::clear();
 }
 
 void TestStickUpdater::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previous);
+    LogCapture::uninstall();
 }
 
 void TestStickUpdater::offer_data()

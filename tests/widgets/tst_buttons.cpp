@@ -2,6 +2,7 @@
 // rotated panel view.
 #include "DeviceRootFixture.h"
 #include "PanelView.h"
+#include "PressRecorder.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/SceneBase/SceneBase.h"
@@ -21,21 +22,6 @@ QPixmap picture(int w, int h)
     pix.fill(Qt::darkCyan);
     return pix;
 }
-
-// Records every press an item gets, to see what a button lets through.
-class PressRecorder : public QGraphicsRectItem
-{
-public:
-    explicit PressRecorder(const QRectF &r) : QGraphicsRectItem(r) {}
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override
-    {
-        ++presses;
-        event->accept();
-    }
-};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // sends, and the waiting dots.
 #include "DeviceRootFixture.h"
 #include "PanelView.h"
+#include "PressRecorder.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/PicShow/myAroundBar.h"
@@ -57,20 +58,6 @@ public:
 
 private:
     QList<QSignalSpy *> m_spies;
-};
-
-class PressRecorder : public QGraphicsRectItem
-{
-public:
-    explicit PressRecorder(const QRectF &r) : QGraphicsRectItem(r) {}
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override
-    {
-        ++presses;
-        event->accept();
-    }
 };
 
 }  // namespace

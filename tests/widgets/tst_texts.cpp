@@ -1,6 +1,7 @@
 // Text fields, z-buttons, job entries and shapes.
 #include "DeviceRootFixture.h"
 #include "PanelView.h"
+#include "PressRecorder.h"
 
 #include "classBase/FileButtonBase/FileButtonBase.h"
 #include "classBase/ShapeBase/ShapeBase.h"
@@ -14,24 +15,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-class PressRecorder : public QGraphicsRectItem
-{
-public:
-    explicit PressRecorder(const QRectF &r) : QGraphicsRectItem(r) {}
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override
-    {
-        ++presses;
-        event->accept();
-    }
-};
-
-}  // namespace
 
 class TestTexts : public QObject
 {
