@@ -46,6 +46,7 @@ class TestPolarCloudJob : public QObject
     Q_OBJECT
 private slots:
     void cloudJobPrintsOncePlatformIsClear();
+    void printEndPostsTheTimeLapseTwice();
 };
 
 void TestPolarCloudJob::cloudJobPrintsOncePlatformIsClear()
@@ -111,6 +112,48 @@ void TestPolarCloudJob::cloudJobPrintsOncePlatformIsClear()
     QString why;
     QVERIFY2(PanelView::press(build->view(), "m_bnt_bedCleanAccept", &why), qPrintable(why));
     QTRY_COMPARE_WITH_TIMEOUT(started, QStringList{kReceived + "/source/cube.gcode"}, 30000);
+    polar->closePolar();
+}
+
+// A print's end while the session is established: one script run, the video
+// posted twice with forms of its own. An end while offline makes no video.
+void TestPolarCloudJob::printEndPostsTheTimeLapseTwice()
+{
+    QVERIFY2(PolarCloudPeer::available(), "node and the scripted cloud are needed (scripts/install-deps.sh)");
+    HostFixture fx(cloudSettings());
+    QVERIFY(fx.isValid());
+    {
+        QFile sn(fx.root().host("/opt/var/serial_number"));
+        QVERIFY(sn.open(QIODevice::WriteOnly));
+        sn.write(QByteArray(PolarClientRig::kMfgSn) + "\n");
+        QFile frame(fx.root().host("/tmp/mnt/dev/mmcblk0p3/cameraVideo/frame_1.jpg"));
+        QVERIFY(frame.open(QIODevice::WriteOnly));
+        frame.write("\xff\xd8 a frame \xff\xd9");
+    }
+    PolarCloudPeer peer(fx.root().root());
+    QVERIFY(peer.start({"--forms"}));
+    HostManager *host = fx.startHost();
+    BuildManager *build = host->buildManager();
+    Polar3D *polar = host->polar3D();
+    QVERIFY(polar);
+
+    emit build->sig_sendCameraVideoToPolar();   // offline: nothing
+    QSignalSpy online(polar, &Polar3D::sig_polar3D_online);
+    polar->openPolar(false);
+    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 1, 60000);
+    emit build->sig_sendCameraVideoToPolar();
+
+    QTRY_COMPARE_WITH_TIMEOUT(peer.events("upload", "post").size(), 2, 60000);
+    // Requests leave in order: once a later one is in, a third form request
+    // would be in too.
+    polar->getQueue(0, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.events("in", "getQueue").size(), 1, 30000);
+    int timelapseForms = 0;
+    for (const QJsonObject &o : peer.events("in", "getUrl"))
+        timelapseForms += o.value("data").toObject().value("type").toString() == QLatin1String("timelapse");
+    QCOMPARE(timelapseForms, 2);
+    QCOMPARE(peer.events("upload", "post").size(), 2);
+    QCOMPARE(QString::fromUtf8(readAll(fx.root().host("/sim/video.log"))).split('\n', Qt::SkipEmptyParts).size(), 2);
     polar->closePolar();
 }
 
