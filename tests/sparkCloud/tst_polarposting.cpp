@@ -111,6 +111,7 @@ private slots:
     void videoMaking_data();
     void videoMaking();
     void printEndsInQuickSuccessionNeverOverlapScripts();
+    void clientEndStopsARunningScript();
 
 private:
     // Online with forms from the cloud; `form` changes the next one handed out.
@@ -368,6 +369,22 @@ void tst_polarposting::printEndsInQuickSuccessionNeverOverlapScripts()
     QCOMPARE(log.size(), 4);
     for (int i = 0; i < log.size(); ++i)
         QVERIFY2(log.at(i).startsWith(i % 2 == 0 ? "start " : "end "), qPrintable(log.join(" | ")));
+}
+
+// The program ends while the script still runs: the script is stopped, not
+// waited for (it would write its end only once let go).
+void tst_polarposting::clientEndStopsARunningScript()
+{
+    PolarClientRig rig(kRegistered);
+    QVERIFY(write(rig.root.host("/sim/video.wait"), "hold\n"));
+    QVERIFY(rig.root.isValid());
+    rig.makeClient();
+    rig.client->createVideo();
+    QTRY_COMPARE_WITH_TIMEOUT(videoLog(rig).size(), 1, 30000);
+    rig.rec.reset();
+    rig.client.reset();
+    QCOMPARE(videoLog(rig), QStringList{videoLog(rig).value(0)});
+    QVERIFY(videoLog(rig).value(0).startsWith("start "));
 }
 
 QTEST_GUILESS_MAIN(tst_polarposting)
