@@ -372,11 +372,12 @@ void tst_polarposting::printEndsInQuickSuccessionNeverOverlapScripts()
 }
 
 // The program ends while the script still runs: the script is stopped, not
-// waited for (it would write its end only once let go).
+// waited for. It takes 20 s, less than its bound, so a client that waited
+// would find its end written.
 void tst_polarposting::clientEndStopsARunningScript()
 {
     PolarClientRig rig(kRegistered);
-    QVERIFY(write(rig.root.host("/sim/video.wait"), "hold\n"));
+    QVERIFY(write(rig.root.host("/sim/video.wait"), "20\n"));
     QVERIFY(rig.root.isValid());
     rig.makeClient();
     rig.client->createVideo();
