@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 PolarCloudPeer::PolarCloudPeer(const QString &root) : m_root(root) {}
 
@@ -26,14 +27,40 @@ bool PolarCloudPeer::available()
         && QFileInfo::exists(QStringLiteral(QV61_POLAR_PEER_DIR "/node_modules/socket.io"));
 }
 
+namespace {
+
+// One CA and server certificate for every peer of the process: making RSA
+// keys for each of a test's many peers costs more than the tests themselves
+// on a loaded machine. Each root still trusts it through its own bundle.
+struct SharedPeerCa {
+    QTemporaryDir dir;
+    TestCa ca;
+    TestCa::Cert cert;
+    bool ok = false;
+    SharedPeerCa()
+    {
+        ok = dir.isValid() && ca.create(dir.path())
+            && ca.issue(QStringLiteral("127.0.0.1"), {QStringLiteral("IP:127.0.0.1")}, &cert);
+    }
+};
+
+const SharedPeerCa &sharedPeerCa()
+{
+    static const SharedPeerCa shared;   // made once, thread-safe
+    return shared;
+}
+
+}  // namespace
+
 bool PolarCloudPeer::start(const QStringList &extraArgs)
 {
     const QString caDir = m_root + QStringLiteral("/sim/test-ca");
     QDir().mkpath(caDir);
-    TestCa ca;
-    TestCa::Cert cert;
-    if (!ca.create(caDir) || !ca.issue(QStringLiteral("127.0.0.1"), {QStringLiteral("IP:127.0.0.1")}, &cert))
+    const SharedPeerCa &shared = sharedPeerCa();
+    if (!shared.ok)
         return false;
+    const TestCa &ca = shared.ca;
+    const TestCa::Cert &cert = shared.cert;
     QDir().mkpath(m_root + QStringLiteral("/etc/ssl/certs"));
     QFile bundle(m_root + QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
     QFile certFile(caDir + QStringLiteral("/server.pem"));
