@@ -217,6 +217,81 @@ bool DeviceLayout::writeCloudKeyTools()
     return ok;
 }
 
+bool DeviceLayout::writeCloudPostTools()
+{
+    const QByteArray root = shellQuote(m_root);
+    const QByteArray record =
+        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n";
+    // The device's own curl: Debian's, confined to the root. An absolute path
+    // among its arguments, and the file of a form part ("name=@/path" or
+    // name=@"/path"), is mapped into the root; a literal form text and the
+    // address are left as they are. It trusts the root's CA store only, reads
+    // no configuration file, takes no proxy from the environment, and every
+    // connection it makes goes to 127.0.0.1 whatever host the address names,
+    // so no test can reach past this machine.
+    const QByteArray curl =
+        "#!/bin/sh\n"
+        "# curl of the simulated printer.\n"
+        "root=" + root + "\n"
+        "name=${0##*/}\n" + record +
+        "refuse() { echo \"curl: refused path $1\" >&2; exit 2; }\n"
+        "n=$#\n"
+        "prev=\n"
+        "for a in \"$@\"; do\n"
+        "  b=$a\n"
+        "  case \"$prev\" in\n"
+        "    --form-string|--url|-X|--request|-H|--header) ;;\n"
+        "    -F|--form)\n"
+        "      case \"$a\" in\n"
+        "        *=@\\\"/*) p=${a#*=@\\\"}; b=\"${a%%=@\\\"*}=@\\\"$root$p\";;\n"
+        "        *=@/*) p=${a#*=@}; b=\"${a%%=@*}=@$root$p\";;\n"
+        "        *) p=;;\n"
+        "      esac\n"
+        "      case \"$p\" in ..|../*|*/..|*/../*|*/..\\\"*|*/..\\;*) refuse \"$a\";; esac;;\n"
+        "    *)\n"
+        "      case \"$a\" in\n"
+        "        ..|../*|*/..|*/../*) case \"$a\" in /*) refuse \"$a\";; esac;;\n"
+        "      esac\n"
+        "      case \"$a\" in /*) b=\"$root$a\";; esac;;\n"
+        "  esac\n"
+        "  set -- \"$@\" \"$b\"\n"
+        "  prev=$a\n"
+        "done\n"
+        "shift \"$n\"\n"
+        "exec /usr/bin/curl -q --noproxy '*' --connect-to ::127.0.0.1: --cacert \"$root/etc/ssl/certs/ca-certificates.crt\" "
+        "--capath \"$root/etc/ssl/certs\" \"$@\"\n";
+    // The time-lapse script: records its start and end in sim/video.log,
+    // takes as long as sim/video.wait says (seconds, 0 when absent; "hold":
+    // until sim/video.release appears, at most a minute), and leaves a small
+    // video naming the frames it was made from.
+    const QByteArray video =
+        "#!/bin/sh\n"
+        "# video.sh of the simulated printer.\n"
+        "root=" + root + "\n"
+        "name=${0##*/}\n" + record +
+        "echo \"start $$\" >> \"$root/sim/video.log\"\n"
+        "if [ -f \"$root/sim/video.wait\" ]; then\n"
+        "  w=$(cat \"$root/sim/video.wait\")\n"
+        "  if [ \"$w\" = hold ]; then\n"
+        "    i=0\n"
+        "    while [ ! -f \"$root/sim/video.release\" ] && [ $i -lt 1200 ]; do /bin/sleep 0.05; i=$((i+1)); done\n"
+        "  else\n"
+        "    /bin/sleep \"$w\"\n"
+        "  fi\n"
+        "fi\n"
+        "dir=\"$root/tmp/mnt/dev/mmcblk0p3/cameraVideo\"\n"
+        "if [ -f \"$root/sim/exit/$name\" ]; then echo \"end $$\" >> \"$root/sim/video.log\"; exit \"$(cat \"$root/sim/exit/$name\")\"; fi\n"
+        "mkdir -p \"$dir\"\n"
+        "{ echo 'QV61 simulated time-lapse'; ls \"$dir\" | grep -v '^polar-timelapse' ; } > \"$dir/polar-timelapse.mp4.tmp\"\n"
+        "mv \"$dir/polar-timelapse.mp4.tmp\" \"$dir/polar-timelapse.mp4\"\n"
+        "echo \"end $$\" >> \"$root/sim/video.log\"\n";
+    if (!writeScript(host("/opt/lib/curl/bin/curl"), curl) || !writeScript(host("/opt/bin/video.sh"), video)) {
+        m_error = QStringLiteral("cannot write the cloud posting tools");
+        return false;
+    }
+    return true;
+}
+
 bool DeviceLayout::writeStandIn(const QString &hostPath) const
 {
     // Records its argument list (tab-separated, one line per call) and prints
@@ -367,6 +442,7 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     ok = ok && makeDir("/etc")
         && (QFileInfo::exists(host("/etc/resolv.conf")) || writeFile("/etc/resolv.conf", "nameserver 192.168.7.1 # wlan0\n"));
     ok = ok && writeCloudKeyTools();
+    ok = ok && writeCloudPostTools();
 
     const QString settingsFile = host("/opt/var/settings.conf");
     if (!settings.isEmpty()) {

@@ -33,6 +33,8 @@ public:
     bool writeScript(const QString &hostPath, const QByteArray &script) const;
     // The signing tool, the key script and the printer's key pair.
     bool writeCloudKeyTools();
+    // The upload tool and the time-lapse script of the Polar Cloud posting.
+    bool writeCloudPostTools();
 
 private:
     bool makeDir(const QString &devicePath);

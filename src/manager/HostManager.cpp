@@ -1365,7 +1365,11 @@ void HostManager::slot_hostIsConnect(bool connected) { m_settingPage.getNetIsCon
 
 void HostManager::slot_setSparkUpdateProcessHost(qreal percent) { m_isDownloadFromPolar = percent < 100; }
 void HostManager::slot_updatePolarStatus() {}
-void HostManager::slot_sendCameraVideoToPolar() {}
+void HostManager::slot_sendCameraVideoToPolar()
+{
+    if (m_polar3D && m_polar3D->isConnectPolar())
+        m_polar3D->createCameraVideo();
+}
 
 void HostManager::slot_setPolarErrorMsg(QString message)
 {

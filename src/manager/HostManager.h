@@ -115,6 +115,7 @@ public:
     ViewBase *warnView() const { return m_warnView; }
     mainStatus *statusBar() const { return m_status; }
     BuildManager *buildManager() const { return m_buildingView; }
+    Polar3D *polar3D() const { return m_polar3D; }
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.
     static bool isReceivedJobName(const QString &folder, const QString &fileName);

@@ -171,6 +171,11 @@ void Polar3D::ungisterCmd()
     m_polar3D->unregister();
 }
 
+void Polar3D::createCameraVideo()
+{
+    m_polar3D->createVideo();
+}
+
 void Polar3D::doPolarCmdPause()
 {
     emit sig_polar3D_printPause();

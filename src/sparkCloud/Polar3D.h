@@ -39,6 +39,8 @@ public:
     void setLocalPrintingId();
     void setJob(std::string state);
     void ungisterCmd();
+    // Makes the time-lapse video of the print that ended and posts it.
+    void createCameraVideo();
 
     // The client, for the status collection and the tests that drive it.
     myPolar3D *client() const { return m_polar3D; }

@@ -17,3 +17,25 @@ void PolarPostStatusThread::run()
     if (m_polarMain)
         m_polarMain->postStatus();
 }
+
+PolarPostPicThread::~PolarPostPicThread()
+{
+    wait();
+}
+
+void PolarPostPicThread::run()
+{
+    if (m_polarMain)
+        m_polarMain->postPicture();
+}
+
+PolarPostVideoThread::~PolarPostVideoThread()
+{
+    wait();
+}
+
+void PolarPostVideoThread::run()
+{
+    if (m_polarMain)
+        m_polarMain->postVideo();
+}

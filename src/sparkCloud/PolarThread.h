@@ -28,4 +28,25 @@ protected:
     void run() override;
 };
 
+// Uploads the newest camera picture with the picture form.
+class PolarPostPicThread : public PolarThread
+{
+public:
+    ~PolarPostPicThread() override;
+
+protected:
+    void run() override;
+};
+
+// Uploads the time-lapse video with the time-lapse form, and asks once for
+// a fresh form so that the video is posted a second time.
+class PolarPostVideoThread : public PolarThread
+{
+public:
+    ~PolarPostVideoThread() override;
+
+protected:
+    void run() override;
+};
+
 #endif

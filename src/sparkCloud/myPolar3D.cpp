@@ -9,12 +9,27 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QMutexLocker>
 #include <QNetworkInterface>
+#include <QProcess>
+#include <QSaveFile>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +43,80 @@ constexpr int kKeyScriptTimeoutMs = 120000;
 constexpr int kMaxEthQueries = 20;
 // The local-print marker of the job id.
 const QByteArray kLocalPrintId = QByteArrayLiteral("123");
+
+const QString kCurl = QStringLiteral("/opt/lib/curl/bin/curl");
+const QString kVideoScript = QStringLiteral("/opt/bin/video.sh");
+const QString kDataPartition = QStringLiteral("/tmp/mnt/dev/mmcblk0p3");
+const QString kCameraPicDir = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraPic/");
+const QString kTimeLapseVideo = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraVideo/polar-timelapse.mp4");
+// The picture is posted from a copy: the camera rewrites its file in place.
+const QString kPictureCopy = QStringLiteral("/tmp/polar-picture.jpg");
+// Bounds of the posting tools. An upload over a slow Wi-Fi link takes a
+// while; a peer that never answers must still let the thread end.
+constexpr int kPictureUploadMs = 120000;
+constexpr int kVideoUploadMs = 600000;
+constexpr int kVideoScriptMs = 600000;
+// A picture the camera is still writing is read again a few times.
+constexpr int kPictureReads = 5;
+constexpr int kPictureReadPauseMs = 200;
+// Larger than any picture the printer's camera makes.
+constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
+
+// The cloud's texts go into the tool's arguments: a line break there would
+// split a form part.
+QString formText(QByteArray value)
+{
+    value.replace('\r', QByteArray());
+    value.replace('\n', QByteArray());
+    return QString::fromUtf8(value);
+}
+
+// A file name inside a form option, quoted so that ";" or "," in it is not
+// read as the start of another option of the part.
+QString quotedFormWord(QString word)
+{
+    word.remove(QLatin1Char('\r'));
+    word.remove(QLatin1Char('\n'));
+    word.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    word.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + word + QLatin1Char('"');
+}
+
+bool isPostable(const QString &url)
+{
+    const QUrl address(url, QUrl::StrictMode);
+    return address.isValid() && address.scheme() == QLatin1String("https") && !address.host().isEmpty();
+}
+
+// A whole JPEG: its start marker and, past any padding, its end marker.
+bool isWholeJpeg(const QByteArray &data)
+{
+    int end = data.size();
+    while (end > 0 && data.at(end - 1) == '\0')
+        --end;
+    return end >= 4 && data.startsWith("\xff\xd8") && data.at(end - 2) == '\xff' && data.at(end - 1) == '\xd9';
+}
+
+// The posting's milestones, on the console as the device shows them and in
+// the log.
+void say(const char *line)
+{
+    qInfo().noquote() << "polar:" << line;
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Flushes the data partition, where the camera files live.
+void syncCameraFiles()
+{
+    const QByteArray dir = QFile::encodeName(DeviceRoot::path(kDataPartition));
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
+}
 
 // A required field: present and of its kind, or the whole message is
 // dropped (a cloud that leaves it out or mistypes it is not obeyed).
@@ -94,6 +183,8 @@ QString reasonText(const QString &reason)
 myPolar3D::myPolar3D() : _io(new ssio::client)
 {
     m_postStatusThread.m_polarMain = this;
+    m_postPicThread.m_polarMain = this;
+    m_postVideoThread.m_polarMain = this;
     m_cloud_serialNumber = PickSettingsConf().getPolarCloudSerialNumber().toUtf8();
     getAllMAC();
     connect(this, &myPolar3D::sig_connet_cloud, this, &myPolar3D::slot_reconnect_after_close);
@@ -113,7 +204,15 @@ myPolar3D::~myPolar3D()
     _io->set_open_listener(nullptr);
     _io->set_fail_listener(nullptr);
     _io->set_close_listener(nullptr);
+    m_stopping = true;
     m_postStatusThread.wait();
+    m_postPicThread.wait();
+    m_postVideoThread.wait();
+    {
+        QMutexLocker threads(&m_threadMutex);
+        while (m_videoThreads > 0)
+            m_threadDone.wait(&m_threadMutex);
+    }
     _io->shutdown();
     QMutexLocker lock(&m_mutex);
     sock.reset();
@@ -715,8 +814,14 @@ void myPolar3D::polar3dStatusUpdate()
         picture = m_enableCamera;
         m_enableCamera = !m_enableCamera;
     }
-    if (picture)
-        qInfo() << "polar: a picture is due; picture posting is not part of this client yet";
+    if (picture) {
+        if (m_postPicThread.isRunning()) {
+            qWarning() << "thread polar 3D m_postPicThread is still running";
+        } else {
+            qInfo() << "thread polar 3D m_postPicThread is start running";
+            m_postPicThread.start(QThread::InheritPriority);
+        }
+    }
     qInfo() << "polar: client open" << _io->opened();
     if (m_postStatusThread.isRunning()) {
         qWarning() << "thread polar 3D m_postStatusThread is still running";
@@ -728,7 +833,252 @@ void myPolar3D::polar3dStatusUpdate()
 
 void myPolar3D::sendCameraVideo()
 {
-    qInfo() << "polar: a time-lapse form arrived; video posting is not part of this client yet";
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping)
+            return;
+        if (m_videoPosting) {
+            // The thread takes this form before it ends: the second upload
+            // of the repeat rule is never lost to a thread just finishing.
+            m_videoPostPending = true;
+            qWarning() << "thread polar 3D m_postVideoThread is still running; the new form is posted after it";
+            return;
+        }
+        m_videoPosting = true;
+    }
+    // A run that cleared the flag may not have left run() yet.
+    m_postVideoThread.wait();
+    qInfo() << "thread polar 3D m_postVideoThread is start running";
+    m_postVideoThread.start(QThread::InheritPriority);
+}
+
+void myPolar3D::testVideoUrl()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_isPostVideoAgain = true;
+    }
+    getUrl(QByteArrayLiteral("timelapse"));
+    qInfo() << "send getUrl(timelapse)";
+}
+
+void myPolar3D::createVideo()
+{
+    if (m_stopping)
+        return;
+    bool idle = false;
+    if (!m_videoMaking.compare_exchange_strong(idle, true)) {
+        // Two scripts writing one video file would post a broken video.
+        qWarning() << "polar: a time-lapse video is still being made; no second one is started";
+        return;
+    }
+    {
+        QMutexLocker lock(&m_threadMutex);
+        ++m_videoThreads;
+    }
+    pthread_t tid;
+    const int err = pthread_create(&tid, nullptr, &myPolar3D::thread_polarCreateVideo, this);
+    if (err != 0) {
+        qWarning() << "create thread thread_polarCreateVideo failed: " << std::strerror(err);
+        m_videoMaking = false;
+        QMutexLocker lock(&m_threadMutex);
+        --m_videoThreads;
+        m_threadDone.wakeAll();
+        return;
+    }
+    pthread_detach(tid);
+}
+
+void *myPolar3D::thread_polarCreateVideo(void *arg)
+{
+    auto *self = static_cast<myPolar3D *>(arg);
+    self->makeVideo();
+    QMutexLocker lock(&self->m_threadMutex);
+    --self->m_videoThreads;
+    self->m_threadDone.wakeAll();
+    return nullptr;
+}
+
+void myPolar3D::makeVideo()
+{
+    say("start create video [polar-timelapse.mp4] ");
+    // A script that fails must not leave the last print's video to be
+    // posted as this one's.
+    QFile::remove(DeviceRoot::path(kTimeLapseVideo));
+    const bool started = runTool(kVideoScript, {}, DeviceRoot::scaledMs(kVideoScriptMs));
+    m_videoMaking = false;
+    if (!started) {
+        qWarning() << "Polar Create Video fail.";
+        return;
+    }
+    qInfo() << "Polar Create Video shell success.";
+    say("create video success will getUrl(timelapse) ");
+    if (m_stopping)
+        return;
+    if (QFileInfo(DeviceRoot::path(kTimeLapseVideo)).isFile()) {
+        getUrl(QByteArrayLiteral("timelapse"));
+        qInfo() << "send getUrl(timelapse)";
+    } else {
+        qWarning() << " polar-timelapse.mp4 is not exist";
+    }
+}
+
+void myPolar3D::postPicture()
+{
+    QStringList pictures;
+    QDirIterator it(DeviceRoot::path(kCameraPicDir), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".jpg")))
+            pictures << path;
+    }
+    std::sort(pictures.begin(), pictures.end(), std::greater<QString>());
+    syncCameraFiles();
+    if (pictures.isEmpty() || pictures.first().isEmpty()) {
+        qCritical() << "picture file is none.";
+        return;
+    }
+    const QString newest = pictures.first();
+    QByteArray jpeg;
+    for (int read = 0; read < kPictureReads && !m_stopping; ++read) {
+        if (read > 0)
+            QThread::msleep(DeviceRoot::scaledMs(kPictureReadPauseMs));
+        QFile f(newest);
+        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPictureBytes) {
+            jpeg.clear();
+            continue;
+        }
+        jpeg = f.readAll();
+        if (isWholeJpeg(jpeg))
+            break;
+        jpeg.clear();
+    }
+    if (jpeg.isEmpty()) {
+        qWarning().noquote() << "polar: camera picture" << DeviceRoot::toDevicePath(newest)
+                             << "is missing, too large or not whole; not posted";
+        return;
+    }
+    QSaveFile copy(DeviceRoot::path(kPictureCopy));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(jpeg) != jpeg.size() || !copy.commit()) {
+        qWarning() << "polar: cannot keep a copy of the camera picture; not posted";
+        return;
+    }
+    uploadForm(pictureForm(), kPictureCopy, QFileInfo(newest).fileName(), QByteArray(),
+               DeviceRoot::scaledMs(kPictureUploadMs), "picture");
+    QFile::remove(DeviceRoot::path(kPictureCopy));
+    syncCameraFiles();
+    qDebug() << "polar: picture posting ended";
+}
+
+void myPolar3D::postVideo()
+{
+    for (;;) {
+        postVideoOnce();
+        QMutexLocker lock(&m_mutex);
+        if (!m_videoPostPending || m_stopping) {
+            m_videoPostPending = false;
+            m_videoPosting = false;
+            return;
+        }
+        m_videoPostPending = false;
+    }
+}
+
+void myPolar3D::postVideoOnce()
+{
+    say("start post video");
+    if (!QFileInfo(DeviceRoot::path(kTimeLapseVideo)).isFile()) {
+        // No video of this print: nothing to post, and no fresh form asked for.
+        qWarning() << "polar: no time-lapse video to post";
+        return;
+    }
+    if (!uploadForm(videoForm(), kTimeLapseVideo, QString(), QByteArrayLiteral("video/mp4"),
+                    DeviceRoot::scaledMs(kVideoUploadMs), "time-lapse video")) {
+        qWarning() << "PolarPostVideoThread Curl is error";
+        say("post video error");
+    } else {
+        qInfo() << "PolarPostVideoThread Curl is success";
+        say("post video success");
+    }
+    syncCameraFiles();
+    bool again = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        again = m_isPostVideoAgain;
+        m_isPostVideoAgain = false;
+    }
+    if (again) {
+        say("have been post video, not send again");
+        return;
+    }
+    if (m_stopping)
+        return;
+    say("post video again");
+    testVideoUrl();
+    syncCameraFiles();
+}
+
+bool myPolar3D::uploadForm(const UploadForm &form, const QString &devicePath, const QString &partName,
+                           const QByteArray &contentType, int timeoutMs, const char *what)
+{
+    const QString url = formText(form.url);
+    if (!isPostable(url)) {
+        // Without a form nothing can be posted; anything but https would
+        // hand the printer's camera to whoever sits on the path.
+        qWarning().noquote() << "polar:" << what << "not posted, the form's address is not an https address:"
+                             << url.left(200);
+        return false;
+    }
+    const QList<QPair<const char *, const QByteArray *>> texts = {
+        {"key", &form.key},
+        {"bucket", &form.bucket},
+        {"acl", &form.acl},
+        {"X-Amz-Algorithm", &form.XAmzAlgorithm},
+        {"X-Amz-Credential", &form.XAmzCredential},
+        {"X-Amz-Date", &form.XAmzDate},
+        {"Policy", &form.Policy},
+        {"X-Amz-Signature", &form.XAmzSignature},
+    };
+    QStringList args{QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST")};
+    // Literal texts: a value beginning with "@" or "<" is sent as it is,
+    // never read as a file of the printer.
+    for (const auto &t : texts)
+        args << QStringLiteral("--form-string") << QLatin1String(t.first) + QLatin1Char('=') + formText(*t.second);
+    QString file = QStringLiteral("file=@") + quotedFormWord(devicePath);
+    if (!partName.isEmpty())
+        file += QStringLiteral(";filename=") + quotedFormWord(partName);
+    if (!contentType.isEmpty())
+        file += QStringLiteral(";type=") + QString::fromLatin1(contentType);
+    // The address last, after --url: one beginning with "-" is still an address.
+    args << QStringLiteral("-F") << file << QStringLiteral("--url") << url;
+    qInfo().noquote() << "polar: posting the" << what << "to" << url.left(200);
+    return runTool(kCurl, args, timeoutMs);
+}
+
+bool myPolar3D::runTool(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    if (!CommandRunner::prepare(process, program, arguments))
+        return false;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(DeviceRoot::scaledReplyMs(30000))) {
+        qWarning().noquote() << "polar:" << program << "could not start:" << process.errorString();
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(50)) {
+        if (m_stopping || clock.elapsed() > timeoutMs) {
+            qWarning().noquote() << "polar:" << program << (m_stopping ? "stopped, the client ends" : "stopped, it took too long");
+            process.kill();
+            process.waitForFinished(5000);
+            return true;
+        }
+    }
+    qInfo().noquote() << "polar:" << program << "ended with" << process.exitCode();
+    return true;
 }
 
 myPolar3D::UploadForm myPolar3D::pictureForm()

@@ -10,7 +10,10 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <memory>
 
 // One job of the Polar Cloud print queue, in the order the cloud lists them.
@@ -63,8 +66,15 @@ public:
     void setPrintingFlag(bool flag);
     void polar3dStatusUpdate();
 
-    // The time-lapse upload; the video posting is not part of this client yet.
+    // Makes the time-lapse video of the print that ended (device script, on
+    // a thread of its own) and then asks for its upload form. One video is
+    // made at a time: a call while the script still runs is dropped.
+    void createVideo();
+    // A time-lapse form arrived: uploads the video on the video thread. A
+    // form that arrives while that thread still posts is posted after it.
     void sendCameraVideo();
+    // Asks for a fresh time-lapse form for the second upload of a video.
+    void testVideoUrl();
 
     // What the posting threads read.
     struct UploadForm {
@@ -78,6 +88,9 @@ public:
     QJsonObject statusMessage();
     // Builds and sends one status report (the status thread's work).
     void postStatus();
+    // The picture thread's and the video thread's work.
+    void postPicture();
+    void postVideo();
 
 public slots:
     // Opens the session (again): also after a close by hand.
@@ -142,6 +155,17 @@ private:
     void onUnregisterResponse(const QJsonObject &o);
 
     void emitEvent(const char *name, const QJsonObject &payload);
+
+    // Posting.
+    static void *thread_polarCreateVideo(void *arg);
+    void makeVideo();
+    void postVideoOnce();
+    // Posts one presigned form with the file at this device path; false when
+    // nothing was posted (no https address, or the tool could not start).
+    bool uploadForm(const UploadForm &form, const QString &devicePath, const QString &partName,
+                    const QByteArray &contentType, int timeoutMs, const char *what);
+    // Runs a device tool to its end, its bound, or the client's end.
+    bool runTool(const QString &program, const QStringList &arguments, int timeoutMs);
     // Closes the client; `byHand` decides whether its notice reconnects.
     void closeClient(bool byHand);
 
@@ -157,6 +181,21 @@ private:
     bool m_isPostVideoAgain = false;
     QByteArray m_cloud_serialNumber;
     PolarPostStatusThread m_postStatusThread;
+    PolarPostPicThread m_postPicThread;
+    PolarPostVideoThread m_postVideoThread;
+    // The video thread posts (under m_mutex, not QThread::isRunning: a form
+    // that comes while it finishes must not be lost) and one more form is
+    // waiting for it.
+    bool m_videoPosting = false;
+    bool m_videoPostPending = false;
+    // The client is going away: tools stop, nothing new starts.
+    std::atomic<bool> m_stopping{false};
+    // The time-lapse script runs.
+    std::atomic<bool> m_videoMaking{false};
+    // Video-making threads still using this object.
+    QMutex m_threadMutex;
+    QWaitCondition m_threadDone;
+    int m_videoThreads = 0;
     QString m_ethMac, m_wifiMac;
     std::shared_ptr<ssio::socket> sock;
     QByteArray m_email, m_pinCode;

@@ -23,9 +23,28 @@
 //   {"answer":"hello","with":{...}}      the next helloResponse (queued)
 //   {"withhold":"hello"}                 answer no hello (null: answer again)
 //   {"ping":{"interval":ms,"timeout":ms}} ping timing of later connections
+//   {"forms":true}                       answer getUrl with upload forms (also --forms)
+//   {"form":{...}}                       merged into the next form handed out
+//                                        (its "fields" into the form's fields)
+//   {"upload":"stall"|"error"|null}      the form receiver holds every POST
+//                                        without answer, answers 403, or 204
+//   {"files":"error"|"drop"|"stall"|"norange"|null}
+//                                        the file host answers 500 with an HTML
+//                                        page, drops mid-body, never answers,
+//                                        ignores Range, or serves normally
 // Unscripted answers: register -> SUCCESS with --serial; hello -> SUCCESS
 // when the signature verifies against the key registered for that serial
-// (or DIR/opt/sslKey/key.pub), else FAILED.
+// (or DIR/opt/sslKey/key.pub), else FAILED; getUrl -> nothing unless forms
+// are on.
+//
+// The same port serves plain HTTPS besides socket.io:
+//   GET /files/NAME   the file DIR/sim/polar-files/NAME (honours "Range:
+//                     bytes=N-"); logged as {"dir":"file",...}
+//   POST /upload/...  a presigned-form receiver: each multipart part is logged
+//                     in order as {"dir":"upload","parts":[...]} (texts as
+//                     they came, files by name, type, size and SHA-256), file
+//                     parts are stored as DIR/sim/polar-uploads/N-NAME, and
+//                     the answer is 204
 import { Server } from 'socket.io';
 import https from 'node:https';
 import fs from 'node:fs';
@@ -68,8 +87,165 @@ function verify(challenge, signature, publicKey) {
   }
 }
 
+const uploadDir = path.join(simDir, 'polar-uploads');
+const filesDir = path.join(simDir, 'polar-files');
+let uploadMode = null;
+let filesMode = null;
+let uploadCount = 0;
+const held = [];
+
+function parseMultipart(body, contentType) {
+  const m = /boundary=(?:"([^"]+)"|([^;\s]+))/i.exec(contentType || '');
+  if (!m) return null;
+  const delim = Buffer.from('--' + (m[1] || m[2]));
+  const parts = [];
+  let at = body.indexOf(delim);
+  while (at >= 0) {
+    let start = at + delim.length;
+    if (body.slice(start, start + 2).toString() === '--') break;
+    start += 2; // CRLF after the boundary
+    const next = body.indexOf(delim, start);
+    if (next < 0) return null;
+    const chunk = body.slice(start, next - 2); // CRLF before the next boundary
+    const headEnd = chunk.indexOf('\r\n\r\n');
+    if (headEnd < 0) return null;
+    const head = chunk.slice(0, headEnd).toString('utf8');
+    const data = chunk.slice(headEnd + 4);
+    const disp = /content-disposition:([^\r\n]*)/i.exec(head)?.[1] ?? '';
+    const name = /\bname="([^"]*)"/.exec(disp)?.[1] ?? null;
+    const filename = /\bfilename="([^"]*)"/.exec(disp)?.[1];
+    const type = /content-type:\s*([^\r\n]*)/i.exec(head)?.[1];
+    parts.push({ name, filename, type, data });
+    at = next;
+  }
+  return parts;
+}
+
+function receiveUpload(req, res) {
+  const chunks = [];
+  let size = 0;
+  req.on('data', (c) => {
+    size += c.length;
+    if (size <= 64 * 1024 * 1024) chunks.push(c);
+  });
+  req.on('end', () => {
+    const n = ++uploadCount;
+    const entry = { dir: 'upload', event: 'post', n, path: req.url, size };
+    const parts = size <= 64 * 1024 * 1024 ? parseMultipart(Buffer.concat(chunks), req.headers['content-type']) : null;
+    if (!parts) {
+      entry.error = 'not a multipart form';
+    } else {
+      fs.mkdirSync(uploadDir, { recursive: true });
+      entry.parts = parts.map((p) => {
+        const out = { name: p.name };
+        if (p.filename === undefined) {
+          out.text = p.data.toString('utf8');
+        } else {
+          out.filename = p.filename;
+          out.type = p.type ?? null;
+          out.size = p.data.length;
+          out.sha256 = crypto.createHash('sha256').update(p.data).digest('hex');
+          out.stored = `${n}-${String(p.name).replace(/[^A-Za-z0-9._-]/g, '_')}`;
+          fs.writeFileSync(path.join(uploadDir, out.stored), p.data);
+        }
+        return out;
+      });
+    }
+    if (uploadMode === 'stall') {
+      entry.answer = 'none';
+      log(entry);
+      held.push(res);
+      return;
+    }
+    const status = uploadMode === 'error' ? 403 : 204;
+    entry.answer = status;
+    log(entry);
+    res.writeHead(status, { 'Content-Type': 'application/xml' });
+    res.end(status === 204 ? '' : '<?xml version="1.0"?><Error><Code>AccessDenied</Code></Error>');
+  });
+}
+
+function serveFile(req, res) {
+  const name = decodeURIComponent(req.url.slice('/files/'.length).split('?')[0]);
+  const entry = { dir: 'file', event: 'get', path: req.url, range: req.headers.range ?? null, mode: filesMode };
+  let body;
+  try {
+    if (name.includes('/') || name.startsWith('.')) throw new Error('bad name');
+    body = fs.readFileSync(path.join(filesDir, name));
+  } catch (e) {
+    log({ ...entry, status: 404 });
+    res.writeHead(404, { 'Content-Type': 'text/html' });
+    res.end('<html><body>no such file</body></html>');
+    return;
+  }
+  if (filesMode === 'stall') {
+    log({ ...entry, status: 'none' });
+    held.push(res);
+    return;
+  }
+  if (filesMode === 'error') {
+    log({ ...entry, status: 500 });
+    res.writeHead(500, { 'Content-Type': 'text/html' });
+    res.end('<html><body><h1>500 Internal Server Error</h1></body></html>');
+    return;
+  }
+  let from = 0;
+  const range = /^bytes=(\d+)-$/.exec(req.headers.range ?? '');
+  if (range && filesMode !== 'norange') from = Math.min(Number(range[1]), body.length);
+  const status = from > 0 ? 206 : 200;
+  const headers = { 'Content-Type': 'application/octet-stream', 'Content-Length': body.length - from,
+    'Accept-Ranges': 'bytes' };
+  if (status === 206) headers['Content-Range'] = `bytes ${from}-${body.length - 1}/${body.length}`;
+  log({ ...entry, status, from });
+  res.writeHead(status, headers);
+  if (filesMode === 'drop') {
+    res.write(body.slice(from, from + Math.floor((body.length - from) / 2)));
+    setTimeout(() => res.socket?.destroy(), 50);
+    return;
+  }
+  res.end(body.slice(from));
+}
+
+function plainRequest(req, res) {
+  if (req.method === 'POST' && req.url.startsWith('/upload/')) return receiveUpload(req, res);
+  if (req.method === 'GET' && req.url.startsWith('/files/')) return serveFile(req, res);
+  res.writeHead(404, { 'Content-Type': 'text/html' });
+  res.end('<html><body>not here</body></html>');
+}
+
+let formsOn = process.argv.slice(2).includes('--forms');
+const formOverrides = [];
+let formCount = 0;
+
+function formFor(data) {
+  const n = ++formCount;
+  const type = data && typeof data.type === 'string' ? data.type : '';
+  const sn = data && typeof data.serialNumber === 'string' ? data.serialNumber : serial;
+  const date = new Date().toISOString().replace(/[-:]/g, '').replace(/\.\d+/, '');
+  const form = {
+    status: 'SUCCESS', serialNumber: sn, type, expires: 600, maxSize: 10000000,
+    ctype: type === 'timelapse' ? 'video/mp4' : 'image/jpeg', method: 'post',
+    url: `https://127.0.0.1:${server.address().port}/upload/${type}/${n}`,
+    fields: {
+      key: `${sn}/${type}/${n}`, acl: 'private', bucket: 'qv61-sim-bucket',
+      'X-Amz-Algorithm': 'AWS4-HMAC-SHA256',
+      'X-Amz-Credential': `SIMKEY/${date.slice(0, 8)}/us-east-1/s3/aws4_request`,
+      'X-Amz-Date': date,
+      Policy: Buffer.from(JSON.stringify({ conditions: [{ key: `${sn}/${type}/${n}` }] })).toString('base64'),
+      'X-Amz-Signature': crypto.createHash('sha256').update(`form ${n}`).digest('hex'),
+    },
+  };
+  const o = formOverrides.shift();
+  if (o && typeof o === 'object') {
+    const { fields, ...top } = o;
+    Object.assign(form, top);
+    if (fields && typeof fields === 'object') Object.assign(form.fields, fields);
+  }
+  return form;
+}
+
 const { cert, key } = ensureCertificate(peer, 'polar-ca', 'QV61 Polar Test CA');
-const server = https.createServer({ cert, key });
+const server = https.createServer({ cert, key }, plainRequest);
 const io = new Server(server, { transports: ['websocket'], pingInterval: ping.interval, pingTimeout: ping.timeout });
 
 function send(sock, event, data) {
@@ -102,6 +278,8 @@ io.on('connection', (sock) => {
       if (withhold === 'hello') return;
       const scripted = answers.hello.shift();
       send(sock, 'helloResponse', scripted ?? { status: entry.signatureOk ? 'SUCCESS' : 'FAILED' });
+    } else if (event === 'getUrl' && formsOn) {
+      send(sock, 'getUrlResponse', formFor(data));
     }
   });
   send(sock, 'welcome', { challenge });
@@ -139,6 +317,14 @@ function control(line) {
   } else if (cmd.ping) {
     io.engine.opts.pingInterval = Number(cmd.ping.interval ?? io.engine.opts.pingInterval);
     io.engine.opts.pingTimeout = Number(cmd.ping.timeout ?? io.engine.opts.pingTimeout);
+  } else if ('forms' in cmd) {
+    formsOn = !!cmd.forms;
+  } else if (cmd.form) {
+    formOverrides.push(cmd.form);
+  } else if ('upload' in cmd) {
+    uploadMode = cmd.upload;
+  } else if ('files' in cmd) {
+    filesMode = cmd.files;
   } else if (cmd.serial) {
     serial = String(cmd.serial);
   }
