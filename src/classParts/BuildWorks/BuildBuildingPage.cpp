@@ -1538,6 +1538,10 @@ void BuildBuildingPage::pollPause(int id)
         m_detectionTempPause = true;
         send(QStringLiteral("M104 S") + QString::number(m_buildBuild_info.print_extruder_temp) + QStringLiteral(" T0"));
         send(QStringLiteral("M140 S") + QString::number(m_buildBuild_info.print_plate_temp));
+        // A reheat that never brings the job back into its band must not
+        // keep the heaters on for ever: the same time limit as any pause.
+        if (!m_coolTemp_timer->isActive())
+            m_coolTemp_timer->start();
     }
     m_isOutOfTempPause = false;
     m_scene->update();
@@ -1690,7 +1694,7 @@ void BuildBuildingPage::changeFilamentCheckRFID(bool retry)
     noRfidRetry(retry);
     // Back from the filament change to a print that stays paused: its heaters
     // go off after the usual time unless the user continues.
-    if (m_isPause && !m_detectionTempPause)
+    if (m_isPause)
         m_coolTemp_timer->start();
 }
 
