@@ -1,11 +1,16 @@
 // Remote pause, resume and cancel press the printing page's own buttons once
 // the job's preparation is over, and only while a job is on the page; a
 // job's own "G5" pause runs at once; remote heating goes out at once.
+#include "HostFixture.h"
 #include "PrintingRig.h"
+
+#include "manager/HostManager.h"
 
 #include "classBase/TextLanguages/TextLanguages.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QProcess>
 
 namespace {
 
@@ -15,6 +20,21 @@ StatusManager *hub()
 }
 
 using Printer = PrintingRig;
+
+// The scripted host computer on the USB device port, run while this thread
+// keeps serving the simulated gadget; true when it ended well.
+bool usbHost(const HostFixture &fx, const QStringList &lines)
+{
+    QProcess p;
+    p.start(DeviceRootFixture::simProgram(), QStringList{"usbhost", fx.root().root(), "--wait", "5000"} + lines);
+    if (!p.waitForStarted(10000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (p.state() != QProcess::NotRunning && clock.elapsed() < 60000)
+        QTest::qWait(5);
+    return p.state() == QProcess::NotRunning && p.exitCode() == 0;
+}
 
 }  // namespace
 
@@ -29,6 +49,8 @@ private slots:
     void remoteCommandsWaitForFilamentChange();
     void jobPauseShowsItsMessage();
     void remoteHeatingGoesOutAtOnce();
+    void usbHostCommandsWithoutJob();
+    void usbHostPauseThenCancel();
 };
 
 void TestRemoteCommands::initTestCase()
@@ -166,6 +188,54 @@ void TestRemoteCommands::remoteHeatingGoesOutAtOnce()
     p.build->slot_stopPlateHeat();
     p.sim.setBusyForever(false);
     QCOMPARE(p.commands(), (QList<QByteArray>{"M104 S230 T0", "M140 S50", "M104 S0 T0", "M140 S0"}));
+}
+
+// The host computer's pause, resume and cancel with no job anywhere: the
+// controller hears of them and the board hears nothing but polls.
+void TestRemoteCommands::usbHostCommandsWithoutJob()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    QVERIFY(fx.startGadget());
+    HostManager *host = fx.startHost();
+    QVERIFY(host);
+    BuildManager *build = host->buildManager();
+    QSignalSpy presses(build->buildingPage().bntStopEverything(), &ButtonBase::released);
+    QSignalSpy pauses(build->buildingPage().bntJustStop(), &ButtonBase::released);
+    QTest::qWait(500);
+    const int first = fx.commands().size();
+    QVERIFY(usbHost(fx, {"~M24", "~M25", "~M26"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!build->isRemoteCommandWaiting(), 30000);
+    QTest::qWait(500);
+    QCOMPARE(fx.commands().mid(first), QList<QByteArray>{});
+    QCOMPARE(presses.count(), 0);
+    QCOMPARE(pauses.count(), 0);
+}
+
+// "M25" and then "M26" from the host within one wait: only the cancel is pressed, and confirmed.
+void TestRemoteCommands::usbHostPauseThenCancel()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    QVERIFY(fx.startGadget());
+    HostManager *host = fx.startHost();
+    QVERIFY(host);
+    BuildManager *build = host->buildManager();
+    BuildBuildingPage &page = build->buildingPage();
+    QSignalSpy ready(&page, &BuildBuildingPage::sig_stopBuildPre);
+    QSignalSpy pauses(page.bntJustStop(), &ButtonBase::released);
+    QSignalSpy cancelled(&page, &BuildBuildingPage::sig_cancelledPrinting);
+    QVERIFY(JobFileFactory::write(fx.root().host(kPrintStore + "/source/job.gcode"), dwells(20)));
+    build->exJumpToPrinting(kPrintStore, QStringLiteral("job.gcode"));
+    QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, 60000);
+    QVERIFY(page.isPrinterPrinting());
+    // Held back while the host speaks: both commands fall into one wait.
+    build->slot_startBuildPrepare();
+    QVERIFY(usbHost(fx, {"~M25", "~M26"}));
+    QTRY_VERIFY_WITH_TIMEOUT(build->isRemoteCommandWaiting(), 30000);
+    build->slot_stopBuildPrepare();
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
+    QCOMPARE(pauses.count(), 0);
 }
 
 QTEST_MAIN(TestRemoteCommands)
