@@ -38,6 +38,7 @@ private slots:
     void heatersOffInALongPause_data();
     void heatersOffInALongPause();
     void stopDuringHomingKeepsSupervision();
+    void everyPauseSettles();
 };
 
 void TestPauseResume::initTestCase()
@@ -268,6 +269,28 @@ void TestPauseResume::stopDuringHomingKeepsSupervision()
     QVERIFY(p.setLine(kRunout, 0));
     QTRY_COMPARE_WITH_TIMEOUT(p.paused->count(), 1, 30000);
     QVERIFY(p.page().isPrinterPrinting());
+}
+
+// Pause, resume, pause again: the second pause settles as the first did,
+// with its dialog answering and its heaters-off time running.
+void TestPauseResume::everyPauseSettles()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    QVERIFY(p.streaming(400));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(p.press("m_bnt_justStop"));
+        QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+        QVERIFY(p.page().isHeatersOffPending());
+        QVERIFY(p.press("m_bnt_pausedResume"));
+        QVERIFY(!p.page().isHeatersOffPending());
+        // Back at temperature the stream goes on.
+        QVERIFY(QTest::qWaitFor([&] {
+            p.report(230, 50);
+            return p.page().isPrintViewShown() && !p.page().isPreheatViewShown();
+        }, 60000));
+    }
+    QCOMPARE(p.paused->count(), 2);
 }
 
 QTEST_MAIN(TestPauseResume)

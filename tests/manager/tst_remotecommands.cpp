@@ -49,6 +49,7 @@ private slots:
     void remoteCommandsWaitForFilamentChange();
     void jobPauseShowsItsMessage();
     void remoteHeatingGoesOutAtOnce();
+    void cloudFilamentChange();
     void usbHostCommandsWithoutJob();
     void usbHostPauseThenCancel();
 };
@@ -188,6 +189,28 @@ void TestRemoteCommands::remoteHeatingGoesOutAtOnce()
     p.build->slot_stopPlateHeat();
     p.sim.setBusyForever(false);
     QCOMPARE(p.commands(), (QList<QByteArray>{"M104 S230 T0", "M140 S50", "M104 S0 T0", "M140 S0"}));
+}
+
+// The cloud's filament change pauses the job and, once the pause has settled,
+// hands the screen to the change-filament wizard.
+void TestRemoteCommands::cloudFilamentChange()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    QVERIFY(p.streaming(400));
+    QSignalSpy change(&p.page(), &BuildBuildingPage::sig_changeFilament);
+    p.build->exPolarChangeFilament();
+    QCOMPARE(p.paused->count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+    p.sim.setTimeScale(1e-6);
+    QTRY_COMPARE_WITH_TIMEOUT(change.count(), 1, 30000);
+    QCOMPARE(p.build->view()->scene(), p.build->filamentPage().scene());
+    QVERIFY(!p.page().isSupervising());
+    // A second request while the wizard has the screen changes nothing.
+    p.build->exPolarChangeFilament();
+    QTest::qWait(300);
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(p.paused->count(), 1);
 }
 
 // The host computer's pause, resume and cancel with no job anywhere: the
