@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -195,6 +196,77 @@ void ControllerSim::setHeaterError(int number)
     m_model.setHeaterError(number);
 }
 
+namespace {
+
+// "auto", or a temperature a chamber can have.
+bool chamberValue(const QString &text, bool *isAuto, int *celsius)
+{
+    const QString t = text.trimmed();
+    *isAuto = t == QLatin1String("auto");
+    if (*isAuto)
+        return true;
+    bool ok = false;
+    *celsius = t.toInt(&ok, 10);
+    return ok && *celsius >= -40 && *celsius <= 150;
+}
+
+}  // namespace
+
+bool ControllerSim::writeChamber(const QString &root, const QString &celsiusOrAuto, QString *error)
+{
+    bool isAuto = false;
+    int celsius = 0;
+    if (!chamberValue(celsiusOrAuto, &isAuto, &celsius)) {
+        if (error)
+            *error = QStringLiteral("not a chamber temperature: ") + celsiusOrAuto;
+        return false;
+    }
+    // Written whole under another name and renamed: the board never reads half a value.
+    const QString path = root + QStringLiteral("/sim/chamber");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(isAuto ? QByteArray("auto\n") : QByteArray::number(celsius) + '\n') < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+bool ControllerSim::setChamber(const QString &celsiusOrAuto)
+{
+    bool isAuto = false;
+    int celsius = 0;
+    if (!chamberValue(celsiusOrAuto, &isAuto, &celsius))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_root.isEmpty() && !writeChamber(m_root, celsiusOrAuto))
+        return false;
+    if (isAuto)
+        m_model.setChamberAuto();
+    else
+        m_model.setChamber(celsius);
+    return true;
+}
+
+// Under m_mutex, before an "M105" is answered.
+void ControllerSim::takeChamberFile()
+{
+    if (m_root.isEmpty())
+        return;
+    QFile file(m_root + QStringLiteral("/sim/chamber"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    bool isAuto = false;
+    int celsius = 0;
+    if (!chamberValue(QString::fromLatin1(file.read(32)), &isAuto, &celsius))
+        return;
+    if (isAuto)
+        m_model.setChamberAuto();
+    else
+        m_model.setChamber(celsius);
+}
+
 MachineModel::Outputs ControllerSim::outputs() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -274,6 +346,8 @@ QByteArray ControllerSim::replyFor(const QByteArray &command)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     QByteArray reply;
+    if (MachineModel::codeOf(command) == "M105")
+        takeChamberFile();
     if (!m_model.accept(command, Clock::now(), &reply))
         return QByteArray();
     updateLine();
@@ -416,6 +490,8 @@ void ControllerSim::handleDue(TimePoint now)
             m_received.append(r.line);
         }
         QByteArray reply;
+        if (MachineModel::codeOf(r.line) == "M105")
+            takeChamberFile();
         if (!m_model.accept(r.line, now, &reply)) {
             // The host sent a queued command into a full buffer: the reply waits for room.
             if (!r.counted) {

@@ -81,6 +81,13 @@ public:
     // "M105" ends with "E:" + number in place of "ok" (0: no error).
     void setHeaterError(int number);
 
+    // The chamber temperature "M105" reports from now on: a whole number of
+    // degrees, or "auto" (the air the plate warms). With a device root the
+    // setting is kept in its sim/chamber, where a running board picks up what
+    // `qv61-sim chamber` writes; false for anything else.
+    bool setChamber(const QString &celsiusOrAuto);
+    static bool writeChamber(const QString &root, const QString &celsiusOrAuto, QString *error = nullptr);
+
     // Observations.
     QList<QByteArray> receivedLines() const;
     void clearReceived();
@@ -125,6 +132,7 @@ private:
     void answer(const QByteArray &command, const QByteArray &reply, TimePoint now);
     void writeDue(TimePoint now);
     void updateLine();
+    void takeChamberFile();
     void logLine(const QByteArray &line);
     TimePoint wireDone(TimePoint from, int bytes) const;
 

@@ -344,7 +344,7 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
             m_plate.setTarget(s, now, *this);
     } else if (code == "M105") {
         const double p = plate(now);
-        const double chamber = m_ambient + (p - m_ambient) * 0.4;
+        const double chamber = m_chamberFixed ? m_chamber : m_ambient + (p - m_ambient) * 0.4;
         out = QByteArray("T0:") + QByteArray::number(int(nozzle(now))) + '/' + QByteArray::number(int(m_nozzle.target))
             + " B:" + QByteArray::number(int(p)) + '/' + QByteArray::number(int(m_plate.target))
             + " C:" + QByteArray::number(int(chamber))

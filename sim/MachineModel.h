@@ -93,6 +93,10 @@ public:
     QByteArray outputsText() const;
     // The error number M105 reports in place of "ok" (0: none).
     void setHeaterError(int number) { m_heaterError = number; }
+    // The chamber temperature M105 reports: fixed at a value, or (auto) the
+    // air warmed by the plate.
+    void setChamber(double celsius) { m_chamberFixed = true; m_chamber = celsius; }
+    void setChamberAuto() { m_chamberFixed = false; }
 
 private:
     struct Heater {
@@ -150,6 +154,8 @@ private:
     std::deque<Command> m_queue;
     Outputs m_outputs;
     int m_heaterError = 0;
+    bool m_chamberFixed = false;
+    double m_chamber = 25.0;
 };
 
 #endif

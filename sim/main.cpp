@@ -7,6 +7,8 @@
 //     camera: --camera-ms N (a new current picture in cameraPic every N ms,
 //     1000 by default; 0: no camera)
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
+//   qv61-sim chamber DIR CELSIUS|auto                  the chamber temperature "M105" reports (auto:
+//                                                      the air the plate warms)
 //   qv61-sim scanner DIR attach|detach                 plug a barcode scanner in as /dev/input/event1
 //   qv61-sim scan DIR TEXT                             type TEXT on that scanner
 //   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
@@ -61,6 +63,7 @@ int usage()
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
                            "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R] [--camera-ms N]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n"
+                           "  qv61-sim chamber DIR CELSIUS|auto\n"
                            "  qv61-sim scanner DIR attach|detach\n"
                            "  qv61-sim scan DIR TEXT\n"
                            "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n"
@@ -151,6 +154,23 @@ int cmdGpio(const QStringList &args)
     QString error;
     if (!GpioSim::setValue(QDir(args.first()).absolutePath(), line, value, &error)) {
         QTextStream(stderr) << "qv61-sim gpio: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int cmdChamber(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    const QString root = QDir(args.first()).absolutePath();
+    if (!QFileInfo::exists(root + "/sim")) {
+        QTextStream(stderr) << "qv61-sim chamber: " << root << " is not a device root (run init first)\n";
+        return 1;
+    }
+    QString error;
+    if (!ControllerSim::writeChamber(root, args[1], &error)) {
+        QTextStream(stderr) << "qv61-sim chamber: " << error << "\n";
         return 1;
     }
     return 0;
@@ -358,6 +378,8 @@ int main(int argc, char *argv[])
         return cmdInit(args);
     if (command == QLatin1String("run"))
         return cmdRun(app, args);
+    if (command == QLatin1String("chamber"))
+        return cmdChamber(args);
     if (command == QLatin1String("gpio"))
         return cmdGpio(args);
     if (command == QLatin1String("scanner"))

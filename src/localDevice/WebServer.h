@@ -19,6 +19,14 @@ signals:
     void sig_cmdPrint(QString source, QString folder, QString fileName);
     void sig_startUploadFile();
     void sig_endUploadFile();
+    // The API's commands for the running job and its heaters.
+    void sig_cmdCancel();
+    void sig_cmdPause();
+    void sig_cmdResume();
+    void sig_cmdNozzleHeat();
+    void sig_cmdPlateHeat();
+    void sig_cmdStopNozzleHeat();
+    void sig_cmdStopPlateHeat();
 
 private:
 };

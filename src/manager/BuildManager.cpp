@@ -37,6 +37,8 @@ const QString kCameraVideo = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraVideo"
 const QString kCameraPic = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraPic");
 const QString kStartSound = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/soundFile/startBuild.wav");
 constexpr unsigned kRunoutGpio = 23;
+// A remote command looks this often whether it may run.
+constexpr int kCmdWaitMs = 500;
 // A worker thread that has finished its one read ends at once; the bound
 // only keeps a stuck one from holding the panel.
 constexpr int kReaderStopMs = 5000;
@@ -90,7 +92,7 @@ BuildManager::BuildManager(QWidget *parent)
     connectInit();
     initRFID();
     m_cmdWaitTimer = new QTimer(this);
-    connect(m_cmdWaitTimer, &QTimer::timeout, this, [] { qDebug() << "BuildManager: remote command wait"; });
+    connect(m_cmdWaitTimer, &QTimer::timeout, this, &BuildManager::slot_cmdWaitForFinish);
 }
 
 BuildManager::~BuildManager()
@@ -642,6 +644,12 @@ void BuildManager::slot_notEnoughFilamentChangeBuild()
 void BuildManager::slot_notEnoughFilamentAdjustBuild()
 {
     m_isNotEnoughClickAdjust = true;
+    const build_info_from_rdid &p = m_buildBuildingPage_list;
+    // The same type code as from the change-complete page: a PETG spool is
+    // PETG here too, not relabelled as a custom one.
+    m_viewRFIDBuildPage.haveNotRfidFilamentType(FilamentTypes::codeForTypeText(p.filament_type));
+    m_viewRFIDBuildPage.setPrintValue(p.print_extruder_temp, p.print_plate_temp, int(p.print_speed_mp * 100.0f),
+                                      p.print_cool, p.filament_type);
     showScene(m_viewRFIDBuildPage.scene());
 }
 
@@ -935,36 +943,289 @@ void BuildManager::slot_steerNotWell()
 // ---- what comes with the rest of the print workflow: for now each says it was reached
 
 
+// ---- remote commands: they press the printing page's own buttons
+
 void BuildManager::slot_getG5AndPaused()
 {
-    // The job stream waits for exactly this pause request after a G5 line.
-    m_serial->slo_printingPause();
-    send(QStringLiteral("M152 R0"), false);
+    // The job asked for the pause itself: no wait, the stream holds until the
+    // page's pause request reaches it.
+    cmdPaused();
 }
 
-void BuildManager::slot_changeTempFromGcode(QString value) { qDebug() << __FILE__ << __FUNCTION__ << value; }
-void BuildManager::slot_changePlateTempFromGcode(QString value) { qDebug() << __FILE__ << __FUNCTION__ << value; }
-void BuildManager::slot_startBuildPrepare() { m_isFinishPreBuild = false; }
-void BuildManager::slot_stopBuildPrepare() { m_isFinishPreBuild = true; }
-void BuildManager::exPrintPause() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::exPrintContinue() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::exPrintAbort() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::exPolarChangeFilament() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_nozzleHeat() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_plateHeat() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_stopNozzleHeat() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_stopPlateHeat() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_clickAcceptNoFilament() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::bntChangeFilament() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::bntSetAdjFilament() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::backFromFilament() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::bntChangeFilamentStartRfid() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_filamentCompleteNotMove() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_viewRfidBackBuilding() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_viewRfidSaveBuilding(int type) { qDebug() << __FILE__ << __FUNCTION__ << type; }
-void BuildManager::slot_backFromHaveRfidBuildPage() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_viewFromHaveRfidBuildPage() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_haveNotRfidChooseTypeBuildPage(int type) { qDebug() << __FILE__ << __FUNCTION__ << type; }
+void BuildManager::slot_changeTempFromGcode(QString value)
+{
+    m_buildBuildingPage.reChangeTempFromGcode(value);
+}
+
+void BuildManager::slot_changePlateTempFromGcode(QString value)
+{
+    m_buildBuildingPage.reChangePlateTempFromGcode(value);
+}
+
+void BuildManager::slot_startBuildPrepare() { m_isFinishPreBuild = true; }
+void BuildManager::slot_stopBuildPrepare() { m_isFinishPreBuild = false; }
+void BuildManager::exPrintPause() { slot_othersCmd(QStringLiteral("pause")); }
+void BuildManager::exPrintContinue() { slot_othersCmd(QStringLiteral("resume")); }
+void BuildManager::exPrintAbort() { slot_othersCmd(QStringLiteral("abort")); }
+
+void BuildManager::slot_othersCmd(QString cmd)
+{
+    // A newer command replaces one that has not run yet.
+    m_cmdOthers = cmd;
+    if (!m_cmdWaitTimer->isActive())
+        m_cmdWaitTimer->start(DeviceRoot::scaledMs(kCmdWaitMs));
+}
+
+bool BuildManager::isFilamentChangeOnScreen() const
+{
+    const QGraphicsScene *shown = m_view->scene();
+    return shown == m_filamentPageBuildPage.scene() || shown == m_filamentHaveRfidBuildPage.scene()
+        || shown == m_filamentNotHaveRfidBuildPage.scene() || shown == m_viewRFIDBuildPage.scene();
+}
+
+bool BuildManager::isRemoteCommandWaiting() const { return m_cmdWaitTimer->isActive(); }
+
+bool BuildManager::remoteCommandMustWait() const
+{
+    // A paused job that handed the screen to the filament change gets its
+    // commands once the printing page is back.
+    return m_isFinishPreBuild || (m_buildBuildingPage.isPrinterPrinting() && isFilamentChangeOnScreen());
+}
+
+void BuildManager::slot_cmdWaitForFinish()
+{
+    qDebug() << "cmd Others :" << m_cmdOthers << " isFinishedPreBuild:" << m_isFinishPreBuild;
+    if (remoteCommandMustWait())
+        return;
+    m_cmdWaitTimer->stop();
+    // Without a job on the printing page there is nothing to press: a cancel
+    // would park an idle head, a pause would move it.
+    if (!m_buildBuildingPage.isPrinterPrinting()) {
+        qWarning() << "remote command" << m_cmdOthers << "ignored: no job on the printing page";
+        return;
+    }
+    if (m_cmdOthers == QLatin1String("abort"))
+        cmdAbort();
+    else if (m_cmdOthers == QLatin1String("resume"))
+        cmdResume();
+    else if (m_cmdOthers == QLatin1String("pause"))
+        cmdPaused();
+}
+
+void BuildManager::cmdAbort()
+{
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("ready"));
+    emit m_buildBuildingPage.bntStopEverything()->released();
+    emit sig_printerCancel();
+    QTimer::singleShot(DeviceRoot::scaledMs(1000), &m_buildBuildingPage, &BuildBuildingPage::sig_usbOrSparkPrintAbort);
+}
+
+void BuildManager::cmdPaused()
+{
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("busy"));
+    if (!m_buildBuildingPage.getIsPause())
+        emit m_buildBuildingPage.bntJustStop()->released();
+}
+
+void BuildManager::cmdResume()
+{
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("busy"));
+    if (m_buildBuildingPage.getIsPause())
+        emit m_buildBuildingPage.bntContinue()->released();
+}
+
+void BuildManager::exPolarChangeFilament()
+{
+    if (!m_buildBuildingPage.isPrinterPrinting() || isFilamentChangeOnScreen()) {
+        qWarning() << "filament change from the cloud ignored: no job on the printing page";
+        return;
+    }
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("busy"));
+    if (m_buildBuildingPage.getIsPause())
+        return;
+    m_buildBuildingPage.isPolarChangeFilament();
+    emit m_buildBuildingPage.bntJustStop()->released();
+}
+
+// Heating at a remote's word goes out at once, whatever the printer does.
+void BuildManager::slot_nozzleHeat()
+{
+    send(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp) + QStringLiteral(" T0"),
+         true);
+}
+
+void BuildManager::slot_plateHeat()
+{
+    send(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
+}
+
+void BuildManager::slot_stopNozzleHeat()
+{
+    qDebug() << "M104 S0";
+    send(QStringLiteral("M104 S0 T0"), true);
+}
+
+void BuildManager::slot_stopPlateHeat() { send(QStringLiteral("M140 S0"), true); }
+
+// ---- the filament change and the spool values during a print
+
+void BuildManager::slot_clickAcceptNoFilament() { emit sig_noFilament(); }
+
+void BuildManager::bntChangeFilament()
+{
+    emit sig_canNotFilamentStart();
+    PickSettingsConf().setAdjFunction(QStringLiteral("off"));
+    m_filamentPageBuildPage.setExtruderTemp(m_buildBuildingPage_list.print_extruder_temp);
+    showScene(m_filamentPageBuildPage.scene());
+    const int runout = readRunout(false);
+    m_serial->goLowRightCornerFilaForChange();
+    m_filamentPageBuildPage.setWhereNeedFilament(3);
+    if (runout != 1) {
+        m_filamentPageBuildPage.noFilament(true);
+        m_filamentPageBuildPage.slo_toPage2();
+    } else {
+        m_filamentPageBuildPage.noFilament(false);
+        m_filamentPageBuildPage.slo_toPage0();
+    }
+}
+
+void BuildManager::bntChangeFilamentStartRfid() { emit sig_startFindCard(); }
+
+void BuildManager::backFromFilament()
+{
+    emit sig_canNotFilamentOver();
+    if (m_buildBuildingPage.getIsPause()) {
+        hub()->setPolarStatus(POLAR_STATUS, QString(), POLAR_Paused);
+        hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("paused"));
+    } else {
+        hub()->setPolarStatus(POLAR_STATUS, QString(), POLAR_Idle);
+        hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
+    }
+    if (m_isReadRFID) {
+        m_backWhere = 1;
+        m_filamentHaveRfidBuildPage.setFilamentType(m_buildBuildingPage_list.filament_type);
+        m_filamentHaveRfidBuildPage.isEnableButton(false);
+        showScene(m_filamentHaveRfidBuildPage.scene());
+    } else {
+        m_backWhere = 2;
+        m_filamentNotHaveRfidBuildPage.isEnableButton(false);
+        showScene(m_filamentNotHaveRfidBuildPage.scene());
+    }
+}
+
+void BuildManager::slot_filamentCompleteNotMove()
+{
+    m_filamentHaveRfidBuildPage.isEnableButton(true);
+    m_filamentNotHaveRfidBuildPage.isEnableButton(true);
+}
+
+void BuildManager::slot_backFromHaveRfidBuildPage()
+{
+    if (m_isNotEnoughClickChange) {
+        m_isNotEnoughClickChange = false;
+        showScene(m_notEnoughFilament.scene());
+        return;
+    }
+    if (m_isNotEnoughClickAdjust) {
+        m_isNotEnoughClickAdjust = false;
+        showScene(m_notEnoughFilament.scene());
+        return;
+    }
+    m_buildBuildingPage.activeBuildingAnimation();
+    m_buildBuildingPage.checkTimerStart();
+    m_buildBuildingPage.changeFilamentCheckRFID(m_isReadRFID);
+    // The nozzle heater stays off until the print resumes.
+    send(QStringLiteral("M104 S0 T0"), false);
+    showScene(m_buildBuildingPage.scene());
+}
+
+namespace {
+
+int speedPercent(float mp)
+{
+    return int(mp * 100.0f);
+}
+
+}  // namespace
+
+void BuildManager::bntSetAdjFilament()
+{
+    m_backWhere = 0;
+    const build_info_from_rdid &p = m_buildBuildingPage_list;
+    m_viewRFIDBuildPage.setPrintValue(p.print_extruder_temp, p.print_plate_temp, speedPercent(p.print_speed_mp),
+                                      p.print_cool, p.filament_type);
+    showScene(m_viewRFIDBuildPage.scene());
+}
+
+void BuildManager::slot_viewFromHaveRfidBuildPage()
+{
+    const build_info_from_rdid &p = m_buildBuildingPage_list;
+    qDebug() << "slot_viewFromHave type:" << p.filament_type;
+    m_viewRFIDBuildPage.haveNotRfidFilamentType(FilamentTypes::codeForTypeText(p.filament_type));
+    m_viewRFIDBuildPage.setPrintValue(p.print_extruder_temp, p.print_plate_temp, speedPercent(p.print_speed_mp),
+                                      p.print_cool, p.filament_type);
+    showScene(m_viewRFIDBuildPage.scene());
+}
+
+void BuildManager::slot_haveNotRfidChooseTypeBuildPage(int type)
+{
+    const FilamentTypes::Range r = FilamentTypes::rangeForCode(type);
+    m_viewRFIDBuildPage.setRangeForTemperature(r.nozzleMax, r.nozzleMin, r.plateMax, r.plateMin);
+    m_viewRFIDBuildPage.haveNotRfidFilamentType(type);
+    showScene(m_viewRFIDBuildPage.scene());
+}
+
+void BuildManager::slot_viewRfidBackBuilding()
+{
+    if (m_isNotEnoughClickAdjust) {
+        m_isNotEnoughClickAdjust = false;
+        showScene(m_notEnoughFilament.scene());
+        return;
+    }
+    if (m_backWhere == 1) {
+        showScene(m_filamentHaveRfidBuildPage.scene());
+    } else if (m_backWhere == 2) {
+        emit sig_intoPageChangeTypeSetOldType(m_viewRFIDBuildPage.getOldFilamentType());
+        showScene(m_filamentNotHaveRfidBuildPage.scene());
+    } else {
+        showScene(m_buildBuildingPage.scene());
+    }
+}
+
+void BuildManager::slot_viewRfidSaveBuilding(int type)
+{
+    build_info_from_rdid &p = m_buildBuildingPage_list;
+    p.print_extruder_temp = m_viewRFIDBuildPage.getPrintNozzleTemp();
+    p.print_plate_temp = m_viewRFIDBuildPage.getPrintPlateTemp();
+    p.print_speed_mp = m_viewRFIDBuildPage.getPrintPrintSpeed() / 100.0f;
+    p.print_cool = m_viewRFIDBuildPage.getPrintFanSpeed();
+    // An unknown type keeps everything but the four values of the page.
+    if (FilamentTypes::isKnownCode(type)) {
+        rfid_Message_List fields;
+        FilamentTypes::applyTypeFields(type, &fields);
+        p.print_chamber = fields.chamber_fan_control_def_temp;
+        p.extruder_mp = fields.extruder_mp;
+        p.print_time_mp = fields.print_timer_mp;
+        p.chamberFanSpeed = fields.chamber_fan_control_min_temp;
+        p.filament_type =
+            FilamentTypes::savedName(type, p.print_extruder_temp, p.print_plate_temp, p.print_speed_mp, p.print_cool);
+        emit sig_rfidViewSave(type, p.print_extruder_temp, p.print_plate_temp, p.print_speed_mp, p.print_cool);
+    } else {
+        qWarning() << "spool values saved with an unknown type" << type << ": only the four values taken";
+    }
+    PickSettingsConf settings;
+    settings.setAdjNozzleTemp(p.print_extruder_temp);
+    settings.setAdjPlateTemp(p.print_plate_temp);
+    settings.setAdjPrintSpeed(p.print_speed_mp);
+    settings.setAdjFanSpeed(p.print_cool);
+    m_buildBuildingPage.setBuildingInfo(p);
+    m_zGapPrintPage.setBuildingInfo(p);
+    m_serial->setPrintTemperature(p.print_extruder_temp, p.print_plate_temp);
+    m_serial->setPrintFan(p.print_chamber, p.print_cool);
+    m_serial->setPrintMp(p.print_time_mp, p.print_speed_mp, p.extruder_mp);
+    slot_backFromHaveRfidBuildPage();
+}
+
 void BuildManager::slot_noUsb() { m_buildFilesPage.setUsbDir(QString()); }
 
 // A pulled stick takes its jobs with it: a browser or prepare page on it

@@ -61,6 +61,10 @@ public:
     QueuePage &queuePage() { return m_queuePage; }
     NoConnectCloud &noCloudPage() { return m_noCloud; }
     FilamentPage &filamentPage() { return m_filamentPageBuildPage; }
+    SetAndViewRFID &spoolValuesPage() { return m_viewRFIDBuildPage; }
+    ShowChangeFilamentOverTipHaveRfid &changeCompleteTagPage() { return m_filamentHaveRfidBuildPage; }
+    ShowChangeFilamentOverTipHaveNotRfid &changeCompleteNoTagPage() { return m_filamentNotHaveRfidBuildPage; }
+    bool isRemoteCommandWaiting() const;
 
     void initShowScene();
     void setInitMachine(bool canPrint);
@@ -207,11 +211,18 @@ public slots:
     void slot_zGapStartBuild();
     void slot_zGapStopBuild();
     void slot_zGapPrintOver();
+    void slot_othersCmd(QString cmd);
+    void slot_cmdWaitForFinish();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void cmdAbort();
+    void cmdPaused();
+    void cmdResume();
+    bool isFilamentChangeOnScreen() const;
+    bool remoteCommandMustWait() const;
     QString getHours();
     QString getMinutes();
     QString getSeconds();

@@ -659,6 +659,11 @@ void HostManager::connectInit()
 void HostManager::webConsoltInit()
 {
     m_chatDaemon = new ChatDaemon();
+    BuildManager *b = m_buildingView;
+    connect(m_chatDaemon, &ChatDaemon::sig_startNozzleHeat, b, &BuildManager::slot_nozzleHeat);
+    connect(m_chatDaemon, &ChatDaemon::sig_startBedHeat, b, &BuildManager::slot_plateHeat);
+    connect(m_chatDaemon, &ChatDaemon::sig_stopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
+    connect(m_chatDaemon, &ChatDaemon::sig_stopBedHeat, b, &BuildManager::slot_stopPlateHeat);
     // Served only once the console is whole; without it the printer runs on.
     m_chatDaemon->start();
 }
@@ -746,6 +751,14 @@ void HostManager::startWebConnect()
 {
     m_webserver = new WebServer();
     connect(m_webserver, &WebServer::sig_cmdPrint, this, &HostManager::slo_jumpToPrint);
+    BuildManager *b = m_buildingView;
+    connect(m_webserver, &WebServer::sig_cmdCancel, b, &BuildManager::exPrintAbort);
+    connect(m_webserver, &WebServer::sig_cmdPause, b, &BuildManager::exPrintPause);
+    connect(m_webserver, &WebServer::sig_cmdResume, b, &BuildManager::exPrintContinue);
+    connect(m_webserver, &WebServer::sig_cmdNozzleHeat, b, &BuildManager::slot_nozzleHeat);
+    connect(m_webserver, &WebServer::sig_cmdPlateHeat, b, &BuildManager::slot_plateHeat);
+    connect(m_webserver, &WebServer::sig_cmdStopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
+    connect(m_webserver, &WebServer::sig_cmdStopPlateHeat, b, &BuildManager::slot_stopPlateHeat);
 }
 
 void HostManager::hostPrinterStatusInit() {}

@@ -6,6 +6,8 @@
 #include "LinkFixture.h"
 #include "StatusManager/StatusManager.h"
 #include "manager/BuildManager.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
 #include "serial/SerialObject.h"
 
 #include <QFile>
@@ -68,7 +70,9 @@ void TestWorkflowWiring::jobWithPauseLineRunsToTheEnd()
     QVERIFY(w.build->isPlateClear());
     emit w.build->sendFileDir(w.job("G1 X1 F600\nG5 [SWAP]\nG1 X2\n"));
     QTRY_VERIFY(link->isPrintingPause());
-    QCOMPARE(link->getG5Msg(), QString(";SWAP"));
+    // The paused dialog took the job's message (and cleared it on the link).
+    QVERIFY(w.build->buildingPage().pausedTip()->backGround()->text().contains(QLatin1String("SWAP")));
+    QCOMPARE(link->getG5Msg(), QString());
     QVERIFY(w.sim.receivedLines().contains("M152 R0"));
     link->slo_printingContinuePre();
     link->slo_setXYZAFromPause();

@@ -3,6 +3,7 @@
 #include "ControllerSim.h"
 #include "DeviceRootFixture.h"
 #include "GpioSim.h"
+#include "RunningSim.h"
 #include "serial/Serial.h"
 
 #include <QElapsedTimer>
@@ -53,6 +54,8 @@ private slots:
     void refusesUnframedLines_data();
     void refusesUnframedLines();
     void heaterErrorFault();
+    void chamberTemperature_data();
+    void chamberTemperature();
     void keepsOutputs();
 };
 
@@ -230,6 +233,44 @@ void TestControllerSim::heaterErrorFault()
     QVERIFY(QRegularExpression("^T0:\\d+/\\d+ B:\\d+/\\d+ C:\\d+ E:3$").match(QString(b.ask("M105"))).hasMatch());
     b.sim.setHeaterError(0);
     QVERIFY(b.ask("M105").endsWith(" ok"));
+}
+
+void TestControllerSim::chamberTemperature_data()
+{
+    QTest::addColumn<bool>("byTool");        // `qv61-sim chamber` from outside, else the board's own setter
+    QTest::addColumn<QStringList>("values"); // set one after the other
+    QTest::addColumn<QString>("reported");   // the "C:" field afterwards, or "auto"
+    QTest::newRow("tool, a value") << true << QStringList{"41"} << "41";
+    QTest::newRow("tool, back to auto") << true << QStringList{"41", "auto"} << "auto";
+    QTest::newRow("tool, a bad value keeps the last") << true << QStringList{"33", "hot"} << "33";
+    QTest::newRow("tool, out of range keeps the last") << true << QStringList{"33", "900"} << "33";
+    QTest::newRow("tool, negative") << true << QStringList{"-5"} << "-5";
+    QTest::newRow("setter, a value") << false << QStringList{"37"} << "37";
+    QTest::newRow("setter, empty keeps the last") << false << QStringList{"37", ""} << "37";
+}
+
+// The chamber temperature "M105" reports, set on the running board.
+void TestControllerSim::chamberTemperature()
+{
+    QFETCH(bool, byTool);
+    QFETCH(QStringList, values);
+    QFETCH(QString, reported);
+    Board b;
+    QVERIFY(b.ok);
+    for (const QString &v : values) {
+        const bool good = v == QLatin1String("auto") || (!v.isEmpty() && v.toInt() <= 150 && v != "hot");
+        const bool done = byTool ? RunningSim::tool({QStringLiteral("chamber"), b.fx.root(), v}) : b.sim.setChamber(v);
+        QCOMPARE(done, good);
+    }
+    const QRegularExpression form("^T0:\\d+/\\d+ B:(\\d+)/\\d+ C:(-?\\d+) ok$");
+    const QRegularExpressionMatch m = form.match(QString(b.ask("M105")));
+    QVERIFY(m.hasMatch());
+    if (reported == QLatin1String("auto")) {
+        // The air the plate warms: at room temperature with a cold plate.
+        QCOMPARE(m.captured(2), m.captured(1));
+    } else {
+        QCOMPARE(m.captured(2), reported);
+    }
 }
 
 void TestControllerSim::keepsOutputs()

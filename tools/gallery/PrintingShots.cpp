@@ -1,6 +1,7 @@
 // The printing page through a job, in English and in Russian (its widest
 // captions): the preheat view, the print view with an estimate and with the
-// elapsed-time clock, and each of its dialog boxes over it.
+// elapsed-time clock, and each of its dialog boxes over it, the runout and
+// door warnings also together and over the paused dialog.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -114,6 +115,21 @@ void shootPrintingPage(Gallery &gallery)
             page->setWarnFlags(true, false);
             page->warnSlo_priorityOrder();
             gallery.shootScene(prefix + QStringLiteral("door-open"), page->scene());
+            // A door opened while the runout warning is up: the runout's content stays.
+            page->setWarnFlags(true, true);
+            page->warnSlo_priorityOrder();
+            gallery.shootScene(prefix + QStringLiteral("door-and-runout"), page->scene());
+            page->dealWithPriorityOrder();
+
+            // A runout pause once the head stands: its warning over the answering dialog.
+            page->bntOthers();
+            page->isPausedTipEnable(true);
+            page->setWarnFlags(false, true);
+            page->warnSlo_priorityOrder();
+            gallery.shootScene(prefix + QStringLiteral("paused-runout"), page->scene());
+            page->dealWithPriorityOrder();
+            page->slot_warn_closeFilament();
+            page->setWarnFlags(false, false);
         }
         {
             // A plain job without an estimate: the clock counts up from its start.

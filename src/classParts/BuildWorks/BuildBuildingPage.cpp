@@ -9,6 +9,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "device/DeviceRoot.h"
+#include "lib/Gpio.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
 
@@ -42,6 +43,10 @@ constexpr int kElapsedTickMs = 10000;
 constexpr int kRfidTickMs = 10000;
 constexpr int kSupervisionMs = 1000;
 constexpr int kWarnReshowMs = 300000;
+// Filament-runout switch (1: filament present) and the two door switches (1: open).
+constexpr unsigned kRunoutGpio = 23;
+constexpr unsigned kDoorGpioA = 22;
+constexpr unsigned kDoorGpioB = 44;
 // Above this the nozzle is watched until it has cooled before its targets go out again.
 constexpr int kNozzleTooHot = 350;
 // A report this far from a target is out of band.
@@ -451,12 +456,7 @@ void BuildBuildingPage::timerInit()
     connect(m_writeRfidTimer, &QTimer::timeout, this, &BuildBuildingPage::slot_timerOutWriteRfid);
     m_coolTemp_timer = new QTimer(this);
     m_coolTemp_timer->setInterval(DeviceRoot::scaledMs(kHeatersOffMs));
-    connect(m_coolTemp_timer, &QTimer::timeout, this, [this] {
-        m_coolTemp_timer->stop();
-        qDebug() << "M104 S0";
-        send(QStringLiteral("M104 S0 T0"));
-        send(QStringLiteral("M140 S0"));
-    });
+    connect(m_coolTemp_timer, &QTimer::timeout, this, &BuildBuildingPage::slot_coolTemp_timer);
     m_tempError_timer = new QTimer(this);
     m_tempError_timer->setInterval(DeviceRoot::scaledMs(kOverTempTickMs));
     connect(m_tempError_timer, &QTimer::timeout, this, &BuildBuildingPage::slot_waiting_temperature_dec);
@@ -748,6 +748,9 @@ void BuildBuildingPage::printingStart()
     m_isM150 = true;
     m_pauseCloseFan = true;
     m_isPause = false;
+    m_pausePressed = false;
+    m_pauseSettled = false;
+    m_runoutCount = m_notRunoutCount = 0;
     m_isAutoLevel = PickSettingsConf().getAutoLevel() == QLatin1String("on");
 
     const QString t = QString::number(m_printTime);
@@ -859,13 +862,14 @@ bool BuildBuildingPage::plateReached(int plate) const
 void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
 {
     ++m_temperaturesSeen;
+    // The chamber fan rule works from the last report, also during homing.
+    m_getChamberTemp = chamber;
     if (!m_isInThisPage || !m_autoLevelFinished)
         return;
     qDebug() << " getTemperature: " << nozzle << plate << chamber;
     const int T = m_buildBuild_info.print_extruder_temp;
     const int P = m_buildBuild_info.print_plate_temp;
     m_getNozzleTemp = nozzle;
-    m_getChamberTemp = chamber;
 
     m_extruderTemp->setValue(nozzle);
     m_plateTemp->setValue(plate);
@@ -919,7 +923,7 @@ void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
         m_isPreheatShow = false;
         if (!m_isReady) {
             m_isReady = true;
-            m_isWaitForReady = false;
+            endPausePoll();
             setButtonsEnable();
         }
         m_coolTemp_timer->stop();
@@ -936,7 +940,7 @@ void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
         m_isPreheatShow = false;
         if (!m_isReady) {
             m_isReady = true;
-            m_isWaitForReady = false;
+            endPausePoll();
             setButtonsEnable();
         }
     }
@@ -1028,19 +1032,18 @@ void BuildBuildingPage::bntStopEverthingReleased()
     }
     setButtonsEnable();
     hidePreheating();
+    killWarnReshow();
+    m_scene->update();
     if (m_isReady) {
         qDebug() << "normal quit by hand.";
         visableCancelTip();
+        QTimer::singleShot(DeviceRoot::scaledMs(500), this, &BuildBuildingPage::checkTimerStop);
     } else {
-        // Homing and probing still run: a confirmation would come too late to matter.
+        // Homing and probing still run: a confirmation would come too late to
+        // matter. Without one the job goes on, and so must its supervision; a
+        // cancel confirmed later (remote, level sensor) ends it.
         qWarning() << "at coordination and hide cancel tip visable";
     }
-    if (m_int_tipTimerCount) {
-        killTimer(m_int_tipTimerCount);
-        m_int_tipTimerCount = 0;
-    }
-    m_scene->update();
-    QTimer::singleShot(DeviceRoot::scaledMs(500), this, &BuildBuildingPage::checkTimerStop);
 }
 
 void BuildBuildingPage::visableCancelTip() { showTip(m_cancelBuildTip, true); }
@@ -1070,6 +1073,9 @@ void BuildBuildingPage::warnSlo_cancelBuild()
     setJob(INDEX_NUM9, QStringLiteral("0"));
     emit sig_stopBuildingTellCloud();
 
+    if (m_int_checkTimer)
+        checkTimerStop();
+    m_coolTemp_timer->stop();
     setDetectionTemp(false);
     m_detectionTempPause = false;
     m_printCancel = true;
@@ -1121,7 +1127,10 @@ void BuildBuildingPage::boolsInit()
     m_isPause = false;
     m_isHeating = false;
     m_isReady = true;
-    m_isWaitForReady = true;
+    endPausePoll();
+    m_pausePressed = false;
+    m_pauseSettled = false;
+    m_runoutCount = m_notRunoutCount = 0;
 }
 
 void BuildBuildingPage::slot_cancelBuildShow()
@@ -1260,8 +1269,14 @@ void BuildBuildingPage::quitPrinting()
     m_bnt_justStop->show();
 }
 
-// ---- supervision, pause and resume: switched on and off here; what their
-// ticks and presses do comes with the supervision of the running job
+// ---- supervision of the runout switch, the doors and the chamber fan
+
+int BuildBuildingPage::readLine(unsigned gpio, bool *ok) const
+{
+    unsigned value = 0;
+    *ok = gpio_get_value(gpio, &value) == 0;
+    return *ok ? int(value) : -1;
+}
 
 void BuildBuildingPage::checkTimerStart()
 {
@@ -1285,35 +1300,335 @@ void BuildBuildingPage::checkTimerStop()
 void BuildBuildingPage::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_int_checkTimer)
-        qDebug() << "supervision tick";
+        checkTimerOver();
     else if (event->timerId() == m_int_tipTimerCount)
         warnSlo_priorityOrder();
+}
+
+void BuildBuildingPage::checkTimerOver()
+{
+    checkIsOpenFan();
+    // Homing and probing move the head over the switches' wiring: only the fan rule runs.
+    if (m_serial && m_serial->isCoordinate())
+        return;
+
+    bool ok = false;
+    int runout = readLine(kRunoutGpio, &ok);
+    // A switch that cannot be read must not stop a print: it counts as filament present.
+    if (!ok)
+        runout = 1;
+    if (runout == 0) {
+        m_notRunoutCount = 0;
+        if (m_filamentOutFlag) {
+            m_runoutCount = 0;
+        } else if (m_runoutCount > 2) {
+            m_filamentOutFlag = true;
+            qDebug() << "Pause from filamentOut";
+            emit sig_printingPause();
+            return;
+        } else {
+            ++m_runoutCount;
+        }
+    } else if (!m_filamentOutFlag) {
+        m_runoutCount = 0;
+    } else if (++m_notRunoutCount > 2) {
+        m_filamentOutFlag = false;
+        m_runoutCount = m_notRunoutCount = 0;
+    }
+    qDebug() << "filamentOutFlag: " << m_filamentOutFlag << "rountOut:" << m_runoutCount
+             << " not runout:" << m_notRunoutCount << ":" << runout;
+
+    bool readOk = false;
+    int first = readLine(kDoorGpioA, &readOk);
+    int second = 0;
+    if (readOk)
+        second = readLine(kDoorGpioB, &readOk);
+    if (!readOk)
+        qDebug() << "gpio get failed.";
+    // A door that cannot be read counts as closed.
+    first = first == 1 ? 1 : 0;
+    second = readOk && second == 1 ? 1 : 0;
+    const bool open = first == 1 || second == 1;
+    if (open == m_doorOpenFlag) {
+        if (!open && !m_filamentOutFlag)
+            warnEventHappen(false);
+        return;
+    }
+    m_doorOpenFlag = open;
+    if (open) {
+        qDebug() << "door open";
+        emit sig_doorOpen();
+    } else {
+        qDebug() << "door close";
+        emit sig_doorClose();
+    }
+}
+
+void BuildBuildingPage::checkIsOpenFan()
+{
+    const int d = m_getChamberTemp - m_buildBuild_info.print_chamber;
+    qDebug() << " value:" << d << "  m_isM150:" << m_isM150 << " fan speed:" << m_buildBuild_info.chamberFanSpeed
+             << "  chamberTemp:" << m_getChamberTemp << "   set temp :" << m_buildBuild_info.print_chamber;
+    if (m_isPause) {
+        if (m_pauseCloseFan) {
+            send(QStringLiteral("M150 R0"), false);
+            m_isM150 = true;
+            m_pauseCloseFan = false;
+        }
+        return;
+    }
+    if (d >= 3 && m_isM150) {
+        send(QStringLiteral("M150 R") + QString::number(m_buildBuild_info.chamberFanSpeed), false);
+        m_isM150 = false;
+    } else if (d >= 0 && d <= 2 && !m_isM150) {
+        send(QStringLiteral("M150 R0"), false);
+        m_isM150 = true;
+    }
+}
+
+void BuildBuildingPage::warnEventHappen(bool warn)
+{
+    if (warn == m_isWarn)
+        return;
+    m_isWarn = warn;
+    emit sig_isWarn(warn);
 }
 
 void BuildBuildingPage::slot_timerOutWriteRfid()
 {
     if (++m_writeRfidCount > 29) {
         m_writeRfidCount = 0;
-        qDebug() << "spool tag write-back due";
+        if (m_serial)
+            m_serial->slot_fiveMinWriteRfid();
     }
 }
 
-void BuildBuildingPage::bntJustStopReleased()
+void BuildBuildingPage::killWarnReshow()
 {
-    m_isStartDetectionTemp = false;
-    qDebug() << "pause pressed";
+    if (m_int_tipTimerCount) {
+        killTimer(m_int_tipTimerCount);
+        m_int_tipTimerCount = 0;
+    }
 }
 
-void BuildBuildingPage::bntContinueReleased() { qDebug() << "press continue button"; }
-void BuildBuildingPage::bntChangeFilamentReleased() { qDebug() << "change filament pressed"; }
-
-void BuildBuildingPage::slot_warn_changeFilament()
+void BuildBuildingPage::hidePausedTip()
 {
-    qDebug() << "  change filament";
     if (m_pausedTipIsShow) {
         m_pausedTipIsShow = false;
         showTip(m_pausedTip, false);
     }
+}
+
+// ---- pause, resume and the filament change
+
+void BuildBuildingPage::bntJustStopReleased()
+{
+    // Every road to a pause ends here; a second press while one is under way
+    // would park the head again and restart the poll.
+    if (m_pausePressed) {
+        qDebug() << "pause pressed again while pausing or paused: ignored";
+        return;
+    }
+    m_pausePressed = true;
+    m_pauseSettled = false;
+    if (m_filamentOutFlag || m_doorOpenFlag) {
+        if (m_isWarnTipShow) {
+            showTip(m_warnTip, false);
+            m_isWarnTipShow = false;
+        }
+        killWarnReshow();
+    }
+    m_isStartDetectionTemp = false;
+    qDebug() << "resumeFroze: " << "isPausedTipEnable(false)";
+    isPausedTipEnable(false);
+    slot_clickPreHeatClose();
+    bntOthers();
+    m_scene->update();
+    QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::slot_preparePaused);
+}
+
+void BuildBuildingPage::slot_preparePaused()
+{
+    // Continued or cancelled within the second: nothing to park any more.
+    if (!m_pausePressed)
+        return;
+    m_notG3tolvTimer->stop();
+    qDebug() << "press pause button.";
+    m_bnt_justStop->hide();
+    m_bnt_continue->show();
+    m_isPause = true;
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("PAUSE"));
+    setPolar(POLAR_Paused);
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("paused"));
+    m_isHeating = false;
+    stopRfidTimer();
+    if (m_serial)
+        m_serial->slo_printingPause();
+    send(QStringLiteral("M152 R0"), false);
+    hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("paused"));
+    setJob(INDEX_NUM1, QStringLiteral("pausing"));
+    QTimer::singleShot(DeviceRoot::scaledMs(m_isPreheatShow ? 500 : 1500), this, &BuildBuildingPage::slot_clickPaused);
+    m_scene->update();
+}
+
+void BuildBuildingPage::slot_clickPaused()
+{
+    if (!m_isPause)
+        return;
+    qDebug() << "press pause button 2s time out.";
+    // No stream runs yet that could park the head: the page parks it itself.
+    if (m_isPreheatShow && m_serial)
+        m_serial->slo_printingPausePre();
+    waitForPauseAction();
+}
+
+void BuildBuildingPage::waitForPauseAction()
+{
+    endPausePoll();
+    m_pausePollRunning = true;
+    pollPause(++m_pausePollId);
+}
+
+void BuildBuildingPage::endPausePoll()
+{
+    if (!m_pausePollRunning)
+        return;
+    m_pausePollRunning = false;
+    ++m_pausePollId;
+}
+
+void BuildBuildingPage::pollPause(int id)
+{
+    if (id != m_pausePollId || !m_pausePollRunning)
+        return;
+    auto again = [this, id] {
+        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, [this, id] { pollPause(id); });
+    };
+    if (isMoving()) {
+        qDebug() << "printer moving, isMoving: " << true;
+        m_countCancelMove = 0;
+        again();
+        return;
+    }
+    qDebug() << "printer move over, isMoving: " << false;
+    if (++m_countCancelMove < 2) {
+        again();
+        return;
+    }
+    m_pausePollRunning = false;
+    m_pauseSettled = true;
+    setButtonsEnable();
+    m_countCancelMove = 0;
+    isPausedTipEnable(true);
+    if (m_polarChangeFilament) {
+        m_polarChangeFilament = false;
+        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::polarStartChangeFilament);
+    }
+    if (m_isPause)
+        setJob(INDEX_NUM1, QStringLiteral("!pausing"));
+    if (m_filamentOutFlag || m_doorOpenFlag)
+        warnSlo_priorityOrder();
+    if (!m_isOutOfTempPause) {
+        qWarning() << "detectionTempPause is false";
+        if (!m_coolTemp_timer->isActive())
+            m_coolTemp_timer->start();
+    } else {
+        qWarning() << "detectionTempPause is true , temp: " << m_buildBuild_info.print_extruder_temp
+                   << m_buildBuild_info.print_plate_temp;
+        m_detectionTempPause = true;
+        send(QStringLiteral("M104 S") + QString::number(m_buildBuild_info.print_extruder_temp) + QStringLiteral(" T0"));
+        send(QStringLiteral("M140 S") + QString::number(m_buildBuild_info.print_plate_temp));
+        // A reheat that never brings the job back into its band must not
+        // keep the heaters on for ever: the same time limit as any pause.
+        if (!m_coolTemp_timer->isActive())
+            m_coolTemp_timer->start();
+    }
+    m_isOutOfTempPause = false;
+    m_scene->update();
+    m_isReady = true;
+}
+
+bool BuildBuildingPage::isHeatersOffPending() const { return m_coolTemp_timer->isActive(); }
+
+void BuildBuildingPage::slot_coolTemp_timer()
+{
+    m_coolTemp_timer->stop();
+    qDebug() << "M104 S0";
+    send(QStringLiteral("M104 S0 T0"));
+    send(QStringLiteral("M140 S0"));
+}
+
+void BuildBuildingPage::polarStartChangeFilament()
+{
+    m_polarChangeFilament = false;
+    // Only a pause that still stands with its dialog up hands over to the change.
+    if (!m_isPause || !m_pausedTipIsShow)
+        return;
+    emit m_pausedTip->bButtonLeft()->released();
+}
+
+void BuildBuildingPage::bntContinueReleased()
+{
+    hidePausedTip();
+    qDebug() << "press continue button" << "filament out? : " << m_filamentOutFlag << "filament jam? : " << false;
+    bool ok = false;
+    int runout = readLine(kRunoutGpio, &ok);
+    if (!ok) {
+        qWarning() << "buildBuilding read runout failed.";
+        runout = 1;
+    }
+    m_filamentOutFlag = runout != 1;
+    if (m_filamentOutFlag) {
+        warnSlo_priorityOrder();
+        return;
+    }
+    if (m_isWarnTipShow) {
+        qDebug() << "click continue";
+        showTip(m_warnTip, false);
+        m_isWarnTipShow = false;
+    }
+    killWarnReshow();
+    m_runoutCount = m_notRunoutCount = 0;
+    m_bnt_continue->hide();
+    m_bnt_justStop->show();
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_TOOL"));
+    setPolar(POLAR_Printing);
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("printing"));
+    m_isHeating = true;
+    m_coolTemp_timer->stop();
+    m_tempError_timer->stop();
+    // A poll of this pause that still runs must not settle a resumed job.
+    endPausePoll();
+    m_pausePressed = false;
+    m_pauseSettled = false;
+    if (m_serial)
+        m_serial->slo_printingContinuePre();
+    hideShowPrinting();
+    m_btnCloseBuild->show();
+    m_isPreheatShow = true;
+    m_isPause = false;
+    m_pauseCloseFan = true;
+    m_detectionTempPause = false;
+    m_isOutOfTempPause = false;
+    hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("printing"));
+    setJob(INDEX_NUM1, QStringLiteral("!resuming"));
+}
+
+void BuildBuildingPage::bntChangeFilamentReleased()
+{
+    checkTimerStop();
+    m_runoutCount = 0;
+    if (m_serial)
+        m_serial->Heating();
+    killWarnReshow();
+    m_coolTemp_timer->stop();
+    emit sig_changeFilament();
+}
+
+void BuildBuildingPage::slot_warn_changeFilament()
+{
+    qDebug() << "  change filament";
+    hidePausedTip();
     m_polarChangeFilament = false;
     emit m_bnt_changeFilament->released();
 }
@@ -1321,42 +1636,37 @@ void BuildBuildingPage::slot_warn_changeFilament()
 void BuildBuildingPage::slot_warn_resumeFilament()
 {
     qDebug() << "  resume filament";
-    if (m_pausedTipIsShow) {
-        m_pausedTipIsShow = false;
-        showTip(m_pausedTip, false);
-    }
+    hidePausedTip();
     emit m_bnt_continue->released();
 }
 
 void BuildBuildingPage::slot_warn_adjFilament()
 {
     qDebug() << "  adj filament";
-    if (m_pausedTipIsShow) {
-        m_pausedTipIsShow = false;
-        showTip(m_pausedTip, false);
-    }
+    hidePausedTip();
+    killWarnReshow();
     emit sig_setAdjFilament();
 }
 
 void BuildBuildingPage::slot_warn_closeFilament()
 {
     qDebug() << "  resume filament";
-    if (m_pausedTipIsShow) {
-        m_pausedTipIsShow = false;
-        showTip(m_pausedTip, false);
-    }
+    hidePausedTip();
 }
 
 void BuildBuildingPage::slot_warn_runout_changeFilament()
 {
     qDebug() << "  change filament";
     showTip(m_warnTip, false);
+    m_isWarnTipShow = false;
+    m_scene->update();
     emit m_bnt_changeFilament->released();
 }
 
 void BuildBuildingPage::slot_warn_runout_cancel()
 {
     showTip(m_warnTip, false);
+    m_isWarnTipShow = false;
     emit m_bnt_stopEverything->released();
 }
 
@@ -1367,8 +1677,7 @@ void BuildBuildingPage::dealWithPriorityOrder()
     showTip(m_warnTip, false);
     m_isWarnTipShow = false;
     // A dismissed warning comes back after a while as long as its cause holds.
-    if (m_int_tipTimerCount)
-        killTimer(m_int_tipTimerCount);
+    killWarnReshow();
     m_int_tipTimerCount = startTimer(DeviceRoot::scaledMs(kWarnReshowMs), Qt::CoarseTimer);
 }
 
@@ -1376,10 +1685,18 @@ void BuildBuildingPage::noRfidRetry(bool retry)
 {
     Q_UNUSED(retry)
     m_bnt_continue->enable(true);
+    m_bnt_continue->changeButtonPix(QPixmap(QStringLiteral(":/img/BuildPage/bntContinue.bmp")));
     m_bnt_continue->setEnabled(true);
 }
 
-void BuildBuildingPage::changeFilamentCheckRFID(bool retry) { noRfidRetry(retry); }
+void BuildBuildingPage::changeFilamentCheckRFID(bool retry)
+{
+    noRfidRetry(retry);
+    // Back from the filament change to a print that stays paused: its heaters
+    // go off after the usual time unless the user continues.
+    if (m_isPause)
+        m_coolTemp_timer->start();
+}
 
 // ---- the paused dialog and the runout / door warning
 
@@ -1448,16 +1765,10 @@ void BuildBuildingPage::warnSlo_priorityOrder()
     }
     if (!m_doorOpenFlag && !m_filamentOutFlag)
         return;
-    if (m_int_tipTimerCount) {
-        killTimer(m_int_tipTimerCount);
-        m_int_tipTimerCount = 0;
-    }
+    killWarnReshow();
     showTip(m_warnTip, true);
     m_isWarnTipShow = true;
-    if (!m_isWarn) {
-        m_isWarn = true;
-        emit sig_isWarn(true);
-    }
+    warnEventHappen(true);
 }
 
 void BuildBuildingPage::warnSlo_doorOpen() { warnSlo_priorityOrder(); }

@@ -71,6 +71,14 @@ public:
     WarnSticksTip *autoLevelTip() const { return m_waitTip_autoLevel; }
     // What the supervision last found: a door open, the filament run out.
     void setWarnFlags(bool doorOpen, bool filamentOut);
+    bool isDoorOpen() const { return m_doorOpenFlag; }
+    bool isFilamentOut() const { return m_filamentOutFlag; }
+    bool isSupervising() const { return m_int_checkTimer != 0; }
+    bool isWarnShown() const { return m_isWarnTipShow; }
+    bool isPausedTipShown() const { return m_pausedTipIsShow; }
+    // The pause has settled: the head stands and the paused dialog answers.
+    bool isPauseSettled() const { return m_isPause && m_pauseSettled; }
+    bool isHeatersOffPending() const;
 
     // The message of the end-of-job box, as last set, and whether it is up.
     QString endOfJobText() const;
@@ -153,6 +161,14 @@ public slots:
     void slot_warn_runout_cancel();
     void dealWithPriorityOrder();
     void slot_timerOutWriteRfid();
+    void checkTimerOver();
+    void checkIsOpenFan();
+    void warnEventHappen(bool warn);
+    void slot_preparePaused();
+    void slot_clickPaused();
+    void waitForPauseAction();
+    void slot_coolTemp_timer();
+    void polarStartChangeFilament();
     bool isMoving();
     void bntOthers();
     void isPausedTipEnable(bool on);
@@ -184,6 +200,11 @@ private:
     void quitPrinting();
     void stopElapsedClock();
     void stopRfidTimer();
+    void killWarnReshow();
+    void hidePausedTip();
+    void endPausePoll();
+    void pollPause(int id);
+    int readLine(unsigned gpio, bool *ok) const;
     void showTip(WarnSticksTip *tip, bool on);
     bool tipShown(WarnSticksTip *tip) const;
     void setTimeText(const QString &text);
@@ -210,7 +231,16 @@ private:
     WarnSticksTip *m_cancelBuildTip = nullptr;
     WarnSticksTip *m_cancellingTip = nullptr;
     WarnSticksTip *m_pausedTip = nullptr;
-    bool m_isWaitForReady = true;
+    // The completion poll of a pause: its chain checks this id, so ending the
+    // poll (a start or resume that makes the page ready, a cancel) ends only a
+    // poll that runs, and never the next pause's.
+    int m_pausePollId = 0;
+    bool m_pausePollRunning = false;
+    bool m_pauseSettled = false;
+    // A pause sequence is under way (pressed, not yet continued or cancelled).
+    bool m_pausePressed = false;
+    int m_runoutCount = 0;
+    int m_notRunoutCount = 0;
     bool m_isReady = true;
     int m_countCancelMove = 0;
     ButtonBase *m_bnt_stopEverything = nullptr;
