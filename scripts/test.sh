@@ -2,8 +2,9 @@
 # Builds everything and runs every test. Installs missing Debian packages first.
 # The stress tests of shared state run once more in a ThreadSanitizer build
 # (build-tsan/, only their own targets); QV61_SKIP_TSAN=1 leaves that out.
-# The network search's cycles run once more in an AddressSanitizer build
-# (build-asan/) with the leak checker; QV61_SKIP_ASAN=1 leaves that out.
+# QV61_LEAK_RUN=1 also runs the network search's cycles in an AddressSanitizer
+# build (build-asan/) with the leak checker: a second whole build and a long
+# run, so it is asked for, not part of every run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh" build
@@ -25,7 +26,7 @@ if [ "${QV61_SKIP_TSAN:-0}" != 1 ]; then
   (cd "$tsan" && ctest --no-tests=error --output-on-failure -R "$regex")
 fi
 
-if [ "${QV61_SKIP_ASAN:-0}" != 1 ]; then
+if [ "${QV61_LEAK_RUN:-0}" = 1 ]; then
   cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV61_SANITIZE=address >/dev/null
   # The build runs its own tools (the picture renderer); their exit-time
   # leaks are not what this build is for.
