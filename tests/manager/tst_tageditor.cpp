@@ -565,8 +565,11 @@ void TestTagEditor::runningJobFailsAtOnce()
     PanelView panel(b.editor().scene());
     BuildManager *build = b.host->buildManager();
     SerialObject *link = build->serialObj();
+    // Long enough that the cancel below always lands mid-job, however slow
+    // the machine: a job that reaches its end takes its last write-back off
+    // the tag, which is not what this test is about.
     QByteArray job = "G21\nG90\n";
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 4000; ++i)
         job += QByteArray("G0 F600 X") + (i % 2 ? "10" : "110") + " Y40\n";
     const QString path = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/editor-test.gcode");
     QFile f(b.fx.root().host(path));
@@ -582,7 +585,7 @@ void TestTagEditor::runningJobFailsAtOnce()
         QVERIFY(PanelView::pressOrWarn(&panel.view(), QStringLiteral("m_bnt_accept")));
     QCOMPARE(b.editor().resultMessage(), kFail);
     QCOMPARE(b.writes->count(), 0);
-    QVERIFY(link->isPrinterPrinting());             // some 20 s of moves at the fixture's pace
+    QVERIFY(link->isPrinterPrinting());             // minutes of moves at the fixture's pace
     QVERIFY(b.editor().isLocked());
     QVERIFY(PanelView::pressOrWarn(&panel.view(), QStringLiteral("m_warnTipAccept")));
     QVERIFY(!b.editor().isLocked());
