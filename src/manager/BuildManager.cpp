@@ -333,19 +333,11 @@ void BuildManager::setRfidInfo(rfid_Message_List *tag, QString type)
     m_build_rfid_info = *tag;
     rfid_Message_List &r = m_build_rfid_info;
     if (r.chamber_fan_control_min_temp == 0) {
-        // An exhaust speed by material, first match wins.
-        static const struct {
-            const char *name;
-            int speed;
-        } byType[] = {{"CUSTOM", 85}, {"PLA", 85}, {"NYLON", 50}, {"ABS", 85}, {"PETG", 50}};
-        int speed = 85;
-        for (const auto &t : byType) {
-            if (r.filament_type.contains(QLatin1String(t.name), Qt::CaseInsensitive)) {
-                speed = t.speed;
-                break;
-            }
-        }
-        r.chamber_fan_control_min_temp = speed;
+        // A tag without an exhaust speed gets its material's; a text naming
+        // no known material is taken as a custom filament.
+        rfid_Message_List typeFields;
+        FilamentTypes::applyTypeFields(FilamentTypes::codeForTypeText(r.filament_type), &typeFields);
+        r.chamber_fan_control_min_temp = typeFields.chamber_fan_control_min_temp;
     }
     build_info_from_rdid &p = m_buildBuildingPage_list;
     p.print_mode = QStringLiteral("RFID");
@@ -1195,29 +1187,13 @@ void BuildManager::slot_viewRfidBackBuilding()
 void BuildManager::slot_viewRfidSaveBuilding(int type)
 {
     build_info_from_rdid &p = m_buildBuildingPage_list;
-    p.print_extruder_temp = m_viewRFIDBuildPage.getPrintNozzleTemp();
-    p.print_plate_temp = m_viewRFIDBuildPage.getPrintPlateTemp();
-    p.print_speed_mp = m_viewRFIDBuildPage.getPrintPrintSpeed() / 100.0f;
-    p.print_cool = m_viewRFIDBuildPage.getPrintFanSpeed();
     // An unknown type keeps everything but the four values of the page.
-    if (FilamentTypes::isKnownCode(type)) {
-        rfid_Message_List fields;
-        FilamentTypes::applyTypeFields(type, &fields);
-        p.print_chamber = fields.chamber_fan_control_def_temp;
-        p.extruder_mp = fields.extruder_mp;
-        p.print_time_mp = fields.print_timer_mp;
-        p.chamberFanSpeed = fields.chamber_fan_control_min_temp;
-        p.filament_type =
-            FilamentTypes::savedName(type, p.print_extruder_temp, p.print_plate_temp, p.print_speed_mp, p.print_cool);
+    const QString named = FilamentTypes::applyPrintValues(
+        type, m_viewRFIDBuildPage.getPrintNozzleTemp(), m_viewRFIDBuildPage.getPrintPlateTemp(),
+        m_viewRFIDBuildPage.getPrintPrintSpeed() / 100.0f, m_viewRFIDBuildPage.getPrintFanSpeed(), &p);
+    if (!named.isEmpty())
         emit sig_rfidViewSave(type, p.print_extruder_temp, p.print_plate_temp, p.print_speed_mp, p.print_cool);
-    } else {
-        qWarning() << "spool values saved with an unknown type" << type << ": only the four values taken";
-    }
-    PickSettingsConf settings;
-    settings.setAdjNozzleTemp(p.print_extruder_temp);
-    settings.setAdjPlateTemp(p.print_plate_temp);
-    settings.setAdjPrintSpeed(p.print_speed_mp);
-    settings.setAdjFanSpeed(p.print_cool);
+    FilamentTypes::storeAdjusted(p.print_extruder_temp, p.print_plate_temp, p.print_speed_mp, p.print_cool);
     m_buildBuildingPage.setBuildingInfo(p);
     m_zGapPrintPage.setBuildingInfo(p);
     m_serial->setPrintTemperature(p.print_extruder_temp, p.print_plate_temp);

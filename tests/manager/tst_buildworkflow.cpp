@@ -166,6 +166,9 @@ void TestBuildWorkflow::tagSetsPrintParameters_data()
     QTest::newRow("set value kept") << "PETG" << 30 << 30;
     QTest::newRow("lower-case nylon") << "nylon" << 0 << 50;
     QTest::newRow("unknown") << "WOOD" << 0 << 85;
+    // The first material named wins, in the order custom, PLA, nylon, ABS, PETG.
+    QTest::newRow("nylon-PLA blend") << "NYLON-PLA" << 0 << 85;
+    QTest::newRow("PETG-nylon blend") << "PETG-NYLON" << 0 << 50;
 }
 
 void TestBuildWorkflow::tagSetsPrintParameters()

@@ -60,6 +60,8 @@ private slots:
     void savedValuesBecomePrintParameters();
     void savedFromTheFilamentMenu_data();
     void savedFromTheFilamentMenu();
+    void typeCodeShowsItsDefaults_data();
+    void typeCodeShowsItsDefaults();
 };
 
 void TestSpoolValues::initTestCase()
@@ -275,6 +277,32 @@ void TestSpoolValues::savedFromTheFilamentMenu()
     QCOMPARE(setting(fx.root(), "adj_printSpeed"), QStringLiteral("1"));
     QCOMPARE(setting(fx.root(), "adj_fanSpeed"), QStringLiteral("100"));
     QCOMPARE(setting(fx.root(), "adj_function"), QStringLiteral("on"));
+}
+
+void TestSpoolValues::typeCodeShowsItsDefaults_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("PLA") << 1 << QList<int>{230, 60, 100, 100};
+    QTest::newRow("ECO-ABS") << 2 << QList<int>{230, 60, 100, 100};
+    QTest::newRow("NYLON") << 3 << QList<int>{255, 80, 90, 50};
+    QTest::newRow("CUSTOM") << 4 << QList<int>{220, 45, 100, 100};
+    QTest::newRow("PETG") << 5 << QList<int>{250, 80, 100, 30};
+    QTest::newRow("no type") << 0 << QList<int>{220, 35, 100, 100};
+    QTest::newRow("code past the last type") << 6 << QList<int>{220, 35, 100, 100};
+}
+
+// A type chosen without a tag shows that type's values to start from.
+void TestSpoolValues::typeCodeShowsItsDefaults()
+{
+    QFETCH(int, code);
+    QFETCH(QList<int>, values);
+    SetAndViewRFID page;
+    page.haveNotRfidFilamentType(code);
+    QCOMPARE(page.filamentTypeCode(), code);
+    const QList<int> shown{page.getPrintNozzleTemp(), page.getPrintPlateTemp(), int(page.getPrintPrintSpeed()),
+                           page.getPrintFanSpeed()};
+    QCOMPARE(shown, values);
 }
 
 QTEST_MAIN(TestSpoolValues)

@@ -1,7 +1,8 @@
 // The printing page through a job, in English and in Russian (its widest
 // captions): the preheat view, the print view with an estimate and with the
 // elapsed-time clock, and each of its dialog boxes over it, the runout and
-// door warnings also together and over the paused dialog.
+// door warnings also together and over the paused dialog, and the paused
+// dialog with a job's own pause message.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -89,6 +90,17 @@ void shootPrintingPage(Gallery &gallery)
             gallery.shootScene(prefix + QStringLiteral("paused-greyed"), page->scene());
             page->isPausedTipEnable(true);
             gallery.shootScene(prefix + QStringLiteral("paused-enabled"), page->scene());
+            // A job's own pause line ("G5 [...]"): its message on a line of
+            // its own under the caption, as the dialog shows it from the link.
+            page->pausedTip()->backGround()->setText(
+                g_TextManager[T_BUILDISPAUSED] + QStringLiteral(";CHANGE TO RED FILAMENT"), true);
+            gallery.shootScene(prefix + QStringLiteral("paused-job-message"), page->scene());
+            // A message longer than the dialog is wide.
+            page->pausedTip()->backGround()->setText(
+                g_TextManager[T_BUILDISPAUSED]
+                    + QStringLiteral(";SWAP THE SPOOL FOR THE TRANSLUCENT BLUE PETG AND WIPE THE NOZZLE"),
+                true);
+            gallery.shootScene(prefix + QStringLiteral("paused-job-message-long"), page->scene());
             page->slot_warn_closeFilament();
 
             page->visableCancelTip();

@@ -6,6 +6,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classParts/NamedScene.h"
+#include "manager/FilamentTypes.h"
 
 #include <QDebug>
 #include <QFont>
@@ -21,17 +22,14 @@ struct Restore {
     int fan;
 };
 
-// The defaults each type code restores to; an unknown code gets the last row.
+// The defaults each type code restores to: the filament's own; an unknown
+// code gets a custom filament's on a cooler plate.
 Restore restoreFor(int code)
 {
-    switch (code) {
-    case 1: return {230, 60, 100, 100};
-    case 2: return {230, 60, 100, 100};
-    case 3: return {255, 80, 90, 50};
-    case 4: return {220, 45, 100, 100};
-    case 5: return {250, 80, 100, 30};
-    default: return {220, 35, 100, 100};
-    }
+    if (!FilamentTypes::isKnownCode(code))
+        return {220, 35, 100, 100};
+    const FilamentTypes::Defaults d = FilamentTypes::defaults(code);
+    return {d.nozzle, d.plate, qRound(d.speedMp * 100.0f), d.fan};
 }
 
 // The page's own reading of a type text: a text naming no known type is
