@@ -383,10 +383,14 @@ void TestFilamentWizard::headStillMovingHoldsTheEnd()
     Wizard w(fx.link());
     fx.sim().setReplyOverride(query, reply);
     w.enter(2, false);
-    // The screen lock holds the buttons too.
-    QTest::qWait(300);
+    // The screen lock holds the buttons too, for as long as the head moves:
+    // still locked after two more questions to the controller.
     auto *next = qobject_cast<ButtonBase *>(PanelView::findButton(&w.panel.view(), "m_bnt_goNext"));
-    QVERIFY(next && !next->isEnabled());
+    QVERIFY(next);
+    QTRY_VERIFY_WITH_TIMEOUT(!next->isEnabled(), kWaitMs);
+    const int asked = fx.sim().receivedLines().count(query);
+    QTRY_VERIFY_WITH_TIMEOUT(fx.sim().receivedLines().count(query) >= asked + 2, kWaitMs);
+    QVERIFY(!next->isEnabled());
     QVERIFY(w.press("m_btnClose"));
     QCOMPARE(w.home.count(), 1);
     const int before = fx.sim().receivedLines().count(query);

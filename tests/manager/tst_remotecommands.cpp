@@ -220,12 +220,13 @@ void TestRemoteCommands::usbHostCommandsWithoutJob()
     HostFixture fx(HostFixture::normalSettings());
     QVERIFY(fx.isValid());
     QVERIFY(fx.startGadget());
-    HostManager *host = fx.startHost();
+    // Start-up ends at the home page; what the board hears after that is the
+    // commands' doing.
+    HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
     QVERIFY(host);
     BuildManager *build = host->buildManager();
     QSignalSpy presses(build->buildingPage().bntStopEverything(), &ButtonBase::released);
     QSignalSpy pauses(build->buildingPage().bntJustStop(), &ButtonBase::released);
-    QTest::qWait(500);
     const int first = fx.commands().size();
     QVERIFY(usbHost(fx, {"~M24", "~M25", "~M26"}));
     QTRY_VERIFY_WITH_TIMEOUT(!build->isRemoteCommandWaiting(), 30000);
