@@ -7,6 +7,7 @@
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
 #include "LinkFixture.h"
+#include "WorkflowBench.h"
 #include "PanelView.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -29,26 +30,7 @@ namespace {
 const QString kStore = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model");
 const QString kReceived = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice");
 
-struct Workflow {
-    DeviceRootFixture root{LinkFixture::defaultSettings(), "0.01"};
-    ControllerSim sim;
-    std::unique_ptr<BuildManager> build;
-
-    Workflow()
-    {
-        sim.setDeviceRoot(root.root());
-        sim.setTimeScale(1e-6);
-        QString error;
-        if (sim.start(root.host("/dev/ttyO1"), root.host("/sim/controller.log"), &error)) {
-            Singleton<StatusManager>::instance()->initialize();
-            build.reset(new BuildManager);
-        }
-    }
-    ~Workflow()
-    {
-        build.reset();
-        sim.stop();
-    }
+struct Workflow : WorkflowBench {
     QString write(const QString &name, const QByteArray &bytes, const QString &folder = kStore)
     {
         const QString device = folder + "/source/" + name;

@@ -8,6 +8,7 @@
 #include "JobFileFactory.h"
 #include "LinkFixture.h"
 #include "PanelView.h"
+#include "PrintingRig.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -133,23 +134,6 @@ struct Printer {
     }
     QList<QByteArray> commandsFrom(int first) { return commands().mid(first); }
 };
-
-// Whether `wanted` appears in `lines` in this order (other lines between).
-bool inOrder(const QList<QByteArray> &lines, const QList<QByteArray> &wanted, QByteArray *missing = nullptr)
-{
-    int at = 0;
-    for (const QByteArray &w : wanted) {
-        while (at < lines.size() && lines.at(at) != w)
-            ++at;
-        if (at == lines.size()) {
-            if (missing)
-                *missing = w;
-            return false;
-        }
-        ++at;
-    }
-    return true;
-}
 
 QByteArray longJob(int lines)
 {

@@ -4,6 +4,7 @@
 #include "ControllerSim.h"
 #include "DeviceRootFixture.h"
 #include "LinkFixture.h"
+#include "WorkflowBench.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
@@ -18,26 +19,7 @@
 
 namespace {
 
-struct Counter {
-    DeviceRootFixture root{LinkFixture::defaultSettings(), "0.01"};
-    ControllerSim sim;
-    std::unique_ptr<BuildManager> build;
-
-    Counter()
-    {
-        sim.setDeviceRoot(root.root());
-        sim.setTimeScale(1e-6);
-        QString error;
-        if (sim.start(root.host("/dev/ttyO1"), root.host("/sim/controller.log"), &error)) {
-            Singleton<StatusManager>::instance()->initialize();
-            build.reset(new BuildManager);
-        }
-    }
-    ~Counter()
-    {
-        build.reset();
-        sim.stop();
-    }
+struct Counter : WorkflowBench {
     QString stored(const QString &key)
     {
         QSettings s(root.host("/opt/var/settings.conf"), QSettings::IniFormat);
