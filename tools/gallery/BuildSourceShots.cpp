@@ -25,20 +25,6 @@ namespace {
 
 const QString kShotStore = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/galleryModel");
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf().changeLanguage(language);
-    g_loadLanguage(language);
-}
-
-bool writeFile(const QString &devicePath, const QByteArray &bytes)
-{
-    const QString host = DeviceRoot::path(devicePath);
-    QDir().mkpath(QFileInfo(host).path());
-    QFile f(host);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // An 80 x 60 thumbnail as the slicer draws one: a part on the platform.
 bool writeThumbnail(const QString &devicePath, const QColor &part)
 {
@@ -63,11 +49,11 @@ bool layOutShotStore()
     bool ok = true;
     for (const char *name : {"Brackets", "Calibration"})
         ok = ok && QDir().mkpath(DeviceRoot::path(kShotStore + QStringLiteral("/source/") + QLatin1String(name)));
-    ok = ok && writeFile(kShotStore + QStringLiteral("/source/gear_housing_with_a_rather_long_name.gcode"), "G1 X1\n");
+    ok = ok && writeDeviceFile(kShotStore + QStringLiteral("/source/gear_housing_with_a_rather_long_name.gcode"), "G1 X1\n");
     ok = ok && writeThumbnail(kShotStore + QStringLiteral("/pic/gear_housing_with_a_rather_long_name_gcode.bmp"),
                               QColor("#11a19c"));
-    ok = ok && writeFile(kShotStore + QStringLiteral("/source/vase.g3tolv"), "G1 X1\n");
-    ok = ok && writeFile(kShotStore + QStringLiteral("/source/widget.g"), "G1 X1\n");
+    ok = ok && writeDeviceFile(kShotStore + QStringLiteral("/source/vase.g3tolv"), "G1 X1\n");
+    ok = ok && writeDeviceFile(kShotStore + QStringLiteral("/source/widget.g"), "G1 X1\n");
     ok = ok && writeThumbnail(kShotStore + QStringLiteral("/pic/widget_g.bmp"), QColor("#e8a23a"));
     return ok;
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf().changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 void shoot(Gallery &gallery, const QString &name, FilamentPage &page, const QString &icon)
 {
     if (!icon.isEmpty() && page.stepIcon() != icon)

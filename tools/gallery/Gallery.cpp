@@ -1,10 +1,14 @@
 #include "Gallery.h"
 
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
+#include "device/DeviceRoot.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QTextStream>
@@ -122,4 +126,18 @@ bool Gallery::writeIndex() const
     }
     s << "</body></html>\n";
     return true;
+}
+
+void setLanguage(LanguageManager language)
+{
+    PickSettingsConf().changeLanguage(language);
+    g_loadLanguage(language);
+}
+
+bool writeDeviceFile(const QString &devicePath, const QByteArray &bytes)
+{
+    const QString host = DeviceRoot::path(devicePath);
+    QDir().mkpath(QFileInfo(host).path());
+    QFile f(host);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "classBase/InitialClasses/LocaleEnums.h"
+
+class QByteArray;
 class QGraphicsScene;
 class QGraphicsView;
 class QWidget;
@@ -43,6 +46,11 @@ private:
 };
 
 // Every page set registers one shooter; see main.cpp.
+// The firmware's language for the shots that follow: its setting and its texts.
+void setLanguage(LanguageManager language);
+// A file at a device path of the simulated printer, its folder made first.
+bool writeDeviceFile(const QString &devicePath, const QByteArray &bytes);
+
 void shootPictures(Gallery &gallery);
 void shootWidgetKit(Gallery &gallery);
 void shootDialogs(Gallery &gallery);

@@ -19,13 +19,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf settings;
-    settings.changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 // The language whose home-screen captions run widest (the keys shown by
 // default, Build and Tools), measured in the keys' font.
 LanguageManager widestLanguage()

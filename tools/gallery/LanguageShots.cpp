@@ -25,13 +25,6 @@ struct Language {
 };
 const Language kWidest[] = {{GERMAN, "german"}, {RUSSIAN, "russian"}, {HUNGARIAN, "hungarian"}, {GREEK, "greek"}};
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf settings;
-    settings.changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 void shootDialogs(Gallery &gallery, const QString &lang)
 {
     {

@@ -16,13 +16,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf settings;
-    settings.changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 // The language whose menu captions run widest, measured in the captions' font.
 LanguageManager widestLanguage()
 {

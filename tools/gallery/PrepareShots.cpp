@@ -26,20 +26,6 @@ namespace {
 const QString kStore = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model");
 const QString kStick = QStringLiteral("/tmp/mnt/dev/sda1");
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf().changeLanguage(language);
-    g_loadLanguage(language);
-}
-
-bool writeFile(const QString &devicePath, const QByteArray &bytes)
-{
-    const QString host = DeviceRoot::path(devicePath);
-    QDir().mkpath(QFileInfo(host).path());
-    QFile f(host);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // An 80 x 60 thumbnail as the slicer draws one: a part on the platform.
 bool writeThumbnail(const QString &devicePath, const QColor &part)
 {
@@ -87,7 +73,7 @@ void shootPreparePage(Gallery &gallery)
     const QString stickJob = kStick + QStringLiteral("/lamp_shade_with_a_long_name_v2.gcode");
     const QString stickPic = QStringLiteral("/opt/usb/pic/lamp_shade_with_a_long_name_v2_gcode.bmp");
     const QString bigJob = kStick + QStringLiteral("/too_big.g3tolv");
-    if (!writeFile(job, "G1 X1\n") || !writeThumbnail(pic, QColor("#11a19c")) || !writeFile(stickJob, "G1 X1\n")
+    if (!writeDeviceFile(job, "G1 X1\n") || !writeThumbnail(pic, QColor("#11a19c")) || !writeDeviceFile(stickJob, "G1 X1\n")
         || !writeThumbnail(stickPic, QColor("#e8a23a"))) {
         gallery.fail(QStringLiteral("cannot lay out the prepare page's jobs"));
         return;

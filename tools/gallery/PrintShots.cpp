@@ -12,12 +12,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf().changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 }  // namespace
 
 void shootPrintPages(Gallery &gallery)

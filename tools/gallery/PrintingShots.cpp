@@ -19,12 +19,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf().changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 build_info_from_rdid plaJob()
 {
     build_info_from_rdid info;

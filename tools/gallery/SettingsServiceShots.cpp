@@ -17,13 +17,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf settings;
-    settings.changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 void shootLanguage(Gallery &gallery, LanguageManager language, const QString &tag)
 {
     setLanguage(language);

@@ -18,13 +18,6 @@
 
 namespace {
 
-void setLanguage(LanguageManager language)
-{
-    PickSettingsConf settings;
-    settings.changeLanguage(language);
-    g_loadLanguage(language);
-}
-
 // The language whose list title runs widest, in the title's font.
 LanguageManager widestLanguage()
 {
