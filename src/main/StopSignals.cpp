@@ -48,7 +48,6 @@ void watch(int boundMs)
     }
     const int sig = byte;
     g_signal = sig;
-    qWarning() << "stop requested by signal" << sig;
 
     {
         // Under the lock: clearHooks() waits for hooks already running, so
@@ -57,6 +56,9 @@ void watch(int boundMs)
         for (const auto &hook : g_hooks)
             hook();
     }
+    // Logged once the hooks have run: writing the log can wait on other
+    // threads' lines, and the controller link must not send meanwhile.
+    qWarning() << "stop requested by signal" << sig;
     if (QCoreApplication *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
 
