@@ -223,6 +223,7 @@ public slots:
     void buildViewShow();
     void warnViewShow();
     void wifiViewShow();
+    void bnt_netWork();
     void toHomePage();
     void toToolPage();
     void toSettingPage();

@@ -797,6 +797,15 @@ void HostManager::showNetworkPage()
     m_wifiView->setScene(m_netWorkPage.scene());
 }
 
+// Opens the network page from anywhere (tools menu, a cloud that needs the network).
+void HostManager::bnt_netWork()
+{
+    if (!m_wifiView)
+        return;
+    showNetworkPage();
+    wifiViewShow();
+}
+
 void HostManager::bnt_toStaticIpPage()
 {
     // The static address pages' own contents come with those pages.
