@@ -37,7 +37,10 @@ const QString kCameraVideo = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraVideo"
 const QString kCameraPic = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraPic");
 const QString kStartSound = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/soundFile/startBuild.wav");
 constexpr unsigned kRunoutGpio = 23;
-// A remote command looks this often whether it may run.
+// A remote command looks this often whether it may run. It is also how long
+// a peer has to replace its command (a pause followed by a cancel runs only
+// the cancel), and a peer's pace does not follow the time scale: the wait is
+// kept whole as the waits on a peer's reply are.
 constexpr int kCmdWaitMs = 500;
 // A worker thread that has finished its one read ends at once; the bound
 // only keeps a stuck one from holding the panel.
@@ -965,7 +968,7 @@ void BuildManager::slot_othersCmd(QString cmd)
     // A newer command replaces one that has not run yet.
     m_cmdOthers = cmd;
     if (!m_cmdWaitTimer->isActive())
-        m_cmdWaitTimer->start(DeviceRoot::scaledMs(kCmdWaitMs));
+        m_cmdWaitTimer->start(DeviceRoot::scaledReplyMs(kCmdWaitMs));
 }
 
 bool BuildManager::isFilamentChangeOnScreen() const

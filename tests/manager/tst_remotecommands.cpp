@@ -51,6 +51,7 @@ private slots:
     void remoteHeatingGoesOutAtOnce();
     void cloudFilamentChange();
     void usbHostCommandsWithoutJob();
+    void usbHostPauseThenCancel_data();
     void usbHostPauseThenCancel();
 };
 
@@ -236,9 +237,22 @@ void TestRemoteCommands::usbHostCommandsWithoutJob()
     QCOMPARE(pauses.count(), 0);
 }
 
-// "M25" and then "M26" from the host within one wait: only the cancel is pressed, and confirmed.
+void TestRemoteCommands::usbHostPauseThenCancel_data()
+{
+    QTest::addColumn<QStringList>("script");
+    // A host that waits for each answer, one that takes a moment between the
+    // two (as a person at a host program would, well within the wait), and one
+    // that sends both lines at once.
+    QTest::newRow("line by line") << QStringList{"~M25", "~M26"};
+    QTest::newRow("a moment between") << QStringList{"~M25", "sleep 200", "~M26"};
+    QTest::newRow("one transfer") << QStringList{"raw ~M25\\r\\n~M26\\r\\n", "read"};
+}
+
+// "M25" and then "M26" from the host computer within one wait, once the job's
+// preparation is over: only the cancel is pressed, and confirmed.
 void TestRemoteCommands::usbHostPauseThenCancel()
 {
+    QFETCH(QStringList, script);
     HostFixture fx(HostFixture::normalSettings());
     QVERIFY(fx.isValid());
     QVERIFY(fx.startGadget());
@@ -253,12 +267,10 @@ void TestRemoteCommands::usbHostPauseThenCancel()
     build->exJumpToPrinting(kPrintStore, QStringLiteral("job.gcode"));
     QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, 60000);
     QVERIFY(page.isPrinterPrinting());
-    // Held back while the host speaks: both commands fall into one wait.
-    build->slot_startBuildPrepare();
-    QVERIFY(usbHost(fx, {"~M25", "~M26"}));
-    QTRY_VERIFY_WITH_TIMEOUT(build->isRemoteCommandWaiting(), 30000);
-    build->slot_stopBuildPrepare();
+    QVERIFY(!build->isRemoteCommandWaiting());
+    QVERIFY(usbHost(fx, script));
     QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
+    QVERIFY(!build->isRemoteCommandWaiting());
     QCOMPARE(pauses.count(), 0);
 }
 
