@@ -1307,6 +1307,7 @@ void BuildBuildingPage::timerEvent(QTimerEvent *event)
 
 void BuildBuildingPage::checkTimerOver()
 {
+    ++m_supervisionTicks;
     checkIsOpenFan();
     // Homing and probing move the head over the switches' wiring: only the fan rule runs.
     if (m_serial && m_serial->isCoordinate())

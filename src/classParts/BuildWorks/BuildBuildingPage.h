@@ -74,6 +74,7 @@ public:
     bool isDoorOpen() const { return m_doorOpenFlag; }
     bool isFilamentOut() const { return m_filamentOutFlag; }
     bool isSupervising() const { return m_int_checkTimer != 0; }
+    int supervisionTicks() const { return m_supervisionTicks; }
     bool isWarnShown() const { return m_isWarnTipShow; }
     bool isPausedTipShown() const { return m_pausedTipIsShow; }
     // The pause has settled: the head stands and the paused dialog answers.
@@ -298,6 +299,7 @@ private:
     QGraphicsProxyWidget *m_ringProxy = nullptr;
     QGraphicsProxyWidget *m_nameProxy = nullptr;
     int m_temperaturesSeen = 0;
+    int m_supervisionTicks = 0;
     // Which job's coordination check a delayed step belongs to: a check
     // left over from an earlier job never acts on the next one.
     int m_startId = 0;
