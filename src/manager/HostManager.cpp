@@ -664,6 +664,7 @@ void HostManager::webConsoltInit()
     connect(m_chatDaemon, &ChatDaemon::sig_startBedHeat, b, &BuildManager::slot_plateHeat);
     connect(m_chatDaemon, &ChatDaemon::sig_stopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
     connect(m_chatDaemon, &ChatDaemon::sig_stopBedHeat, b, &BuildManager::slot_stopPlateHeat);
+    remotePreheatInit();
     // Served only once the console is whole; without it the printer runs on.
     m_chatDaemon->start();
 }
@@ -759,6 +760,11 @@ void HostManager::startWebConnect()
     connect(m_webserver, &WebServer::sig_cmdPlateHeat, b, &BuildManager::slot_plateHeat);
     connect(m_webserver, &WebServer::sig_cmdStopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
     connect(m_webserver, &WebServer::sig_cmdStopPlateHeat, b, &BuildManager::slot_stopPlateHeat);
+    // Then the preheat page, as from the web console.
+    connect(m_webserver, &WebServer::sig_cmdNozzleHeat, this, &HostManager::slot_preHeat_nozzle);
+    connect(m_webserver, &WebServer::sig_cmdPlateHeat, this, &HostManager::slot_preHeat_plate);
+    connect(m_webserver, &WebServer::sig_cmdStopNozzleHeat, this, &HostManager::slot_preHeat_nozzle_stop);
+    connect(m_webserver, &WebServer::sig_cmdStopPlateHeat, this, &HostManager::slot_preHeat_plate_stop);
 }
 
 void HostManager::hostPrinterStatusInit() {}

@@ -116,6 +116,10 @@ public:
     mainStatus *statusBar() const { return m_status; }
     BuildManager *buildManager() const { return m_buildingView; }
     Polar3D *polar3D() const { return m_polar3D; }
+    // The remote peers' ends, for the tests that speak as them.
+    ChatDaemon *webConsole() const { return m_chatDaemon; }
+    WebServer *localApi() const { return m_webserver; }
+    PreheatPage &preheatPage() { return m_preheatPage; }
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.
     static bool isReceivedJobName(const QString &folder, const QString &fileName);
@@ -322,6 +326,14 @@ public slots:
     // tools, levelling, filament and spool flows
     void slot_level_ok();
     void slot_stopPreheatTime();
+    // Remote preheat (web console, local API): the preheat page's heaters.
+    void slot_preHeat_nozzle();
+    void slot_preHeat_plate();
+    void slot_preHeat_nozzle_stop();
+    void slot_preHeat_plate_stop();
+    void slot_toPreHeatPage();
+    void slot_preHeatFromTool_extruder(bool off);
+    void slot_preHeatFromTool_plate(bool off);
     void slot_zGapBackToCalibrate();
     void slot_zGapBackToOffset();
     void slot_zGapBackToHome();
@@ -485,6 +497,8 @@ private:
     void rfidInit();
     void filamentInit();
     void preheatInit();
+    void remotePreheatInit();
+    bool remotePreheatRefused() const;
     void calibrateInit();
     void jogInit();
     void publishRecord();
