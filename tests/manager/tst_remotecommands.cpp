@@ -7,6 +7,8 @@
 #include "manager/HostManager.h"
 
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -47,6 +49,7 @@ private slots:
     void remoteCommandsWaitForPreparation();
     void remoteCommandsNeedAJob();
     void remoteCommandsWaitForFilamentChange();
+    void jobPauseShowsItsMessage_data();
     void jobPauseShowsItsMessage();
     void remoteHeatingGoesOutAtOnce();
     void cloudFilamentChange();
@@ -164,18 +167,36 @@ void TestRemoteCommands::remoteCommandsWaitForFilamentChange()
     QVERIFY(!p.page().getIsPause());
 }
 
-// A "G5" line pauses the job at once and its message stands in the paused dialog.
+void TestRemoteCommands::jobPauseShowsItsMessage_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("short") << QByteArray("swap to red");
+    QTest::newRow("wider than the dialog") << QByteArray("swap the spool for the translucent blue PETG and wipe the nozzle");
+    QTest::newRow("one word wider than the dialog") << QByteArray(60, 'W');
+}
+
+// A "G5" line pauses the job at once and its message stands in the paused
+// dialog, inside the dialog's message room however long it is.
 void TestRemoteCommands::jobPauseShowsItsMessage()
 {
+    QFETCH(QByteArray, message);
     Printer p;
     QVERIFY(p.isValid());
-    QVERIFY(p.startJob("G1 X1\nG5 [swap to red]\nG1 X2\n"));
+    QVERIFY(p.startJob("G1 X1\nG5 [" + message + "]\nG1 X2\n"));
     QVERIFY(p.heatUntilStarted());
     QTRY_COMPARE_WITH_TIMEOUT(p.paused->count(), 1, 30000);
     QVERIFY(!p.build->isRemoteCommandWaiting());
-    QVERIFY(p.dialogSays(QStringLiteral("SWAP TO RED")));
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
-    QVERIFY(p.dialogSays(QStringLiteral("SWAP TO RED")));
+    WarnSticksTip *dialog = p.page().pausedTip();
+    const QStringList lines = dialog->backGround()->lines();
+    // All of it, broken into lines where needed.
+    QVERIFY(lines.join(QString()).remove(QLatin1Char(' ')).contains(
+        QString::fromUtf8(message).toUpper().remove(QLatin1Char(' '))));
+    const QFontMetricsF fm(dialog->backGround()->textFont());
+    const QRectF room = dialog->messageRoom();
+    for (const QString &line : lines)
+        QVERIFY2(fm.horizontalAdvance(line) <= room.width(), qPrintable(line));
+    QVERIFY(lines.size() * fm.height() <= room.height());
 }
 
 // The four heating commands go out at once, also while the board's buffer is full.

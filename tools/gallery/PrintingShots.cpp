@@ -86,15 +86,15 @@ void shootPrintingPage(Gallery &gallery)
             gallery.shootScene(prefix + QStringLiteral("paused-enabled"), page->scene());
             // A job's own pause line ("G5 [...]"): its message on a line of
             // its own under the caption, as the dialog shows it from the link.
-            page->pausedTip()->backGround()->setText(
-                g_TextManager[T_BUILDISPAUSED] + QStringLiteral(";CHANGE TO RED FILAMENT"), true);
+            page->setPausedMessage(QStringLiteral(";change to red filament"));
             gallery.shootScene(prefix + QStringLiteral("paused-job-message"), page->scene());
             // A message longer than the dialog is wide.
-            page->pausedTip()->backGround()->setText(
-                g_TextManager[T_BUILDISPAUSED]
-                    + QStringLiteral(";SWAP THE SPOOL FOR THE TRANSLUCENT BLUE PETG AND WIPE THE NOZZLE"),
-                true);
+            page->setPausedMessage(QStringLiteral(";swap the spool for the translucent blue PETG and wipe the nozzle"));
             gallery.shootScene(prefix + QStringLiteral("paused-job-message-long"), page->scene());
+            // More than the dialog can hold at its smallest size: cut, inside the box.
+            page->setPausedMessage(QStringLiteral(";") + QString(QStringLiteral("wipe the nozzle and swap the spool ")).repeated(12)
+                                   + QString(QLatin1Char('X')).repeated(120));
+            gallery.shootScene(prefix + QStringLiteral("paused-job-message-too-long"), page->scene());
             page->slot_warn_closeFilament();
 
             page->visableCancelTip();

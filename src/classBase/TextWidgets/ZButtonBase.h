@@ -17,6 +17,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
 
     void yValueAdjust(qreal lines);
+    qreal yAdjust() const { return m_yValueAdjust; }
     void setEnabled(bool on);
     bool isSwitchedOn() const { return m_enable; }
 

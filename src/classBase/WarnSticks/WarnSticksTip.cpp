@@ -6,6 +6,7 @@
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QPixmap>
 
@@ -20,6 +21,51 @@ const qreal kBtnH3 = kBtnW / 2.4;                   // 90.42
 const char *const kTeal = "#11a19c";
 const char *const kRed = "#e85c58";
 const char *const kGrey = "#5E686D";
+
+// A message is never set smaller than this, and never longer than a panel
+// could show at that size (a job's own pause text can be any length).
+constexpr int kSmallestMessageSize = 14;
+constexpr int kLongestMessage = 1000;
+// Free room between the icon and the first line, and at both sides.
+constexpr qreal kMessageGap = 4;
+constexpr qreal kMessageMargin = 15;
+
+// The longest start of `word` that fits `room` (at least one character).
+int fittingChars(const QString &word, const QFontMetricsF &fm, qreal room)
+{
+    int lo = 1, hi = word.size();
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(word.left(mid)) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+QStringList wrapLine(const QString &line, const QFontMetricsF &fm, qreal room)
+{
+    QStringList out;
+    QString current;
+    for (QString word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(candidate) <= room) {
+            current = candidate;
+            continue;
+        }
+        if (!current.isEmpty())
+            out << current;
+        while (fm.horizontalAdvance(word) > room) {
+            const int n = fittingChars(word, fm, room);
+            out << word.left(n);
+            word = word.mid(n);
+        }
+        current = word;
+    }
+    out << current;
+    return out;
+}
 
 }  // namespace
 
@@ -132,6 +178,61 @@ void WarnSticksTip::buildParts()
     m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.bmp")), true, 1.5, m_parent);
     m_btnClose->setIncreaseArea(true);
     m_btnClose->setPos(320, -150);
+}
+
+QRectF WarnSticksTip::messageRoom() const
+{
+    const QRectF field(-m_setGroundTip->width() / 2, -m_setGroundTip->height() / 2, m_setGroundTip->width(),
+                       m_setGroundTip->height());
+    // The white panel goes on above the field, up to the icon.
+    qreal top = field.top();
+    if (m_setIconButton && !iconPath(m_tipIcon).isEmpty())
+        top = m_setIconButton->mapRectToItem(m_setGroundTip, m_setIconButton->boundingRect()).bottom() + kMessageGap;
+    return QRectF(field.left() + kMessageMargin, top, field.width() - 2 * kMessageMargin, field.bottom() - top);
+}
+
+void WarnSticksTip::setFittedMessage(QString text, int fontSize, bool toUpper)
+{
+    if (!m_setGroundTip)
+        return;
+    if (toUpper)
+        text = text.toUpper();
+    text = text.left(kLongestMessage);
+    const QRectF room = messageRoom();
+    const qreal shift = m_setGroundTip->yAdjust();
+    QFont font = m_setGroundTip->textFont();
+    QStringList lines;
+    for (int size = qMax(fontSize, kSmallestMessageSize);; --size) {
+        font.setPointSizeF(size);
+        const QFontMetricsF fm(font);
+        lines.clear();
+        for (const QString &part : text.split(QLatin1Char(';')))
+            lines += wrapLine(part, fm, room.width());
+        // The lines as the text field draws them: baselines a line height
+        // apart around the field's centre, moved by its own shift.
+        const qreal lh = fm.height();
+        auto top = [&](int n) { return lh * (0.25 - (n - 1) / 2.0 + shift) - fm.ascent(); };
+        auto bottom = [&](int n) { return lh * ((n - 1) / 2.0 + 0.25 + shift) + fm.descent(); };
+        if (top(lines.size()) >= room.top() && bottom(lines.size()) <= room.bottom())
+            break;
+        if (size > kSmallestMessageSize)
+            continue;
+        // At the floor: as many lines as the room takes, the last one marked.
+        int n = lines.size();
+        while (n > 1 && (top(n) < room.top() || bottom(n) > room.bottom()))
+            --n;
+        if (n < lines.size()) {
+            lines = lines.mid(0, n);
+            QString &last = lines.last();
+            const QString more = QStringLiteral("...");
+            while (!last.isEmpty() && fm.horizontalAdvance(last + more) > room.width())
+                last.chop(1);
+            last += more;
+        }
+        break;
+    }
+    m_setGroundTip->setFontSize(int(font.pointSizeF()));
+    m_setGroundTip->setText(lines.join(QLatin1Char(';')));
 }
 
 ZButtonBase *WarnSticksTip::makeActionButton(const QColor &color, int fontSize)

@@ -48,6 +48,15 @@ public:
     // The picture of an icon style (empty for IconEmpty).
     static QString iconPath(TipIconStyle icon);
 
+    // Sets the message (";" starts a line) so that it stays in the room
+    // between the icon and the bottom of the white message panel: a line too
+    // wide is broken between words (inside a word only when the word alone
+    // is too wide), the font is made smaller, down to a floor, while the
+    // lines do not fit, and what still does not fit is cut off with "...".
+    void setFittedMessage(QString text, int fontSize, bool toUpper = true);
+    // That room, in the message's own coordinates.
+    QRectF messageRoom() const;
+
 public slots:
     void setButtonTip(ButtonTips tip);
     void setButtonLeftTip(ButtonTips tip);

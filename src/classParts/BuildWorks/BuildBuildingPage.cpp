@@ -1701,20 +1701,21 @@ void BuildBuildingPage::changeFilamentCheckRFID(bool retry)
 
 // ---- the paused dialog and the runout / door warning
 
+void BuildBuildingPage::setPausedMessage(const QString &jobMessage)
+{
+    // A job's own text can be of any length: it is fitted into the dialog.
+    if (!m_isOutOfTempPause)
+        m_pausedTip->setFittedMessage(g_TextManager[T_BUILDISPAUSED] + jobMessage, 30);
+    else
+        m_pausedTip->setFittedMessage(
+            g_TextManager[T_BUILDISPAUSEDFROMTEMP1] + QLatin1Char(';') + g_TextManager[T_BUILDISPAUSEDFROMTEMP2], 24);
+}
+
 void BuildBuildingPage::bntOthers()
 {
     m_pausedTipIsShow = true;
-    ZButtonBase *message = m_pausedTip->backGround();
-    message->clearText();
-    if (!m_isOutOfTempPause) {
-        message->setFontSize(30);
-        message->setText(g_TextManager[T_BUILDISPAUSED] + (m_serial ? m_serial->getG5Msg() : QString()), true);
-    } else {
-        message->setFontSize(24);
-        message->setText(g_TextManager[T_BUILDISPAUSEDFROMTEMP1] + QLatin1Char(';') +
-                             g_TextManager[T_BUILDISPAUSEDFROMTEMP2],
-                         true);
-    }
+    m_pausedTip->backGround()->clearText();
+    setPausedMessage(m_serial ? m_serial->getG5Msg() : QString());
     showTip(m_pausedTip, true);
     if (m_serial)
         m_serial->setG5Msg();

@@ -66,6 +66,9 @@ public:
     WarnSticksTip *cancelBuildTip() const { return m_cancelBuildTip; }
     WarnSticksTip *endOfJobTip() const { return m_cancellingTip; }
     WarnSticksTip *pausedTip() const { return m_pausedTip; }
+    // The paused dialog's text: the caption and a job's own message (";"
+    // and the text of its pause line, or nothing).
+    void setPausedMessage(const QString &jobMessage);
     WarnSticksTip *plateClearTip() const { return m_waitTip_one; }
     WarnSticksTip *levelSensorTip() const { return m_waitTip_two; }
     WarnSticksTip *autoLevelTip() const { return m_waitTip_autoLevel; }
