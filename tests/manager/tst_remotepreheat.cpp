@@ -63,6 +63,7 @@ private slots:
     void remoteHeatingReachesThePreheatPage();
     void noPreheatPageDuringAPrint_data();
     void noPreheatPageDuringAPrint();
+    void noPreheatPageOverTheFilamentWizard();
 };
 
 void TestRemotePreheat::initTestCase()
@@ -162,6 +163,36 @@ void TestRemotePreheat::noPreheatPageDuringAPrint()
     QVERIFY(!host->preheatPage().isPlateHeating());
     QVERIFY(!host->preheatPage().isEntered());
     QCOMPARE(host->mainView()->scene(), shown);
+}
+
+// The change-filament wizard keeps the screen (and its own heating): the
+// page is neither switched nor shown, and it is again once the wizard ends.
+void TestRemotePreheat::noPreheatPageOverTheFilamentWizard()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
+    QVERIFY(host);
+    emit host->filamentPreparePage().sig_btnFilamentChange();
+    QCOMPARE(host->mainView()->scene(), host->filamentPage().scene());
+    const int first = fx.commands().size();
+    ask(host, QStringLiteral("web console"), QStringLiteral("nozzle"));
+    QCOMPARE(heating(fx.commands().mid(first)), QList<QByteArray>{"M104 S230 T0"});
+    QVERIFY(!host->preheatPage().isNozzleHeating());
+    QCOMPARE(host->mainView()->scene(), host->filamentPage().scene());
+    emit host->filamentPage().backToHome();
+    QCOMPARE(host->mainView()->scene(), host->homePage().scene());
+    ask(host, QStringLiteral("web console"), QStringLiteral("nozzle"));
+    QVERIFY(host->preheatPage().isNozzleHeating());
+    QCOMPARE(host->mainView()->scene(), host->preheatPage().scene());
+    // The page's arrival is announced as the panel's other pages are.
+    auto soundPlayed = [&] {
+        for (const QStringList &c : fx.root().runnerCommands())
+            if (c.join(' ').contains(QLatin1String("soundFile/preheat.wav")))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(soundPlayed(), 30000);
 }
 
 QTEST_MAIN(TestRemotePreheat)
