@@ -64,6 +64,8 @@ private slots:
     void noPreheatPageDuringAPrint_data();
     void noPreheatPageDuringAPrint();
     void noPreheatPageOverTheFilamentWizard();
+    void remoteHeatingEndsAfterItsHour();
+    void aPrintKeepsTheHeatersOn();
 };
 
 void TestRemotePreheat::initTestCase()
@@ -193,6 +195,44 @@ void TestRemotePreheat::noPreheatPageOverTheFilamentWizard()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(soundPlayed(), 30000);
+}
+
+// Heating switched on from afar and left alone goes off after its hour
+// (shortened by the time scale).
+void TestRemotePreheat::remoteHeatingEndsAfterItsHour()
+{
+    HostFixture fx(HostFixture::normalSettings(), QStringLiteral("0.002"));
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
+    QVERIFY(host);
+    const int first = fx.commands().size();
+    ask(host, QStringLiteral("local API"), QStringLiteral("nozzle"));
+    ask(host, QStringLiteral("local API"), QStringLiteral("plate"));
+    QVERIFY(host->preheatPage().isAutoOffRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!host->preheatPage().isAutoOffRunning(), 120000);
+    QCOMPARE(heating(fx.commands().mid(first)),
+             (QList<QByteArray>{"M104 S230 T0", "M104 S230 T0", "M140 S50", "M140 S50", "M112", "M104 S0 T0", "M140 S0"}));
+    QVERIFY(!host->preheatPage().isNozzleHeating());
+    QVERIFY(!host->preheatPage().isPlateHeating());
+}
+
+// A job started while the page heats takes the heaters over: the page's
+// hour no longer runs and switches nothing off under the print.
+void TestRemotePreheat::aPrintKeepsTheHeatersOn()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
+    QVERIFY(host);
+    ask(host, QStringLiteral("web console"), QStringLiteral("nozzle"));
+    QVERIFY(host->preheatPage().isAutoOffRunning());
+    BuildManager *build = host->buildManager();
+    QSignalSpy homing(build, &BuildManager::sig_coordinate);
+    const QString store = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model");
+    QVERIFY(JobFileFactory::write(fx.root().host(store + "/source/job.gcode"), "G4 P200000\n"));
+    build->exJumpToPrinting(store, QStringLiteral("job.gcode"));
+    QTRY_VERIFY_WITH_TIMEOUT(homing.count() > 0, 60000);
+    QVERIFY(!host->preheatPage().isAutoOffRunning());
 }
 
 QTEST_MAIN(TestRemotePreheat)
