@@ -92,6 +92,8 @@ void ConnectedStaticIpPage::setBackGround()
         *lines[i] = textLine(m_scene, QString::fromLatin1(names[i]), 22, 420, 190 + 40 * i);
         flashButton(*lines[i]);
     }
+    // Four values only: the fifth line stays empty, and unseen.
+    m_labelUrl->hide();
 }
 
 void ConnectedStaticIpPage::warnInit()
