@@ -502,13 +502,6 @@ void HostManager::preheatInit() {}
 void HostManager::calibrateInit() {}
 void HostManager::jogInit() {}
 
-void HostManager::netWorkInit()
-{
-    // The network pages have a view of their own.
-    m_wifiView = makePanelView(m_netWorkPage.scene());
-    networkPagesInit();
-}
-
 void HostManager::levelInit()
 {
     connect(this, &HostManager::sig_levelCheckMove, m_serialObj, &SerialObject::levelPrepareCheck);
@@ -554,6 +547,7 @@ void HostManager::updatePageInit()
     connect(this, &HostManager::sig_updateStart, m_updatePage, &UpdatePage::startDownloadUpdateTar);
     connect(m_updatePage, &UpdatePage::sig_restart, this, &HostManager::slo_updateRestart);
     connect(m_updatePage, &UpdatePage::sig_downloadOver, this, &HostManager::slot_webconsole_downloadFirmwareOver);
+    connect(this, &HostManager::sig_accept, m_updatePage, &UpdatePage::getProxy);
 }
 
 void HostManager::warnPageInit()

@@ -41,21 +41,15 @@
 #include "classParts/ToolPage/ShowChangeFilamentOverTipHaveRfid.h"
 #include "classParts/ToolPage/ToolPage.h"
 #include "keyboard/CKeyBoard.h"
+#include "sparkCloud/proxyPack.h"
 #include "wifi/ConnectedProxyPage.h"
 #include "wifi/ConnectedStaticIpPage.h"
 #include "wifi/ConnectedWifiPage.h"
 #include "wifi/HostAskWifiPage.h"
 #include "wifi/InputStaticIpPage.h"
 #include "wifi/NetWorkPage.h"
-#include "wifi/ProxyAutoPage.h"
 #include "wifi/ProxyManual.h"
-#include "wifi/ProxyPage.h"
-#include "wifi/RegisterSparkPage.h"
-#include "wifi/RegisterSparkWarn.h"
 #include "wifi/SearchWifiListPage.h"
-#include "wifi/UserDefineWifi.h"
-#include "wifi/WifiAccessKeyPage.h"
-#include "wifi/WifiCntComfirmPage.h"
 #include "wifi/WifiListPage.h"
 
 #include <QElapsedTimer>
@@ -155,6 +149,13 @@ public:
     CKeyBoard &keyBoard() { return m_keyBoard; }
     WifiListPage &wifiListPage() { return m_wifiListPage; }
     SearchWifiListPage &wifiSearchPage() { return m_wifiSearchPage; }
+    InputStaticIpPage &inputStaticIpPage() { return m_inputStaticIpPage; }
+    ProxyManual &proxyManualPage() { return m_proxyManualPage; }
+    ConnectedWifiPage &wifiMessagePage() { return m_wifiMessage; }
+    ConnectedProxyPage &proxyMessagePage() { return m_ProxyMessage; }
+    ConnectedStaticIpPage &staticIpMessagePage() { return m_staticIpMessage; }
+    bool isFirstStartGuide() const { return m_isFirstStartPrinter; }
+    bool isWifiSearching() const { return isSearch; }
     ViewBase *wifiView() const { return m_wifiView; }
     WarnSticks *wifiWaitingDialog() const { return m_warnPage_waiting; }
     WarnSticks *wifiFailDialog() const { return m_wifiConnect_fail; }
@@ -199,6 +200,9 @@ signals:
     void sig_wifiReconnected();
     void sig_cntWifiInTheBeginning(QString command);
     void sig_webconcole_disconnectWifi();
+    void sig_startWifi();
+    // A proxy switched on: the five stored values for the clouds and the update.
+    void sig_accept(proxyPack pack);
     void sig_hostSendSparkFlag(bool online);
     void sig_hostSendPolarIsConnect(bool online);
     void sig_hostSendFilamentType(QString type);
@@ -227,7 +231,6 @@ public slots:
     void buildViewShow();
     void warnViewShow();
     void wifiViewShow();
-    void bnt_netWork();
     void toHomePage();
     void toToolPage();
     void toSettingPage();
@@ -275,6 +278,23 @@ public slots:
     void slot_ethConnect();
     void slot_hostIsConnect(bool connected);
     void changeEthIp();
+    // network: page navigation
+    void bnt_netWork();
+    void bnt_netWorkBack();
+    void bnt_wifiPagesHome();
+    void bnt_startWifi();
+    void hostAskWifiHome();
+    void hostAskWifiConnect();
+    void bnt_wifiSearchPageOver();
+    void bnt_wifiSearchPageBack();
+    void bnt_wifiListPageAccept();
+    void bnt_wifiListPageBack();
+    void bnt_wifiPasswordBack();
+    void slot_showWifiMessage();
+    void slot_wifiConnectedPageAccept();
+    void slot_wifiConnectedPageClose();
+    void slot_wifiConnectedPageDisable();
+    void slot_wifiConnectedPageEdit();
     // network: Wi-Fi connection
     void bnt_wifiPasswordAccept();
     void slot_selectWifiNoPass();
@@ -421,6 +441,7 @@ private:
     void serviceInit();
     void settingsInit();
     void netWorkInit();
+    void wifiPageInit();
     void aboutInit();
     void homeUpdateInit();
     void levelInit();
@@ -460,7 +481,6 @@ private:
     void hostCheckIfWifiConnectedBefore();
     void setIsAutoConnectWifi(bool on);
     // network flows (HostManagerNetwork.cpp)
-    void networkPagesInit();
     void rememberNetwork(const QString &ssid, const QString &password);
     void waitingDialogProgress(int elapsed);
     void waitingDialogResult(const QString &tip);
@@ -469,15 +489,15 @@ private:
     void disconnectRejoin();
     bool applyStaticAddress(const QString &iface);
     void showNetworkPage();
-    void wifiPagesHome();
     void aboutNetworkChanged();
+    // The cloud client's proxy switch.
+    void sparkProxyChanged(bool enabled);
     // Thin until the clouds in the controller and the 3DPrinterOS client
     // land: each only logs what it will do.
     void hostConnectPolarCloud();
     void activeSpark();
     void sparkStartConnect();
     void cloudsNetworkLost();
-    void sparkProxyChanged(bool enabled);
     QString wifiListSsidNoPass();
 
     // heartbeat
@@ -526,16 +546,9 @@ private:
     ConnectedProxyPage m_ProxyMessage;
     ConnectedStaticIpPage m_staticIpMessage;
     InputStaticIpPage m_inputStaticIpPage;
-    UserDefineWifi m_userDefineWifiPage;
     SearchWifiListPage m_wifiSearchPage;
     WifiListPage m_wifiListPage;
-    WifiAccessKeyPage m_wifiPasswordPage;
-    WifiCntComfirmPage m_wifiCntComfirmPage;
     HostAskWifiPage m_hostAskWifiPage;
-    RegisterSparkWarn m_registerSparkWarn;
-    RegisterSparkPage m_registerSparkPage;
-    ProxyPage m_proxyPage;
-    ProxyAutoPage m_proxyAutoPage;
     ProxyManual m_proxyManualPage;
     AboutPage m_aboutPage;
     JogPage m_JogPage;

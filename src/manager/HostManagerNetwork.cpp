@@ -11,6 +11,8 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "classBase/WarnSticks/WarnSticks.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
+#include "classParts/SettingsPage/HotKeysPoints.h"
+#include "manager/BuildManager.h"
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "mainStatus/mainStatus.h"
@@ -218,27 +220,97 @@ void addNameServer(const QString &dns, bool fromWifi)
 
 // ---- wiring
 
-void HostManager::networkPagesInit()
+void HostManager::wifiPageInit()
 {
-    connect(&m_keyBoard, &CKeyBoard::sig_keyBoardDone, this, &HostManager::bnt_wifiPasswordAccept);
-    // An open network picked on the list joins at once, without the keyboard.
-    connect(&m_wifiListPage, &WifiListPage::sig_noPass, this, &HostManager::slot_selectWifiNoPass);
+    // The network pages have a view of their own, turned like the others.
+    m_wifiView = new ViewBase(m_netWorkPage.scene());
+    m_wifiView->setGeometry(-427, -240, 854, 480);
+    m_wifiView->rotate(270);
+}
 
+// The order of the connections is the order the receivers run in: a
+// successful join tells the page before the controller acts on it, and a
+// confirmed disconnect runs the page's disconnect before the watch is
+// switched off.
+void HostManager::netWorkInit()
+{
+    connect(&m_hostAskWifiPage, &HostAskWifiPage::sig_home, this, &HostManager::hostAskWifiHome);
+    connect(&m_hostAskWifiPage, &HostAskWifiPage::sig_no, this, &HostManager::hostAskWifiHome);
+    connect(&m_hostAskWifiPage, &HostAskWifiPage::sig_yes, this, &HostManager::hostAskWifiConnect);
+    wifiPageInit();
+
+    connect(&m_homePage, &HomePage::sig_wifi, this, &HostManager::bnt_netWork);
+    // The tools page's network key and its "no network" update answer come
+    // with that page; they are wired to bnt_netWork once it offers them.
+    connect(&m_netWorkPage, &NetWorkPage::sig_back, this, &HostManager::bnt_netWorkBack);
+    connect(&m_netWorkPage, &NetWorkPage::sig_connectWifi, this, &HostManager::bnt_startWifi);
+    connect(&m_netWorkPage, &NetWorkPage::sig_showWifiMessage, this, &HostManager::slot_showWifiMessage);
     connect(this, &HostManager::sig_wifiCntSuccessful, &m_netWorkPage, &NetWorkPage::wifiConnected);
     connect(this, &HostManager::sig_wifiCntSuccessful, &m_netWorkPage, &NetWorkPage::proxySetLock);
     connect(this, &HostManager::sig_wifiCntSuccessful, this, &HostManager::setWifiOn);
-    connect(this, &HostManager::sig_wifiCntSuccessful, this, &HostManager::wifiCntComfirmPageShow);
     connect(this, &HostManager::sig_wifiReconnected, &m_netWorkPage, &NetWorkPage::wifiConnected);
     connect(this, &HostManager::sig_wifiReconnected, &m_netWorkPage, &NetWorkPage::proxySetLock);
-
     connect(&m_netWorkPage, &NetWorkPage::sig_disconnectWifi, this, &HostManager::bnt_disWifi);
+    connect(this, &HostManager::sig_startWifi, &m_wifiSearchPage, &SearchWifiListPage::wifiSearch);
+    connect(&m_wifiSearchPage, &SearchWifiListPage::sig_back, this, &HostManager::bnt_wifiSearchPageBack);
+    connect(&m_wifiSearchPage, &SearchWifiListPage::sig_waitingOver, this, &HostManager::bnt_wifiSearchPageOver);
+    connect(&m_wifiListPage, &WifiListPage::sig_ssid, &m_keyBoard, &CKeyBoard::slot_setSSID);
+    connect(&m_wifiListPage, &WifiListPage::sig_type, &m_keyBoard, &CKeyBoard::slot_setType);
+    connect(&m_wifiListPage, &WifiListPage::sig_accept, this, &HostManager::bnt_wifiListPageAccept);
+    // An open network picked on the list joins at once, without the keyboard.
+    connect(&m_wifiListPage, &WifiListPage::sig_noPass, this, &HostManager::slot_selectWifiNoPass);
+    connect(&m_wifiListPage, &WifiListPage::sig_back, this, &HostManager::bnt_wifiListPageBack);
+    connect(&m_keyBoard, &CKeyBoard::sig_keyBoardDone, this, &HostManager::bnt_wifiPasswordAccept);
+    connect(&m_keyBoard, &CKeyBoard::sig_keyBoardBack, this, &HostManager::bnt_wifiPasswordBack);
+    connect(this, &HostManager::sig_wifiCntSuccessful, this, &HostManager::wifiCntComfirmPageShow);
     connect(&m_netWorkPage, &NetWorkPage::sig_proxy, this, &HostManager::bnt_toProxyPage);
     connect(&m_netWorkPage, &NetWorkPage::sig_staticIp, this, &HostManager::bnt_toStaticIpPage);
-    // The web console's disconnect runs the page's as a tap on it would,
-    // then the confirmed disconnect switches the watch off.
+
+    // The record crosses threads to the cloud client: registered before
+    // the first connection that carries it.
+    registerProxyPack();
+    connect(this, &HostManager::sig_accept, m_spark, &SparkObj::getProxy);
+    connect(&m_proxyManualPage, &ProxyManual::sig_doneToProxy, this,
+            &HostManager::bnt_proxyPageBackNetworkPage_enableProxy);
+    connect(&m_proxyManualPage, &ProxyManual::sig_backToProxy, this, &HostManager::bnt_proxyPageBackNetworkPage);
+
+    connect(&m_wifiMessage, &ConnectedWifiPage::sig_connectedWifiPage_accept, this,
+            &HostManager::slot_wifiConnectedPageAccept);
+    connect(&m_wifiMessage, &ConnectedWifiPage::sig_connectedWifiPage_close, this,
+            &HostManager::slot_wifiConnectedPageClose);
+    connect(&m_wifiMessage, &ConnectedWifiPage::sig_connectedWifiPage_disable, this,
+            &HostManager::slot_wifiConnectedPageDisable);
+    connect(&m_wifiMessage, &ConnectedWifiPage::sig_connectedWifiPage_edit, this,
+            &HostManager::slot_wifiConnectedPageEdit);
+    // A confirmed disconnect runs the page's as a tap on it would, then
+    // switches the watch off.
+    connect(&m_wifiMessage, &ConnectedWifiPage::sig_connectedWifiPage_Yes, m_netWorkPage.btn_disconnectWifi(),
+            &ButtonBase::released);
+    connect(&m_wifiMessage, &ConnectedWifiPage::sig_connectedWifiPage_Yes, this,
+            &HostManager::slot_wifiCOnnectedPageWarnYes);
     connect(this, &HostManager::sig_webconcole_disconnectWifi, m_netWorkPage.btn_disconnectWifi(),
             &ButtonBase::released);
     connect(this, &HostManager::sig_webconcole_disconnectWifi, this, &HostManager::slot_wifiCOnnectedPageWarnYes);
+
+    connect(&m_ProxyMessage, &ConnectedProxyPage::sig_connectedProxyPage_accept, this,
+            &HostManager::slot_proxyConnectedPageAccept);
+    connect(&m_ProxyMessage, &ConnectedProxyPage::sig_connectedProxyPage_close, this,
+            &HostManager::slot_proxyConnectedPageClose);
+    connect(&m_ProxyMessage, &ConnectedProxyPage::sig_connectedProxyPage_edit, this,
+            &HostManager::slot_proxyConnectedPageEdit);
+    connect(&m_ProxyMessage, &ConnectedProxyPage::sig_connectedProxyPage_Yes, this,
+            &HostManager::slot_proxyConnectedPageDisable);
+    connect(&m_staticIpMessage, &ConnectedStaticIpPage::sig_connectedStaticIpPage_accept, this,
+            &HostManager::slot_staticIpConnectedPageAccept);
+    connect(&m_staticIpMessage, &ConnectedStaticIpPage::sig_connectedStaticIpPage_close, this,
+            &HostManager::slot_staticIpConnectedPageClose);
+    connect(&m_staticIpMessage, &ConnectedStaticIpPage::sig_connectedStaticIpPage_edit, this,
+            &HostManager::slot_staticIpConnectedPageEdit);
+    connect(&m_staticIpMessage, &ConnectedStaticIpPage::sig_connectedStaticIpPage_Yes, this,
+            &HostManager::slot_staticIpConnectedPageDisable);
+    connect(&m_inputStaticIpPage, &InputStaticIpPage::sig_inputPage_close, this,
+            &HostManager::slot_input_staticIp_page_close);
+    connect(&m_inputStaticIpPage, &InputStaticIpPage::sig_useStaticIp, this, &HostManager::slot_useStaticIp);
 }
 
 // ---- the remembered networks
@@ -462,7 +534,7 @@ void HostManager::wifiConnectSuccessTimeOut()
     hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("success"));
     if (m_view->isHidden() && m_warnView->isVisible()) {
         qDebug() << " in wifiConnectSuccessTimeOut";
-        wifiPagesHome();
+        bnt_wifiPagesHome();
     } else {
         qDebug() << " out wifiConnectSuccessTimeOut";
     }
@@ -493,17 +565,7 @@ void HostManager::slot_accept_fail()
         slot_click_next();
         return;
     }
-    wifiPagesHome();
-}
-
-// Leaves the network pages and their dialogs for the home page.
-void HostManager::wifiPagesHome()
-{
-    m_warnView->hide();
-    m_wifiView->hide();
-    isSearch = false;
-    toHomePage();
-    viewShow();
+    bnt_wifiPagesHome();
 }
 
 void HostManager::slot_retry_fail()
@@ -797,26 +859,142 @@ void HostManager::showNetworkPage()
     m_wifiView->setScene(m_netWorkPage.scene());
 }
 
-// Opens the network page from anywhere (tools menu, a cloud that needs the network).
+// ---- page navigation
+
+// Opens the network page from anywhere (home, tools menu, a cloud that
+// needs the network).
 void HostManager::bnt_netWork()
 {
-    if (!m_wifiView)
-        return;
+    m_view->hide();
+    m_status->returnView()->hide();
+    const bool idle = m_netWorkPage.getStatus() == 0;
+    m_netWorkPage.setLocalViewBtnIsVisible(idle);
+    m_netWorkPage.setConnectViewBtnIsVisible(!idle);
     showNetworkPage();
     wifiViewShow();
 }
 
+void HostManager::bnt_netWorkBack()
+{
+    m_wifiView->hide();
+    if (g_hotKeysFlags[WifiPoint])
+        toHomePage();
+    else
+        toToolPage();
+    viewShow();
+}
+
+// After a join or a failed one: home, unless the first-start guide or a
+// print owns the screen.
+void HostManager::bnt_wifiPagesHome()
+{
+    qDebug() << "spark to tell back to home";
+    if (m_isFirstStartPrinter || m_buildingView->isPrinterPrinting())
+        return;
+    m_netWorkPage.setStatus();
+    isSearch = false;
+    if (m_view->isHidden()) {
+        qDebug() << "spark to tell back to home  1";
+        showNetworkPage();
+        m_wifiView->hide();
+        m_warnView->hide();
+        toHomePage();
+        viewShow();
+    }
+}
+
+void HostManager::bnt_startWifi()
+{
+    m_wifiView->setScene(m_wifiSearchPage.scene());
+    m_wifiSearchPage.startTimerCheck();
+    emit sig_startWifi();
+    m_view->hide();
+    wifiViewShow();
+    isSearch = true;
+}
+
+void HostManager::hostAskWifiHome()
+{
+    m_isFirstStartPrinter = false;
+    toHomePage();
+}
+
+void HostManager::hostAskWifiConnect()
+{
+    bnt_startWifi();
+}
+
+void HostManager::bnt_wifiSearchPageOver()
+{
+    m_wifiView->setScene(m_wifiListPage.scene());
+    m_wifiListPage.setWifiList(m_wifiSearchPage.wifiInfoList());
+    m_wifiSearchPage.resetSearch();
+}
+
+void HostManager::bnt_wifiSearchPageBack()
+{
+    if (m_isFirstStartPrinter) {
+        m_wifiView->hide();
+        m_view->setScene(m_hostAskWifiPage.scene());
+        viewShow();
+        return;
+    }
+    isSearch = false;
+    m_wifiSearchPage.resetSearch();
+    showNetworkPage();
+}
+
+void HostManager::bnt_wifiListPageAccept()
+{
+    m_keyBoard.setIsInputPass(true);
+    m_wifiView->setScene(m_keyBoard.scene());
+}
+
+void HostManager::bnt_wifiListPageBack()
+{
+    bnt_wifiSearchPageBack();
+}
+
+void HostManager::bnt_wifiPasswordBack()
+{
+    isSearch = false;
+    m_wifiView->setScene(m_wifiListPage.scene());
+    m_keyBoard.resetPassword();
+}
+
+void HostManager::slot_showWifiMessage()
+{
+    PickSettingsConf settings;
+    m_wifiMessage.setConnectedMessage(settings.ssidOfWifi(), settings.passOfWifi());
+    m_wifiView->setScene(m_wifiMessage.scene());
+}
+
+void HostManager::slot_wifiConnectedPageAccept() { showNetworkPage(); }
+void HostManager::slot_wifiConnectedPageClose() { showNetworkPage(); }
+// The disconnect itself follows the page's confirmation.
+void HostManager::slot_wifiConnectedPageDisable() {}
+void HostManager::slot_wifiConnectedPageEdit() {}
+
+// ---- static address
+
 void HostManager::bnt_toStaticIpPage()
 {
-    // The static address pages' own contents come with those pages.
-    if (m_isEnableStaticIp)
+    if (m_isEnableStaticIp) {
+        m_staticIpMessage.setConnectedMessage();
+        m_staticIpMessage.changeDisableStatus(false);
+        m_staticIpMessage.changeAcceptStatus(true);
         m_wifiView->setScene(m_staticIpMessage.scene());
-    else
+    } else {
+        m_inputStaticIpPage.intoPageInit();
         m_wifiView->setScene(m_inputStaticIpPage.scene());
+    }
 }
 
 void HostManager::slot_useStaticIp()
 {
+    m_staticIpMessage.changeDisableStatus(true);
+    m_staticIpMessage.changeAcceptStatus(false);
+    m_staticIpMessage.setConnectedMessage();
     m_wifiView->setScene(m_staticIpMessage.scene());
 }
 
@@ -847,6 +1025,7 @@ void HostManager::slot_staticIpConnectedPageDisable()
 
 void HostManager::slot_staticIpConnectedPageEdit()
 {
+    m_inputStaticIpPage.intoPageInit();
     m_wifiView->setScene(m_inputStaticIpPage.scene());
 }
 
@@ -854,11 +1033,13 @@ void HostManager::slot_staticIpConnectedPageEdit()
 
 void HostManager::bnt_toProxyPage()
 {
-    // The proxy pages' own contents come with those pages.
-    if (m_isEnableProxyHost)
+    if (m_isEnableProxyHost) {
+        m_ProxyMessage.setConnectedMessage();
         m_wifiView->setScene(m_ProxyMessage.scene());
-    else
+    } else {
+        m_proxyManualPage.getValueForProxy();
         m_wifiView->setScene(m_proxyManualPage.scene());
+    }
 }
 
 void HostManager::bnt_proxyPageBackNetworkPage() { showNetworkPage(); }
@@ -866,14 +1047,21 @@ void HostManager::bnt_proxyPageBackNetworkPage() { showNetworkPage(); }
 void HostManager::bnt_proxyPageBackNetworkPage_enableProxy()
 {
     PickSettingsConf settings;
+    proxyPack pack;
+    pack.url = settings.readProxyUrl();
+    pack.server = settings.readProxyServer();
+    pack.port = settings.readProxyPort();
+    pack.username = settings.readProxyUsername();
+    pack.password = settings.readProxyPassword();
     // Never the password.
-    qDebug() << " ===  url : " << settings.readProxyUrl();
-    qDebug() << " ===  server : " << settings.readProxyServer();
-    qDebug() << " ===  port : " << settings.readProxyPort();
-    qDebug() << " ===  userName : " << settings.readProxyUsername();
+    qDebug() << " ===  url : " << pack.url;
+    qDebug() << " ===  server : " << pack.server;
+    qDebug() << " ===  port : " << pack.port;
+    qDebug() << " ===  userName : " << pack.username;
     m_isEnableProxyHost = true;
     settings.enableProxy();
     sparkProxyChanged(true);
+    emit sig_accept(pack);
     showNetworkPage();
 }
 
@@ -887,6 +1075,7 @@ void HostManager::slot_proxyConnectedPageDisable()
 
 void HostManager::slot_proxyConnectedPageEdit()
 {
+    m_proxyManualPage.getValueForProxy();
     m_wifiView->setScene(m_proxyManualPage.scene());
 }
 
@@ -927,5 +1116,8 @@ void HostManager::cloudsNetworkLost()
 
 void HostManager::sparkProxyChanged(bool enabled)
 {
-    qDebug() << "proxy" << (enabled ? "enabled" : "disabled") << "for the clouds and the network update";
+    if (enabled)
+        m_spark->enableProxy();
+    else
+        m_spark->disableProxy();
 }

@@ -122,8 +122,9 @@ void UpdatePage::startDownloadUpdateTar()
     emit sig_downLoadStart();
 }
 
-void UpdatePage::getProxy()
+void UpdatePage::getProxy(proxyPack pack)
 {
+    Q_UNUSED(pack)
     QTimer::singleShot(DeviceRoot::scaledMs(200), m_netUpdate, &NetUpdate::setProxy);
 }
 

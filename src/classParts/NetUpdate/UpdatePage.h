@@ -2,6 +2,7 @@
 #define UPDATEPAGE_H
 
 #include "classBase/SceneBase/SceneBase.h"
+#include "sparkCloud/proxyPack.h"
 
 #include <QString>
 
@@ -35,7 +36,9 @@ public:
 public slots:
     bool isNewUpdate();
     void startDownloadUpdateTar();
-    void getProxy();
+    // A proxy switched on: the download takes it from the settings file,
+    // where the record's values are stored by then.
+    void getProxy(proxyPack pack);
     void setProcessBar(qreal read, qreal total);
     void downloadFinished();
     void downloadFailed();
