@@ -121,9 +121,11 @@ void TestConsoleCommands::fileList()
 
     ConsoleClient browser(c.port());
     QVERIFY(browser.login("admin", kDefaultPassword));
+    // The peak, not the size afterwards: a line read whole is freed again.
     const long before = residentKb();
+    const bool peakReset = resetPeakResident();
     const ConsoleClient::Reply rootReply = browser.post("/getFilesMessage", dirBody("/tmp/mnt/dev/sda1"));
-    const long after = residentKb();
+    const long after = peakReset ? peakResidentKb() : residentKb();
     QCOMPARE(rootReply.exitCode, 0);
     const QJsonObject root = answerObject(rootReply);
     QCOMPARE(root.value("ErrorCode").toInt(), 200);
