@@ -142,6 +142,16 @@ void TestWifiScanner::cannedOutput_data()
                cell(2, "  Signal level=-60 dBm\n  Encryption key:on\n  ESSID:\"Seen\"\n"
                        "  IE: WPA Version 1\n      Authentication Suites (1) : 802.1X\n")
         << QList<Ap>{Ap{"Seen", -60, "802.1X", true, "wpa"}};
+    QTest::newRow("psk, wep and open by their lines")
+        << head + cell(1, "  Signal level=-70 dBm\n  Encryption key:on\n  ESSID:\"Psk\"\n"
+                       "  IE: IEEE 802.11i/WPA2 Version 1\n      Authentication Suites (1) : PSK\n") +
+               cell(2, "  Signal level=-60 dBm\n  Encryption key:on\n  ESSID:\"Wep\"\n") +
+               cell(3, "  Signal level=-50 dBm\n  Encryption key:off\n  ESSID:\"Open\"\n")
+        << QList<Ap>{Ap{"Open", -50, "None", false, "open"}, Ap{"Wep", -60, "None", true, "wep"},
+                     Ap{"Psk", -70, "PSK", true, "wpa"}};
+    QTest::newRow("quote in a name")
+        << head + cell(1, "  Signal level=-40 dBm\n  Encryption key:off\n  ESSID:\"Bob\"s \"Net\"\"\n")
+        << QList<Ap>{Ap{"Bob", -40, "None", false, "open"}};
     QTest::newRow("escapes stay text")
         << head + cell(1, "  Signal level=-40 dBm\n  Encryption key:off\n  ESSID:\"a\\x00b\"\n")
         << QList<Ap>{Ap{"a\\x00b", -40, "None", false, "open"}};
