@@ -701,6 +701,10 @@ void ChatDaemon::setGetFileIsOver()
 
 namespace {
 
+// How deep below the stick's root (or the job store) a folder is listed, as
+// the printer's own job browser walks.
+const int kMaxFolderDepth = 16;
+
 // A line of a job file is looked at only this far: a file without line
 // breaks must not grow one line to its own size in memory.
 const int kMaxLineBytes = 4096;
@@ -787,6 +791,8 @@ bool resolvesBelow(const QString &deviceFolder, const QString &deviceBase)
     const QString folder = QDir::cleanPath(deviceFolder);
     const QString base = QDir::cleanPath(deviceBase);
     if (folder != base && !folder.startsWith(base + QLatin1Char('/')))
+        return false;
+    if (folder.mid(base.size()).count(QLatin1Char('/')) > kMaxFolderDepth)
         return false;
     const QString realBase = QFileInfo(DeviceRoot::path(base)).canonicalFilePath();
     const QString realFolder = QFileInfo(DeviceRoot::path(folder)).canonicalFilePath();
@@ -889,9 +895,11 @@ void ChatDaemon::getFilesList(QString usbDirPath, std::string &answer)
     if (known && resolvesBelow(folder, base)) {
         const QFileInfoList listed = jobListing(DeviceRoot::path(folder) + QLatin1Char('/'));
         qDebug() << "usbFileList length before: " << listed.size();
+        // A folder that could not be opened is not offered.
+        const bool bottom = QDir::cleanPath(folder).mid(base.size()).count(QLatin1Char('/')) >= kMaxFolderDepth;
         int kept = 0;
         for (const QFileInfo &entry : listed) {
-            if (entry.isDir() && removeNullFile(entry.absoluteFilePath() + QLatin1Char('/')))
+            if (entry.isDir() && (bottom || removeNullFile(entry.absoluteFilePath() + QLatin1Char('/'))))
                 continue;
             entries << entry;
             ++kept;

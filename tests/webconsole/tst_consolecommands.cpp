@@ -216,13 +216,17 @@ void TestConsoleCommands::fileListRequests_data()
     // The job store's folders come first and, like every folder, from "USB".
     QTest::newRow("stick root") << dirBody("/tmp/mnt/dev/sda1") << "success"
                                 << QStringList{"USB sub.dir 0 0 disable", "Local job.gcode 0 0 enable",
-                                               "USB in.gcode 0 0 enable"};
+                                               "USB d.dir 0 0 disable", "USB in.gcode 0 0 enable"};
     QTest::newRow("stick root with a slash: no local part") << dirBody("/tmp/mnt/dev/sda1/") << "success"
-                                                             << QStringList{"USB in.gcode 0 0 enable"};
+                                                             << QStringList{"USB d.dir 0 0 disable", "USB in.gcode 0 0 enable"};
     QTest::newRow("dot-dot out of the stick") << dirBody("/tmp/mnt/dev/sda1/../../../../opt/var") << "success" << none;
     QTest::newRow("another folder") << dirBody("/opt/var") << "success" << none;
     QTest::newRow("stick's name as a prefix") << dirBody("/tmp/mnt/dev/sda10") << "success" << none;
     QTest::newRow("folder that is not there") << dirBody("/tmp/mnt/dev/sda1/gone") << "success" << none;
+    QTest::newRow("deeper than the job browser walks")
+        << dirBody("/tmp/mnt/dev/sda1" + QString("/d").repeated(17)) << "success" << none;
+    QTest::newRow("as deep as the job browser walks")
+        << dirBody("/tmp/mnt/dev/sda1" + QString("/d").repeated(16)) << "success" << QStringList{"USB bottom.gcode 0 0 enable"};
     QTest::newRow("below the job store") << dirBody("/tmp/mnt/dev/mmcblk0p3/model/source/sub") << "success"
                                          << QStringList{"USB deep.gcode 0 0 enable"};
 }
@@ -240,6 +244,8 @@ void TestConsoleCommands::fileListRequests()
     QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/sda1/in.gcode"), "G28\n"));
     QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/sda10/other.gcode"), "G28\n"));
     QVERIFY(writeFile(c.root.host("/opt/var/secret.gcode"), "G28\n"));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/sda1" + QString("/d").repeated(16) + "/bottom.gcode"), "G28\n"));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/sda1" + QString("/d").repeated(17) + "/deep.gcode"), "G28\n"));
     ConsoleClient browser(c.port());
     QVERIFY(browser.login("admin", kDefaultPassword));
     const ConsoleClient::Reply r = browser.post("/getFilesMessage", body);
