@@ -496,8 +496,13 @@ void TestConsoleCommands::wifiList()
     ConsoleClient browser(c.port());
     QVERIFY(browser.login("admin", kDefaultPassword));
     SignalLog log(c.daemon.data());
+    // The disconnect goes out before the scan starts.
+    int scansBeforeDisconnect = -1;
+    QObject::connect(c.daemon.data(), &ChatDaemon::sig_webconsole_disConnectWifi, c.daemon.data(),
+                     [&] { scansBeforeDisconnect = c.root.runnerCommands().size(); }, Qt::DirectConnection);
     const QJsonObject answer = answerObject(browser.post("/getWifiList", body));
     QCOMPARE(log.emitted(), disconnect ? QStringList{"sig_webconsole_disConnectWifi()"} : QStringList());
+    QCOMPARE(scansBeforeDisconnect, disconnect ? 0 : -1);
     QCOMPARE(answer.value("ErrorCode").toInt(), 200);
     QCOMPARE(answer.value("CntWifiNow").toString(), QStringLiteral("Home"));
     QStringList rows;
