@@ -21,7 +21,7 @@ namespace {
 // takes on a busy machine: a deadline cut to a few seconds turned a full air
 // into an empty one.
 const int kScanTimeoutMs = 30000;
-const int kScanTimeoutFloorMs = 10000;
+const int kScanTimeoutFloorMs = 15000;
 // A real scan prints a few kilobytes per cell; more than this is a tool gone
 // wrong, and it must not fill the memory of the program reading it.
 const int kMaxScanOutput = 1024 * 1024;
@@ -124,8 +124,8 @@ int Wifi::scan(std::list<wifi_ap_t> &aps)
             failure = "the scan did not end";
             break;
         }
-        // Returns early on output and when the tool ends; a false return is
-        // sorted out by the checks above on the next turn.
+        // Returns early on output and when the tool ends; what it returned
+        // is sorted out by the checks above on the next turn.
         process.waitForReadyRead(int(std::min<qint64>(left, 200)));
     }
     if (failure) {

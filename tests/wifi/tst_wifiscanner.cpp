@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 using Ap = std::tuple<QString, float, QString, bool, QString>;   // ssid, dbm, auth, key, type
@@ -184,6 +186,9 @@ void TestWifiScanner::brokenTools_data()
     QTest::newRow("cannot start") << QByteArray("#!/no/such/shell\n" + oneCell) << true << -2;
     // A cell, then nothing more and no end.
     QTest::newRow("never ends") << QByteArray("#!/bin/sh\n" + oneCell + "exec sleep 3600\n") << true << -3;
+    // Its output closed, the tool itself still running.
+    QTest::newRow("closes its output and runs on")
+        << QByteArray("#!/bin/sh\n" + oneCell + "exec >&- sleep 3600\n") << true << -3;
     // Cells without end, faster than any deadline.
     QTest::newRow("output without end")
         << QByteArray("#!/bin/sh\nexec yes '          Cell 01 - ESSID:\"Loop\" Signal level=-40 dBm'\n") << true << -3;
@@ -216,7 +221,11 @@ void TestWifiScanner::brokenTools()
     const bool peakReset = resetPeakResident();
     QElapsedTimer clock;
     clock.start();
+    const std::clock_t cpuBefore = std::clock();
     QCOMPARE(wifi.scan(aps), result);
+    // Waiting is not spinning: the wait costs this process little CPU time.
+    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    QVERIFY2(cpuSeconds < 5, QByteArray::number(cpuSeconds).constData());
     QVERIFY(aps.empty());
     const long peak = peakReset ? statusKb("VmHWM:") : statusKb("VmRSS:");
     QVERIFY2(peak - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(peak)));
