@@ -252,6 +252,9 @@ test("files, network, settings, about and firmware pages", { timeout: 600000 }, 
     await page.click("#loginButton");
     await page.waitForURL(`${base}/Home.html`);
     await page.locator("body[data-loaded='1']").waitFor();
+    // The nozzle's preheat switch: the printer reports it on from then on.
+    await page.check("#preheatNozzle");
+    await page.locator("#preheat", { hasText: "nozzle on, plate off" }).waitFor();
     await page.screenshot({ path: path.join(SHOTS, "webconsole-home-preheat.png"), fullPage: true });
 
     // Files: the job store first, then the stick's folders and jobs; the empty folder is left out.
@@ -322,8 +325,9 @@ test("files, network, settings, about and firmware pages", { timeout: 600000 }, 
     // Only the specified requests, and only the user's disconnect asks with another "Cmd".
     const known = new Set(["/login", "/logout", "/heartbeat", "/getHomeMessage", "/getFilesMessage", "/getWifiList",
       "/getConnectWifiStatus", "/getSettingsMessage", "/setStaticIp", "/getAboutMessage", "/checkNewFirmware",
-      "/startDownloadNewFirmware"]);
+      "/startDownloadNewFirmware", "/nozzlePreheat"]);
     for (const c of commands) assert.ok(known.has(c.path), `unexpected request ${c.path}`);
+    assert.deepEqual(commands.filter((c) => c.path === "/nozzlePreheat").map((c) => c.body), ['{"value":"on"}']);
     const lists = commands.filter((c) => c.path === "/getWifiList").map((c) => JSON.parse(c.body).Cmd);
     assert.ok(lists.length >= 1 && lists.every((cmd) => cmd === 1), JSON.stringify(lists));
     await context.close();
