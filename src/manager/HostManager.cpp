@@ -659,6 +659,8 @@ void HostManager::webConsoltInit()
     connect(m_chatDaemon, &ChatDaemon::sig_stopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
     connect(m_chatDaemon, &ChatDaemon::sig_stopBedHeat, b, &BuildManager::slot_stopPlateHeat);
     remotePreheatInit();
+    connect(m_chatDaemon, &ChatDaemon::sig_webconsole_DownloadNewFirmware, this,
+            &HostManager::slot_webconsole_DownloadNewFirmware);
     // Served only once the console is whole; without it the printer runs on.
     m_chatDaemon->start();
 }
@@ -1394,6 +1396,18 @@ void HostManager::slot_setPolarErrorMsg(QString message)
 
 void HostManager::slot_polar_online() { m_homePage.showPolarErrorMsg(false); }
 void HostManager::slot_webconsole_downloadFirmwareOver() { m_webconsole_downloadFirmware_over = true; }
+
+// A console's download runs through the update page, once at a time and only
+// on an idle printer; the console follows it in the status hub.
+void HostManager::slot_webconsole_DownloadNewFirmware()
+{
+    webConsole_info info;
+    hub()->getWebconsoleInfo(info);
+    if (info.PrinterStatus != "idle" || !m_webconsole_downloadFirmware_over)
+        return;
+    m_webconsole_downloadFirmware_over = false;
+    slo_updateStart();
+}
 
 // ---- tools, levelling, filament and spool flows (they come with the tool
 // pages and the controller's spool-tag flows)

@@ -342,6 +342,7 @@ public slots:
     void slot_setPolarErrorMsg(QString message);
     void slot_polar_online();
     void slot_webconsole_downloadFirmwareOver();
+    void slot_webconsole_DownloadNewFirmware();
 
     // tools, levelling, filament and spool flows
     void slot_level_ok();

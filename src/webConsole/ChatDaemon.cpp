@@ -5,8 +5,10 @@
 #include "classBase/PickSNR/PickSNR.h"
 #include "device/DeviceRoot.h"
 #include "lib/Gpio.h"
+#include "tool/Ipv4Address.h"
 #include "tool/assistantFuncs.h"
 #include "webConsole/ConsoleCertificate.h"
+#include "wifi/Wifi.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,12 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QSaveFile>
+#include <QUrl>
 #include <QUuid>
 
 #include <openssl/crypto.h>
@@ -27,6 +32,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +45,8 @@ const char *const kDataPartition = "/tmp/mnt/dev/mmcblk0p3";
 const char *const kUsbPictures = "/opt/usb/pic";
 const char *const kFolderPicture = "/opt/bin/folder.bmp";
 const char *const kJobFolder = "/tmp/mnt/dev/mmcblk0p3/model/source/";
+const char *const kJobPictures = "/tmp/mnt/dev/mmcblk0p3/model/pic/";
+const char *const kStickRoot = "/tmp/mnt/dev/sda1";
 
 std::string fixedAnswer(int code, const char *message)
 {
@@ -76,7 +87,8 @@ bool sameSecret(const QString &given, const QString &stored)
 // The body rules every JSON command shares: false with the answer set when
 // the body is empty, does not parse, or is no object (which keeps the
 // unsupported-command answer).
-bool parseBody(const char *data, int size, const char *function, QJsonObject *object, std::string &answer)
+bool parseBody(const char *data, int size, const char *function, QJsonObject *object, std::string &answer,
+               bool warn = true)
 {
     if (size <= 0 || !data) {
         answer = kNoData;
@@ -86,7 +98,8 @@ bool parseBody(const char *data, int size, const char *function, QJsonObject *ob
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(latin1, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "webConsole/chatdaemon" << function << ": json parse error";
+        if (warn)
+            qWarning() << "webConsole/chatdaemon" << function << ": json parse error";
         answer = kJsonError;
         return false;
     }
@@ -291,6 +304,39 @@ int ChatDaemon::respondPost(MHD_Connection *connection, const char *url, const c
         cmdGetHomeMessage(answer);
     } else if (path == "/getFileStatus") {
         cmdGetFileStatus(answer);
+    } else if (path == "/getFilesMessage") {
+        // One answer is kept: the same body is answered from it until a
+        // change is reported or another body is asked for.
+        const QString body = QString::fromUtf8(data ? data : "", size);
+        if (body != m_filesOldPath) {
+            m_filesOldPath = body;
+            m_getFileMsgOver = true;
+        }
+        if (m_getFileMsgOver.exchange(false))
+            cmdGetFilesMessage(data, size, answer);
+        else if (!m_filesAllMsg.empty())
+            answer = m_filesAllMsg;
+    } else if (path == "/operation") {
+        cmdOperation(data, size, answer);
+    } else if (path == "/nozzlePreheat" || path == "/bedPreheat" || path == "/enableStaticIP"
+               || path == "/enableProxy") {
+        cmdSwitch(data, size, path, answer);
+    } else if (path == "/setStaticIp") {
+        cmdSetStatic(data, size, answer);
+    } else if (path == "/setProxy") {
+        cmdSetProxy(data, size, answer);
+    } else if (path == "/getWifiList") {
+        cmdGetWifiList(data, size, answer);
+    } else if (path == "/startConnectWifi") {
+        cmdStartConnectWifi(data, size, answer);
+    } else if (path == "/getConnectWifiStatus") {
+        cmdGetConnectWifiStatus(answer);
+    } else if (path == "/checkNewFirmware") {
+        cmdCheckNewFirmware(answer);
+    } else if (path == "/startDownloadNewFirmware") {
+        cmdDownloadNewFirmware(data, size, answer);
+    } else if (path == "/startUpdateNewFirmware") {
+        cmdUpdateNewFirmware(answer);
     } else if (path == "/getSettingsMessage" || path == "/getAboutMessage") {
         if (!sessionLoggedIn(cookie))
             answer = kLoginAgain;
@@ -649,4 +695,598 @@ void ChatDaemon::getPreHeat_msg_for_bed(int state)
 void ChatDaemon::setGetFileIsOver()
 {
     m_getFileMsgOver = true;
+}
+
+// ---- job files
+
+namespace {
+
+// How deep below the stick's root (or the job store) a folder is listed, as
+// the printer's own job browser walks.
+const int kMaxFolderDepth = 16;
+
+// A line of a job file is looked at only this far: a file without line
+// breaks must not grow one line to its own size in memory.
+const int kMaxLineBytes = 4096;
+
+bool lstatIs(const QString &hostPath, mode_t type)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(hostPath).constData(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+}
+
+// Opens a regular file for reading, never through a link. A FIFO or a
+// device put where a job was expected would block the reader (and the
+// console with it) for good: it is refused before anything is read, and the
+// open itself cannot wait for a writer.
+bool openRegular(QFile &file, const QString &hostPath)
+{
+    const int fd = ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+// The first line (trimmed) that holds the marker, each line read only up to
+// the bound; false when there is none or the file cannot be read.
+bool firstLineWith(const QString &hostPath, const QByteArray &marker, QByteArray *found)
+{
+    QFile file;
+    if (!openRegular(file, hostPath))
+        return false;
+    QByteArray buffer(kMaxLineBytes + 1, '\0');
+    for (;;) {
+        qint64 n = file.readLine(buffer.data(), kMaxLineBytes + 1);
+        if (n <= 0)
+            return false;
+        const QByteArray line = QByteArray(buffer.constData(), int(n)).trimmed();
+        bool complete = buffer.at(int(n) - 1) == '\n';
+        while (!complete) {
+            n = file.readLine(buffer.data(), kMaxLineBytes + 1);
+            if (n <= 0)
+                break;
+            complete = buffer.at(int(n) - 1) == '\n';
+        }
+        if (line.contains(marker)) {
+            *found = line;
+            return true;
+        }
+    }
+}
+
+bool isJobSuffix(const QString &suffix)
+{
+    return suffix.compare(QLatin1String("g3tolv"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("g"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("gcode"), Qt::CaseInsensitive) == 0;
+}
+
+bool hasDotDot(const QString &path)
+{
+    return path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// True when the device folder lies at or below the device folder base and
+// no link on the way leads elsewhere: its resolved path is the base's
+// resolved path followed by the very names asked for.
+bool resolvesBelow(const QString &deviceFolder, const QString &deviceBase)
+{
+    const QString folder = QDir::cleanPath(deviceFolder);
+    const QString base = QDir::cleanPath(deviceBase);
+    if (folder != base && !folder.startsWith(base + QLatin1Char('/')))
+        return false;
+    if (folder.mid(base.size()).count(QLatin1Char('/')) > kMaxFolderDepth)
+        return false;
+    const QString realBase = QFileInfo(DeviceRoot::path(base)).canonicalFilePath();
+    const QString realFolder = QFileInfo(DeviceRoot::path(folder)).canonicalFilePath();
+    return !realBase.isEmpty() && realFolder == realBase + folder.mid(base.size());
+}
+
+// A folder's entries by the listing rule: subfolders first, then job files,
+// in name order ignoring case. Links and everything that is neither a folder
+// nor a regular file are left out: a stick is outside input.
+QFileInfoList jobListing(const QString &hostFolder)
+{
+    const QDir folder(hostFolder);
+    if (!folder.exists())
+        return QFileInfoList();
+    const QFileInfoList listing =
+        folder.entryInfoList(QDir::AllEntries | QDir::System, QDir::Name | QDir::IgnoreCase);
+    QFileInfoList plain;
+    for (const QFileInfo &entry : listing) {
+        const QString name = entry.fileName();
+        if (name == QLatin1String(".") || name == QLatin1String("..")) {
+            plain << entry;
+            continue;
+        }
+        if (lstatIs(entry.absoluteFilePath(), S_IFDIR) || lstatIs(entry.absoluteFilePath(), S_IFREG))
+            plain << entry;
+    }
+    return checkNeedFileOut(plain, QStringLiteral("g3tolv"), QStringLiteral("g"), QStringLiteral("gcode"));
+}
+
+}  // namespace
+
+int ChatDaemon::getGcodeTime(QString filePath)
+{
+    QByteArray line;
+    if (!firstLineWith(filePath, QByteArrayLiteral("TIME"), &line))
+        return 0;
+    const int colon = line.indexOf(':');
+    if (colon < 0)
+        return 0;
+    bool ok = false;
+    const int seconds = line.mid(colon + 1).trimmed().toInt(&ok, 10);
+    return ok ? seconds : 0;
+}
+
+QString ChatDaemon::getGcodeFilamentUsed(QString filePath)
+{
+    QByteArray line;
+    if (!firstLineWith(filePath, QByteArrayLiteral("Filament used"), &line))
+        return QStringLiteral("0");
+    const int colon = line.indexOf(':');
+    if (colon < 0)
+        return QStringLiteral("0");
+    return QString::fromUtf8(line.mid(colon + 1).trimmed());
+}
+
+bool ChatDaemon::removeNullFile(QString filePath)
+{
+    return jobListing(filePath).isEmpty();
+}
+
+void ChatDaemon::cmdGetFilesMessage(const char *data, int size, std::string &answer)
+{
+    if (size <= 0 || !data) {
+        answer = kNoData;
+        m_getFileMsgOver = true;
+        return;
+    }
+    QJsonObject body;
+    if (!parseBody(data, size, "cmdGetFilesMessage", &body, answer)) {
+        if (answer == kJsonError)
+            m_getFileMsgOver = true;
+        return;
+    }
+    const QString usbDirPath = textMember(body, "usbDirPath");
+    qDebug() << "getSearchPath::" << usbDirPath;
+    if (usbDirPath.isEmpty()) {
+        answer = fixedAnswer(400, "File Dir Is Null: 0.");
+        m_getFileMsgOver = true;
+        return;
+    }
+    getFilesList(usbDirPath, answer);
+}
+
+void ChatDaemon::getFilesList(QString usbDirPath, std::string &answer)
+{
+    const QString stick = QLatin1String(kStickRoot);
+    const QString source = withoutTrailingSlash(QLatin1String(kJobFolder));
+    const QString folder = withoutTrailingSlash(usbDirPath);
+
+    QFileInfoList entries;
+    int localCount = 0;
+    if (usbDirPath == stick) {
+        entries = jobListing(DeviceRoot::path(source));
+        localCount = entries.size();
+    }
+
+    const bool known = !hasDotDot(folder)
+        && (folder == stick || folder.startsWith(stick + QLatin1Char('/')) || folder.startsWith(source + QLatin1Char('/')));
+    const QString base = folder.startsWith(source + QLatin1Char('/')) ? source : stick;
+    if (known && resolvesBelow(folder, base)) {
+        const QFileInfoList listed = jobListing(DeviceRoot::path(folder) + QLatin1Char('/'));
+        qDebug() << "usbFileList length before: " << listed.size();
+        // A folder that could not be opened is not offered.
+        const bool bottom = QDir::cleanPath(folder).mid(base.size()).count(QLatin1Char('/')) >= kMaxFolderDepth;
+        int kept = 0;
+        for (const QFileInfo &entry : listed) {
+            if (entry.isDir() && (bottom || removeNullFile(entry.absoluteFilePath() + QLatin1Char('/'))))
+                continue;
+            entries << entry;
+            ++kept;
+        }
+        qDebug() << "usbFileList length after: " << kept;
+    }
+
+    const QString stickPictures = QLatin1String(kUsbPictures);
+    const QString localPictures = QLatin1String(kJobPictures);
+    QJsonArray list;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QFileInfo &entry = entries.at(i);
+        const bool local = i < localCount;
+        const QString filePath = local ? source : folder;
+        const QString name = entry.completeBaseName();
+        QJsonObject o;
+        o.insert(QStringLiteral("FileName"), name);
+        o.insert(QStringLiteral("FilePath"), filePath);
+        o.insert(QStringLiteral("FileSize"), double(entry.size()));
+        if (entry.isDir()) {
+            o.insert(QStringLiteral("From"), QStringLiteral("USB"));
+            o.insert(QStringLiteral("ImageThumbnailFile"), QLatin1String(kFolderPicture));
+            o.insert(QStringLiteral("FileType"), QStringLiteral("dir"));
+            o.insert(QStringLiteral("PrintTime"), 0);
+            o.insert(QStringLiteral("FilamentUsed"), QStringLiteral("0"));
+            o.insert(QStringLiteral("EnablePrint"), QStringLiteral("disable"));
+            list.append(o);
+            continue;
+        }
+        const QString suffix = entry.suffix();
+        const bool ownJob = suffix.compare(QLatin1String("g3tolv"), Qt::CaseInsensitive) == 0;
+        const QString pictureName = ownJob ? name + QStringLiteral(".bmp")
+                                           : name + QLatin1Char('_') + suffix + QStringLiteral(".bmp");
+        QString picture;
+        if (local) {
+            picture = localPictures + pictureName;
+        } else {
+            picture = filePath + QLatin1Char('/') + pictureName;
+            if (picture.startsWith(stick + QLatin1Char('/')))
+                picture = stickPictures + picture.mid(stick.size());
+        }
+        int printTime = 0;
+        QString filament = QStringLiteral("0");
+        bool enable = true;
+        if (!ownJob) {
+            printTime = getGcodeTime(entry.absoluteFilePath());
+            filament = getGcodeFilamentUsed(entry.absoluteFilePath());
+            enable = entry.size() > 0;
+        } else if (entry.size() < kJobHeaderSize) {
+            enable = false;
+        } else {
+            QFile file;
+            Header header;
+            if (openRegular(file, entry.absoluteFilePath()) && parseJobHeader(file.read(kJobHeaderSize), &header)) {
+                printTime = int(header.timeUsed);
+                const double used = (double(header.materialUsed[0]) + double(header.materialUsed[1])) / 1000.0;
+                filament = QString::number(used, 'g', 6) + QLatin1Char('m');
+            }
+        }
+        o.insert(QStringLiteral("From"), local ? QStringLiteral("Local") : QStringLiteral("USB"));
+        o.insert(QStringLiteral("ImageThumbnailFile"), picture);
+        o.insert(QStringLiteral("FileType"), suffix);
+        o.insert(QStringLiteral("PrintTime"), printTime);
+        o.insert(QStringLiteral("FilamentUsed"), filament);
+        o.insert(QStringLiteral("EnablePrint"), enable ? QStringLiteral("enable") : QStringLiteral("disable"));
+        list.append(o);
+    }
+
+    QJsonObject o;
+    o.insert(QStringLiteral("FileList"), list);
+    o.insert(QStringLiteral("ErrorCode"), 200);
+    o.insert(QStringLiteral("Message"), QStringLiteral("success"));
+    answer = dataAnswer(o);
+    m_filesAllMsg = answer;
+}
+
+void ChatDaemon::cmdOperation(const char *data, int size, std::string &answer)
+{
+    QJsonObject body;
+    if (size <= 0 || !data || !parseBody(data, size, "cmdOperation", &body, answer)) {
+        // This command keeps the unsupported-command answer for every bad body.
+        answer = kUnsupported;
+        return;
+    }
+    const QString cmd = textMember(body, "Cmd");
+    const QString from = textMember(body, "From");
+    const QString fileName = textMember(body, "FileName");
+    const QString fileType = textMember(body, "FileType");
+    const QString filePath = textMember(body, "FilePath");
+    if (cmd.isEmpty() || from.isEmpty() || fileName.isEmpty() || fileType.isEmpty() || filePath.isEmpty()) {
+        answer = fixedAnswer(400, "Some Message Is NULL");
+        return;
+    }
+
+    // Only a job of the job store or of the stick, named by plain names; the
+    // file itself must be a regular file reached through no link.
+    const QString stick = QLatin1String(kStickRoot);
+    const QString source = withoutTrailingSlash(QLatin1String(kJobFolder));
+    const QString folder = withoutTrailingSlash(filePath);
+    QString base;
+    if (from == QLatin1String("Local") && folder == source)
+        base = source;
+    else if (from == QLatin1String("USB") && (folder == stick || folder.startsWith(stick + QLatin1Char('/'))))
+        base = stick;
+    const bool plainName = !fileName.contains(QLatin1Char('/')) && fileName != QLatin1String("..")
+        && !fileName.contains(QChar(0)) && !filePath.contains(QChar(0)) && !fileType.contains(QLatin1Char('/'));
+    const bool allowed = !base.isEmpty() && plainName && isJobSuffix(fileType) && !hasDotDot(filePath)
+        && resolvesBelow(folder, base)
+        && lstatIs(DeviceRoot::path(folder + QLatin1Char('/') + fileName + QLatin1Char('.') + fileType), S_IFREG);
+    if (!allowed) {
+        qWarning() << "webConsole/chatdaemon" << __func__ << "refused a file outside the job places";
+        answer = fixedAnswer(400, "File Path Is Not Allowed");
+        return;
+    }
+    if (cmd != QLatin1String("print") && cmd != QLatin1String("delete")) {
+        answer = fixedAnswer(400, "Unknown command");
+        return;
+    }
+    emit sig_webconsole_fileOperation(cmd, from, fileName, fileType, filePath);
+    answer = fixedAnswer(200, "success");
+}
+
+// ---- heating, network and firmware
+
+bool ChatDaemon::ipIsError(QString &text)
+{
+    // An IPv6 scope ("%" and an interface name) is free text that the
+    // address parser passes on as it came: no proxy address needs one.
+    QHostAddress address;
+    return !address.setAddress(text) || text.contains(QLatin1Char('%'));
+}
+
+bool ChatDaemon::isNumber(QString &text)
+{
+    const QByteArray latin1 = text.toLatin1();
+    for (const char c : latin1)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool ChatDaemon::isSpecial(QString &text)
+{
+    static const QString refused = QStringLiteral("=&'\"<>\\/;");
+    for (const QChar c : refused)
+        if (text.contains(c))
+            return true;
+    return false;
+}
+
+bool ChatDaemon::isUrl(QString &text)
+{
+    return !text.isEmpty() && QUrl(text, QUrl::TolerantMode).isValid();
+}
+
+void ChatDaemon::cmdSwitch(const char *data, int size, const std::string &path, std::string &answer)
+{
+    if (size <= 0 || !data) {
+        answer = kNoData;
+        return;
+    }
+    const QByteArray latin1 = QString::fromUtf8(data, size).toLatin1();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(latin1, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const char *function = path == "/nozzlePreheat" ? "cmdNozzleHeat"
+            : path == "/bedPreheat"                     ? "cmdBedHeat"
+            : path == "/enableStaticIP"                 ? "cmdEnableStaticIP"
+                                                        : "cmdEnableProxy";
+        qWarning() << "webConsole/chatdaemon" << function << ": json parse error";
+        answer = kJsonError;
+        return;
+    }
+    if (!document.isObject()) {
+        answer = fixedAnswer(400, "Command Value Is Not Object.");
+        return;
+    }
+    const QJsonObject body = document.object();
+    if (!body.contains(QLatin1String("value"))) {
+        answer = fixedAnswer(400, "Have Not Contains Value.");
+        return;
+    }
+    const QJsonValue value = body.value(QLatin1String("value"));
+    if (!value.isString()) {
+        answer = fixedAnswer(400, "The Value Is Not String.");
+        return;
+    }
+    const QString text = value.toString();
+    if (text != QLatin1String("on") && text != QLatin1String("off")) {
+        answer = fixedAnswer(400, "Unknown Get Data.");
+        return;
+    }
+    const bool on = text == QLatin1String("on");
+    if (path == "/nozzlePreheat") {
+        m_isNozzleHeat = on ? 1 : 0;
+        if (on)
+            emit sig_startNozzleHeat();
+        else
+            emit sig_stopNozzleHeat();
+    } else if (path == "/bedPreheat") {
+        m_isBedHeat = on ? 1 : 0;
+        if (on)
+            emit sig_startBedHeat();
+        else
+            emit sig_stopBedHeat();
+    } else if (path == "/enableStaticIP") {
+        // Switching on waits for the addresses of the next "/setStaticIp".
+        m_isEnableStaticIP = on ? 1 : 0;
+        if (!on)
+            emit sig_webconsole_disableStaticIP();
+    } else {
+        m_isEnableProxy = on ? 1 : 0;
+        if (!on)
+            emit sig_webconsole_disableProxy();
+    }
+    answer = fixedAnswer(200, "success.");
+}
+
+void ChatDaemon::cmdSetStatic(const char *data, int size, std::string &answer)
+{
+    QJsonObject body;
+    if (!parseBody(data, size, "cmdSetStatic", &body, answer))
+        return;
+    // These values end up as arguments of ifconfig and route: only the
+    // dotted IPv4 form is taken, and what goes on is its canonical text.
+    QStringList values;
+    for (const char *name : {"StaticIP", "Netmask", "Gateway", "DnsServer"}) {
+        const QString value = Ipv4Address::normalised(textMember(body, name));
+        if (value.isEmpty()) {
+            answer = fixedAnswer(400, "Ip Adderss Format Error");
+            return;
+        }
+        values << value;
+    }
+    emit sig_webconsole_enableStaticIP(values.at(0), values.at(1), values.at(2), values.at(3));
+    answer = fixedAnswer(200, "success");
+}
+
+void ChatDaemon::cmdSetProxy(const char *data, int size, std::string &answer)
+{
+    QJsonObject body;
+    if (!parseBody(data, size, "cmdSetProxy", &body, answer))
+        return;
+    QString ip = textMember(body, "ProxyIP");
+    QString url = textMember(body, "ProxyURL");
+    QString port = textMember(body, "ProxyPort");
+    QString user = textMember(body, "ProxyUserName");
+    QString password = textMember(body, "ProxyPassword");
+    if (ipIsError(ip)) {
+        answer = fixedAnswer(400, "Ip Address Format Error");
+        return;
+    }
+    if (!isNumber(port)) {
+        answer = fixedAnswer(400, "Port Format Error");
+        return;
+    }
+    if (isSpecial(user) || isSpecial(password)) {
+        answer = fixedAnswer(400, "User name or password have special characters");
+        return;
+    }
+    if (!isUrl(url)) {
+        answer = fixedAnswer(400, "Url Format Error");
+        return;
+    }
+    if (ip.isEmpty() || port.isEmpty() || user.isEmpty() || password.isEmpty()) {
+        answer = fixedAnswer(400, "Some Message Is NULL");
+        return;
+    }
+    emit sig_webconsole_enableProxy(ip, url, port, user, password);
+    answer = fixedAnswer(200, "success");
+}
+
+QString ChatDaemon::connectedWifiName() const
+{
+    web_printInfo info;
+    Singleton<StatusManager>::instance()->getWebPrintInfo(info);
+    return info.wifi_connected_flag == QLatin1String("1") ? PickSettingsConf().ssidOfWifi() : QString();
+}
+
+void ChatDaemon::cmdGetWifiList(const char *data, int size, std::string &answer)
+{
+    qDebug() << " cmdGetWifiList";
+    QJsonObject body;
+    if (!parseBody(data, size, "cmdGetWifiList", &body, answer, false))
+        return;
+    const int cmd = body.value(QLatin1String("Cmd")).toInt(0);
+    qDebug() << "cmd:" << cmd;
+    if (cmd != 1)
+        emit sig_webconsole_disConnectWifi();
+    getWifiList(answer);
+}
+
+void ChatDaemon::getWifiList(std::string &answer)
+{
+    // The scan holds the console for its whole (bounded) run.
+    Wifi wifi("/sbin/iwlist", "wlan0");
+    std::list<wifi_ap_t> aps;
+    const int result = wifi.scan(aps);
+    if (result != 0)
+        qWarning() << "webConsole/chatdaemon" << __func__ << "scan failed:" << result;
+    QJsonArray list;
+    for (const wifi_ap_t &ap : aps) {
+        QJsonObject o;
+        o.insert(QStringLiteral("SSID"), QString::fromStdString(ap.ssid));
+        o.insert(QStringLiteral("Level"), int(ap.dbm));
+        const QString type = QString::fromStdString(ap.type);
+        o.insert(QStringLiteral("Lock"), type == QLatin1String("open") ? 0 : 1);
+        o.insert(QStringLiteral("Type"),
+                 type == QLatin1String("open") || type == QLatin1String("wep") ? type : QStringLiteral("wpa"));
+        list.append(o);
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("WifiList"), list);
+    o.insert(QStringLiteral("CntWifiNow"), connectedWifiName());
+    o.insert(QStringLiteral("ErrorCode"), 200);
+    o.insert(QStringLiteral("Message"), QStringLiteral("success"));
+    answer = dataAnswer(o);
+}
+
+void ChatDaemon::cmdStartConnectWifi(const char *data, int size, std::string &answer)
+{
+    QJsonObject body;
+    if (!parseBody(data, size, "cmdStartConnectWifi", &body, answer))
+        return;
+    const QString ssid = textMember(body, "SSID");
+    const QString password = textMember(body, "Password");
+    const QString type = textMember(body, "Type");
+    if (ssid.isEmpty() && password.isEmpty()) {
+        answer = fixedAnswer(400, "SSID and Password Is NULL");
+        return;
+    }
+    emit sig_webconsole_startConnectWifi(ssid, password, type);
+    answer = fixedAnswer(200, "success");
+}
+
+void ChatDaemon::cmdGetConnectWifiStatus(std::string &answer)
+{
+    webConsole_about_info about;
+    Singleton<StatusManager>::instance()->getWebconsoleAboutInfo(about);
+    QJsonObject o;
+    o.insert(QStringLiteral("Status"), about.ConnectWifiStatus);
+    o.insert(QStringLiteral("CntWifiNow"), connectedWifiName());
+    o.insert(QStringLiteral("ErrorCode"), 200);
+    o.insert(QStringLiteral("Message"), QStringLiteral("success"));
+    answer = dataAnswer(o);
+    qDebug() << "cmdGetConnect:" << QString::fromStdString(answer);
+}
+
+void ChatDaemon::cmdCheckNewFirmware(std::string &answer)
+{
+    webConsole_about_info about;
+    Singleton<StatusManager>::instance()->getWebconsoleAboutInfo(about);
+    QJsonObject o;
+    o.insert(QStringLiteral("FirmwareHaveUpdate"), about.FirmwareHaveUpdate);
+    o.insert(QStringLiteral("FirmwareNewVersion"), about.FirmwareNewVersion);
+    o.insert(QStringLiteral("ErrorCode"), 200);
+    o.insert(QStringLiteral("Message"), QStringLiteral("success"));
+    answer = dataAnswer(o);
+}
+
+void ChatDaemon::cmdDownloadNewFirmware(const char *data, int size, std::string &answer)
+{
+    QJsonObject body;
+    if (!parseBody(data, size, "cmdDownloadNewFirmware", &body, answer, false))
+        return;
+    QJsonObject o;
+    if (body.value(QLatin1String("Cmd")).toInt(0) == 1) {
+        emit sig_webconsole_DownloadNewFirmware();
+        o.insert(QStringLiteral("Progress"), 0);
+        o.insert(QStringLiteral("ErrorCode"), 200);
+        o.insert(QStringLiteral("Message"), QStringLiteral("success"));
+    } else {
+        webConsole_about_info about;
+        Singleton<StatusManager>::instance()->getWebconsoleAboutInfo(about);
+        const bool failed = about.DownloadProgress == 111;
+        o.insert(QStringLiteral("Progress"), about.DownloadProgress);
+        o.insert(QStringLiteral("ErrorCode"), failed ? 400 : 200);
+        o.insert(QStringLiteral("Message"), failed ? QStringLiteral("download failed") : QStringLiteral("success"));
+    }
+    answer = dataAnswer(o);
+}
+
+void ChatDaemon::cmdUpdateNewFirmware(std::string &answer)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("ErrorCode"), 200);
+    o.insert(QStringLiteral("Message"), QStringLiteral("success"));
+    answer = dataAnswer(o);
+    emit sig_webconsole_updateNewFirmware();
 }

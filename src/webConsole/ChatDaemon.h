@@ -67,6 +67,19 @@ public:
     static unsigned int configuredPort();
     static QString boundPortFile();
 
+    // The readers of a plain G-code file (host path): the print time in
+    // seconds from the first line holding "TIME", the filament use as the
+    // slicer wrote it from the first line holding "Filament used". Only a
+    // regular file is read, and each line only up to a bound.
+    static int getGcodeTime(QString filePath);
+    static QString getGcodeFilamentUsed(QString filePath);
+
+    // Checks of the network commands' texts.
+    static bool ipIsError(QString &text);
+    static bool isNumber(QString &text);
+    static bool isSpecial(QString &text);
+    static bool isUrl(QString &text);
+
     // The interface addresses the home page's camera link uses.
     QString getEthIp();
     QString getWifiIp();
@@ -118,6 +131,25 @@ private:
 
     // Picture paths sent as they are: only real files in the allowed places.
     static bool isAllowedPicture(const QString &devicePath, QString *hostFile);
+
+    // Job files.
+    void cmdGetFilesMessage(const char *data, int size, std::string &answer);
+    void getFilesList(QString usbDirPath, std::string &answer);
+    bool removeNullFile(QString filePath);
+    void cmdOperation(const char *data, int size, std::string &answer);
+
+    // Heating, network and firmware.
+    void cmdSwitch(const char *data, int size, const std::string &path, std::string &answer);
+    void cmdSetStatic(const char *data, int size, std::string &answer);
+    void cmdSetProxy(const char *data, int size, std::string &answer);
+    void cmdGetWifiList(const char *data, int size, std::string &answer);
+    void getWifiList(std::string &answer);
+    void cmdStartConnectWifi(const char *data, int size, std::string &answer);
+    void cmdGetConnectWifiStatus(std::string &answer);
+    void cmdCheckNewFirmware(std::string &answer);
+    void cmdDownloadNewFirmware(const char *data, int size, std::string &answer);
+    void cmdUpdateNewFirmware(std::string &answer);
+    QString connectedWifiName() const;
 
     std::mutex m_sessionMutex;         // m_list_cookie and the session flags
     QList<Cookie> m_list_cookie;

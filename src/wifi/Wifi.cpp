@@ -1,18 +1,30 @@
 #include "Wifi.h"
 
 #include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <QDebug>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // A scan takes a few seconds on the device; a tool that hangs must not hold
-// the scanner's thread for ever. Not shortened by the time scale: what the
-// tool's run takes on a busy machine is real work, not a device's delay, and
-// a deadline cut to a few seconds turned a full air into an empty one.
+// the scanner's caller (the web console waits under its lock) for ever. The
+// time scale shortens the deadline, but never below what the tool's run
+// takes on a busy machine: a deadline cut to a few seconds turned a full air
+// into an empty one.
 const int kScanTimeoutMs = 30000;
+const int kScanTimeoutFloorMs = 15000;
+// A real scan prints a few kilobytes per cell; more than this is a tool gone
+// wrong, and it must not fill the memory of the program reading it.
+const int kMaxScanOutput = 1024 * 1024;
 
 }  // namespace
 
@@ -22,7 +34,7 @@ Wifi::Wifi(const std::string &iw, const std::string &dev) : m_iw(iw), m_dev(dev)
 
 Wifi::~Wifi() = default;
 
-void Wifi::parse(const std::string &output, std::list<wifi_ap_t> &aps)
+int Wifi::parse(const std::string &output, std::list<wifi_ap_t> &aps)
 {
     aps.clear();
     // The names are bytes the air chose: read them as UTF-8 and hand them on
@@ -64,6 +76,7 @@ void Wifi::parse(const std::string &output, std::list<wifi_ap_t> &aps)
             aps.push_back(ap);
     }
     aps.sort(compare_dbm());   // stable: equal levels keep the tool's order
+    return int(all.size());
 }
 
 int Wifi::scan(std::list<wifi_ap_t> &aps)
@@ -71,20 +84,56 @@ int Wifi::scan(std::list<wifi_ap_t> &aps)
     aps.clear();
     const QString tool = QString::fromStdString(m_iw);
     const QStringList args{QString::fromStdString(m_dev), QStringLiteral("scan")};
-    if (CommandRunner::resolve(tool, args).program.isEmpty()) {
+    const CommandRunner::Resolved resolved = CommandRunner::resolve(tool, args);
+    if (resolved.program.isEmpty() || !QFileInfo(resolved.program).isExecutable()) {
         qDebug().noquote() << tool << "cann't access";
         return -1;
     }
-    const CommandRunner::Result r = CommandRunner::run(tool, args, kScanTimeoutMs);
-    if (!r.started) {
-        qDebug() << "popen error:" << tool;
+    QProcess process;
+    if (!CommandRunner::prepare(process, tool, args)) {
+        qDebug().noquote() << tool << "cann't access";
+        return -1;
+    }
+    // Only what the tool prints on standard output is read; its errors go
+    // nowhere, so they cannot pile up unread either.
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(DeviceRoot::scaledReplyMs(kScanTimeoutMs))) {
+        qDebug() << "popen error:" << process.errorString();
+        process.kill();
+        process.waitForFinished(5000);
         return -2;
     }
-    if (r.timedOut) {
-        qDebug() << "fread error: the scan did not end";
+
+    const int deadline = std::max(DeviceRoot::scaledMs(kScanTimeoutMs), kScanTimeoutFloorMs);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray output;
+    const char *failure = nullptr;
+    for (;;) {
+        output += process.readAllStandardOutput();
+        if (output.size() > kMaxScanOutput) {
+            failure = "the output has no end";
+            break;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        const qint64 left = deadline - clock.elapsed();
+        if (left <= 0) {
+            failure = "the scan did not end";
+            break;
+        }
+        // Returns early on output and when the tool ends; what it returned
+        // is sorted out by the checks above on the next turn.
+        process.waitForReadyRead(int(std::min<qint64>(left, 200)));
+    }
+    if (failure) {
+        qDebug() << "fread error:" << failure;
+        process.kill();
+        process.waitForFinished(5000);
         return -3;
     }
-    parse(r.output.toStdString(), aps);
-    m_wifiCount = int(aps.size());
+    m_wifiCount = parse(output.toStdString(), aps);
     return 0;
 }

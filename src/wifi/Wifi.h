@@ -29,12 +29,14 @@ public:
 
     // Empties aps and fills it: one record per name (the first the tool
     // printed), strongest first. 0 on success (an empty air too), -1 when the
-    // tool cannot be run, -2 when it cannot be started, -3 when its output
-    // cannot be read.
+    // runner refuses the tool or it is not executable, -2 when it cannot be
+    // started, -3 when its output cannot be read: the tool did not end in
+    // time or printed more than any scan does. Blocks the caller meanwhile.
     int scan(std::list<wifi_ap_t> &aps);
 
-    // Parses one scan output the same way (for the scanner and its tests).
-    static void parse(const std::string &output, std::list<wifi_ap_t> &aps);
+    // Parses one scan output the same way (for the scanner and its tests);
+    // the number of named cells before repeated names were dropped.
+    static int parse(const std::string &output, std::list<wifi_ap_t> &aps);
 
 private:
     int m_wifiCount = 0;

@@ -1,7 +1,6 @@
 // The web console on a simulated printer: the console runs in this process
 // against a fresh device root, curl is the browser.
-#include "ConsoleClient.h"
-#include "DeviceRootFixture.h"
+#include "ConsoleRig.h"
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -23,78 +22,10 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-const QString kDefaultPassword = QStringLiteral(QV61_DEFAULT_WEB_PASSWORD);
-const QString kData = QStringLiteral("/tmp/mnt/dev/mmcblk0p3");
-
-QMap<QString, QString> consoleSettings()
-{
-    return {{"firstStart", "0"}, {"language", "ENGLISH"}, {"version", "QV61-1.0.0"}, {"wifiUsed", "0"},
-            {"webUserID", "admin"}, {"webPassword", kDefaultPassword}, {"isFirstLoginWeb", "yes"}};
-}
-
-QByteArray json(const QJsonObject &o)
-{
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
-QJsonObject answerObject(const ConsoleClient::Reply &r)
-{
-    return QJsonDocument::fromJson(r.body).object();
-}
-
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// A device root, the console serving it on a free port, and the program's
-// working directory in the data partition, as the launcher leaves it.
-struct Console {
-    explicit Console(const QString &timeScale = {})
-        : root(consoleSettings(), timeScale)
-    {
-        if (!root.isValid())
-            return;
-        QFile port(root.host("/sim/webconsole-port"));
-        port.open(QIODevice::WriteOnly);
-        port.write("0\n");
-        port.close();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(root.host(kData));
-        Singleton<StatusManager>::instance()->initialize();
-        daemon.reset(new ChatDaemon);
-        ok = daemon->start();
-    }
-    ~Console()
-    {
-        daemon.reset();
-        if (!oldCwd.isEmpty())
-            QDir::setCurrent(oldCwd);
-    }
-    unsigned port() const { return daemon->port(); }
-
-    DeviceRootFixture root;
-    QScopedPointer<ChatDaemon> daemon;
-    QString oldCwd;
-    bool ok = false;
-};
-
-bool writeFile(const QString &file, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(file).path());
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // Root ignores file modes; the immutable flag holds even for root.
 bool makeImmutable(const QString &file, bool on)

@@ -5,8 +5,11 @@
 #include "WifiAir.h"
 #include "wifi/Wifi.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
+
+#include <ctime>
 
 namespace {
 
@@ -36,6 +39,24 @@ QByteArray cell(int i, const QByteArray &body)
            "\n" + body;
 }
 
+long statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Sets the peak resident size back to the present one; false before Linux 4.0.
+bool resetPeakResident()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<WifiAir::Network>)
@@ -49,7 +70,8 @@ private slots:
     void overTheAir();
     void cannedOutput_data();
     void cannedOutput();
-    void missingToolGivesNoRows();
+    void brokenTools_data();
+    void brokenTools();
     void runsIwlistWithAnArgumentList();
 };
 
@@ -122,6 +144,16 @@ void TestWifiScanner::cannedOutput_data()
                cell(2, "  Signal level=-60 dBm\n  Encryption key:on\n  ESSID:\"Seen\"\n"
                        "  IE: WPA Version 1\n      Authentication Suites (1) : 802.1X\n")
         << QList<Ap>{Ap{"Seen", -60, "802.1X", true, "wpa"}};
+    QTest::newRow("psk, wep and open by their lines")
+        << head + cell(1, "  Signal level=-70 dBm\n  Encryption key:on\n  ESSID:\"Psk\"\n"
+                       "  IE: IEEE 802.11i/WPA2 Version 1\n      Authentication Suites (1) : PSK\n") +
+               cell(2, "  Signal level=-60 dBm\n  Encryption key:on\n  ESSID:\"Wep\"\n") +
+               cell(3, "  Signal level=-50 dBm\n  Encryption key:off\n  ESSID:\"Open\"\n")
+        << QList<Ap>{Ap{"Open", -50, "None", false, "open"}, Ap{"Wep", -60, "None", true, "wep"},
+                     Ap{"Psk", -70, "PSK", true, "wpa"}};
+    QTest::newRow("quote in a name")
+        << head + cell(1, "  Signal level=-40 dBm\n  Encryption key:off\n  ESSID:\"Bob\"s \"Net\"\"\n")
+        << QList<Ap>{Ap{"Bob", -40, "None", false, "open"}};
     QTest::newRow("escapes stay text")
         << head + cell(1, "  Signal level=-40 dBm\n  Encryption key:off\n  ESSID:\"a\\x00b\"\n")
         << QList<Ap>{Ap{"a\\x00b", -40, "None", false, "open"}};
@@ -140,17 +172,65 @@ void TestWifiScanner::cannedOutput()
     QCOMPARE(records(aps), expected);
 }
 
-void TestWifiScanner::missingToolGivesNoRows()
+void TestWifiScanner::brokenTools_data()
 {
-    DeviceRootFixture fx;
+    QTest::addColumn<QByteArray>("standIn");   // the iwlist stand-in laid instead; "" = none at all
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<int>("result");
+
+    const QByteArray oneCell = "echo 'wlan0     Scan completed :'\n"
+                               "echo '          Cell 01 - Address: 02:00:00:00:00:01'\n"
+                               "echo '                    ESSID:\"Home\"'\n";
+    QTest::newRow("missing") << QByteArray() << true << -1;
+    QTest::newRow("not executable") << QByteArray("#!/bin/sh\n" + oneCell) << false << -1;
+    QTest::newRow("cannot start") << QByteArray("#!/no/such/shell\n" + oneCell) << true << -2;
+    // A cell, then nothing more and no end.
+    QTest::newRow("never ends") << QByteArray("#!/bin/sh\n" + oneCell + "exec sleep 3600\n") << true << -3;
+    // Its output closed, the tool itself still running.
+    QTest::newRow("closes its output and runs on")
+        << QByteArray("#!/bin/sh\n" + oneCell + "exec >&- sleep 3600\n") << true << -3;
+    // Cells without end, faster than any deadline.
+    QTest::newRow("output without end")
+        << QByteArray("#!/bin/sh\nexec yes '          Cell 01 - ESSID:\"Loop\" Signal level=-40 dBm'\n") << true << -3;
+}
+
+void TestWifiScanner::brokenTools()
+{
+    QFETCH(QByteArray, standIn);
+    QFETCH(bool, executable);
+    QFETCH(int, result);
+
+    // The scan's deadline shortened as far as it goes.
+    DeviceRootFixture fx({}, QStringLiteral("0.01"));
     QVERIFY(fx.isValid());
     WifiAir air(fx.root());
     QVERIFY(air.add(net("Home", -40, "wpa")));
-    QVERIFY(QFile::remove(fx.root() + "/sim/bin/iwlist"));
+    const QString tool = fx.root() + "/sim/bin/iwlist";
+    QVERIFY(QFile::remove(tool));
+    if (!standIn.isEmpty()) {
+        QFile f(tool);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(standIn);
+        f.close();
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+        QVERIFY(f.setPermissions(executable ? read | QFileDevice::ExeOwner | QFileDevice::ExeUser : read));
+    }
     Wifi wifi("/sbin/iwlist", "wlan0");
     std::list<wifi_ap_t> aps{wifi_ap_t{}};
-    QCOMPARE(wifi.scan(aps), -1);
+    const long before = statusKb("VmRSS:");
+    const bool peakReset = resetPeakResident();
+    QElapsedTimer clock;
+    clock.start();
+    const std::clock_t cpuBefore = std::clock();
+    QCOMPARE(wifi.scan(aps), result);
+    // Waiting is not spinning: the wait costs this process little CPU time.
+    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    QVERIFY2(cpuSeconds < 5, QByteArray::number(cpuSeconds).constData());
     QVERIFY(aps.empty());
+    const long peak = peakReset ? statusKb("VmHWM:") : statusKb("VmRSS:");
+    QVERIFY2(peak - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(peak)));
+    // Bounded: the deadline, with room for a loaded machine, never the tool's hour.
+    QVERIFY2(clock.elapsed() < 120000, QByteArray::number(clock.elapsed()).constData());
 }
 
 void TestWifiScanner::runsIwlistWithAnArgumentList()

@@ -30,6 +30,30 @@ function fill(home) {
   set("usage", home.UsageCounter || "0");
   set("ranges", `${home.PrinterMicrons}; ${home.PrinterNozzleMessage}; ${home.PrinterBedMessage}`);
   set("camera", home.PrinterCamera || "");
+  // A switch the user just pressed keeps its state until the printer has answered.
+  for (const [id, on] of [["preheatNozzle", home.PreheatNozzle], ["preheatBed", home.PreheatBed]]) {
+    const box = document.getElementById(id);
+    if (!box.dataset.pending) box.checked = Boolean(on);
+  }
+}
+
+async function preheat(box, path) {
+  const message = document.getElementById("preheatMessage");
+  box.dataset.pending = "1";
+  try {
+    const answer = await Console.command(path, { value: box.checked ? "on" : "off" });
+    if (Console.needsLogin(answer)) {
+      Console.toLogin();
+      return;
+    }
+    Console.show(message, answer.ErrorCode === 200 ? "" : answer.Message);
+    if (answer.ErrorCode !== 200) box.checked = !box.checked;
+  } catch (e) {
+    Console.show(message, "The printer does not answer.");
+    box.checked = !box.checked;
+  } finally {
+    delete box.dataset.pending;
+  }
 }
 
 async function refresh() {
@@ -47,6 +71,10 @@ async function refresh() {
 document.addEventListener("DOMContentLoaded", () => {
   if (!Console.requireSignIn()) return;
   document.getElementById("logoutButton").addEventListener("click", () => Console.logout());
+  const nozzle = document.getElementById("preheatNozzle");
+  const bed = document.getElementById("preheatBed");
+  nozzle.addEventListener("change", () => preheat(nozzle, "/nozzlePreheat"));
+  bed.addEventListener("change", () => preheat(bed, "/bedPreheat"));
   refresh();
   window.setInterval(refresh, 3000);
 });
