@@ -1109,6 +1109,10 @@ void HostManager::stopHeartBeat()
         killTimer(m_timeId);
         m_timeId = -1;
     }
+    // Whoever drives the ticks from here on starts at a known phase: the
+    // tenth of its ticks is the Polar Cloud one.
+    m_sparkCount = 0;
+    m_polarCount = 0;
 }
 
 void HostManager::timerEvent(QTimerEvent *event)

@@ -194,7 +194,9 @@ public:
     static QString routeSourceAddress(const QByteArray &routeText);
 
     // The heartbeat's work of one tick; the one-second timer calls it, and a
-    // check may call it as its own tick source after stopHeartBeat().
+    // check may call it as its own tick source after stopHeartBeat(), which
+    // starts the cloud counts again (the 2nd tick reports to 3DPrinterOS,
+    // the 10th to Polar Cloud).
     void heartBeatMoniter();
     void stopHeartBeat();
 

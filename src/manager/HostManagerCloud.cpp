@@ -145,6 +145,7 @@ void HostManager::tokenPageInit()
 
 void HostManager::printerStatusForPolar3D()
 {
+    qCDebug(lcHeartbeat) << "Polar Cloud status report";
     if (!m_polar3D || !m_polar3D->isConnectPolar()) {
         // The first report after a (re)connection asks for a picture form
         // for the state it finds.
@@ -215,6 +216,7 @@ void HostManager::printerStatusForPolar3D()
 
 void HostManager::printerStatusForSparkOs()
 {
+    qCDebug(lcHeartbeat) << "3DPrinterOS status report";
     const QString state = hub()->getStatus(ST_PRINTER, INDEX_NUM1);
     if (state == QLatin1String("ready"))
         hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("ready"));
