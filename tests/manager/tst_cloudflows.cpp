@@ -6,6 +6,7 @@
 #include "CloudBench.h"
 
 #include "classBase/ViewBase/ViewBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
 #include "device/DeviceRoot.h"
 #include "sparkCloud/PrinterOs.h"
 
@@ -78,6 +79,10 @@ void TestCloudFlows::newPolarAccountRegistersAnew()
     PickSettingsConf settings;
     settings.setPolarEmail(QStringLiteral("new@example.com"));
     settings.setPolarPin(QStringLiteral("pin-New42"));
+    // What the screen shows once the controller has heard of the session.
+    QGraphicsScene *shownOnline = nullptr;
+    QObject::connect(host->polar3D(), &Polar3D::sig_polar3D_online, host,
+                     [&] { shownOnline = host->mainView()->scene(); });
     emit host->polarMessagePage().sig_inputPolarDone();
     QCOMPARE(storedSetting(b.fx, "polarSN"), QString());
     QCOMPARE(host->mainView()->scene(), host->connectPolarPage().scene());
@@ -93,7 +98,8 @@ void TestCloudFlows::newPolarAccountRegistersAnew()
     for (const QJsonObject &hello : b.polar.events("in", "hello"))
         QVERIFY(hello.value("t").toDouble() > registers.first().value("t").toDouble());
     QTRY_COMPARE_WITH_TIMEOUT(storedSetting(b.fx, "polarSN"), QStringLiteral("SN1"), CloudBench::kWaitMs);
-    QCOMPARE(host->mainView()->scene(), host->cloudPage().scene());
+    QTRY_VERIFY_WITH_TIMEOUT(shownOnline, CloudBench::kWaitMs);
+    QCOMPARE(shownOnline, host->cloudPage().scene());
     QVERIFY(!host->connectPolarPage().isConnecting());
     QVERIFY(host->cloudPage().isPolarConnectedLook());
     QVERIFY(!host->cloudPage().isClickAccept());
@@ -123,9 +129,13 @@ void TestCloudFlows::polarConnectionTimesOut()
     host->cloudPage().clickAccept();
     QCOMPARE(host->mainView()->scene(), host->connectPolarPage().scene());
     QTRY_VERIFY_WITH_TIMEOUT(!b.polar.events("in", "hello").isEmpty(), CloudBench::kWaitMs);
+    // A failure text in the connect flow is the connect page's, not the home page's.
+    emit host->polar3D()->sig_polar3D_disconnect_reason(QStringLiteral("The PIN is wrong."));
+    QVERIFY(!host->homePage().polarErrorBox()->tipHost()->isVisible());
 
     QVERIFY(timeOut.wait(CloudBench::kWaitMs));
     QVERIFY(host->connectPolarPage().isFailureTipShown());
+    QCOMPARE(host->connectPolarPage().failureText(), QStringLiteral("The PIN is wrong."));
     QCOMPARE(host->connectPolarPage().ticks(), ConnectPolarPage::kTicks + 1);
     QVERIFY(!host->cloudPage().isClickAccept());
     QCOMPARE(host->mainView()->scene(), host->connectPolarPage().scene());
@@ -236,6 +246,7 @@ void TestCloudFlows::cloudsFollowTheNetwork_data()
     QTest::newRow("Ethernet up") << "ethernet-up";
     QTest::newRow("Ethernet down, no Wi-Fi") << "ethernet-down";
     QTest::newRow("Wi-Fi switched off, no Ethernet") << "wifi-off";
+    QTest::newRow("Polar turned off on the cloud page") << "polar-off";
 }
 
 void TestCloudFlows::cloudsFollowTheNetwork()
@@ -260,6 +271,17 @@ void TestCloudFlows::cloudsFollowTheNetwork()
         QCOMPARE(offline.count(), 0);   // a close would be heard at once
         QVERIFY(polar->isConnectPolar());
         QCOMPARE(connections(b), before);
+    } else if (event == "polar-off") {
+        QVERIFY(b.polarOnline());
+        const int before = connections(b);
+        emit host->cloudPage().sig_disablePolar();
+        QVERIFY(!polar->isConnectPolar());
+        QVERIFY(!host->cloudPage().isPolarConnectedLook());
+        // Closed by hand: three times the network-loss delay, and nothing connects.
+        QTest::qWait(DeviceRoot::scaledMs(30000));
+        QCOMPARE(connections(b), before);
+        QCOMPARE(storedSetting(b.fx, "polarEmail"), QStringLiteral("owner@example.com"));
+        QCOMPARE(storedSetting(b.fx, "polarSN"), QStringLiteral("SN1"));
     } else if (event == "ethernet-up") {
         host->slo_ethConnected();
         // 3DPrinterOS asks for a code at once, Polar Cloud opens 3 s (scaled) later.
