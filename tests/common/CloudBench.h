@@ -41,7 +41,10 @@ struct CloudBench {
         return s;
     }
 
-    explicit CloudBench(const QMap<QString, QString> &changes = {}) : fx(settings(changes)) {}
+    explicit CloudBench(const QMap<QString, QString> &changes = {}, const QString &timeScale = QStringLiteral("0.05"))
+        : fx(settings(changes), timeScale)
+    {
+    }
 
     // A token file: the printer counts as linked to a 3DPrinterOS account.
     bool linkPrinterOs() const

@@ -148,7 +148,10 @@ void TestCloudStatus::polarPrintSecondsCountTheTicks()
 // left out, the one after it is normal again.
 void TestCloudStatus::plateClearReportGoesOutAtOnce()
 {
-    CloudBench b;
+    // Unscaled: the platform-clear state stands for its real three seconds
+    // before the print source page sets the idle state, so the report, built
+    // on the client's posting thread, finds it even on a loaded machine.
+    CloudBench b({}, QStringLiteral("1"));
     QVERIFY(b.start());
     QVERIFY(b.polarOnline());
     BuildManager *build = b.host->buildManager();
