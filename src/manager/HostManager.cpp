@@ -450,18 +450,6 @@ QString HostManager::getSN()
 
 // ---- wiring
 
-void HostManager::sparkInit()
-{
-    m_spark = new SparkObj();
-    connect(m_spark, &SparkObj::sig_fileSendOver, this, &HostManager::slo_jumpToPrint);
-    connect(m_spark, &SparkObj::sig_printPause, m_buildingView, &BuildManager::exPrintPause);
-    connect(m_spark, &SparkObj::sig_printPause, this, &HostManager::slot_setPaused);
-    connect(m_spark, &SparkObj::sig_printContinue, m_buildingView, &BuildManager::exPrintContinue);
-    connect(m_spark, &SparkObj::sig_printContinue, this, &HostManager::slot_resetPaused);
-    connect(m_spark, &SparkObj::sig_printAbort, m_buildingView, &BuildManager::exPrintAbort);
-    connect(m_spark, &SparkObj::sig_printAbort, this, &HostManager::slot_resetPaused);
-}
-
 void HostManager::pagesInit()
 {
     m_homePage.setSerialObj(m_serialObj);
@@ -716,19 +704,6 @@ void HostManager::deviceMoniterInit()
         emit sig_eth0UpFromStart();
 }
 
-void HostManager::polar3DInit()
-{
-    m_polar3D = new Polar3D();
-    connect(m_polar3D, &Polar3D::sig_start_printFile, this, &HostManager::slo_jumpToPrint);
-    BuildManager *b = m_buildingView;
-    b->setPolarObj(m_polar3D);
-    connect(m_polar3D, &Polar3D::sig_polar3D_printPause, b, &BuildManager::exPrintPause);
-    connect(m_polar3D, &Polar3D::sig_polar3D_printContinue, b, &BuildManager::exPrintContinue);
-    connect(m_polar3D, &Polar3D::sig_polar3D_printAbort, b, &BuildManager::exPrintAbort);
-    connect(m_polar3D, &Polar3D::sig_polar3D_printChangeFilament, b, &BuildManager::exPolarChangeFilament);
-    connect(m_polar3D, &Polar3D::sigSendDownloadPersent, b, &BuildManager::slot_sparkDownLoading);
-}
-
 void HostManager::statusBarInit()
 {
     m_status = new mainStatus();
@@ -762,8 +737,6 @@ void HostManager::startWebConnect()
     connect(m_webserver, &WebServer::sig_cmdStopNozzleHeat, this, &HostManager::slot_preHeat_nozzle_stop);
     connect(m_webserver, &WebServer::sig_cmdStopPlateHeat, this, &HostManager::slot_preHeat_plate_stop);
 }
-
-void HostManager::hostPrinterStatusInit() {}
 
 void HostManager::hostSendTemperatureInit()
 {
@@ -1138,6 +1111,10 @@ void HostManager::stopHeartBeat()
         killTimer(m_timeId);
         m_timeId = -1;
     }
+    // Whoever drives the ticks from here on starts at a known phase: the
+    // tenth of its ticks is the Polar Cloud one.
+    m_sparkCount = 0;
+    m_polarCount = 0;
 }
 
 void HostManager::timerEvent(QTimerEvent *event)
@@ -1166,16 +1143,6 @@ void HostManager::heartBeatMoniter()
         readArmMeminfo();
         qDebug() << "serial number : " << m_serialNumber;
     }
-}
-
-void HostManager::printerStatusForSparkOs()
-{
-    qCDebug(lcHeartbeat) << "3DPrinterOS status report, paused:" << m_isPaused;
-}
-
-void HostManager::printerStatusForPolar3D()
-{
-    qCDebug(lcHeartbeat) << "Polar Cloud status report";
 }
 
 void HostManager::clearCaches()
@@ -1376,25 +1343,8 @@ void HostManager::slot_resetPaused() { m_isPaused = false; }
 
 void HostManager::slot_hostIsConnect(bool connected) { m_settingPage.getNetIsConnect(connected); }
 
-// ---- clouds and web (their flows come with the cloud connectors and web services)
+// ---- web (the clouds are in HostManagerCloud.cpp)
 
-void HostManager::slot_setSparkUpdateProcessHost(qreal percent) { m_isDownloadFromPolar = percent < 100; }
-void HostManager::slot_updatePolarStatus() {}
-void HostManager::slot_sendCameraVideoToPolar()
-{
-    if (m_polar3D && m_polar3D->isConnectPolar())
-        m_polar3D->createCameraVideo();
-}
-
-void HostManager::slot_setPolarErrorMsg(QString message)
-{
-    if (m_inPolarPage)
-        return;
-    m_homePage.setPolarErrorMsg(message);
-    m_homePage.showPolarErrorMsg(true);
-}
-
-void HostManager::slot_polar_online() { m_homePage.showPolarErrorMsg(false); }
 void HostManager::slot_webconsole_downloadFirmwareOver() { m_webconsole_downloadFirmware_over = true; }
 
 // A console's download runs through the update page, once at a time and only

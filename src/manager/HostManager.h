@@ -84,6 +84,18 @@ class WarnSticks;
 class WebServer;
 class mainStatus;
 
+// The last door and runout switch states the 3DPrinterOS report was built
+// from; only the doors and filamentLoaded ever change.
+struct printerStatusCollect {
+    bool frontDoorOpen = false;
+    bool topDoorOpen = false;
+    bool printHeadenObjOnBed = false;
+    bool plateJammed = false;
+    bool printHeadClogged = false;
+    bool filamentLoaded = true;
+    bool levelPostRetracted = false;
+};
+
 // The central controller of the program: one object on main()'s stack for
 // the whole run. It owns nearly every page by value, creates the views, the
 // print-workflow controller, the workers with their threads, the monitors,
@@ -114,6 +126,7 @@ public:
     ChatDaemon *webConsole() const { return m_chatDaemon; }
     WebServer *localApi() const { return m_webserver; }
     PreheatPage &preheatPage() { return m_preheatPage; }
+    SparkObj *sparkObj() const { return m_spark; }
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.
     static bool isReceivedJobName(const QString &folder, const QString &fileName);
@@ -163,6 +176,19 @@ public:
     bool isWifiUp() const { return m_isWifi; }
     bool isEthernetUp() const { return m_isEthernet; }
     bool isWifiWatched() const { return m_auto_cnt_wifi; }
+    // The cloud choice and registration pages.
+    ChooseCloudPage &cloudPage() { return m_cloudPage; }
+    ConnectPolarPage &connectPolarPage() { return m_cntPolarPage; }
+    PolarMessage &polarMessagePage() { return m_polarMessage; }
+    TokenShowPage &tokenShowPage() { return m_tokenShowPage; }
+    PrinterRegisteredPage &printerRegisteredPage() { return m_printerRegisteredPage; }
+    // The 3DPrinterOS token file: the program folder's sparkCloud/tokenNew.txt.
+    static QString tokenFilePath();
+
+    // Starts 3DPrinterOS when the cloud features are on (a network came up).
+    void activeSpark();
+    // The end of the first-start guide: the 3DPrinterOS code, when there is one.
+    void showTokenPageFirstStart();
 
     // The remembered-networks file: read as the keyboard reads it, written
     // whole (a temporary renamed over it) and private, since it holds passwords.
@@ -173,7 +199,9 @@ public:
     static QString routeSourceAddress(const QByteArray &routeText);
 
     // The heartbeat's work of one tick; the one-second timer calls it, and a
-    // check may call it as its own tick source after stopHeartBeat().
+    // check may call it as its own tick source after stopHeartBeat(), which
+    // starts the cloud counts again (the 2nd tick reports to 3DPrinterOS,
+    // the 10th to Polar Cloud).
     void heartBeatMoniter();
     void stopHeartBeat();
 
@@ -341,8 +369,31 @@ public slots:
     void slot_sendCameraVideoToPolar();
     void slot_setPolarErrorMsg(QString message);
     void slot_polar_online();
+    void slot_polar_offline();
     void slot_webconsole_downloadFirmwareOver();
     void slot_webconsole_DownloadNewFirmware();
+    // Opens Polar Cloud after a network change unless its session stands.
+    void hostConnectPolarCloud();
+    void hostSendSparkOn();
+    void hostSendSparkOff();
+
+    // cloud choice and registration pages
+    void slot_gotoChooseCloudPage();
+    void slot_chooseCloudPageBack();
+    void slot_needNewTokenNoNetwork();
+    void slot_inputPolarMessage();
+    void slot_backFromPolarMess();
+    void slot_inputPolarDone();
+    void slot_acceptPolar();
+    void slot_disablePolar();
+    void slot_cntPageAccept();
+    void slot_cntPageRetry();
+    void slot_cntPageTimeOut();
+    void needNewToken();
+    void bnt_settingPageToTokenPage(QString code, QString qrcode);
+    void getToken(QString code, QString qrcode);
+    void hostFlushAbout(QString code, QString qrcode);
+    void showPrinterRegisteredPage(QString token, QString email);
 
     // tools, levelling, filament and spool flows
     void slot_level_ok();
@@ -491,14 +542,13 @@ private:
     bool applyStaticAddress(const QString &iface);
     void showNetworkPage();
     void aboutNetworkChanged();
-    // The cloud client's proxy switch.
-    void sparkProxyChanged(bool enabled);
-    // Thin until the clouds in the controller and the 3DPrinterOS client
-    // land: each only logs what it will do.
-    void hostConnectPolarCloud();
-    void activeSpark();
+    // The clouds' side of the network flows (HostManagerCloud.cpp).
     void sparkStartConnect();
     void cloudsNetworkLost();
+    // Thin until the proxy reaches the 3DPrinterOS wrapper: only logs.
+    void sparkProxyChanged(bool enabled);
+    // Closes Polar Cloud after a connection the user gave up on.
+    void closePolarGivenUp();
     QString wifiListSsidNoPass();
 
     // heartbeat
@@ -650,6 +700,14 @@ private:
     bool m_isEnableProxyHost = false;
     bool m_isEnableStaticIp = true;
     bool m_splashPainted = false;
+    // clouds
+    bool m_oldPrintingFlag = true;     // the printing state last reported to Polar Cloud
+    bool m_needClearBed = false;       // the next periodic Polar report is skipped
+    bool m_isGetNewToken = false;      // the user asked for a 3DPrinterOS code
+    int printingTimeTotal = 0;         // seconds of printing counted for Polar Cloud
+    printerStatusCollect m_hostPrinterStatus;
+    QString m_token;                   // the last 3DPrinterOS registration code
+    QString m_qrcode;
 
     // figures
     int m_temperature = 0;

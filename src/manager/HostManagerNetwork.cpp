@@ -1094,26 +1094,6 @@ QString HostManager::wifiListSsidNoPass()
     return m_wifiListPage.getSsidNoPass();
 }
 
-void HostManager::hostConnectPolarCloud()
-{
-    qDebug() << "network up: Polar Cloud to be opened";
-}
-
-void HostManager::activeSpark()
-{
-    qDebug() << "network up: the clouds to be started";
-}
-
-void HostManager::sparkStartConnect()
-{
-    qDebug() << "network up: 3DPrinterOS to be started";
-}
-
-void HostManager::cloudsNetworkLost()
-{
-    qDebug() << "network lost: 3DPrinterOS to be stopped, Polar Cloud closed";
-}
-
 void HostManager::sparkProxyChanged(bool enabled)
 {
     if (enabled)

@@ -44,8 +44,6 @@ void HostManager::languagePageInit()
     connect(&m_languagePage, &LanguagePage::sig_home, this, &HostManager::toHomePage);
 }
 
-void HostManager::chooseCloudPageInit() {}
-void HostManager::tokenPageInit() {}
 // The z-offset page's own wiring comes with the tool pages.
 void HostManager::zAxisOffsetPageInit()
 {

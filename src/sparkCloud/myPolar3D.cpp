@@ -188,6 +188,9 @@ myPolar3D::myPolar3D() : _io(new ssio::client)
     m_cloud_serialNumber = PickSettingsConf().getPolarCloudSerialNumber().toUtf8();
     getAllMAC();
     connect(this, &myPolar3D::sig_connet_cloud, this, &myPolar3D::slot_reconnect_after_close);
+    // A close before the first connection must have its notice too, or an
+    // open that waits for the close to end would wait for ever.
+    _io->set_close_listener([this](bool flag) { OnClosed(flag); });
 }
 
 myPolar3D::~myPolar3D()

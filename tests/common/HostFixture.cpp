@@ -35,6 +35,13 @@ HostFixture::HostFixture(const QMap<QString, QString> &settings, const QString &
 {
     if (!m_root.isValid())
         return;
+    // The clouds answer on loopback only: a closed port until a test starts a
+    // loopback cloud, which puts its own address in place of that line.
+    {
+        QFile hosts(m_root.host("/sim/cloud-hosts"));
+        if (!hosts.exists() && (!hosts.open(QIODevice::WriteOnly) || hosts.write("api=127.0.0.1:9\npolar=127.0.0.1:9\n") < 0))
+            return;
+    }
     m_sim.setDeviceRoot(m_root.root());
     m_sim.setTimeScale(timeScale.toDouble() / 10);
     m_sim.setInstantHeat(true);

@@ -14,3 +14,8 @@ PolarMessage::~PolarMessage()
 {
     delete m_scene;
 }
+
+void PolarMessage::gotoPolarMessage()
+{
+    m_step = 0;
+}

@@ -14,3 +14,9 @@ TokenShowPage::~TokenShowPage()
 {
     delete m_scene;
 }
+
+void TokenShowPage::getToken(QString code, QString qrcode)
+{
+    m_code = code;
+    m_qrcode = qrcode;
+}

@@ -7,8 +7,10 @@
 
 class QGraphicsScene;
 
-// Stand-in for TokenShowPage: the controller builds, wires and shows it; the page's
-// own content and behaviour come with the rest of the settings pages.
+// Stand-in for the page that shows a 3DPrinterOS registration code: the
+// controller builds, wires and shows it and hands it the code with its QR
+// picture; the page's own content comes with the rest of the settings pages.
+// Its back arrow leads home instead of back while the move-home flag is set.
 class TokenShowPage : public SceneBase
 {
     Q_OBJECT
@@ -18,8 +20,23 @@ public:
 
     QGraphicsScene *scene() const { return m_scene; }
 
+    void getToken(QString code, QString qrcode);
+    void setMoveHome(bool home) { m_moveHome = home; }
+
+    // What the page shows, for checks.
+    QString code() const { return m_code; }
+    QString qrcode() const { return m_qrcode; }
+    bool isMoveHome() const { return m_moveHome; }
+
+signals:
+    void sig_goBack();
+    void sig_goHome();
+
 private:
     QGraphicsScene *m_scene = nullptr;
+    QString m_code;
+    QString m_qrcode;
+    bool m_moveHome = false;
 };
 
 #endif
