@@ -488,6 +488,7 @@ void HostManager::toolPagesInit()
     aboutInit();
     jogInit();
     homeUpdateInit();
+    toolsMenuInit();
 }
 
 void HostManager::serviceInit()
@@ -497,27 +498,15 @@ void HostManager::serviceInit()
     connect(&m_servicePage, &ServicePage::sig_back, this, &HostManager::backFromService);
 }
 
-// The preheat, calibration and jog pages' wiring comes with the tool pages.
+// The preheat and calibration pages' wiring comes with the tool pages.
 void HostManager::preheatInit() {}
 void HostManager::calibrateInit() {}
-void HostManager::jogInit() {}
 
 void HostManager::netWorkInit()
 {
     // The network pages have a view of their own.
     m_wifiView = makePanelView(m_netWorkPage.scene());
     networkPagesInit();
-}
-
-void HostManager::levelInit()
-{
-    connect(this, &HostManager::sig_levelCheckMove, m_serialObj, &SerialObject::levelPrepareCheck);
-    connect(this, &HostManager::sig_levelStart, m_serialObj, &SerialObject::waitLevelStart);
-    connect(this, &HostManager::sig_levelContinue, m_serialObj, &SerialObject::levelGoP2);
-    connect(m_serialObj, &SerialObject::sig_checkTrigger, this, &HostManager::slo_hostDealWithThrigger);
-    connect(m_serialObj, &SerialObject::sig_autoCheckZ, this, &HostManager::slo_hostDealAutoLevelCheckZ);
-    connect(m_serialObj, &SerialObject::sig_levelFail, this, &HostManager::slot_levelFaild);
-    connect(m_serialObj, &SerialObject::sig_writeRfid, this, &HostManager::slot_building_writeRfid);
 }
 
 void HostManager::settingsInit()
@@ -562,17 +551,6 @@ void HostManager::warnPageInit()
     warnPage_levelComplete();
     warnPage_waiting();
     m_warnView = makePanelView(m_levelWarnPage_wait->scene());
-}
-
-void HostManager::warnPage_levelWait()
-{
-    // The levelling dialogs' own texts and steps come with the levelling flow.
-    m_levelWarnPage_wait = new WarnSticks();
-}
-
-void HostManager::warnPage_levelComplete()
-{
-    m_levelWarnPage_finish = new WarnSticks(One_Button);
 }
 
 void HostManager::warnPage_waiting()
@@ -1398,7 +1376,6 @@ void HostManager::slot_webconsole_downloadFirmwareOver() { m_webconsole_download
 // ---- tools, levelling, filament and spool flows (they come with the tool
 // pages and the controller's spool-tag flows)
 
-void HostManager::slot_level_ok() {}
 void HostManager::slot_stopPreheatTime() { m_preheatPage.delayTimeout(); }
 void HostManager::slot_zGapBackToCalibrate() {}
 void HostManager::slot_zGapBackToOffset() {}
@@ -1421,7 +1398,4 @@ void HostManager::slot_backFromAdvMode()
     }
 }
 
-void HostManager::slot_showLevelCheckArm() {}
-void HostManager::slo_hostDealWithThrigger(bool triggered) { Q_UNUSED(triggered) }
-void HostManager::slo_hostDealAutoLevelCheckZ(qreal z) { Q_UNUSED(z) }
-void HostManager::slot_levelFaild() {}
+

@@ -155,6 +155,13 @@ public:
     WarnSticks *wifiWaitingDialog() const { return m_warnPage_waiting; }
     WarnSticks *wifiFailDialog() const { return m_wifiConnect_fail; }
     WarnSticks *wifiSuccessDialog() const { return m_wifiConnect_success; }
+    // The levelling procedure's pages and dialogs, and the jog page.
+    LevelPage &levelPage() { return m_levelPage; }
+    LevelPrepareCheckArmPage &levelCheckArmPage() { return m_levelPreparePageCheckArm; }
+    JogPage &jogPage() { return m_JogPage; }
+    WarnSticks *levelWaitDialog() const { return m_levelWarnPage_wait; }
+    WarnSticks *levelCompleteDialog() const { return m_levelWarnPage_finish; }
+    int levelStage() const { return m_hostLevelThriggerFlag; }
     bool isWifiUp() const { return m_isWifi; }
     bool isEthernetUp() const { return m_isEthernet; }
     bool isWifiWatched() const { return m_auto_cnt_wifi; }
@@ -202,6 +209,8 @@ signals:
     void sig_levelCheckMove();
     void sig_levelStart();
     void sig_levelContinue();
+    void sig_level();
+    void sig_levelCheckArmOver();
     // spool-tag reader and filament pages
     void sig_FindReadCard();
     void sig_FindWriteCard(unsigned char addr, int len);
@@ -333,6 +342,33 @@ public slots:
     void slo_hostDealWithThrigger(bool triggered);
     void slo_hostDealAutoLevelCheckZ(qreal z);
     void slot_levelFaild();
+    // levelling procedure and jog page (HostManagerTools.cpp)
+    void slo_warnPageShow();
+    void resetHostLevelThriggerFlag();
+    void slot_firstStartLevel();
+    void slot_levelPrepareCheckArmDone();
+    void slot_levelPrepareCheckArmClose();
+    void slo_checkZMoving();
+    void slo_checkZPoint(QString place);
+    void slo_hostDealLevelErrTooClose();
+    void slo_hostDealLevelErrTooFar();
+    void slo_levelP1ToP2();
+    void slo_levelP2ToOver();
+    void slo_levelP2ToP1Back();
+    void slo_levelOverAccept();
+    void levelCompleted();
+    void levelCompletedOver();
+    void levelSetOver();
+    void levelCancelling();
+    void slot_levelFaildTip();
+    void slo_levelDisabled();
+    void setAutoCheckFlag();
+    void resetAutoCheckFlag();
+    void setAutoDealWithCheck();
+    void resetAutoDealWithCheck();
+    void toJogPage();
+    void backFromJogPage();
+    void slot_jogPageMove(QString gcode);
     void slot_building_writeRfid(double value, bool flag, bool isG90);
     void slot_setEplaseZero();
     void slot_canNotFilamentStart();
@@ -487,6 +523,10 @@ private:
     void preheatInit();
     void calibrateInit();
     void jogInit();
+    void toolsMenuInit();
+    bool isMoving();
+    bool levelRunning() const;
+    bool levelWaitOver() const;
     void publishRecord();
     void findReadCardLater(int ms);
     void whichFilamentType(QString type);
@@ -622,6 +662,15 @@ private:
     bool m_isEnableProxyHost = false;
     bool m_isEnableStaticIp = true;
     bool m_splashPainted = false;
+
+    // levelling procedure
+    int m_hostLevelThriggerFlag = 0;     // 0 first contact, 1 P1, 2 P2, 3 both passed
+    int m_Z0Check = 0;                   // height of the last measurement in tenths of a millimetre
+    bool m_autoLevelCheck = false;       // a Z reading near zero starts a switch check
+    bool m_autoDealWithTrigger = true;   // switch reports are taken
+    bool m_isOffsetAssisted = false;     // the end of levelling starts the nozzle-gap test
+    QElapsedTimer m_levelWaitClock;      // start of a wait for the head to stand
+    bool m_levelCompleting = false;      // both points passed, the head on its way home
 
     // figures
     int m_temperature = 0;
