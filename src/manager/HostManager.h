@@ -155,6 +155,13 @@ public:
     WarnSticks *wifiWaitingDialog() const { return m_warnPage_waiting; }
     WarnSticks *wifiFailDialog() const { return m_wifiConnect_fail; }
     WarnSticks *wifiSuccessDialog() const { return m_wifiConnect_success; }
+    // The levelling dialogs as the controller builds them, for its own use
+    // and for pictures of the panel; the failed and waiting notices are the
+    // shared waiting dialog with the icon up and the ring down.
+    static WarnSticks *makeLevelWaitDialog(LanguageManager language);
+    static WarnSticks *makeLevelCompleteDialog(LanguageManager language);
+    static void setLevelSensorError(WarnSticks *waitDialog, LanguageManager language);
+    static void setLevelEndNotice(WarnSticks *waiting, bool failed);
     // The levelling procedure's pages and dialogs, and the jog page.
     LevelPage &levelPage() { return m_levelPage; }
     LevelPrepareCheckArmPage &levelCheckArmPage() { return m_levelPreparePageCheckArm; }

@@ -100,27 +100,35 @@ void HostManager::toolsMenuInit()
     connect(&m_toolPage, &ToolPage::sig_wifi, this, &HostManager::bnt_netWork);
 }
 
-void HostManager::warnPage_levelWait()
+WarnSticks *HostManager::makeLevelWaitDialog(LanguageManager language)
 {
-    m_levelWarnPage_wait = new WarnSticks(One_Button);
-    m_levelWarnPage_wait->setButtonText(g_TipTextManager[TIP_CANCEL]);
-    m_levelWarnPage_wait->setButtonTip(Cancel);
-    m_levelWarnPage_wait->setLabelText(g_TipTextManager[TIP_WAIT_LABEL]);
-    if (WarnSticksTip *box = m_levelWarnPage_wait->warnTip()) {
+    auto *dialog = new WarnSticks(One_Button);
+    dialog->setButtonText(g_TipTextManager[TIP_CANCEL]);
+    dialog->setButtonTip(Cancel);
+    dialog->setLabelText(g_TipTextManager[TIP_WAIT_LABEL]);
+    if (WarnSticksTip *box = dialog->warnTip()) {
         if (box->closeDialog())
             box->closeDialog()->hide();
         if (box->aButton())
             box->aButton()->setObjectName(QStringLiteral("m_levelCancel"));
-        connect(box, &WarnSticksTip::sig_cancel, this, &HostManager::levelCancelling);
     }
-    m_levelWarnPage_wait->setBackGroundFontSize(28);
-    m_levelWarnPage_wait->addWarnTips(g_TipTextManager[TIP_LEVEL_BACKG_VERPLAT]);
+    const bool wide = language == RUSSIAN || language == GREEK;
+    dialog->setBackGroundFontSize(wide ? 20 : 28);
+    dialog->addWarnTips(g_TipTextManager[TIP_LEVEL_BACKG_VERPLAT]);
+    return dialog;
 }
 
-void HostManager::warnPage_levelComplete()
+void HostManager::setLevelSensorError(WarnSticks *waitDialog, LanguageManager language)
 {
-    m_levelWarnPage_finish = new WarnSticks(One_Button);
-    if (WarnSticksTip *box = m_levelWarnPage_finish->warnTip()) {
+    const bool wide = language == RUSSIAN || language == GREEK;
+    waitDialog->setBackGroundFontSize(wide ? 18 : 14);
+    waitDialog->addWarnTips(g_TipTextManager[TIP_STEERISBAD_BACKG]);
+}
+
+WarnSticks *HostManager::makeLevelCompleteDialog(LanguageManager language)
+{
+    auto *dialog = new WarnSticks(One_Button);
+    if (WarnSticksTip *box = dialog->warnTip()) {
         if (box->setIconButton()) {
             box->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconOk.png")));
             box->setIconButton()->show();
@@ -131,10 +139,32 @@ void HostManager::warnPage_levelComplete()
         if (box->closeDialog())
             box->closeDialog()->hide();
     }
-    m_levelWarnPage_finish->setLabelText(g_TipTextManager[TIP_WAIT_LABEL]);
-    const bool wide = m_languageManager == RUSSIAN || m_languageManager == GREEK;
-    m_levelWarnPage_finish->setBackGroundFontSize(wide ? 20 : 27);
-    m_levelWarnPage_finish->addWarnTips(g_TipTextManager[TIP_LEVEL_BACKG_COMPLETED]);
+    dialog->setLabelText(g_TipTextManager[TIP_WAIT_LABEL]);
+    const bool wide = language == RUSSIAN || language == GREEK;
+    dialog->setBackGroundFontSize(wide ? 20 : 27);
+    dialog->addWarnTips(g_TipTextManager[TIP_LEVEL_BACKG_COMPLETED]);
+    return dialog;
+}
+
+void HostManager::setLevelEndNotice(WarnSticks *waiting, bool failed)
+{
+    if (WarnSticksTip *box = waiting->warnTip())
+        if (box->setIconButton())
+            box->setIconButton()->show();
+    if (failed)
+        waiting->showProgress(false);
+    waiting->addWarnTips(g_TipTextManager[failed ? TIP_LEVEL_FAILD : TIP_WATING]);
+}
+
+void HostManager::warnPage_levelWait()
+{
+    m_levelWarnPage_wait = makeLevelWaitDialog(m_languageManager);
+    connect(m_levelWarnPage_wait->warnTip(), &WarnSticksTip::sig_cancel, this, &HostManager::levelCancelling);
+}
+
+void HostManager::warnPage_levelComplete()
+{
+    m_levelWarnPage_finish = makeLevelCompleteDialog(m_languageManager);
 }
 
 // ---- small slots
@@ -200,8 +230,7 @@ void HostManager::slo_warnPageShow()
     if (bad || reply.at(3) == QLatin1Char('T')) {
         // The switch reports a touch before any: it cannot be trusted. The
         // dialog's cancel is the way out.
-        m_levelWarnPage_wait->setBackGroundFontSize(wide ? 18 : 14);
-        m_levelWarnPage_wait->addWarnTips(g_TipTextManager[TIP_STEERISBAD_BACKG]);
+        setLevelSensorError(m_levelWarnPage_wait, m_languageManager);
         return;
     }
     m_levelWarnPage_wait->setBackGroundFontSize(wide ? 20 : 28);
@@ -493,10 +522,7 @@ void HostManager::levelCancelling()
     m_serialObj->resetLevelAutoCheckZ();
     m_serialObj->slo_returnHome();
     m_autoLevelCheck = false;
-    if (WarnSticksTip *box = m_warnPage_waiting->warnTip())
-        if (box->setIconButton())
-            box->setIconButton()->show();
-    m_warnPage_waiting->addWarnTips(g_TipTextManager[TIP_WATING]);
+    setLevelEndNotice(m_warnPage_waiting, false);
     m_warnView->setScene(m_warnPage_waiting->scene());
     warnViewShow();
     m_levelWaitClock.start();
@@ -518,11 +544,7 @@ void HostManager::slot_levelFaild()
     m_serialObj->resetLevelAutoCheckZ();
     m_serialObj->slo_returnHome();
     m_autoLevelCheck = false;
-    if (WarnSticksTip *box = m_warnPage_waiting->warnTip())
-        if (box->setIconButton())
-            box->setIconButton()->show();
-    m_warnPage_waiting->showProgress(false);
-    m_warnPage_waiting->addWarnTips(g_TipTextManager[TIP_LEVEL_FAILD]);
+    setLevelEndNotice(m_warnPage_waiting, true);
     m_warnView->setScene(m_warnPage_waiting->scene());
     if (!m_warnView->isVisible()) {
         m_view->hide();

@@ -69,5 +69,6 @@ void shootNetworkPages(Gallery &gallery);
 void shootWifiPages(Gallery &gallery);
 void shootPreparePage(Gallery &gallery);
 void shootFilamentPages(Gallery &gallery);
+void shootToolPages(Gallery &gallery);
 
 #endif

@@ -81,6 +81,7 @@ int main(int argc, char *argv[])
     shootNetworkPages(gallery);
     shootWifiPages(gallery);
     shootFilamentPages(gallery);
+    shootToolPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -51,6 +51,9 @@ const TwoLines kTwoLines[] = {
     {POLISH, PreheatPoint, "PODGRZEWANIE", "WSTĘPNE", true, QRect(275, 250, 200, 30)},
 };
 
+// The widest a caption may run: a column's pitch less a small gap.
+constexpr qreal kCaptionWidth = 170;
+
 // Caption offsets and size of one language. The button draws its text 15
 // pixels left of the offset, so 15 centres a caption exactly.
 struct CaptionStyle {
@@ -172,10 +175,20 @@ void ToolPage::flushButton(int key, const QString &text)
         firstLine = QString::fromUtf8(t.first);
         placeSecondLine(t.secondLabel ? m_tip2 : m_tip, key, QString::fromUtf8(t.second), t.geometry);
     }
+    // The line's height at the language's size, so a caption made smaller
+    // below keeps the baseline of its row.
+    const qreal lineHeight = QFontMetricsF(button->bntFont()).height();
+    // A caption wider than its column would run into the next one: such a
+    // caption gets a smaller size until it fits.
+    for (int size = style.size; size > 11; --size) {
+        button->setFontSize(size);
+        if (QFontMetricsF(button->bntFont()).horizontalAdvance(firstLine.toUpper()) <= kCaptionWidth)
+            break;
+    }
     const QFontMetricsF fm(button->bntFont());
     const qreal w = fm.horizontalAdvance(firstLine.toUpper());
     const int x = int(-w / 2 + style.dx);
-    const int y = int(-fm.height() / 1.5 + button->height() / 2 + style.dy);
+    const int y = int(-lineHeight / 1.5 + button->height() / 2 + style.dy);
     button->addTextTip(firstLine, QSizeF(x, y), true);
 }
 
@@ -183,6 +196,11 @@ void ToolPage::placeSecondLine(QLabel *label, int key, const QString &text, cons
 {
     label->setText(text);
     label->setGeometry(geometry);
+    // The label is as wide as a column: a longer line is set smaller.
+    QFont font = label->font();
+    while (font.pointSize() > 10 && QFontMetrics(font).horizontalAdvance(text) > geometry.width() - 8)
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
     SecondLine &line = m_lines[label == m_tip ? 0 : 1];
     line.key = key;
     // Where the label lies from its button is known once the grid is laid out.
