@@ -9,11 +9,18 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classBase/WarnSticks/WarnSticks.h"
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classParts/BuildWorks/BuildPreparePage.h"
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
+#include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -47,7 +54,10 @@ struct Bench {
     HostFixture fx;
     HostManager *host = nullptr;
 
-    explicit Bench(const QMap<QString, QString> &changes = {}) : fx(HostFixture::normalSettings(changes)) {}
+    explicit Bench(const QMap<QString, QString> &changes = {}, const QString &timeScale = QStringLiteral("0.05"))
+        : fx(HostFixture::normalSettings(changes), timeScale)
+    {
+    }
 
     bool start()
     {
@@ -111,8 +121,10 @@ private slots:
     void rightTooLowBackMeasuresLeftAgain();
     void switchNeverTriggers();
     void switchTriggeredBeforeContact();
+    void remoteJobWaitsForTheRun();
     void cancelLeavesNoMove_data();
     void cancelLeavesNoMove();
+    void controllerNeverIdleEndsTheRun_data();
     void controllerNeverIdleEndsTheRun();
 };
 
@@ -247,6 +259,40 @@ void TestLevelling::switchTriggeredBeforeContact()
     QVERIFY(!b.lines().contains("G161 Z F600"));
 }
 
+// A job sent from the host computer while levelling runs waits for the run's
+// end, here the end path of a switch that never triggered, held up while the
+// head does not come to rest so that the upload lands inside the run.
+void TestLevelling::remoteJobWaitsForTheRun()
+{
+    Bench b({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}}, QStringLiteral("0.2"));
+    QVERIFY(b.fx.isValid());
+    QVERIFY(b.fx.startGadget());
+    QVERIFY(b.start());
+    QSignalSpy builds(b.host->buildManager()->preparePage().bntBuildPro(), &ButtonBase::released);
+    b.fx.sim().setProbeFault(MachineModel::ProbeNever);
+    b.fx.sim().setReplyOverride("M122", "ok T");
+    QVERIFY(b.startRun());
+
+    QTemporaryDir samples;
+    QCOMPARE(QProcess::execute("tar", {"-xJf", b.fx.root().host("/tmp/mnt/dev/mmcblk0p3/model.tar.xz"), "-C",
+                                       samples.path()}),
+             0);
+    const QString job = samples.path() + "/source/calibration_cube.g3tolv";
+    QProcess usbHost;
+    usbHost.start(DeviceRootFixture::simProgram(),
+                  {"usbhost", b.fx.root().root(), "--wait", "5000", "upload " + job + " cube.g3tolv"});
+    QVERIFY(usbHost.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(usbHost.state() == QProcess::NotRunning, kWaitMs);
+    QCOMPARE(usbHost.exitCode(), 0);
+    QVERIFY(b.host->warnView()->isVisible());          // the run still holds the screen
+    QTest::qWait(DeviceRoot::scaledMs(3000));           // an absence: three of the job's one-second checks
+    QCOMPARE(builds.count(), 0);
+
+    b.fx.sim().setReplyOverride("M122", QByteArray());
+    QVERIFY(b.ended(b.host->toolPage().scene()));
+    QTRY_COMPARE_WITH_TIMEOUT(builds.count(), 1, kWaitMs);
+}
+
 void TestLevelling::cancelLeavesNoMove_data()
 {
     QTest::addColumn<QString>("when");
@@ -289,15 +335,28 @@ void TestLevelling::cancelLeavesNoMove()
         QVERIFY2(!isMove(line), line.constData());
 }
 
-// The head never reports rest after both points: the bounded wait gives up,
-// the run ends as failed and the tools page returns.
+void TestLevelling::controllerNeverIdleEndsTheRun_data()
+{
+    QTest::addColumn<QByteArray>("after");    // the line after which the controller changes
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("never at rest after both points") << QByteArray("M906") << QByteArray("M122") << QByteArray("ok T");
+    QTest::newRow("short replies while measuring") << kToP1 << QByteArray("M121") << QByteArray("ok");
+}
+
+// The head never reports rest, or the controller answers the motion query
+// with too short a line: the bounded wait gives up, the run ends as failed
+// and the tools page returns.
 void TestLevelling::controllerNeverIdleEndsTheRun()
 {
+    QFETCH(QByteArray, after);
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, reply);
     Bench b({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}});
     QVERIFY(b.start());
     QVERIFY(b.startRun());
-    QVERIFY(b.waitFor([&] { return b.lines().contains("M906"); }));
-    b.fx.sim().setReplyOverride("M122", "ok T");
+    QVERIFY(b.waitFor([&] { return b.lines().contains(after); }));
+    b.fx.sim().setReplyOverride(query, reply);
     QVERIFY(b.waitFor([&] { return b.dialogSays(TIP_LEVEL_FAILD); }));
     QVERIFY(b.ended(b.host->toolPage().scene()));
 }
