@@ -1350,7 +1350,11 @@ void HostManager::slot_resetPaused() { m_isPaused = false; }
 
 // ---- network (the flows are in HostManagerNetwork.cpp)
 
-void HostManager::slot_hostIsConnect(bool connected) { m_settingPage.getNetIsConnect(connected); }
+void HostManager::slot_hostIsConnect(bool connected)
+{
+    m_toolPage.getNetIsConnect(connected);
+    m_settingPage.getNetIsConnect(connected);
+}
 
 // ---- clouds and web (their flows come with the cloud connectors and web services)
 
