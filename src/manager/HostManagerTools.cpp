@@ -127,15 +127,13 @@ void HostManager::setLevelSensorError(WarnSticks *waitDialog, LanguageManager la
 
 WarnSticks *HostManager::makeLevelCompleteDialog(LanguageManager language)
 {
-    auto *dialog = new WarnSticks(One_Button);
+    // A plain notice: it goes away by itself once the head stands.
+    auto *dialog = new WarnSticks();
     if (WarnSticksTip *box = dialog->warnTip()) {
         if (box->setIconButton()) {
             box->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconOk.png")));
             box->setIconButton()->show();
         }
-        // A plain notice: it goes away by itself once the head stands.
-        if (box->aButton())
-            box->aButton()->hide();
         if (box->closeDialog())
             box->closeDialog()->hide();
     }

@@ -75,6 +75,7 @@ private slots:
     void hotKeyChanges_data();
     void hotKeyChanges();
     void secondCaptionLineFollowsItsButton();
+    void storedPairAtStart_data();
     void storedPairAtStart();
     void jogMovesWhileHeld_data();
     void jogMovesWhileHeld();
@@ -164,18 +165,34 @@ void TestToolMenu::secondCaptionLineFollowsItsButton()
     QVERIFY(jog->pos().x() < 300);
 }
 
-// A stored pair (network, level): filament stands where network stood.
+void TestToolMenu::storedPairAtStart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("network and level") << "4" << "1" << "A@A C@C D@D F@W J@J P@P S@S U@U";
+    QTest::newRow("a damaged first key") << "12" << "1" << kDefault;
+}
+
+// The pair stored in the settings reaches the menu at start: with (network,
+// level) filament stands where network stood; a key past the table leaves
+// the menu as it is.
 void TestToolMenu::storedPairAtStart()
 {
-    HostFixture fx(HostFixture::normalSettings({{"hotkeyfirst", "4"}, {"hotkeysecond", "1"}}));
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, menu);
+    HostFixture fx(HostFixture::normalSettings({{"hotkeyfirst", first}, {"hotkeysecond", second}}));
     QVERIFY(fx.isValid());
+    g_loadLanguage(ENGLISH);
+    QMap<int, QPointF> places;
+    {
+        ToolPage fresh;
+        places = placesOf(fresh);
+    }
     HostManager *host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
     QVERIFY(host);
-    ToolPage &page = host->toolPage();
-    QVERIFY(!page.bntKey(WifiPoint)->isVisible());
-    QVERIFY(!page.bntKey(LevelPoint)->isVisible());
-    QVERIFY(page.bntKey(FilamentPoint)->isVisible());
-    QCOMPARE(page.bntKey(FilamentPoint)->pos(), page.bntKey(WifiPoint)->pos());
+    QCOMPARE(menuOf(host->toolPage(), places), menu);
 }
 
 void TestToolMenu::jogMovesWhileHeld_data()
