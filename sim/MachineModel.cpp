@@ -399,7 +399,8 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
     } else if (code == "M117") {
         out = "ok " + QByteArray::number(std::max(0, freePlaces()));
     } else if (code == "M121" || code == "M122") {
-        // M121 tells of X and Y, M122 of Z and the extruder; 'F' = idle.
+        // M121 tells of the head's place (X, Y and Z: it alone is asked
+        // when only a Z move matters), M122 of Z and the extruder; 'F' = idle.
         bool moving = false;
         if (!m_queue.empty()) {
             const Command &h = m_queue.front();
@@ -407,8 +408,10 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
             if (m_queue.size() > 1 || !move) {
                 moving = true;
             } else {
-                const int a0 = code == "M121" ? X : Z;
-                moving = h.to[a0] != h.from[a0] || h.to[a0 + 1] != h.from[a0 + 1];
+                const int first = code == "M121" ? X : Z;
+                const int last = code == "M121" ? Z : E;
+                for (int a = first; a <= last; ++a)
+                    moving = moving || h.to[a] != h.from[a];
             }
         }
         out = moving ? "ok T" : "ok F";

@@ -184,6 +184,10 @@ void TestControllerSim::positionIsTheMovesEnd()
     QCOMPARE(b.ask("M114"), QByteArray("ok X:100.000 Y:0.000 Z:140.000 A:0.000"));
     b.ask("G90");
     b.ask("M112");
+    b.ask("G1 Z100 F60");                                      // a Z move alone
+    QCOMPARE(b.ask("M121").at(3), 'T');
+    QCOMPARE(b.ask("M122").at(3), 'T');
+    b.ask("M112");
     b.ask("G162 X F6");                                        // far from its end for a while
     const double x = b.ask("M114").mid(5, 7).toDouble();
     QVERIFY2(x < 130, "a homing move is reported under way");
