@@ -267,6 +267,62 @@ void ControllerSim::takeChamberFile()
         m_model.setChamber(celsius);
 }
 
+// Sides in micrometres, so that knob steps add up exactly.
+bool ControllerSim::writePlatformSides(const QString &root, double left, double right, QString *error)
+{
+    if (!(qAbs(left) <= 10) || !(qAbs(right) <= 10)) {
+        if (error)
+            *error = QStringLiteral("a side more than 10 mm off cannot be levelled");
+        return false;
+    }
+    const QString path = root + QStringLiteral("/sim/platform");
+    QSaveFile file(path);
+    const QByteArray text = QByteArray::number(qRound(left * 1000)) + ' ' + QByteArray::number(qRound(right * 1000)) + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+bool ControllerSim::readPlatformSides(const QString &root, double *left, double *right)
+{
+    *left = *right = 0;
+    QFile file(root + QStringLiteral("/sim/platform"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> words = file.read(64).simplified().split(' ');
+    bool okLeft = false, okRight = false;
+    const int l = words.size() == 2 ? words[0].toInt(&okLeft) : 0;
+    const int r = words.size() == 2 ? words[1].toInt(&okRight) : 0;
+    if (!okLeft || !okRight)
+        return false;
+    *left = l / 1000.0;
+    *right = r / 1000.0;
+    return true;
+}
+
+bool ControllerSim::setPlatformSides(double left, double right)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_root.isEmpty() && !writePlatformSides(m_root, left, right))
+        return false;
+    m_model.setPlatformSides(left, right);
+    return true;
+}
+
+// Under m_mutex, before the switch or the position is asked or the platform
+// rises to the switch.
+void ControllerSim::takePlatformFile()
+{
+    if (m_root.isEmpty())
+        return;
+    double left = 0, right = 0;
+    if (readPlatformSides(m_root, &left, &right))
+        m_model.setPlatformSides(left, right);
+}
+
 MachineModel::Outputs ControllerSim::outputs() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -346,8 +402,11 @@ QByteArray ControllerSim::replyFor(const QByteArray &command)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     QByteArray reply;
-    if (MachineModel::codeOf(command) == "M105")
+    const QByteArray code = MachineModel::codeOf(command);
+    if (code == "M105")
         takeChamberFile();
+    else if (code == "M116" || code == "M114" || code == "G161")
+        takePlatformFile();
     if (!m_model.accept(command, Clock::now(), &reply))
         return QByteArray();
     updateLine();
@@ -490,8 +549,11 @@ void ControllerSim::handleDue(TimePoint now)
             m_received.append(r.line);
         }
         QByteArray reply;
-        if (MachineModel::codeOf(r.line) == "M105")
+        const QByteArray code = MachineModel::codeOf(r.line);
+        if (code == "M105")
             takeChamberFile();
+        else if (code == "M116" || code == "M114" || code == "G161")
+            takePlatformFile();
         if (!m_model.accept(r.line, now, &reply)) {
             // The host sent a queued command into a full buffer: the reply waits for room.
             if (!r.counted) {
@@ -502,7 +564,6 @@ void ControllerSim::handleDue(TimePoint now)
         }
         // The line rises as the buffer fills, before the reply goes out.
         updateLine();
-        const QByteArray code = MachineModel::codeOf(r.line);
         static const char *const switches[] = {"M17", "M18", "M106", "M107", "M148", "M150", "M152", "M900", "M906"};
         for (const char *sw : switches)
             if (code == sw)

@@ -68,6 +68,17 @@ public:
     void setBedTilt(double offset, double perX, double perY);
     void setProbeReach(double mm);
     void setProbeFault(MachineModel::ProbeFault fault);
+    // The platform's two sides as the user levels them (see
+    // MachineModel::setPlatformSides), in mm. With a device root they are
+    // kept in its sim/platform, where a running board picks up what
+    // `qv61-sim platform` and `qv61-sim knob` write.
+    bool setPlatformSides(double left, double right);
+    static bool writePlatformSides(const QString &root, double left, double right, QString *error = nullptr);
+    // The sides last written to the root (0 and 0 when none were).
+    static bool readPlatformSides(const QString &root, double *left, double *right);
+    // One step of a knob: a tenth of a millimetre, lowering (turned right)
+    // or raising (turned left) that side.
+    static constexpr double kKnobStep = 0.1;
     // Applies to the next `count` replies (-1: until changed); the M117
     // query is exempt when `sparesM117` so flow control can be tested apart.
     void setReplyFault(ReplyFault fault, int count = -1, int paramMs = 0, bool sparesM117 = false);
@@ -133,6 +144,7 @@ private:
     void writeDue(TimePoint now);
     void updateLine();
     void takeChamberFile();
+    void takePlatformFile();
     void logLine(const QByteArray &line);
     TimePoint wireDone(TimePoint from, int bytes) const;
 

@@ -48,6 +48,14 @@ void MachineModel::setBedTilt(double offset, double perX, double perY)
     m_bedPerY = perY;
 }
 
+void MachineModel::setPlatformSides(double left, double right)
+{
+    // A plane through the pivot (height 0) and the two knobs.
+    const double perX = (right - left) / (kKnobRightX - kKnobLeftX);
+    const double perY = (left - perX * (kKnobLeftX - kPivotX)) / (kKnobY - kPivotY);
+    setBedTilt(-perX * kPivotX - perY * kPivotY, perX, perY);
+}
+
 MachineModel::TimePoint MachineModel::later(TimePoint t, double realSeconds)
 {
     if (!(realSeconds > 0))
@@ -246,6 +254,38 @@ double MachineModel::physical(int axis, TimePoint now) const
     return c.from[axis] + (c.to[axis] - c.from[axis]) * f;
 }
 
+// The board reports the end of the moves it has taken, not the place the
+// head passes right now: a "G1" counts as done the moment it is queued. Only
+// homing and heat-up waits, whose ends the board cannot know, stop the look
+// ahead; from there on it reports where the head is.
+void MachineModel::reportedPosition(TimePoint now, double out[AXES]) const
+{
+    double phys[AXES];
+    for (int a = 0; a < AXES; ++a)
+        phys[a] = physical(a, now);
+    for (const Command &c : m_queue) {
+        if (c.kind == Dwell || c.kind == Arm)
+            continue;
+        if (c.kind != Move)
+            break;
+        for (int a = 0; a < AXES; ++a) {
+            if (c.started) {
+                phys[a] = c.to[a];
+                continue;
+            }
+            if (!c.has[a])
+                continue;
+            const bool rel = c.relative || (a == E && c.relativeE);
+            const double logical = rel ? phys[a] + m_offset[a] + c.value[a] : c.value[a];
+            phys[a] = logical - m_offset[a];
+            if (a != E)
+                phys[a] = std::min(kMax[a], std::max(kMin[a], phys[a]));
+        }
+    }
+    for (int a = 0; a < AXES; ++a)
+        out[a] = phys[a] + m_offset[a];
+}
+
 double MachineModel::position(int axis, TimePoint now) const
 {
     return physical(axis, now) + m_offset[axis];
@@ -350,14 +390,17 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
             + " C:" + QByteArray::number(int(chamber))
             + (m_heaterError ? " E:" + QByteArray::number(m_heaterError) : QByteArray(" ok"));
     } else if (code == "M114") {
-        out = "ok X:" + QByteArray::number(position(X, now), 'f', 3) + " Y:" + QByteArray::number(position(Y, now), 'f', 3)
-            + " Z:" + QByteArray::number(position(Z, now), 'f', 3) + " A:" + QByteArray::number(position(E, now), 'f', 3);
+        double p[AXES];
+        reportedPosition(now, p);
+        out = "ok X:" + QByteArray::number(p[X], 'f', 3) + " Y:" + QByteArray::number(p[Y], 'f', 3)
+            + " Z:" + QByteArray::number(p[Z], 'f', 3) + " A:" + QByteArray::number(p[E], 'f', 3);
     } else if (code == "M116") {
         out = probeTriggered(now) ? "ok T" : "ok F";    // character 3: the probe switch
     } else if (code == "M117") {
         out = "ok " + QByteArray::number(std::max(0, freePlaces()));
     } else if (code == "M121" || code == "M122") {
-        // M121 tells of X and Y, M122 of Z and the extruder; 'F' = idle.
+        // M121 tells of the head's place (X, Y and Z: it alone is asked
+        // when only a Z move matters), M122 of Z and the extruder; 'F' = idle.
         bool moving = false;
         if (!m_queue.empty()) {
             const Command &h = m_queue.front();
@@ -365,8 +408,10 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
             if (m_queue.size() > 1 || !move) {
                 moving = true;
             } else {
-                const int a0 = code == "M121" ? X : Z;
-                moving = h.to[a0] != h.from[a0] || h.to[a0 + 1] != h.from[a0 + 1];
+                const int first = code == "M121" ? X : Z;
+                const int last = code == "M121" ? Z : E;
+                for (int a = first; a <= last; ++a)
+                    moving = moving || h.to[a] != h.from[a];
             }
         }
         out = moving ? "ok T" : "ok F";

@@ -42,6 +42,14 @@ public:
     void setCoolRate(double degreesPerSecond) { m_coolRate = degreesPerSecond; }
     // The bed's height above its nominal plane: offset + perX * x + perY * y (physical x, y).
     void setBedTilt(double offset, double perX, double perY);
+    // The platform as the user levels it: it pivots at the back centre,
+    // where levelling makes its first contact, and stands on two knobs under
+    // the front-left and front-right levelling points. Each side's height
+    // (mm, positive = higher) sets the tilt; it replaces setBedTilt's.
+    void setPlatformSides(double left, double right);
+    // Where those points lie on the machine's own axes.
+    static constexpr double kPivotX = 5.7, kPivotY = 78.5;
+    static constexpr double kKnobLeftX = -69.3, kKnobRightX = 80.7, kKnobY = -38.5;
     // How far below the nozzle the lowered probe arm triggers.
     void setProbeReach(double mm) { m_probeReach = mm; }
     void setProbeFault(ProbeFault fault) { m_probeFault = fault; }
@@ -129,6 +137,8 @@ private:
     void startCommand(Command &c, TimePoint at);
     void finishCommand(Command &c);
     double physical(int axis, TimePoint now) const;
+    // Where the queued moves lead (logical), as M114 reports it.
+    void reportedPosition(TimePoint now, double out[AXES]) const;
     double scaled(double simSeconds) const { return simSeconds * m_timeScale; }
     static TimePoint later(TimePoint t, double realSeconds);
     void stopAll(TimePoint now);

@@ -9,6 +9,9 @@
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
 //   qv61-sim chamber DIR CELSIUS|auto                  the chamber temperature "M105" reports (auto:
 //                                                      the air the plate warms)
+//   qv61-sim platform DIR LEFT_MM RIGHT_MM             the platform's two sides as the user levels them
+//                                                      (height at the front-left and front-right knob)
+//   qv61-sim knob DIR left|right lower|raise            turn one knob one step (0.1 mm) on the running board
 //   qv61-sim scanner DIR attach|detach                 plug a barcode scanner in as /dev/input/event1
 //   qv61-sim scan DIR TEXT                             type TEXT on that scanner
 //   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
@@ -64,6 +67,8 @@ int usage()
                            "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R] [--camera-ms N]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n"
                            "  qv61-sim chamber DIR CELSIUS|auto\n"
+                           "  qv61-sim platform DIR LEFT_MM RIGHT_MM\n"
+                           "  qv61-sim knob DIR left|right lower|raise\n"
                            "  qv61-sim scanner DIR attach|detach\n"
                            "  qv61-sim scan DIR TEXT\n"
                            "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n"
@@ -173,6 +178,62 @@ int cmdChamber(const QStringList &args)
         QTextStream(stderr) << "qv61-sim chamber: " << error << "\n";
         return 1;
     }
+    return 0;
+}
+
+QString simRoot(const QString &dir, const char *command)
+{
+    const QString root = QDir(dir).absolutePath();
+    if (!QFileInfo::exists(root + "/sim")) {
+        QTextStream(stderr) << "qv61-sim " << command << ": " << root << " is not a device root (run init first)\n";
+        return QString();
+    }
+    return root;
+}
+
+int cmdPlatform(const QStringList &args)
+{
+    if (args.size() != 3)
+        return usage();
+    const QString root = simRoot(args[0], "platform");
+    if (root.isEmpty())
+        return 1;
+    bool okLeft = false, okRight = false;
+    const double left = args[1].toDouble(&okLeft);
+    const double right = args[2].toDouble(&okRight);
+    QString error;
+    if (!okLeft || !okRight) {
+        QTextStream(stderr) << "qv61-sim platform: not a height in mm: " << (okLeft ? args[2] : args[1]) << "\n";
+        return 1;
+    }
+    if (!ControllerSim::writePlatformSides(root, left, right, &error)) {
+        QTextStream(stderr) << "qv61-sim platform: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int cmdKnob(const QStringList &args)
+{
+    if (args.size() != 3)
+        return usage();
+    const QString side = args[1], way = args[2];
+    if ((side != QLatin1String("left") && side != QLatin1String("right"))
+        || (way != QLatin1String("lower") && way != QLatin1String("raise")))
+        return usage();
+    const QString root = simRoot(args[0], "knob");
+    if (root.isEmpty())
+        return 1;
+    double left = 0, right = 0;
+    ControllerSim::readPlatformSides(root, &left, &right);
+    const double step = way == QLatin1String("lower") ? -ControllerSim::kKnobStep : ControllerSim::kKnobStep;
+    (side == QLatin1String("left") ? left : right) += step;
+    QString error;
+    if (!ControllerSim::writePlatformSides(root, left, right, &error)) {
+        QTextStream(stderr) << "qv61-sim knob: " << error << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "platform: left " << left << " mm, right " << right << " mm\n";
     return 0;
 }
 
@@ -380,6 +441,10 @@ int main(int argc, char *argv[])
         return cmdRun(app, args);
     if (command == QLatin1String("chamber"))
         return cmdChamber(args);
+    if (command == QLatin1String("platform"))
+        return cmdPlatform(args);
+    if (command == QLatin1String("knob"))
+        return cmdKnob(args);
     if (command == QLatin1String("gpio"))
         return cmdGpio(args);
     if (command == QLatin1String("scanner"))

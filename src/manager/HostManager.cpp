@@ -485,21 +485,9 @@ void HostManager::serviceInit()
     connect(&m_servicePage, &ServicePage::sig_back, this, &HostManager::backFromService);
 }
 
-// The preheat, calibration and jog pages' wiring comes with the tool pages.
+// The preheat and calibration pages' wiring comes with the tool pages.
 void HostManager::preheatInit() {}
 void HostManager::calibrateInit() {}
-void HostManager::jogInit() {}
-
-void HostManager::levelInit()
-{
-    connect(this, &HostManager::sig_levelCheckMove, m_serialObj, &SerialObject::levelPrepareCheck);
-    connect(this, &HostManager::sig_levelStart, m_serialObj, &SerialObject::waitLevelStart);
-    connect(this, &HostManager::sig_levelContinue, m_serialObj, &SerialObject::levelGoP2);
-    connect(m_serialObj, &SerialObject::sig_checkTrigger, this, &HostManager::slo_hostDealWithThrigger);
-    connect(m_serialObj, &SerialObject::sig_autoCheckZ, this, &HostManager::slo_hostDealAutoLevelCheckZ);
-    connect(m_serialObj, &SerialObject::sig_levelFail, this, &HostManager::slot_levelFaild);
-    connect(m_serialObj, &SerialObject::sig_writeRfid, this, &HostManager::slot_building_writeRfid);
-}
 
 void HostManager::settingsInit()
 {
@@ -544,17 +532,6 @@ void HostManager::warnPageInit()
     warnPage_levelComplete();
     warnPage_waiting();
     m_warnView = makePanelView(m_levelWarnPage_wait->scene());
-}
-
-void HostManager::warnPage_levelWait()
-{
-    // The levelling dialogs' own texts and steps come with the levelling flow.
-    m_levelWarnPage_wait = new WarnSticks();
-}
-
-void HostManager::warnPage_levelComplete()
-{
-    m_levelWarnPage_finish = new WarnSticks(One_Button);
 }
 
 void HostManager::warnPage_waiting()
@@ -1341,7 +1318,11 @@ void HostManager::slot_resetPaused() { m_isPaused = false; }
 
 // ---- network (the flows are in HostManagerNetwork.cpp)
 
-void HostManager::slot_hostIsConnect(bool connected) { m_settingPage.getNetIsConnect(connected); }
+void HostManager::slot_hostIsConnect(bool connected)
+{
+    m_toolPage.getNetIsConnect(connected);
+    m_settingPage.getNetIsConnect(connected);
+}
 
 // ---- web (the clouds are in HostManagerCloud.cpp)
 
@@ -1362,7 +1343,6 @@ void HostManager::slot_webconsole_DownloadNewFirmware()
 // ---- tools, levelling, filament and spool flows (they come with the tool
 // pages and the controller's spool-tag flows)
 
-void HostManager::slot_level_ok() {}
 void HostManager::slot_stopPreheatTime() { m_preheatPage.delayTimeout(); }
 void HostManager::slot_zGapBackToCalibrate() {}
 void HostManager::slot_zGapBackToOffset() {}
@@ -1385,7 +1365,4 @@ void HostManager::slot_backFromAdvMode()
     }
 }
 
-void HostManager::slot_showLevelCheckArm() {}
-void HostManager::slo_hostDealWithThrigger(bool triggered) { Q_UNUSED(triggered) }
-void HostManager::slo_hostDealAutoLevelCheckZ(qreal z) { Q_UNUSED(z) }
-void HostManager::slot_levelFaild() {}
+

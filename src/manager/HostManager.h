@@ -173,6 +173,20 @@ public:
     WarnSticks *wifiWaitingDialog() const { return m_warnPage_waiting; }
     WarnSticks *wifiFailDialog() const { return m_wifiConnect_fail; }
     WarnSticks *wifiSuccessDialog() const { return m_wifiConnect_success; }
+    // The levelling dialogs as the controller builds them, for its own use
+    // and for pictures of the panel; the failed and waiting notices are the
+    // shared waiting dialog with the icon up and the ring down.
+    static WarnSticks *makeLevelWaitDialog(LanguageManager language);
+    static WarnSticks *makeLevelCompleteDialog(LanguageManager language);
+    static void setLevelSensorError(WarnSticks *waitDialog, LanguageManager language);
+    static void setLevelEndNotice(WarnSticks *waiting, bool failed);
+    // The levelling procedure's pages and dialogs, and the jog page.
+    LevelPage &levelPage() { return m_levelPage; }
+    LevelPrepareCheckArmPage &levelCheckArmPage() { return m_levelPreparePageCheckArm; }
+    JogPage &jogPage() { return m_JogPage; }
+    WarnSticks *levelWaitDialog() const { return m_levelWarnPage_wait; }
+    WarnSticks *levelCompleteDialog() const { return m_levelWarnPage_finish; }
+    int levelStage() const { return m_hostLevelThriggerFlag; }
     bool isWifiUp() const { return m_isWifi; }
     bool isEthernetUp() const { return m_isEthernet; }
     bool isWifiWatched() const { return m_auto_cnt_wifi; }
@@ -238,6 +252,8 @@ signals:
     void sig_levelCheckMove();
     void sig_levelStart();
     void sig_levelContinue();
+    void sig_level();
+    void sig_levelCheckArmOver();
     // spool-tag reader and filament pages
     void sig_FindReadCard();
     void sig_FindWriteCard(unsigned char addr, int len);
@@ -417,6 +433,33 @@ public slots:
     void slo_hostDealWithThrigger(bool triggered);
     void slo_hostDealAutoLevelCheckZ(qreal z);
     void slot_levelFaild();
+    // levelling procedure and jog page (HostManagerTools.cpp)
+    void slo_warnPageShow();
+    void resetHostLevelThriggerFlag();
+    void slot_firstStartLevel();
+    void slot_levelPrepareCheckArmDone();
+    void slot_levelPrepareCheckArmClose();
+    void slo_checkZMoving();
+    void slo_checkZPoint(QString place);
+    void slo_hostDealLevelErrTooClose();
+    void slo_hostDealLevelErrTooFar();
+    void slo_levelP1ToP2();
+    void slo_levelP2ToOver();
+    void slo_levelP2ToP1Back();
+    void slo_levelOverAccept();
+    void levelCompleted();
+    void levelCompletedOver();
+    void levelSetOver();
+    void levelCancelling();
+    void slot_levelFaildTip();
+    void slo_levelDisabled();
+    void setAutoCheckFlag();
+    void resetAutoCheckFlag();
+    void setAutoDealWithCheck();
+    void resetAutoDealWithCheck();
+    void toJogPage();
+    void backFromJogPage();
+    void slot_jogPageMove(QString gcode);
     void slot_building_writeRfid(double value, bool flag, bool isG90);
     void slot_setEplaseZero();
     void slot_canNotFilamentStart();
@@ -572,6 +615,9 @@ private:
     bool remotePreheatRefused() const;
     void calibrateInit();
     void jogInit();
+    bool isMoving();
+    bool levelRunning() const;
+    bool levelWaitOver() const;
     void publishRecord();
     void findReadCardLater(int ms);
     void whichFilamentType(QString type);
@@ -708,6 +754,15 @@ private:
     printerStatusCollect m_hostPrinterStatus;
     QString m_token;                   // the last 3DPrinterOS registration code
     QString m_qrcode;
+
+    // levelling procedure
+    int m_hostLevelThriggerFlag = 0;     // 0 first contact, 1 P1, 2 P2, 3 both passed
+    int m_Z0Check = 0;                   // height of the last measurement in tenths of a millimetre
+    bool m_autoLevelCheck = false;       // a Z reading near zero starts a switch check
+    bool m_autoDealWithTrigger = true;   // switch reports are taken
+    bool m_isOffsetAssisted = false;     // the end of levelling starts the nozzle-gap test
+    QElapsedTimer m_levelWaitClock;      // start of a wait for the head to stand
+    bool m_levelCompleting = false;      // both points passed, the head on its way home
 
     // figures
     int m_temperature = 0;

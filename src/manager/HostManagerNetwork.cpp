@@ -240,8 +240,8 @@ void HostManager::netWorkInit()
     wifiPageInit();
 
     connect(&m_homePage, &HomePage::sig_wifi, this, &HostManager::bnt_netWork);
-    // The tools page's network key and its "no network" update answer come
-    // with that page; they are wired to bnt_netWork once it offers them.
+    connect(&m_toolPage, &ToolPage::sig_wifi, this, &HostManager::bnt_netWork);
+    connect(&m_toolPage, &ToolPage::sig_updateNoNetwork, this, &HostManager::bnt_netWork);
     connect(&m_netWorkPage, &NetWorkPage::sig_back, this, &HostManager::bnt_netWorkBack);
     connect(&m_netWorkPage, &NetWorkPage::sig_connectWifi, this, &HostManager::bnt_startWifi);
     connect(&m_netWorkPage, &NetWorkPage::sig_showWifiMessage, this, &HostManager::slot_showWifiMessage);

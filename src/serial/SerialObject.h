@@ -58,6 +58,8 @@ public:
     bool isAtPrinting() const { return m_getIntoPrint; }
     bool isPrinterPrinting() const { return m_printingFlag; }
     bool isLevelArmOk() const { return m_isLevelArmOk; }
+    // Whether the levelling aid may send: cleared by every end of a levelling run.
+    bool isLevelEnabled() const { return m_levelEnable; }
     double autoLevelPoint(int point) const;
 
     // Queries built on the exchange.

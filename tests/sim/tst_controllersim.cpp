@@ -49,6 +49,8 @@ private slots:
     void heatersMoveTowardTargets();
     void fullBufferRaisesLine117();
     void tiltedBedStopsProbe();
+    void positionIsTheMovesEnd();
+    void knobsLevelThePlatform();
     void pacedExchangeTakesWireTime();
     void logsEveryLine();
     void refusesUnframedLines_data();
@@ -164,6 +166,66 @@ void TestControllerSim::tiltedBedStopsProbe()
     QCOMPARE(b.ask("M116").at(3), 'T');
     b.sim.setProbeFault(MachineModel::ProbeNever);
     QCOMPARE(b.ask("M116").at(3), 'F');
+}
+
+// "M114" tells where the taken moves lead, the moment they are taken; only a
+// homing move, whose end the board cannot know, is reported under way.
+void TestControllerSim::positionIsTheMovesEnd()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setTimeScale(0.01);
+    b.ask("G1 X100 F60");                                     // 1 s here
+    QCOMPARE(b.ask("M121").at(3), 'T');
+    QCOMPARE(b.ask("M114"), QByteArray("ok X:100.000 Y:0.000 Z:150.000 A:0.000"));
+    b.ask("G4 S1");
+    b.ask("G91");
+    b.ask("G1 Z-10 F600");
+    QCOMPARE(b.ask("M114"), QByteArray("ok X:100.000 Y:0.000 Z:140.000 A:0.000"));
+    b.ask("G90");
+    b.ask("M112");
+    b.ask("G1 Z100 F60");                                      // a Z move alone
+    QCOMPARE(b.ask("M121").at(3), 'T');
+    QCOMPARE(b.ask("M122").at(3), 'T');
+    b.ask("M112");
+    b.ask("G162 X F6");                                        // far from its end for a while
+    const double x = b.ask("M114").mid(5, 7).toDouble();
+    QVERIFY2(x < 130, "a homing move is reported under way");
+}
+
+// The platform pivots at the back and stands on two knobs: after the first
+// contact at the back, the switch at each front point follows that side's
+// height, and a knob step changes it on the running board.
+void TestControllerSim::knobsLevelThePlatform()
+{
+    Board b;
+    QVERIFY(b.ok);
+    b.sim.setTimeScale(0.001);
+    QVERIFY(RunningSim::tool({"platform", b.fx.root(), "0.2", "-0.2"}));
+    for (const char *c : {"G162 Z F600", "G162 X Y F2000", "G92 X138.5 Y79.5 Z150", "G1 X10 F2000", "M141 T125",
+                          "G161 Z F600", "G92 Z0"})
+        b.ask(c);
+    QTRY_COMPARE(b.ask("M122").at(3), 'F');
+    QCOMPARE(b.ask("M116").at(3), 'T');
+    auto switchAt = [&](const char *x, const char *z) {
+        b.ask(QByteArray("G1 Z10 F600"));
+        b.ask(QByteArray("G1 X") + x + " Y-37.5 F2000");
+        b.ask(QByteArray("G1 Z") + z + " F600");
+        if (!QTest::qWaitFor([&] { return b.ask("M122").at(3) == 'F' && b.ask("M121").at(3) == 'F'; }, 10000))
+            return '?';
+        return b.ask("M116").at(3);
+    };
+    QCOMPARE(switchAt("-65", "0.1"), 'T');                     // left too high
+    QVERIFY(RunningSim::tool({"knob", b.fx.root(), "left", "lower"}));
+    QCOMPARE(b.ask("M116").at(3), 'T');
+    QVERIFY(RunningSim::tool({"knob", b.fx.root(), "left", "lower"}));
+    QCOMPARE(b.ask("M116").at(3), 'F');                        // level now
+    QCOMPARE(switchAt("-65", "0"), 'T');
+    QCOMPARE(switchAt("85", "-0.1"), 'F');                     // right too low
+    QVERIFY(RunningSim::tool({"knob", b.fx.root(), "right", "raise"}));
+    QCOMPARE(b.ask("M116").at(3), 'T');
+    QVERIFY(!RunningSim::tool({"knob", b.fx.root(), "middle", "raise"}));
+    QVERIFY(!RunningSim::tool({"platform", b.fx.root(), "0.2", "high"}));
 }
 
 void TestControllerSim::pacedExchangeTakesWireTime()

@@ -70,5 +70,6 @@ void shootWifiPages(Gallery &gallery);
 void shootPreparePage(Gallery &gallery);
 void shootFilamentPages(Gallery &gallery);
 void shootNetworkEntryPages(Gallery &gallery);
+void shootToolPages(Gallery &gallery);
 
 #endif

@@ -82,6 +82,7 @@ int main(int argc, char *argv[])
     shootWifiPages(gallery);
     shootFilamentPages(gallery);
     shootNetworkEntryPages(gallery);
+    shootToolPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -5,10 +5,12 @@
 
 #include <QString>
 
+class ButtonBase;
 class QGraphicsScene;
 
-// Stand-in for LevelPreparePage: the controller builds, wires and shows it; the page's
-// own content and behaviour come with the rest of the tool pages.
+// The first-start guide's page before levelling: the user gets the printer
+// ready and presses done, which starts levelling. Its full layout comes
+// with the rest of the tool pages; this one carries its button.
 class LevelPreparePage : public SceneBase
 {
     Q_OBJECT
@@ -18,8 +20,12 @@ public:
 
     QGraphicsScene *scene() const { return m_scene; }
 
+signals:
+    void sig_clickButton();
+
 private:
     QGraphicsScene *m_scene = nullptr;
+    ButtonBase *m_bntDone = nullptr;
 };
 
 #endif
