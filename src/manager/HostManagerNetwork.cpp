@@ -691,6 +691,10 @@ void HostManager::wifiSSIDMonitor()
     }
     if (isSearch || !m_auto_cnt_wifi)
         return;
+    // The monitor's first scan since the watch began has not ended (a slow
+    // scan on a busy board): not knowing is no reason to drop the network.
+    if (!m_SSIDMonitor->hasScanned())
+        return;
     const bool present = m_SSIDMonitor->isSSIDAlive();
     qCDebug(lcHeartbeat) << "===========m_SSIDMonitor->isSSIDAlive() = " << present;
     PickSettingsConf settings;

@@ -29,7 +29,10 @@ SSIDMonitor::~SSIDMonitor()
 
 void SSIDMonitor::setWifiStatus(bool on)
 {
-    m_cnt_wifi = on;
+    // A result from before scanning was switched on tells nothing of now.
+    const bool was = m_cnt_wifi.exchange(on);
+    if (on && !was)
+        m_scanned = false;
 }
 
 bool SSIDMonitor::isSSIDAlive() const
@@ -65,8 +68,10 @@ void SSIDMonitor::run()
 
     while (!m_stop) {
         qDebug() << "auto connect wifi : m_cnt_wifi : " << bool(m_cnt_wifi);
-        if (m_cnt_wifi)
+        if (m_cnt_wifi) {
             m_isSSIDAlive = scanOnce();
+            m_scanned = true;
+        }
         pause(DeviceRoot::scaledMs(kScanPeriodMs));
     }
 }

@@ -25,6 +25,9 @@ public:
 
     void setWifiStatus(bool on);
     bool isSSIDAlive() const;
+    // A scan has ended since scanning was last switched on: until then the
+    // presence flag tells nothing.
+    bool hasScanned() const { return m_scanned; }
 
     // Ends run() at its next wake-up, so that the thread can be quit when the
     // controller is destroyed (on the device that never happens).
@@ -41,6 +44,7 @@ private:
 
     std::atomic<bool> m_isSSIDAlive{false};
     std::atomic<bool> m_cnt_wifi{false};
+    std::atomic<bool> m_scanned{false};
     QProcess *m_process = nullptr;
     QEventLoop *m_loop = nullptr;
 

@@ -172,7 +172,9 @@ void TestEthernetStatic::ethernetDownWithWifiUp()
     QVERIFY(cmds.indexOf(QStringList{"killall", "udhcpc"}) >= 0);
     QVERIFY(cmds.indexOf(QStringList{"killall", "udhcpc"}) < cmds.indexOf(wifiClient));
     QVERIFY(fx.root().runnerCommands().contains(QStringList{"/opt/bin/downUp"}));
-    QCOMPARE(wifiLevel(host), QStringLiteral("2"));
+    // The cable's loss clears the network icon; the Wi-Fi's comes back once
+    // its client has its lease again.
+    QTRY_COMPARE_WITH_TIMEOUT(wifiLevel(host), QStringLiteral("2"), 30000);
     QVERIFY(!host->isEthernetUp());
     QVERIFY(host->isWifiUp());
 }

@@ -11,6 +11,7 @@
 #include "manager/HostManager.h"
 #include "tool/SomeTools.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,6 +64,7 @@ private slots:
     void failedRejoinSwitchesWatchOff_data();
     void failedRejoinSwitchesWatchOff();
     void savedNetworkAbsentAtStart();
+    void watchWaitsForTheMonitorsFirstScan();
 };
 
 void TestWifiWatch::rejoinAtStartThenWatch()
@@ -175,6 +177,58 @@ void TestWifiWatch::savedNetworkAbsentAtStart()
     QCOMPARE(rejoins(fx), 0);
     QVERIFY(!PickSettingsConf().isWifiUseful());
     QVERIFY(!host->isWifiWatched());
+}
+
+// The watch's first look comes while the monitor's first scan still runs
+// (slow on a busy board): no news, so the joined network stays; once the
+// scan has seen it, it stays too.
+void TestWifiWatch::watchWaitsForTheMonitorsFirstScan()
+{
+    HostFixture fx(savedNetworkSettings());
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    QVERIFY(air.add(lab()));
+    QVERIFY(SomeTools::writeWifiConfFile("Lab", "secret-pw1", "wpa"));
+    // The scan script's first run (start-up's look for the saved network)
+    // goes through; the later ones, the monitor's, wait while the hold file
+    // is there.
+    const QString script = fx.root().host("/opt/bin/scanWifi.sh");
+    const QString hold = fx.root().host("/sim/hold-scan");
+    const QString count = fx.root().host("/sim/scan-runs");
+    QVERIFY(QFile::rename(script, script + ".held"));
+    QFile wrapper(script);
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\n"
+                                 "n=$(cat '%3' 2>/dev/null || echo 0); n=$((n + 1)); echo \"$n\" > '%3'\n"
+                                 "if [ \"$n\" -ge 2 ]; then while [ -e '%1' ]; do sleep 0.05; done; fi\n"
+                                 "exec '%2.held' \"$@\"\n")
+                      .arg(hold, script, count)
+                      .toUtf8());
+    wrapper.close();
+    QVERIFY(wrapper.setPermissions(wrapper.permissions() | QFileDevice::ExeOwner));
+    QFile holdFile(hold);
+    QVERIFY(holdFile.open(QIODevice::WriteOnly));
+    holdFile.close();
+
+    HostManager *host = fx.startHost();
+    host->stopHeartBeat();
+    QTRY_VERIFY_WITH_TIMEOUT(host->isWifiWatched() && PickSettingsConf().isWifiUseful(), 60000);
+    QSignalSpy disconnected(&host->netWorkPage(), &NetWorkPage::sig_disconnectWifi);
+    const int before = scans(fx);
+    // Past the quiet ticks, with the scan held.
+    for (int tick = 0; tick < 75; ++tick)
+        host->heartBeatMoniter();
+    QCOMPARE(disconnected.size(), 0);
+    QVERIFY(host->isWifiUp());
+
+    QVERIFY(QFile::remove(hold));
+    QTRY_VERIFY_WITH_TIMEOUT(scans(fx) > before, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((host->heartBeatMoniter(), scans(fx) > before + 1), 60000);
+    for (int tick = 0; tick < 5; ++tick)
+        host->heartBeatMoniter();
+    QCOMPARE(disconnected.size(), 0);
+    QVERIFY(host->isWifiUp());
+    QCOMPARE(host->statusBar()->statusMap().value("B_wifi"), QStringLiteral("2"));
 }
 
 int main(int argc, char *argv[])
