@@ -12,8 +12,11 @@
 #include <csignal>
 
 namespace {
-// From SIGTERM to the end of the program, clean-up included.
-constexpr int kStopBoundMs = 2500;
+// From SIGTERM to the end of the program, clean-up included. Only a stop
+// that hangs may run into it: on a busy board the orderly end (the link's
+// exchange under way, the clouds' clients, the console's threads) takes
+// several seconds, and cutting it short loses what it writes.
+constexpr int kStopBoundMs = 10000;
 }  // namespace
 
 int main(int argc, char *argv[])

@@ -158,7 +158,7 @@ void TestStopSignal::sigtermDuringStartUpEndsInOrder()
         if (QTest::currentTestFailed())
             return;
     }
-    qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", m_longest);
+    qInfo("longest stop: %lld ms (the program's own bound is 10000 ms)", m_longest);
 }
 
 void TestStopSignal::sigtermDuringAJobEndsInOrder()
@@ -203,7 +203,7 @@ void TestStopSignal::sigtermDuringAJobEndsInOrder()
         if (QTest::currentTestFailed())
             return;
     }
-    qInfo("longest stop: %lld ms (the program's own bound is 2500 ms)", m_longest);
+    qInfo("longest stop: %lld ms (the program's own bound is 10000 ms)", m_longest);
 }
 
 QTEST_GUILESS_MAIN(TestStopSignal)
