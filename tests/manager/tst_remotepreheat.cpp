@@ -175,8 +175,12 @@ void TestRemotePreheat::noPreheatPageOverTheFilamentWizard()
     QVERIFY(fx.isValid());
     HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
     QVERIFY(host);
+    const int entry = fx.commands().size();
     emit host->filamentPreparePage().sig_btnFilamentChange();
     QCOMPARE(host->mainView()->scene(), host->filamentPage().scene());
+    // The wizard's own moves and heat-up ("M104 S0 T0" ... "M104 S230 T0",
+    // "G92 E0") go out on the link's thread: all of them before the mark.
+    QTRY_VERIFY_WITH_TIMEOUT(fx.commands().mid(entry).contains("G92 E0"), 60000);
     const int first = fx.commands().size();
     ask(host, QStringLiteral("web console"), QStringLiteral("nozzle"));
     QCOMPARE(heating(fx.commands().mid(first)), QList<QByteArray>{"M104 S230 T0"});
