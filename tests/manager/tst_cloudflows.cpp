@@ -136,7 +136,9 @@ void TestCloudFlows::polarConnectionTimesOut()
     QVERIFY(timeOut.wait(CloudBench::kWaitMs));
     QVERIFY(host->connectPolarPage().isFailureTipShown());
     QCOMPARE(host->connectPolarPage().failureText(), QStringLiteral("The PIN is wrong."));
-    QCOMPARE(host->connectPolarPage().ticks(), ConnectPolarPage::kTicks + 1);
+    // The count is over: it starts again from nothing at the next try.
+    QCOMPARE(host->connectPolarPage().ticks(), 0);
+    QVERIFY(host->connectPolarPage().failureMessage().endsWith(QStringLiteral("THE PIN IS WRONG.")));
     QVERIFY(!host->cloudPage().isClickAccept());
     QCOMPARE(host->mainView()->scene(), host->connectPolarPage().scene());
     const int atTimeOut = connections(b);
