@@ -180,7 +180,9 @@ void TestCloudFlows::newPrinterOsCode()
     QSignalSpy flags(host, &HostManager::sig_hostSendSparkFlag);
     QSignalSpy authTokens(host->sparkObj(), &SparkObj::sigSendAuthToken);
     emit host->settingPage().sig_gotoChooseCloudPage();
-    emit host->cloudPage().sig_newTokenForPrinterOs();
+    // The print cloud's button and "yes" on the page's question.
+    host->cloudPage().slot_clickPrinterOs();
+    emit host->cloudPage().tokenQuestion()->sig_yes();
     QVERIFY(host->cloudPage().isTokenWaitingShown());
     QVERIFY(!tokenFileExists(b.fx));
     QCOMPARE(flags.count(), 1);
