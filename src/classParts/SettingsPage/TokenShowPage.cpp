@@ -9,6 +9,7 @@
 #include "tool/assistantFuncs.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QImageReader>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kQrSide = 150;
+constexpr qreal kLineRoom = 660;
 const QColor kText(QStringLiteral("#5E686D"));
 
 QPixmap emptyQr()
@@ -93,6 +95,10 @@ ButtonBase *TokenShowPage::makeLine(const QString &name, const QString &text, in
     line->setFontFamily(SetFontType().getArquitectaMedium());
     line->setFontWeight(QFont::Weight(63));
     line->setFontSize(size);
+    // A language whose line runs wider than the panel gets it smaller, so
+    // nothing is drawn off the panel.
+    while (size > 10 && QFontMetricsF(line->bntFont()).horizontalAdvance(text.toUpper()) > kLineRoom)
+        line->setFontSize(--size);
     line->setFontColor(kText);
     line->changeButtonColor(Qt::white);
     line->setRectFlameColor(Qt::white);
