@@ -266,8 +266,22 @@ void TestCloudPages::polarAccountEntry()
     QFETCH(bool, accepted);
     Bench b({{"polarEmail", ""}, {"polarPin", ""}, {"justUsePolar", "on"}});
     QVERIFY(b.start());
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
-    LogCapture::install();
+    // The log is watched from the e-mail to the PIN's end; a failing check
+    // must not leave the capture on for the next row.
+    struct Capture {
+        Capture()
+        {
+            QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+            LogCapture::clear();
+            LogCapture::install();
+        }
+        ~Capture() { stop(); }
+        void stop()
+        {
+            LogCapture::uninstall();
+            QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        }
+    } capture;
     QVERIFY(b.press("m_bnt_polar3D"));
     PolarMessage &entry = b.host->polarMessagePage();
     QCOMPARE(b.host->mainView()->scene(), entry.scene());
@@ -282,8 +296,7 @@ void TestCloudPages::polarAccountEntry()
     for (const QChar digit : pin)
         QVERIFY(!entry.numberShownText().contains(digit));
     emit entry.sig_inputEnd(entry.inputStr());
-    LogCapture::uninstall();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    capture.stop();
     QVERIFY(LogCapture::mentions(QStringLiteral("user@example.com")));
     if (!pin.isEmpty())
         QVERIFY(!LogCapture::mentions(pin));
