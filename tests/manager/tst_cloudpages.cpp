@@ -3,10 +3,13 @@
 // 3DPrinterOS token with its link and QR picture (made here, broken or too
 // large), the linked account, the Polar account entry with its PIN rules and
 // the Polar dialog, and the connection page giving up with the last reason.
+#include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "LogCapture.h"
 #include "PanelView.h"
 
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/PickSNR/Cloud.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
@@ -20,9 +23,12 @@
 #include "sparkCloud/SparkObj.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGraphicsObject>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -69,6 +75,52 @@ QString pngBase64(const QSize &size)
     return QString::fromLatin1(png.toBase64());
 }
 
+ButtonBase *sceneButton(QGraphicsScene *scene, const QString &name)
+{
+    for (QGraphicsItem *item : scene->items()) {
+        auto *button = qobject_cast<ButtonBase *>(item->toGraphicsObject());
+        if (button && button->objectName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+// The scene rectangles a picture button's text lines cover (it draws them
+// 15 px left of their position, in its own font).
+QList<QRectF> captionRects(ButtonBase *button)
+{
+    const QFontMetricsF fm(button->bntFont());
+    QList<QRectF> out;
+    for (const ButtonBase::textTip &tip : button->textTips())
+        out << button->mapRectToScene(
+            fm.boundingRect(tip.text).translated(tip.pos.width() - 15, tip.pos.height()));
+    return out;
+}
+
+// Where the button's picture is drawn, in the scene.
+QRectF pictureRect(ButtonBase *button, qreal heightFactor)
+{
+    const qreal w = button->width();
+    const qreal h = button->height() / heightFactor;
+    return button->mapRectToScene(QRectF(-w / 2, -h / 2, w, h));
+}
+
+// The first point outside the panel whose colour is not the page's
+// background, or a null point when nothing is drawn there.
+QPoint drawnOutside(QGraphicsScene *scene, const QRect &panel)
+{
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    scene->render(&painter);
+    painter.end();
+    const QRgb background = image.pixel(2, 2);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!panel.contains(x, y) && image.pixel(x, y) != background)
+                return QPoint(x, y);
+    return QPoint();
+}
+
 }  // namespace
 
 class TestCloudPages : public QObject
@@ -79,6 +131,8 @@ private slots:
 
     void layoutByCountry_data();
     void layoutByCountry();
+    void textsInTheirPlaces_data();
+    void textsInTheirPlaces();
     void tokenPage_data();
     void tokenPage();
     void accountReport_data();
@@ -125,6 +179,73 @@ void TestCloudPages::layoutByCountry()
     QCOMPARE(polarButton->isVisible(), polar);
     if (polar)
         QVERIFY(polarButton->x() > printerOs->x() + 70);
+}
+
+void TestCloudPages::textsInTheirPlaces_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<int>("region");
+    const struct {
+        LanguageManager language;
+        const char *name;
+    } languages[] = {{ENGLISH, "English"}, {GREEK, "Greek"}, {RUSSIAN, "Russian"}, {GERMAN, "German"},
+                     {HUNGARIAN, "Hungarian"}};
+    for (const auto &l : languages) {
+        QTest::addRow("%s, Canada", l.name) << int(l.language) << "CANADA" << int(WESTUS);
+        QTest::addRow("%s, Germany", l.name) << int(l.language) << "GERMANY" << int(WESTEU);
+    }
+}
+
+// Every text of the cloud choice page stays off the pictures and on the
+// screen, and the token and registered pages draw nothing beside their
+// panel, in the languages with the widest texts as in English.
+void TestCloudPages::textsInTheirPlaces()
+{
+    QFETCH(int, language);
+    QFETCH(QString, country);
+    QFETCH(int, region);
+    DeviceRootFixture fx({{"country", country}, {"region", QString::number(region)}, {"showCloud", "on"}});
+    QVERIFY(fx.isValid());
+    // The texts are global: the next test finds English also after a failure.
+    struct EnglishAfter {
+        ~EnglishAfter() { g_loadLanguage(ENGLISH); }
+    } englishAfter;
+    PickSettingsConf().changeLanguage(LanguageManager(language));
+    Cloud::setRegion(RegionManager(region));
+    g_loadLanguage(LanguageManager(language));
+    const QRect panel(77, 90, 700, 370);
+    {
+        TokenShowPage token;
+        token.getToken(QStringLiteral("ab12cd"), pngBase64(QSize(66, 66)));
+        QCOMPARE(drawnOutside(token.scene(), panel), QPoint());
+    }
+    {
+        PrinterRegisteredPage registered;
+        registered.setEmail(QStringLiteral("maker@example.com"));
+        QCOMPARE(drawnOutside(registered.scene(), panel), QPoint());
+    }
+    const QRectF screen(0, 0, 854, 480);
+    {
+        ChooseCloudPage page;
+        QList<QRectF> captions;
+        QList<QRectF> pictures;
+        for (const char *name : {"m_bnt_printerOS", "m_bnt_polar3D"}) {
+            ButtonBase *button = sceneButton(page.scene(), QLatin1String(name));
+            QVERIFY(button);
+            if (!button->isVisible())
+                continue;
+            pictures << pictureRect(button, 1.52);
+            captions << captionRects(button);
+        }
+        for (const QRectF &caption : captions) {
+            QVERIFY2(screen.contains(caption), qPrintable(country));
+            for (const QRectF &picture : pictures)
+                QVERIFY2(!caption.intersects(picture), qPrintable(country));
+            for (const QRectF &other : captions)
+                QVERIFY(other == caption || !other.intersects(caption));
+        }
+    }
 }
 
 void TestCloudPages::tokenPage_data()

@@ -2,16 +2,20 @@
 // panel's view: the two carousels step over the functions the other one does
 // not show, accept hands the pair to the home screen (which stores it) and to
 // the tools menu, and a stored pair that is damaged still gives two keys.
+#include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "PanelView.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/SettingsPage/HotKeysPage.h"
 #include "classParts/ToolPage/ToolPage.h"
 #include "manager/HostManager.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSettings>
@@ -54,6 +58,16 @@ struct Bench {
     }
 };
 
+ButtonBase *sceneButton(QGraphicsScene *scene, const QString &name)
+{
+    for (QGraphicsItem *item : scene->items()) {
+        auto *button = qobject_cast<ButtonBase *>(item->toGraphicsObject());
+        if (button && button->objectName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class TestHotKeysPage : public QObject
@@ -65,6 +79,8 @@ private slots:
     void carouselSteps_data();
     void carouselSteps();
     void acceptHandsThePairOn();
+    void captionsOffThePictures_data();
+    void captionsOffThePictures();
     void openingSetsTheButtons_data();
     void openingSetsTheButtons();
     void damagedStoredPair_data();
@@ -154,6 +170,55 @@ void TestHotKeysPage::acceptHandsThePairOn()
         const bool onHome = i == ServicePoint || i == AboutPoint;
         QCOMPARE(bool(g_hotKeysFlags[i]), onHome);
         QCOMPARE(b.host->toolPage().bntKey(HotKeysPoints(i))->isVisible(), !onHome);
+    }
+}
+
+void TestHotKeysPage::captionsOffThePictures_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(ENGLISH);
+    QTest::newRow("Greek") << int(GREEK);
+    QTest::newRow("Russian") << int(RUSSIAN);
+    QTest::newRow("German") << int(GERMAN);
+    QTest::newRow("Spanish") << int(SPANISH_EU);
+    QTest::newRow("Hungarian") << int(HUNGARIAN);
+}
+
+// The save and restore captions are drawn in a larger font than the one
+// they were first placed with: they must still stay below their pictures
+// and on the screen.
+void TestHotKeysPage::captionsOffThePictures()
+{
+    QFETCH(int, language);
+    DeviceRootFixture fx;
+    QVERIFY(fx.isValid());
+    // The texts are global: the next test finds English also after a failure.
+    struct EnglishAfter {
+        ~EnglishAfter() { g_loadLanguage(ENGLISH); }
+    } englishAfter;
+    PickSettingsConf().changeLanguage(LanguageManager(language));
+    g_loadLanguage(LanguageManager(language));
+    HotKeysPage page;
+    const QRectF screen = page.scene()->sceneRect();
+    const struct {
+        const char *name;
+        qreal heightFactor;
+    } buttons[] = {{"m_bnt_accept", 1.63}, {"m_bnt_default", 1.9}};
+    for (const auto &entry : buttons) {
+        ButtonBase *button = sceneButton(page.scene(), QLatin1String(entry.name));
+        QVERIFY(button);
+        const qreal w = button->width();
+        const qreal h = button->height() / entry.heightFactor;
+        const QRectF picture = button->mapRectToScene(QRectF(-w / 2, -h / 2, w, h));
+        const QFontMetricsF fm(button->bntFont());
+        QVERIFY(!button->textTips().isEmpty());
+        for (const ButtonBase::textTip &tip : button->textTips()) {
+            // A picture button draws its text lines 15 px left of their place.
+            const QRectF text = button->mapRectToScene(
+                fm.boundingRect(tip.text).translated(tip.pos.width() - 15, tip.pos.height()));
+            QVERIFY2(!text.intersects(picture), qPrintable(entry.name + QLatin1Char(' ') + tip.text));
+            QVERIFY2(screen.contains(text), qPrintable(entry.name + QLatin1Char(' ') + tip.text));
+        }
     }
 }
 

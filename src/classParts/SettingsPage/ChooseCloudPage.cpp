@@ -111,6 +111,11 @@ void ChooseCloudPage::addCaption(ButtonBase *button, const QString &caption, int
     button->setFontFamily(fonts.getArquitectaLight());
     button->setFontWeight(QFont::Weight(63));
     button->setFontSize(20);
+    // The two buttons stand 70 px apart: a caption wider than its picture
+    // and most of that gap is set smaller rather than run into the other.
+    const qreal room = button->width() + 60;
+    for (int size = 20; size > 10 && QFontMetricsF(button->bntFont()).horizontalAdvance(caption.toUpper()) > room;)
+        button->setFontSize(--size);
     const QFontMetricsF fm(button->bntFont());
     const qreal w = fm.horizontalAdvance(caption.toUpper());
     const qreal h = fm.height();
@@ -134,6 +139,14 @@ void ChooseCloudPage::addCaption(ButtonBase *button, const QString &caption, int
     default:
         x = -w / 2 - (kind == TolvanCaption ? 15 : kind == PrinterOsCaption ? 5 : 8);
         break;
+    }
+    // In a font wider than the brand face the caption's top reaches into the
+    // picture: then it goes just below it, centred (a picture button draws its
+    // text lines 15 px left of their position).
+    const qreal pictureBottom = H / kHeightFactor / 2;
+    if (y - fm.ascent() < pictureBottom + 4) {
+        y = pictureBottom + 4 + fm.ascent();
+        x = -w / 2 + 15;
     }
     button->addTextTip(caption, QSizeF(int(x), int(y)), true);
 }

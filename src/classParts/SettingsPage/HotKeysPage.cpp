@@ -121,6 +121,10 @@ HotKeysPage::HotKeysPage()
     m_bnt_default->setFontSize(size);
     m_bnt_accept->setPos(W - m_bnt_accept->width() + inset, 150);
     m_bnt_default->setPos(m_bnt_accept->x(), 150 + m_bnt_accept->height() + 30);
+    // The captions were placed for the smaller font; drawn in this one they
+    // would reach into the pictures, so they go below them.
+    captionsBelowPicture(m_bnt_accept, 1.63);
+    captionsBelowPicture(m_bnt_default, 1.9);
 
     m_scene->addItem(m_hotKeysParent);
     m_scene->addItem(m_bnt_accept);
@@ -175,6 +179,29 @@ void HotKeysPage::flushButton(ButtonBase *button, const QString &caption, int si
     const qreal tw = fm.horizontalAdvance(caption.toUpper());
     const int k = key == kSaveCaption ? 2 : captionShift(m_languageManager, key);
     button->addTextTip(caption, QSizeF(int(-tw / 2 + k), int(-th / 1.4 + bh / 2)), true);
+}
+
+void HotKeysPage::captionsBelowPicture(ButtonBase *button, qreal heightFactor)
+{
+    // A picture button draws its text lines 15 px left of their position.
+    constexpr qreal kTipInset = 15;
+    constexpr qreal kGap = 4;
+    constexpr qreal kMargin = 4;
+    const QFontMetricsF fm(button->bntFont());
+    const qreal pictureBottom = button->height() / heightFactor / 2;
+    const QList<ButtonBase::textTip> tips = button->textTips();
+    button->textTipClear();
+    qreal baseline = pictureBottom + kGap + fm.ascent();
+    for (const ButtonBase::textTip &tip : tips) {
+        const qreal tw = fm.horizontalAdvance(tip.text);
+        // Centred under the picture, but never past the panel's right edge.
+        const qreal x = qMin(-tw / 2, sceneRect.width() - kMargin - button->x() - tw);
+        if (baseline > tip.pos.height())
+            button->addTextTip(tip.text, QSizeF(int(x + kTipInset), int(baseline)), false);
+        else
+            button->addTextTip(tip.text, QSizeF(int(x + kTipInset), tip.pos.height()), false);
+        baseline = qMax(baseline, tip.pos.height()) + fm.lineSpacing();
+    }
 }
 
 void HotKeysPage::setDefaultArrangement()

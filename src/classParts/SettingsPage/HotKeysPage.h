@@ -58,6 +58,7 @@ signals:
 
 private:
     void flushButton(ButtonBase *button, const QString &caption, int size, int key);
+    void captionsBelowPicture(ButtonBase *button, qreal heightFactor);
     void setDefaultArrangement();
     void layoutCarousels();
     void stepCarousel(bool upper, ArrowFlag flag);

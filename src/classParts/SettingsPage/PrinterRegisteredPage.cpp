@@ -6,11 +6,14 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QPixmap>
 
 namespace {
+
+constexpr qreal kLineRoom = 660;
 
 const QColor kTeal(QStringLiteral("#11a19c"));
 const QColor kText(QStringLiteral("#5E686D"));
@@ -106,6 +109,12 @@ ButtonBase *PrinterRegisteredPage::makeLine(const QString &name, const QString &
     line->setFontFamily(SetFontType().getArquitectaMedium());
     line->setFontWeight(QFont::Weight(63));
     line->setFontSize(size);
+    // A line wider than the panel is set smaller, so nothing is drawn off it.
+    while (size > 10 && QFontMetricsF(line->bntFont()).horizontalAdvance(text) > kLineRoom)
+        line->setFontSize(--size);
+    // The text is centred with the metrics of the font it had when named;
+    // measure again with the final one or a smaller line sits left of centre.
+    line->flashFont(line->bntFont());
     line->setFontColor(kText);
     line->changeButtonColor(Qt::white);
     line->setRectFlameColor(Qt::white);

@@ -99,6 +99,9 @@ ButtonBase *TokenShowPage::makeLine(const QString &name, const QString &text, in
     // nothing is drawn off the panel.
     while (size > 10 && QFontMetricsF(line->bntFont()).horizontalAdvance(text.toUpper()) > kLineRoom)
         line->setFontSize(--size);
+    // The text is centred with the metrics of the font it had when named;
+    // measure again with the final one or a smaller line sits left of centre.
+    line->flashFont(line->bntFont());
     line->setFontColor(kText);
     line->changeButtonColor(Qt::white);
     line->setRectFlameColor(Qt::white);
