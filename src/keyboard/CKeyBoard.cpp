@@ -543,6 +543,11 @@ void CKeyBoard::setEditLengthRange(int minLen, int maxLen)
     m_edit->setMaxLength(maxLen);
 }
 
+void CKeyBoard::setNumberMasked(bool on)
+{
+    m_onlyNumberEdit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
 void CKeyBoard::setIpAddress(QString s_str)
 {
     const QStringList parts = s_str.split(QLatin1Char('.'));
@@ -751,7 +756,7 @@ void CKeyBoard::typeDigit(int digit)
 {
     const QString d = QString::number(digit);
     if (m_isInputPort) {
-        if (m_onlyNumberEdit->text().size() < 64)
+        if (m_onlyNumberEdit->text().size() < m_editLength)
             m_onlyNumberEdit->setText(m_onlyNumberEdit->text() + d);
         m_inputStr = m_onlyNumberEdit->text();
         return;
@@ -849,6 +854,11 @@ QString CKeyBoard::shownText() const
 QString CKeyBoard::numberText() const
 {
     return m_onlyNumberEdit->text();
+}
+
+QString CKeyBoard::numberShownText() const
+{
+    return m_onlyNumberEdit->displayText();
 }
 
 QStringList CKeyBoard::addressOctets() const

@@ -48,6 +48,9 @@ public:
     void setIsInputPass(bool on);
     void setIsIpAddress(bool on);
     void setEditLengthRange(int minLen, int maxLen);
+    // The number pad's entry line shows one mask character per digit (a
+    // PIN) instead of the digits; what is typed is kept as it is.
+    void setNumberMasked(bool on);
     void setIpAddress(QString s_str);
     QString getSsid();
     QString getPass();
@@ -72,6 +75,7 @@ public:
     QString inputStr() const { return m_inputStr; }
     QString shownText() const;
     QString numberText() const;
+    QString numberShownText() const;
     QStringList addressOctets() const;
     int addressIndex() const { return m_address_index; }
     bool isWarningShown() const;

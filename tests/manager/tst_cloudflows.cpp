@@ -137,7 +137,9 @@ void TestCloudFlows::polarConnectionTimesOut()
     QVERIFY(timeOut.wait(CloudBench::kWaitMs));
     QVERIFY(host->connectPolarPage().isFailureTipShown());
     QCOMPARE(host->connectPolarPage().failureText(), QStringLiteral("The PIN is wrong."));
-    QCOMPARE(host->connectPolarPage().ticks(), ConnectPolarPage::kTicks + 1);
+    // The count is over: it starts again from nothing at the next try.
+    QCOMPARE(host->connectPolarPage().ticks(), 0);
+    QVERIFY(host->connectPolarPage().failureMessage().endsWith(QStringLiteral("THE PIN IS WRONG.")));
     QVERIFY(!host->cloudPage().isClickAccept());
     QCOMPARE(host->mainView()->scene(), host->connectPolarPage().scene());
     const int atTimeOut = connections(b);
@@ -179,7 +181,9 @@ void TestCloudFlows::newPrinterOsCode()
     QSignalSpy flags(host, &HostManager::sig_hostSendSparkFlag);
     QSignalSpy authTokens(host->sparkObj(), &SparkObj::sigSendAuthToken);
     emit host->settingPage().sig_gotoChooseCloudPage();
-    emit host->cloudPage().sig_newTokenForPrinterOs();
+    // The print cloud's button and "yes" on the page's question.
+    host->cloudPage().slot_clickPrinterOs();
+    emit host->cloudPage().tokenQuestion()->sig_yes();
     QVERIFY(host->cloudPage().isTokenWaitingShown());
     QVERIFY(!tokenFileExists(b.fx));
     QCOMPARE(flags.count(), 1);

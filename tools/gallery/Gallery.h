@@ -68,6 +68,7 @@ void shootBuildSource(Gallery &gallery);
 void shootNetworkPages(Gallery &gallery);
 void shootWifiPages(Gallery &gallery);
 void shootPreparePage(Gallery &gallery);
+void shootCloudPages(Gallery &gallery);
 void shootFilamentPages(Gallery &gallery);
 void shootNetworkEntryPages(Gallery &gallery);
 void shootToolPages(Gallery &gallery);

@@ -7,12 +7,15 @@
 
 class QGraphicsScene;
 class QTimer;
+class WarnSticksTip;
+class ZButtonBase;
+class myAroundBar;
 
-// Stand-in for the Polar Cloud connection progress page: the controller
-// builds, wires and shows it. It keeps the page's count, so a connection that
-// does not come up is given up after 120 one-second ticks (scaled), with the
-// last failure text the cloud sent on its failure tip; the page's own
-// pictures come with the rest of the settings pages.
+// Shown while the printer registers with or greets Polar Cloud. A ring fills
+// over two minutes (one tick a second, time-scaled); a connection that has
+// not come up by the 121st tick is given up, and the failure dialog names the
+// last reason the service gave, which a reason arriving earlier does not cut
+// short: the service may still answer well on its next try.
 class ConnectPolarPage : public SceneBase
 {
     Q_OBJECT
@@ -30,28 +33,32 @@ public:
 
     // What the page shows, for checks.
     bool isConnecting() const;
-    int ticks() const { return m_count; }
-    bool isFailureTipShown() const { return m_failureTip; }
-    QString failureText() const { return m_failureText; }
+    int ticks() const { return m_timerCount; }
+    int ringValue() const;
+    bool isFailureTipShown() const;
+    QString failureText() const { return m_polarErrorMsg; }
+    QString failureMessage() const;
+    WarnSticksTip *failureDialog() const { return m_warn_connect_failed; }
 
 public slots:
-    void slot_connectPolarFailed(QString text);
+    void slot_connectPolarFailed(QString reason);
+    void slot_timerout();
+    void slot_cntPolar_retry();
+    void slot_cntPolar_accept();
 
 signals:
     void sig_cntPolar_timeOut();
-    // The failure tip's two buttons.
     void sig_cntPolar_accept();
     void sig_cntPolar_retry();
 
 private:
-    void tick();
-
     QGraphicsScene *m_scene = nullptr;
+    myAroundBar *m_cntPolarProgress = nullptr;
+    ZButtonBase *m_label = nullptr;
+    WarnSticksTip *m_warn_connect_failed = nullptr;
     QTimer *m_timer = nullptr;
-    int m_count = 0;
-    int m_ring = 0;
-    bool m_failureTip = false;
-    QString m_failureText;
+    int m_timerCount = 0;
+    QString m_polarErrorMsg;
 };
 
 #endif

@@ -1,38 +1,43 @@
 #ifndef POLARMESSAGE_H
 #define POLARMESSAGE_H
 
-#include "classBase/SceneBase/SceneBase.h"
+#include "keyboard/CKeyBoard.h"
 
-#include <QString>
+class WarnSticksTip;
 
-class QGraphicsScene;
-
-// Stand-in for the Polar Cloud e-mail and PIN entry: the controller builds,
-// wires and shows it and starts it at the e-mail step. The entry itself comes
-// with the rest of the settings pages; it stores the e-mail as "polarEmail"
-// and a PIN of more than three characters as "polarPin" before it reports
-// sig_inputPolarDone(), and closing at the e-mail step reports
-// sig_backFromPolarMess().
-class PolarMessage : public SceneBase
+// The Polar Cloud account entry on the panel keyboard, in two steps: the
+// e-mail on the full keyboard, then the PIN on the number pad. Each step
+// stores what was entered before it moves on, so back from the PIN step
+// keeps the e-mail. The PIN is shown masked, one mask character a digit,
+// and never goes to the log: it is the account's password.
+class PolarMessage : public CKeyBoard
 {
     Q_OBJECT
 public:
     PolarMessage();
     ~PolarMessage() override;
 
-    QGraphicsScene *scene() const { return m_scene; }
-
     void gotoPolarMessage();
+    void toEmail();
+    void toPin();
+
     // 0 at the e-mail step, 1 at the PIN step.
-    int step() const { return m_step; }
+    int step() const { return m_index; }
+    bool isPinWarningShown() const;
+    WarnSticksTip *pinWarning() const { return m_warnPin; }
+
+public slots:
+    void slot_getPolarMessage(QString text);
+    void slot_clickCloseButton();
+    void slot_acceptWarnPin();
 
 signals:
     void sig_backFromPolarMess();
     void sig_inputPolarDone();
 
 private:
-    QGraphicsScene *m_scene = nullptr;
-    int m_step = 0;
+    int m_index = 0;
+    WarnSticksTip *m_warnPin = nullptr;
 };
 
 #endif
