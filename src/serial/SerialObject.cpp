@@ -680,6 +680,13 @@ void SerialObject::setOffsetStop()
     m_isOffsetStop = true;
 }
 
+// A test stopped before it streamed never reached the end that clears the
+// mark: a new test starts without it.
+void SerialObject::clearOffsetStop()
+{
+    m_isOffsetStop = false;
+}
+
 QString SerialObject::getG5Msg() const
 {
     QMutexLocker lock(&m_paramMutex);
