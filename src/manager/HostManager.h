@@ -126,6 +126,8 @@ public:
     ChatDaemon *webConsole() const { return m_chatDaemon; }
     WebServer *localApi() const { return m_webserver; }
     PreheatPage &preheatPage() { return m_preheatPage; }
+    CalibratePage &calibratePage() { return m_calibratePage; }
+    ZaxisOffsetPage &zAxisOffsetPage() { return m_zAxisOffsetPage; }
     SparkObj *sparkObj() const { return m_spark; }
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.

@@ -914,6 +914,12 @@ void SerialObject::printFile(const std::string &gfile)
     if (m_infile.is_open())
         m_infile.close();
     m_infile.clear();
+    // A folder opens as a stream on this system and throws on the first read.
+    if (!QFileInfo(fileName).isFile()) {
+        m_getIntoPrint = false;
+        failJob(QStringLiteral("the job is not a file"), false);
+        return;
+    }
     if (!isJobFileSuffix(QFileInfo(fileName).suffix())) {
         m_infile.open(gfile);
         if (!m_infile.is_open()) {
