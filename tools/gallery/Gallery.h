@@ -71,5 +71,6 @@ void shootPreparePage(Gallery &gallery);
 void shootFilamentPages(Gallery &gallery);
 void shootNetworkEntryPages(Gallery &gallery);
 void shootToolPages(Gallery &gallery);
+void shootCalibratePages(Gallery &gallery);
 
 #endif

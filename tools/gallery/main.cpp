@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
     shootFilamentPages(gallery);
     shootNetworkEntryPages(gallery);
     shootToolPages(gallery);
+    shootCalibratePages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -13,6 +13,7 @@
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -136,9 +137,12 @@ void ZgapPrintPage::setBackGround()
     m_showPlate = makeLabel(m_box, QStringLiteral("100 °C"), 14, readingAt(plateRing), "m_showPlate");
     m_labelPlate = makeLabel(m_box, g_TextManager[T_PLATETEMP].toUpper(), sizes.plate,
                              QRect(5, plateRing.y() + plateRing.height() + 5, 220, 30), "m_labelPlate");
+    // A caption wider than the panel in this font is set smaller until it fits.
     for (QLabel *l : {m_labelExtruder, m_labelPlate}) {
         QFont f = l->font();
         f.setFamily(fonts.getArquitectaMedium());
+        while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width() - 4)
+            f.setPointSize(f.pointSize() - 1);
         l->setFont(f);
     }
     m_scene->addWidget(m_box)->setPos(0, 90);

@@ -51,6 +51,7 @@ public:
     QString plateText() const;
     WarnSticksTip *confirmTip() const { return m_warnTip; }
     WarnSticksTip *doorTip() const { return m_doorWarnTip; }
+    WarnSticksTip *waitingTip() const { return m_waiting; }
 
 signals:
     void sig_zGapStartPrinting();
