@@ -238,8 +238,8 @@ void ZgapPrintPage::warnInit()
     if (m_doorWarnTip->btnBackGroundGray())
         m_doorWarnTip->btnBackGroundGray()->hide();
     m_doorWarnTip->backGround()->yValueAdjust(-0.6);
-    m_doorWarnTip->backGround()->setFontSize(40);
-    m_doorWarnTip->backGround()->setText(g_TipTextManager[TIP_DOOROPEN_BACKG], true);
+    // Fitted: some languages' warning is wider than the panel at 40 pt.
+    m_doorWarnTip->setFittedMessage(g_TipTextManager[TIP_DOOROPEN_BACKG], 40);
     m_doorWarnTip->closeDialog()->setObjectName(QStringLiteral("m_bnt_doorClose"));
     m_doorWarnTip->tipHost()->setZValue(kTipZ + 1);
     connect(m_doorWarnTip->closeDialog(), &ButtonBase::released, this, &ZgapPrintPage::slot_warn_door_close);
