@@ -96,6 +96,7 @@ private slots:
     void testPrintChoiceStoresOffset();
     void testStoppedWhileHeating();
     void unprintedTestOffersOnlyCancel();
+    void adjustThenCloseOrBack();
     void extruderHoming();
 };
 
@@ -273,6 +274,39 @@ void TestCalibration::unprintedTestOffersOnlyCancel()
     QVERIFY(b.waitFor([&] { return b.testPage().cancelEnabled(); }));
     QTest::qWait(DeviceRoot::scaledMs(4000));
     QVERIFY(!b.testPage().choicesEnabled());
+}
+
+// Adjust opens the z-offset page; its close goes back to the test page with
+// its choices, its back (accept) to the calibrate page for good.
+void TestCalibration::adjustThenCloseOrBack()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QSignalSpy warn(b.build(), &BuildManager::sig_buildIsWarn);
+    b.host->slot_startGapTest();
+    QVERIFY(b.waitFor([&] { return b.testPage().choicesEnabled(); }));
+    QVERIFY(b.pressTest("m_selection_Adj"));
+    QVERIFY(b.waitFor([&] { return b.host->mainView()->isVisible()
+                                   && b.host->mainView()->scene() == b.host->zAxisOffsetPage().scene(); }));
+    // A door opened meanwhile sounds no warning over the offset page.
+    QVERIFY(b.gpio(22, 1));
+    QTest::qWait(DeviceRoot::scaledMs(3000));
+    QVERIFY(!warn.contains(QVariantList{true}));
+    QVERIFY(b.gpio(22, 0));
+    QVERIFY(b.pressMain("m_btnClose"));
+    QVERIFY(b.waitFor([&] { return b.onTestPage(); }));
+    QVERIFY(b.testPage().choicesEnabled());
+
+    QVERIFY(b.pressTest("m_selection_Adj"));
+    QVERIFY(b.waitFor([&] { return b.host->mainView()->isVisible()
+                                   && b.host->mainView()->scene() == b.host->zAxisOffsetPage().scene(); }));
+    QVERIFY(b.pressMain("m_btnAccept"));
+    QVERIFY(b.onCalibratePage());
+    // The way back to the test has ended: the offset page's close stays here.
+    QVERIFY(b.pressMain("m_btn_zOffset"));
+    QVERIFY(b.pressMain("m_btnClose"));
+    QVERIFY(b.onCalibratePage());
+    QVERIFY(!b.build()->view()->isVisible());
 }
 
 void TestCalibration::extruderHoming()
