@@ -98,6 +98,7 @@ private slots:
     void unprintedTestOffersOnlyCancel();
     void adjustThenCloseOrBack();
     void extruderHoming();
+    void preheatKey();
 };
 
 void TestCalibration::initTestCase()
@@ -337,6 +338,30 @@ void TestCalibration::extruderHoming()
     QVERIFY(b.lines().mid(cancelMark).contains("M112"));
     QTest::qWait(DeviceRoot::scaledMs(5000));
     QVERIFY(!page.isTipShown(page.completedTip()));
+}
+
+// The preheat key shows the page and switches both heaters on; a print that
+// starts meanwhile takes the heaters over from the page's auto-off.
+void TestCalibration::preheatKey()
+{
+    Bench b({{"hotkeyfirst", "0"}, {"hotkeysecond", "1"}});
+    QVERIFY(b.start());
+    const int mark = b.lines().size();
+    emit b.host->toolPage().sig_preheat();
+    QCOMPARE(b.host->mainView()->scene(), b.host->preheatPage().scene());
+    const int nozzle = b.build()->getHeatTemp() + PickSettingsConf().getTempOffset().toInt();
+    const QList<QByteArray> sent = b.lines().mid(mark);
+    QVERIFY(sent.contains("M104 S" + QByteArray::number(nozzle) + " T0"));
+    QVERIFY(sent.contains("M140 S" + QByteArray::number(b.build()->getHeatPlateTemp())));
+    bool sound = false;
+    for (const QStringList &c : b.fx.root().runnerCommands())
+        sound = sound || (c.value(0) == "mplayer" && c.join(' ').contains("/soundFile/preheat.wav"));
+    QVERIFY(sound);
+    QVERIFY(b.host->preheatPage().isAutoOffRunning());
+    emit b.build()->sig_coordinate();
+    QVERIFY(!b.host->preheatPage().isAutoOffRunning());
+    QVERIFY(b.pressMain("m_bntBackToTool"));
+    QCOMPARE(b.host->mainView()->scene(), b.host->toolPage().scene());
 }
 
 QTEST_MAIN(TestCalibration)
