@@ -915,7 +915,7 @@ void SerialObject::printFile(const std::string &gfile)
         m_infile.close();
     m_infile.clear();
     // A folder opens as a stream on this system and throws on the first read.
-    if (!QFileInfo(fileName).isFile()) {
+    if (QFileInfo(fileName).isDir()) {
         m_getIntoPrint = false;
         failJob(QStringLiteral("the job is not a file"), false);
         return;
