@@ -129,6 +129,8 @@ public:
     CalibratePage &calibratePage() { return m_calibratePage; }
     ZaxisOffsetPage &zAxisOffsetPage() { return m_zAxisOffsetPage; }
     SparkObj *sparkObj() const { return m_spark; }
+    // The first-start guide's notice after levelling.
+    WarnSticks *levelSuccessNotice() const { return m_level_success; }
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.
     static bool isReceivedJobName(const QString &folder, const QString &fileName);

@@ -516,8 +516,7 @@ void HostManager::levelSetOver()
 void HostManager::slot_level_ok()
 {
     levelSetOver();
-    // The first-start guide's token page comes with the cloud pages.
-    qDebug() << __FUNCTION__ << "first-start guide: levelling done";
+    showTokenPageFirstStart();
 }
 
 void HostManager::levelCancelling()

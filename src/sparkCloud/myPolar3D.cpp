@@ -826,10 +826,28 @@ void myPolar3D::polar3dStatusUpdate()
         }
     }
     qInfo() << "polar: client open" << _io->opened();
-    if (m_postStatusThread.isRunning()) {
-        qWarning() << "thread polar 3D m_postStatusThread is still running";
-        return;
+    // The report says what the printer is at the moment it is asked for: a
+    // state that stands only briefly (the platform confirmed clear) must not
+    // be read later, on the posting thread, after it has passed.
+    const QJsonObject status = statusMessage();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping)
+            return;
+        // A peer that takes nothing keeps only the newest few waiting.
+        if (m_pendingStatus.size() >= kMaxWaitingReports)
+            m_pendingStatus.removeFirst();
+        m_pendingStatus.append(status);
+        if (m_statusPosting) {
+            // The thread posts every waiting report before it ends: one
+            // asked for while another is on its way is not lost.
+            qWarning() << "thread polar 3D m_postStatusThread is still running; the new report is posted after it";
+            return;
+        }
+        m_statusPosting = true;
     }
+    // A run that cleared the flag may not have left run() yet.
+    m_postStatusThread.wait();
     qInfo() << "thread polar 3D m_postStatusThread is start running";
     m_postStatusThread.start(QThread::InheritPriority);
 }
@@ -1148,7 +1166,23 @@ QJsonObject myPolar3D::statusMessage()
 
 void myPolar3D::postStatus()
 {
-    const QJsonObject status = statusMessage();
+    for (;;) {
+        QJsonObject status;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_pendingStatus.isEmpty() || m_stopping) {
+                m_pendingStatus.clear();
+                m_statusPosting = false;
+                return;
+            }
+            status = m_pendingStatus.takeFirst();
+        }
+        postStatusOnce(status);
+    }
+}
+
+void myPolar3D::postStatusOnce(const QJsonObject &status)
+{
     qDebug().noquote() << "polar: status sn" << status.value(QStringLiteral("serialNumber")).toString() << "job"
                        << status.value(QStringLiteral("jobId")).toString() << "state"
                        << status.value(QStringLiteral("status")).toInt() << "progress"

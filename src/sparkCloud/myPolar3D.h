@@ -86,8 +86,9 @@ public:
     QByteArray jobId();
     // The status report as it is sent, from the status hub's Polar record.
     QJsonObject statusMessage();
-    // Builds and sends one status report (the status thread's work).
+    // Sends the reports asked for, newest last (the status thread's work).
     void postStatus();
+    void postStatusOnce(const QJsonObject &status);
     // The picture thread's and the video thread's work.
     void postPicture();
     void postVideo();
@@ -187,6 +188,11 @@ private:
     // that comes while it finishes must not be lost) and one more form is
     // waiting for it.
     bool m_videoPosting = false;
+    // The status thread posts (the same rule as the video's); the reports
+    // asked for and not yet posted, each taken when it was asked for.
+    bool m_statusPosting = false;
+    QList<QJsonObject> m_pendingStatus;
+    static constexpr int kMaxWaitingReports = 8;
     bool m_videoPostPending = false;
     // The client is going away: tools stop, nothing new starts.
     std::atomic<bool> m_stopping{false};

@@ -6,6 +6,7 @@
 #include "CloudBench.h"
 
 #include "classBase/ViewBase/ViewBase.h"
+#include "classBase/WarnSticks/WarnSticks.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "device/DeviceRoot.h"
 #include "sparkCloud/PrinterOs.h"
@@ -231,7 +232,7 @@ void TestCloudFlows::codeFetchedAtStartShowsNoPage()
     b.printeros.control(QJsonObject{{"claim", QJsonObject{{"auth_token", "T0KEN3"}, {"email", "me@example.com"}}}});
     QTRY_VERIFY_WITH_TIMEOUT(host->sparkObj()->isRegisterOnSpark(), CloudBench::kWaitMs);
     QCOMPARE(host->mainView()->scene(), host->homePage().scene());
-    host->showTokenPageFirstStart();
+    emit host->levelSuccessNotice()->sig_click_next();   // the guide's next after levelling
     QCOMPARE(host->mainView()->scene(), host->tokenShowPage().scene());
     QCOMPARE(host->tokenShowPage().code(), QStringLiteral("ABC123"));
     QVERIFY(host->tokenShowPage().isMoveHome());

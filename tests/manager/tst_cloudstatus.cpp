@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 StatusManager *hub()
@@ -210,9 +212,28 @@ void TestCloudStatus::printerOsReportsRunoutAndStoppedPrint()
     const auto isReady = [](const QJsonObject &r) {
         return r.value("report").toObject().value("state").toString() == "ready" && !r.contains("error");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(anyWith(mark, isReady), CloudBench::kWaitMs);
-    QStringList states;
+    // The reporter posts on a thread of its own: a report it sent before the
+    // stop reached it may land after the mark, and says "ready". The states
+    // are read from the first error on.
+    const auto fromError = [&] {
+        const QList<QJsonObject> since = reportsSince(mark);
+        int first = 0;
+        while (first < since.size() && !isError(since.at(first)))
+            ++first;
+        return since.mid(first);
+    };
+    const auto readyAfterError = [&] {
+        const QList<QJsonObject> after = fromError();
+        return std::any_of(after.cbegin(), after.cend(), isReady);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readyAfterError(), CloudBench::kWaitMs);
     for (const QJsonObject &r : reportsSince(mark)) {
+        if (isError(r))
+            break;
+        QVERIFY(isReady(r));
+    }
+    QStringList states;
+    for (const QJsonObject &r : fromError()) {
         const QString s = r.value("report").toObject().value("state").toString();
         if (states.isEmpty() || states.last() != s)
             states << s;

@@ -110,6 +110,7 @@ private slots:
     void secondDoneAsksNoSecondRead();
     void headStillMovingHoldsTheEnd_data();
     void headStillMovingHoldsTheEnd();
+    void enteredWhileTheLastLockChecks();
     void toolsMenuWithoutFilamentStartsAtPreHeat();
     void newSpoolsTagEndsTheWait();
     void menuRelaysItsButtons();
@@ -398,6 +399,26 @@ void TestFilamentWizard::headStillMovingHoldsTheEnd()
     QCOMPARE(w.atRest.count(), 0);
     fx.sim().setReplyOverride(query, QByteArray());
     QVERIFY(w.atRest.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), kWaitMs);
+}
+
+// Entered while the lock of the page's last showing still waits for its
+// check (here the one the page makes when it is built): the step just shown
+// is locked as well, not left with its buttons on while the head moves.
+void TestFilamentWizard::enteredWhileTheLastLockChecks()
+{
+    // Unscaled, so the built page's check is still a second away.
+    LinkFixture fx({}, QStringLiteral("1"));
+    QVERIFY(fx.isValid());
+    fx.sim().setReplyOverride("M121", "ok T0 moving");
+    Wizard w(fx.link());
+    w.enter(2, false);
+    auto *next = qobject_cast<ButtonBase *>(PanelView::findButton(&w.panel.view(), "m_bnt_goNext"));
+    QVERIFY(next);
+    QVERIFY(!next->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(fx.sim().receivedLines().count("M121") >= 2, kWaitMs);
+    QVERIFY(!next->isEnabled());
+    fx.sim().setReplyOverride("M121", QByteArray());
     QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), kWaitMs);
 }
 

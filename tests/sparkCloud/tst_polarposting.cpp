@@ -112,6 +112,7 @@ private slots:
     void videoMaking();
     void printEndsInQuickSuccessionNeverOverlapScripts();
     void clientEndStopsARunningScript();
+    void reportsKeepTheStateTheyWereAskedIn();
 
 private:
     // Online with forms from the cloud; `form` changes the next one handed out.
@@ -386,6 +387,33 @@ void tst_polarposting::clientEndStopsARunningScript()
     rig.client.reset();
     QCOMPARE(videoLog(rig), QStringList{videoLog(rig).value(0)});
     QVERIFY(videoLog(rig).value(0).startsWith("start "));
+}
+
+// Reports asked for one right after another each go out, in order, with the
+// state the printer had when each was asked for: a brief state (the platform
+// confirmed clear) is not lost to a report still on its way, nor read after
+// it has passed.
+void tst_polarposting::reportsKeepTheStateTheyWereAskedIn()
+{
+    PolarClientRig rig(kRegistered);
+    QVERIFY(online(rig));
+    StatusManager *hub = Singleton<StatusManager>::instance();
+    const int before = rig.peerCount("in", "status");
+    const QList<PolarStatusType> asked{POLAR_Printing, POLAR_Clear_Plate, POLAR_Idle, POLAR_DoorOpen};
+    for (PolarStatusType state : asked) {
+        hub->setPolarStatus(POLAR_STATUS, QString(), state);
+        rig.client->polar3dStatusUpdate();
+    }
+    hub->setPolarStatus(POLAR_STATUS, QString(), POLAR_Complete);   // never asked for
+    QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("in", "status"), before + asked.size(), 30000);
+    QList<int> states;
+    for (const QJsonObject &e : rig.peer.events("in", "status").mid(before))
+        states << e.value("data").toObject().value("status").toInt();
+    QList<int> expected;
+    for (PolarStatusType state : asked)
+        expected << int(state);
+    QCOMPARE(states, expected);
+    hub->setPolarStatus(POLAR_STATUS, QString(), POLAR_Idle);
 }
 
 QTEST_GUILESS_MAIN(tst_polarposting)

@@ -284,7 +284,9 @@ void TestUsbDeviceMoniter::uploadStreamedRightBehindItsLine()
         QSignalSpy over(m_moniter, &UsbDeviceMoniter::sig_fileSendOver);
         QFile::remove(source("behind.gcode"));
         m_fx->sim().setReplyFault(ControllerSim::SlowReply, 1, 600);
-        host({"raw ~M104 S0\\r\\n", "stream " + path + " behind.gcode"}, 50);
+        // On a loaded machine the quick host may itself stay long enough to
+        // read some of its answers: they count with the ones read later.
+        QByteArray answers = host({"raw ~M104 S0\\r\\n", "stream " + path + " behind.gcode"}, 50);
         QTRY_COMPARE_WITH_TIMEOUT(over.count(), 1, 20000);
         QFile stored(source("behind.gcode"));
         QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -292,11 +294,11 @@ void TestUsbDeviceMoniter::uploadStreamedRightBehindItsLine()
         // The answers the quick host did not stay for are still queued.
         // Two M29 answers are due, the stream's own and this host's: both
         // are taken here, so none is left over for the next test's host.
-        QByteArray rest = host({"~M29"});
-        for (int i = 0; i < 10 && rest.count(H("M29")) < 2; ++i)
-            rest += host({"read"});
-        QVERIFY2(rest.contains("Writing to file: 0:/user/behind.gcode"), rest.constData());
-        QVERIFY2(rest.endsWith(H("M29") + "Done saving file.\r\n" + E), rest.constData());
+        answers += host({"~M29"});
+        for (int i = 0; i < 10 && answers.count(H("M29")) < 2; ++i)
+            answers += host({"read"});
+        QVERIFY2(answers.contains("Writing to file: 0:/user/behind.gcode"), answers.constData());
+        QVERIFY2(answers.endsWith(H("M29") + "Done saving file.\r\n" + E), answers.constData());
     }
 }
 

@@ -387,8 +387,10 @@ void TestWebConsole::loginFlagBelongsToSession()
 
 void TestWebConsole::idleSessionExpires()
 {
-    // 120 s of idleness become 1.2 s.
-    Console c(QStringLiteral("0.01"));
+    // 120 s of idleness become 6 s: wide enough that a loaded machine's
+    // stall between two of the busy browser's requests does not end its
+    // session, short enough to wait out.
+    Console c(QStringLiteral("0.05"));
     QVERIFY(c.ok);
     ConsoleClient idle(c.port());
     ConsoleClient busy(c.port());
@@ -398,7 +400,7 @@ void TestWebConsole::idleSessionExpires()
     quiet.start();
     // The busy browser keeps its session with any request, even a heartbeat.
     QTRY_VERIFY_WITH_TIMEOUT(
-        (ConsoleClient::errorCode(busy.post("/heartbeat")) == 200 && quiet.elapsed() > 2500), 60000);
+        (ConsoleClient::errorCode(busy.post("/heartbeat")) == 200 && quiet.elapsed() > 8000), 60000);
     QCOMPARE(ConsoleClient::errorCode(busy.post("/getFileStatus")), 200);
     QCOMPARE(ConsoleClient::message(idle.post("/getFileStatus")), QStringLiteral("Please Login Again."));
 }

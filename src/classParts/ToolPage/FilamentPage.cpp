@@ -688,8 +688,12 @@ void FilamentPage::overMoveCheck()
 
 void FilamentPage::screenLock()
 {
-    if (m_bnt_back->isEnabled())
-        setButtonsEnabled(false);
+    // Locked anew every time: a step just shown may have switched its
+    // buttons on while the check of an earlier lock still runs.
+    setButtonsEnabled(false);
+    if (m_unlockPending)
+        return;   // that check lets go of them once the head rests
+    m_unlockPending = true;
     QTimer::singleShot(DeviceRoot::scaledMs(kTickMs), this, &FilamentPage::screenUnlock);
 }
 
@@ -699,6 +703,7 @@ void FilamentPage::screenUnlock()
         QTimer::singleShot(DeviceRoot::scaledMs(kTickMs), this, &FilamentPage::screenUnlock);
         return;
     }
+    m_unlockPending = false;
     setButtonsEnabled(true);
     m_completeTip->tipHost()->hide();
 }

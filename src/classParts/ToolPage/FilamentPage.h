@@ -115,6 +115,8 @@ private:
     bool m_isHome = false;
     bool m_isDetecting = false;
     bool m_startHeatFilament = false;
+    // A screen lock waits for the head to rest.
+    bool m_unlockPending = false;
     QGroupBox *m_box = nullptr;
     QPushButton *m_addRadio = nullptr;
     QGroupBox *m_panel = nullptr;
