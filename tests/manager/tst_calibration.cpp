@@ -19,8 +19,13 @@
 #include "manager/HostManager.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "webConsole/ChatDaemon.h"
+
+#include "ConsoleClient.h"
 
 #include <QGraphicsScene>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
@@ -39,6 +44,13 @@ QString jobStatus()
     web_jobStatus job;
     hub()->getWebJobStatus(job);
     return job.status;
+}
+
+QString jobName()
+{
+    web_jobStatus job;
+    hub()->getWebJobStatus(job);
+    return job.jobname;
 }
 
 struct Bench {
@@ -76,7 +88,25 @@ struct Bench {
                                      QByteArray::number(level) + "\n");
     }
     QString zoffset() { return PickSettingsConf().zOffset(); }
+    bool onMain(QGraphicsScene *page) const
+    {
+        return host->mainView()->isVisible() && host->mainView()->scene() == page;
+    }
+    // Presses a main-view button once it can be pressed: the change-filament
+    // wizard keeps its buttons switched off while the head still moves.
+    bool pressMainWhenReady(const QString &name)
+    {
+        const bool ready = waitFor([&] {
+            auto *button = qobject_cast<ButtonBase *>(PanelView::findButton(host->mainView(), name));
+            return button && button->isVisible() && button->isEnabled()
+                   && static_cast<QGraphicsItem *>(button)->isEnabled();
+        });
+        return ready && pressMain(name);
+    }
 };
+
+const QString kConsoleUser = QStringLiteral("admin");
+const QString kConsolePassword = QStringLiteral("calib-pass");
 
 }  // namespace
 
@@ -93,12 +123,18 @@ private slots:
     void missingPatternPictureLeavesItEmpty();
 
     void assistedLevellingCancelledReturnsToCalibrate();
+    void assistedCalibrationLevelsThenTests();
+    void assistedCalibrationWithoutFilament_data();
+    void assistedCalibrationWithoutFilament();
+    void stoppedTestWaitIsBounded_data();
+    void stoppedTestWaitIsBounded();
     void testPrintChoiceStoresOffset();
     void testStoppedWhileHeating();
     void unprintedTestOffersOnlyCancel();
     void adjustThenCloseOrBack();
     void extruderHoming();
     void preheatKey();
+    void preheatBackClearsConsoleHeating();
 };
 
 void TestCalibration::initTestCase()
@@ -213,6 +249,112 @@ void TestCalibration::assistedLevellingCancelledReturnsToCalibrate()
     QTest::qWait(DeviceRoot::scaledMs(3000));
     QVERIFY(!b.lines().mid(mark).contains("G28"));
     QVERIFY(!b.build()->view()->isVisible());
+}
+
+// A levelling that ends well goes on into the test print: its homing and
+// heating, the test file streamed, the choices once the head stands.
+void TestCalibration::assistedCalibrationLevelsThenTests()
+{
+    Bench b({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}, {"zoffset", "-9.95"}});
+    QVERIFY(b.start());
+    emit b.host->toolPage().sig_calibrate();
+    QVERIFY(b.gpio(23, 1));
+    QVERIFY(b.pressMain("m_btn_zOffsetCheck"));
+    QCOMPARE(b.host->mainView()->scene(), b.host->levelCheckArmPage().scene());
+    QCOMPARE(jobName(), QStringLiteral("zGapTest.g"));
+    QVERIFY(b.waitFor([&] { return b.lines().contains("M141 T125"); }));
+    QVERIFY(b.pressMain("m_bntDone"));
+    QVERIFY(b.waitFor([&] { return b.lines().contains("M906"); }));
+    const int levelled = b.lines().lastIndexOf("M906");
+    QVERIFY(b.waitFor([&] { return b.onTestPage(); }));
+    QVERIFY(!b.host->mainView()->isVisible());
+    QVERIFY(b.waitFor([&] { return b.lines().contains("G0 F600 Z0.300"); }));
+    const QList<QByteArray> after = b.lines().mid(levelled);
+    // Homed and referenced, then the nozzle heated to the test's temperature.
+    const int homing = after.indexOf("G92 X134.2 Y78.5 Z150");
+    const int heating = after.indexOf("M104 S" + QByteArray::number(b.testPage().buildingInfo().print_extruder_temp)
+                                      + " T0");
+    QVERIFY2(homing > 0, "the test homes after the levelling");
+    QVERIFY2(heating > 0, "the test heats the nozzle");
+    QVERIFY(after.indexOf("G0 F600 Z0.300") > qMax(homing, heating));
+    QVERIFY(b.waitFor([&] { return b.testPage().choicesEnabled(); }));
+    QVERIFY(b.pressTest("m_selection_C"));
+    QVERIFY(b.pressTest("m_bnt_warnYes"));
+    QCOMPARE(b.zoffset(), QStringLiteral("-10"));
+    QVERIFY(b.waitFor([&] { return b.onCalibratePage(); }));
+    QCOMPARE(hub()->getStatus(ST_PRINTER, INDEX_NUM1), QStringLiteral("ready"));
+}
+
+// Without filament the change-filament wizard comes first; when it ends the
+// runout switch is read again: still empty shows the tip again, loaded goes
+// on into the levelling.
+void TestCalibration::assistedCalibrationWithoutFilament_data()
+{
+    QTest::addColumn<int>("switchAfterWizard");
+    QTest::newRow("filament loaded in the wizard") << 1;
+    QTest::newRow("still no filament") << 0;
+}
+
+void TestCalibration::assistedCalibrationWithoutFilament()
+{
+    QFETCH(int, switchAfterWizard);
+    Bench b({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}});
+    QVERIFY(b.start());
+    emit b.host->toolPage().sig_calibrate();
+    CalibratePage &page = b.host->calibratePage();
+    QVERIFY(b.gpio(23, 0));
+    QVERIFY(b.pressMain("m_btn_zOffsetCheck"));
+    QVERIFY(b.onCalibratePage());
+    QVERIFY(page.isTipShown(page.noFilamentTip()));
+    QVERIFY(!b.lines().contains("M141 T125"));
+
+    QVERIFY(b.pressMain("m_bnt_noFilamentChange"));
+    QVERIFY(!page.isTipShown(page.noFilamentTip()));
+    QVERIFY(b.onMain(b.host->filamentPage().scene()));
+    QVERIFY(b.gpio(23, switchAfterWizard));
+    QVERIFY(b.pressMainWhenReady("m_btnClose"));
+    if (switchAfterWizard == 1) {
+        QVERIFY(b.waitFor([&] { return b.onMain(b.host->levelCheckArmPage().scene()); }));
+        QVERIFY(b.waitFor([&] { return b.lines().contains("M141 T125"); }));
+        QVERIFY(!page.isTipShown(page.noFilamentTip()));
+    } else {
+        QVERIFY(b.waitFor([&] { return b.onCalibratePage(); }));
+        QVERIFY(page.isTipShown(page.noFilamentTip()));
+        QVERIFY(!b.lines().contains("M141 T125"));
+    }
+}
+
+// The head never reports rest after a stopped test, or the controller goes
+// quiet: the calibrate page still comes once the bounded wait is over.
+void TestCalibration::stoppedTestWaitIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("reply");   // empty: the controller answers nothing
+    QTest::newRow("axes never at rest") << QByteArray("M122") << QByteArray("ok T");
+    QTest::newRow("short motion replies") << QByteArray("M121") << QByteArray("ok");
+    QTest::newRow("silent controller") << QByteArray() << QByteArray();
+}
+
+void TestCalibration::stoppedTestWaitIsBounded()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, reply);
+    Bench b;
+    QVERIFY(b.start());
+    b.fx.sim().setInstantHeat(false);
+    b.fx.sim().setHeatRate(0.01);
+    b.host->slot_startGapTest();
+    QVERIFY(b.waitFor([&] { return b.testPage().cancelEnabled(); }));
+    QVERIFY(b.pressTest("m_selection_paused"));
+    QVERIFY(b.pressTest("m_bnt_warnYes"));
+    QVERIFY(b.waitFor([&] { return b.lines().contains("G162 X Y F2500"); }));
+    if (query.isEmpty())
+        b.fx.sim().setReplyFault(ControllerSim::Silence);
+    else
+        b.fx.sim().setReplyOverride(query, reply);
+    QVERIFY(b.waitFor([&] { return b.onCalibratePage(); }));
+    QVERIFY(!b.build()->view()->isVisible());
+    QVERIFY(!b.testPage().isWaitingShown());
 }
 
 void TestCalibration::testPrintChoiceStoresOffset()
@@ -362,6 +504,29 @@ void TestCalibration::preheatKey()
     QVERIFY(!b.host->preheatPage().isAutoOffRunning());
     QVERIFY(b.pressMain("m_bntBackToTool"));
     QCOMPARE(b.host->mainView()->scene(), b.host->toolPage().scene());
+}
+
+// The preheat page tells the web console which heaters it switched on; its
+// back switches them off, and the console's home message shows no heating.
+void TestCalibration::preheatBackClearsConsoleHeating()
+{
+    Bench b({{"hotkeyfirst", "0"}, {"hotkeysecond", "1"}, {"webUserID", kConsoleUser},
+             {"webPassword", kConsolePassword}, {"isFirstLoginWeb", "no"}});
+    QVERIFY(b.start());
+    ConsoleClient browser(b.host->webConsole()->port());
+    QVERIFY(browser.login(kConsoleUser, kConsolePassword));
+    const auto heating = [&](const char *key) {
+        return QJsonDocument::fromJson(browser.post(QStringLiteral("/getHomeMessage")).body).object().value(
+            QLatin1String(key)).toInt(-1);
+    };
+    emit b.host->toolPage().sig_preheat();
+    QCOMPARE(b.host->mainView()->scene(), b.host->preheatPage().scene());
+    QCOMPARE(heating("PreheatNozzle"), 1);
+    QCOMPARE(heating("PreheatBed"), 1);
+    QVERIFY(b.pressMain("m_bntBackToTool"));
+    QCOMPARE(b.host->mainView()->scene(), b.host->toolPage().scene());
+    QCOMPARE(heating("PreheatNozzle"), 0);
+    QCOMPARE(heating("PreheatBed"), 0);
 }
 
 QTEST_MAIN(TestCalibration)
