@@ -26,6 +26,8 @@ constexpr qreal kTipZ = 100;
 // Which of the three buttons a caption belongs to.
 enum Caption { Extruder = 0, NozzleGap = 1, Assisted = 2 };
 
+constexpr int kMinCaptionSize = 10;
+
 // How one language lays out one caption: the first part's shift from the
 // centre, and whether the second part shows in the label under the button.
 // A fixed first or second text replaces the text table's where the table's
@@ -60,7 +62,7 @@ const QList<LanguageLayout> &layouts()
         {{CHINESE}, {{0, false, "喷头回零"}, {0, false}, {0, false}}, true},
         {{HUNGARIAN}, {{5, true, "EXTRUDER", "BÁZIS"}, {5}, {10}}},
         {{RUSSIAN}, {{5}, {30, true, "КАЛИБРОВКА", "СОПЛА"}, {10}}, false, 14},
-        {{GREEK}, {{5}, {5}, {40, true, "Υποβοηθούμενο"}}, false, 17, 340},
+        {{GREEK}, {{-7}, {12}, {40, true, "Υποβοηθούμενο"}}, false, 17, 340},
         {{POLISH}, {{5}, {5}, {15}}},
         {{PORTUGUESE}, {{5}, {5}, {15}}},
         {{TURKISH}, {{5}, {5}, {15}}},
@@ -186,7 +188,14 @@ void CalibratePage::flushButtonCheck(ButtonBase *button, const QString &caption)
             first += second;
         button->setFontFamily(fonts.getArquitectaLight());
         button->setFontWeight(QFont::DemiBold);
-        button->setFontSize(layout.fontSize);
+        // The three captions share one row: a translation wider than its
+        // share is set smaller instead of running into its neighbour.
+        static const qreal kShare[] = {100, 190, 250};   // by Caption
+        int size = layout.fontSize;
+        button->setFontSize(size);
+        while (size > kMinCaptionSize
+               && QFontMetricsF(button->bntFont()).horizontalAdvance(first.toUpper()) > kShare[p.which])
+            button->setFontSize(--size);
         button->setFontColor(QColor("#5E686D"));
         const QFontMetricsF fm(button->bntFont());
         const qreal x = -fm.horizontalAdvance(first.toUpper()) / 2 + c.dx;
