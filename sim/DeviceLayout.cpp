@@ -408,6 +408,18 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     QFile samples(QStringLiteral(":/samplejobs/model.tar.xz"));
     ok = ok && samples.open(QIODevice::ReadOnly) && writeFile(sampleArchive(), samples.readAll());
 
+    // The nozzle-gap test job in the program folder, as the firmware image
+    // ships it.
+    Q_INIT_RESOURCE(zgaptest);
+    QDirIterator zgap(QStringLiteral(":/zGap"), QDir::Files, QDirIterator::Subdirectories);
+    while (zgap.hasNext()) {
+        const QString source = zgap.next();
+        const QString target = QStringLiteral("/opt/project/zGap/") + source.mid(QStringLiteral(":/zGap/").size());
+        QFile file(source);
+        ok = ok && file.open(QIODevice::ReadOnly) && makeDir(QFileInfo(target).path())
+            && writeFile(target, file.readAll());
+    }
+
     // The web console's client in the program folder; its 404 page in the
     // data partition, the working directory the launcher gives the program.
     Q_INIT_RESOURCE(webclient);

@@ -1221,11 +1221,112 @@ void BuildManager::backFromNoUsb()
     }
     bntBackToMachine();
 }
-void BuildManager::zGapToPrinting(QString folder, QString fileName) { qDebug() << __FILE__ << __FUNCTION__ << folder << fileName; }
-void BuildManager::closeAbortWaiting() {}
-void BuildManager::slot_zGapStartBuild() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_zGapStopBuild() { qDebug() << __FILE__ << __FUNCTION__; }
-void BuildManager::slot_zGapPrintOver() { qDebug() << __FILE__ << __FUNCTION__; }
+// ---- nozzle-gap test print
+
+namespace {
+
+// How long the test waits for the controller's homing or for the head to
+// stand before it goes on anyway: a lost controller must not leave the
+// test page without a way out.
+constexpr int kZgapWaitBoundMs = 120000;
+
+}  // namespace
+
+void BuildManager::zGapToPrinting(QString folder, QString fileName)
+{
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("calibration"));
+    m_fileInfo = folder + QStringLiteral("/source/") + fileName;
+    qDebug() << "exJumpToPrinting: from usb cable or spark";
+    qDebug() << "floder: " << folder;
+    qDebug() << "filename: " << fileName;
+    getFileInfo(m_fileInfo);
+    bntChooseFileOk(folder + QStringLiteral("/pic/") + QFileInfo(fileName).completeBaseName() + QStringLiteral(".bmp"));
+    bntChoose3DFileOk(m_fileInfo);
+    // A test stopped before it streamed left the stopped mark behind.
+    m_serial->clearOffsetStop();
+    showZgapTestBuildPage();
+    const build_info_from_rdid &p = m_buildBuildingPage_list;
+    m_serial->slo_printCtlInit();
+    m_serial->setPrintTemperature(p.print_extruder_temp, p.print_plate_temp);
+    m_serial->setPrintFan(p.print_chamber, p.print_cool);
+    m_serial->setPrintMp(p.print_time_mp, p.print_speed_mp, p.extruder_mp);
+    emit sig_coordinate();
+    m_zGapClock.start();
+    QTimer::singleShot(DeviceRoot::scaledMs(2000), this, &BuildManager::slot_zGapPauseEnable);
+}
+
+void BuildManager::showZgapTestBuildPage()
+{
+    m_zGapPrintPage.setIsPrint(true);
+    m_zGapPrintPage.setPauseButtonEnable(false);
+    m_zGapPrintPage.setButtonIsEnable(false);
+    m_zGapPrintPage.setIntoThisPage(true);
+    m_zGapPrintPage.setBuildingInfo(m_buildBuildingPage_list);
+    m_zGapPrintPage.startDoorDetect();
+    showScene(m_zGapPrintPage.scene());
+}
+
+void BuildManager::slot_zGapPauseEnable()
+{
+    if (m_serial->isCoordinate() && m_zGapClock.elapsed() <= DeviceRoot::scaledMs(kZgapWaitBoundMs)) {
+        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildManager::slot_zGapPauseEnable);
+        return;
+    }
+    m_zGapPrintPage.setPauseButtonEnable(true);
+}
+
+void BuildManager::slot_zGapStartBuild()
+{
+    qDebug() << "   fileInfo:" << m_fileInfo;
+    m_serial->setIsZgapTest(true);
+    emit sendFileDir(m_fileInfo);
+}
+
+void BuildManager::slot_zGapStopBuild()
+{
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("abort"));
+    m_zGapPrintPage.setButtonIsEnable(false);
+    m_serial->setOffsetStop();
+    m_serial->setIsZgapTest(true);
+    m_serial->slo_printingQuit();
+    qDebug() << "z gap stop everything.";
+    QTimer::singleShot(DeviceRoot::scaledMs(1500), m_serial, &SerialObject::serialSendStopEverything);
+    QTimer::singleShot(DeviceRoot::scaledMs(6000), this, &BuildManager::sig_zGapStopPrintingFromBuild);
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
+}
+
+void BuildManager::slot_zGapPrintOver()
+{
+    m_serial->setIsZgapTest(false);
+    for (const char *code : {"M150 R0", "M152 R0", "M104 S0 T0", "M140 S0", "G162 Z F600", "G162 X Y F2000"})
+        send(QString::fromLatin1(code), false);
+    m_zGapClock.start();
+    QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildManager::slot_zGapPrintNotMove);
+}
+
+void BuildManager::slot_zGapPrintNotMove()
+{
+    // A reply too short to judge counts as moving (the link's own rule).
+    if (m_serial->isMoving()) {
+        if (m_zGapClock.elapsed() <= DeviceRoot::scaledMs(kZgapWaitBoundMs)) {
+            QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildManager::slot_zGapPrintNotMove);
+            return;
+        }
+        qWarning() << __FUNCTION__ << "the head never came to rest; the test's choices are offered without it";
+    }
+    // A pattern that was never printed cannot be judged: only cancel is left.
+    if (m_serial->getJobIsFailed()) {
+        qWarning() << __FUNCTION__ << "the test did not print; only cancel is offered";
+        m_zGapPrintPage.setPauseButtonEnable(true);
+        return;
+    }
+    m_zGapPrintPage.setButtonIsEnable(true);
+}
+
+void BuildManager::closeAbortWaiting()
+{
+    m_zGapPrintPage.closeWarnChangeToing();
+}
 
 // ---- usage hours
 

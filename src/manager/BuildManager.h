@@ -17,6 +17,7 @@
 #include "manager/BuildJobRecord.h"
 
 #include <QSettings>
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -88,6 +89,7 @@ public:
     void setPrintFromPolar(bool fromPolar);
     void zGapToPrinting(QString folder, QString fileName);
     void closeAbortWaiting();
+    void showZgapTestBuildPage();
 
 signals:
     void sig_coordinate();
@@ -211,6 +213,8 @@ public slots:
     void slot_zGapStartBuild();
     void slot_zGapStopBuild();
     void slot_zGapPrintOver();
+    void slot_zGapPauseEnable();
+    void slot_zGapPrintNotMove();
     void slot_othersCmd(QString cmd);
     void slot_cmdWaitForFinish();
 
@@ -277,6 +281,7 @@ private:
     bool m_isFinishPreBuild = false;
     bool m_buildingFromWebserver = false;
     QString m_fileInfo;
+    QElapsedTimer m_zGapClock;     // since the nozzle-gap test began waiting for the controller
     QString m_usbDir;
     int m_hours = 0, m_seconds = 0, m_minutes = 0, m_elaspedtime = 0;
     bool m_isDemoOnPre = false;

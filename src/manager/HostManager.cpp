@@ -486,8 +486,6 @@ void HostManager::serviceInit()
 }
 
 // The preheat and calibration pages' wiring comes with the tool pages.
-void HostManager::preheatInit() {}
-void HostManager::calibrateInit() {}
 
 void HostManager::settingsInit()
 {
@@ -1344,9 +1342,6 @@ void HostManager::slot_webconsole_DownloadNewFirmware()
 // pages and the controller's spool-tag flows)
 
 void HostManager::slot_stopPreheatTime() { m_preheatPage.delayTimeout(); }
-void HostManager::slot_zGapBackToCalibrate() {}
-void HostManager::slot_zGapBackToOffset() {}
-void HostManager::slot_zGapBackToHome() {}
 void HostManager::slot_clickServiceTools() { m_view->setScene(m_serviceToolPage.scene()); }
 void HostManager::slot_serviceToolsBack() { m_view->setScene(m_settingPage.scene()); }
 void HostManager::slot_serviceToolLevelSwitch()

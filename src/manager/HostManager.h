@@ -126,6 +126,8 @@ public:
     ChatDaemon *webConsole() const { return m_chatDaemon; }
     WebServer *localApi() const { return m_webserver; }
     PreheatPage &preheatPage() { return m_preheatPage; }
+    CalibratePage &calibratePage() { return m_calibratePage; }
+    ZaxisOffsetPage &zAxisOffsetPage() { return m_zAxisOffsetPage; }
     SparkObj *sparkObj() const { return m_spark; }
     // The first-start guide's notice after levelling.
     WarnSticks *levelSuccessNotice() const { return m_level_success; }
@@ -427,6 +429,23 @@ public slots:
     void slot_zGapBackToCalibrate();
     void slot_zGapBackToOffset();
     void slot_zGapBackToHome();
+    // calibrate page, nozzle homing, preheat page and the nozzle-gap test
+    void toCalibratePage();
+    void doCalibrate();
+    void slo_calibrateCheckMove();
+    void slo_setCalibrateFlag();
+    void slo_resetCalibrateFlag();
+    void slot_clickBack();
+    void slot_clickHome();
+    void slot_clickOffset();
+    void slot_offsetAssisted();
+    void slot_offsetChangeFilament();
+    void calibratePageClose();
+    void offsetPageBack();
+    void slot_startGapTest();
+    void zGapStandStillPoll();
+    void toPreheatPage();
+    void backFromPreheatPage();
     void slot_clickServiceTools();
     void slot_serviceToolsBack();
     void slot_serviceToolLevelSwitch();
@@ -763,6 +782,9 @@ private:
     bool m_autoLevelCheck = false;       // a Z reading near zero starts a switch check
     bool m_autoDealWithTrigger = true;   // switch reports are taken
     bool m_isOffsetAssisted = false;     // the end of levelling starts the nozzle-gap test
+    bool m_levelSucceeded = false;       // the levelling that ends now ended well
+    bool m_calibrate = true;             // the nozzle homing poll goes on while set
+    QElapsedTimer m_zGapStopClock;       // since a stopped nozzle-gap test began waiting for the head
     QElapsedTimer m_levelWaitClock;      // start of a wait for the head to stand
     bool m_levelCompleting = false;      // both points passed, the head on its way home
 

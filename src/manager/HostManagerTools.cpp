@@ -202,6 +202,7 @@ bool HostManager::isMoving()
 
 void HostManager::slot_showLevelCheckArm()
 {
+    m_levelSucceeded = false;
     m_notShowPreHeatPage = true;
     m_serialObj->enableLevelling();
     m_view->setScene(m_levelPreparePageCheckArm.scene());
@@ -473,6 +474,7 @@ void HostManager::levelCompleted()
 void HostManager::levelCompletedOver()
 {
     m_levelCompleting = false;
+    m_levelSucceeded = true;
     m_notShowPreHeatPage = false;
     if (m_isFirstStartPrinter) {
         m_isFirstStartPrinter = false;
@@ -490,8 +492,18 @@ void HostManager::levelSetOver()
     m_warnView->hide();
     if (m_isOffsetAssisted) {
         m_isOffsetAssisted = false;
-        // The nozzle-gap test comes with the calibration flows.
-        qDebug() << __FUNCTION__ << "assisted offset: the nozzle-gap test follows";
+        // Only a platform levelled to the end is fit for the test print; a
+        // cancelled or failed run goes back to where the user started it.
+        if (m_levelSucceeded) {
+            qDebug() << __FUNCTION__ << "assisted offset: the nozzle-gap test follows";
+            slot_startGapTest();
+        } else {
+            qDebug() << __FUNCTION__ << "assisted offset: levelling did not end well, no test print";
+            hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
+            toCalibratePage();
+            viewShow();
+            m_warnView->setScene(m_levelWarnPage_wait->scene());
+        }
     } else {
         hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
         m_view->setScene(g_hotKeysFlags[LevelPoint] ? m_homePage.scene() : m_toolPage.scene());
@@ -509,6 +521,7 @@ void HostManager::slot_level_ok()
 
 void HostManager::levelCancelling()
 {
+    m_levelSucceeded = false;
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
@@ -531,6 +544,7 @@ void HostManager::slot_levelFaild()
         return;
     }
     m_levelCompleting = false;
+    m_levelSucceeded = false;
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
@@ -582,8 +596,10 @@ void HostManager::slot_levelPrepareCheckArmClose()
     m_autoLevelCheck = false;
     m_notShowPreHeatPage = false;
     if (m_isOffsetAssisted) {
+        // A closed check-arm page is a cancel: no test print.
         m_isOffsetAssisted = false;
-        qDebug() << __FUNCTION__ << "assisted offset: the nozzle-gap test follows";
+        hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
+        toCalibratePage();
         return;
     }
     hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));

@@ -680,6 +680,13 @@ void SerialObject::setOffsetStop()
     m_isOffsetStop = true;
 }
 
+// A test stopped before it streamed never reached the end that clears the
+// mark: a new test starts without it.
+void SerialObject::clearOffsetStop()
+{
+    m_isOffsetStop = false;
+}
+
 QString SerialObject::getG5Msg() const
 {
     QMutexLocker lock(&m_paramMutex);
@@ -907,6 +914,12 @@ void SerialObject::printFile(const std::string &gfile)
     if (m_infile.is_open())
         m_infile.close();
     m_infile.clear();
+    // A folder opens as a stream on this system and throws on the first read.
+    if (QFileInfo(fileName).isDir()) {
+        m_getIntoPrint = false;
+        failJob(QStringLiteral("the job is not a file"), false);
+        return;
+    }
     if (!isJobFileSuffix(QFileInfo(fileName).suffix())) {
         m_infile.open(gfile);
         if (!m_infile.is_open()) {

@@ -36,6 +36,7 @@ public:
     void setPrintFan(int chamber, int cool);
     void setIsZgapTest(bool isZgapTest);
     void setOffsetStop();
+    void clearOffsetStop();
 
     // What the print workflow reads back.
     QString getG5Msg() const;

@@ -72,5 +72,6 @@ void shootCloudPages(Gallery &gallery);
 void shootFilamentPages(Gallery &gallery);
 void shootNetworkEntryPages(Gallery &gallery);
 void shootToolPages(Gallery &gallery);
+void shootCalibratePages(Gallery &gallery);
 
 #endif

@@ -84,6 +84,7 @@ int main(int argc, char *argv[])
     shootNetworkEntryPages(gallery);
     shootToolPages(gallery);
     shootCloudPages(gallery);
+    shootCalibratePages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -1,6 +1,7 @@
 #include "classParts/ToolPage/PreheatPage.h"
 
 #include "StatusManager/StatusManager.h"
+#include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classParts/NamedScene.h"
 #include "device/DeviceRoot.h"
@@ -24,11 +25,35 @@ PreheatPage::PreheatPage()
     m_scene = namedPageScene(m_sceneName);
     m_timeOut = new QTimer(this);
     connect(m_timeOut, &QTimer::timeout, this, &PreheatPage::heatTimeOut);
+    // The ways out, which the controller wires; the page's look comes later.
+    auto makeButton = [this](const char *picture, const char *name, const QPointF &pos) {
+        auto *b = new ButtonBase(QPixmap(QString::fromLatin1(picture)), false, 1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIncreaseArea(true);
+        m_scene->addItem(b);
+        b->setPos(pos);
+        return b;
+    };
+    m_bntBackToTool = makeButton(":/img/WifiPage/bntBack.bmp", "m_bntBackToTool", QPointF(100, 420));
+    m_bntBackToHome = makeButton(":/img/WifiPage/bntHome.bmp", "m_bntBackToHome", QPointF(780, 420));
+    m_bntCloseToTool = makeButton(":/img/WarnningPage/iconClose.png", "m_bntCloseToTool", QPointF(780, 60));
 }
 
 PreheatPage::~PreheatPage()
 {
     delete m_scene;
+}
+
+void PreheatPage::getTemperature(int nozzle, int plate, int)
+{
+    m_nozzle = nozzle;
+    m_plate = plate;
+}
+
+void PreheatPage::getTargetTemp(int nozzle, int plate)
+{
+    m_targetNozzle = nozzle;
+    m_targetPlate = plate;
 }
 
 void PreheatPage::setSerialObj(SerialObject *serial)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class ButtonBase;
 class QGraphicsScene;
 class QTimer;
 class SerialObject;
@@ -27,6 +28,12 @@ public:
     bool isPlateHeating() const { return !m_isPlateHeat; }
     bool isEntered() const { return m_inPreheatPage; }
     bool isAutoOffRunning() const;
+    ButtonBase *bntBackToHome() const { return m_bntBackToHome; }
+    ButtonBase *bntBackToTool() const { return m_bntBackToTool; }
+    ButtonBase *bntCloseToTool() const { return m_bntCloseToTool; }
+    // The last temperatures the controller reported, as the page shows them.
+    int shownNozzle() const { return m_nozzle; }
+    int shownPlate() const { return m_plate; }
 
 signals:
     // True when that heater has just been switched off, false when on.
@@ -41,6 +48,8 @@ public slots:
     void stopHeating();
     void heatTimeOut();
     void setIntoThisPage();
+    void getTemperature(int nozzle, int plate, int chamber);
+    void getTargetTemp(int nozzle, int plate);
 
 private:
     void startAutoOff();
@@ -59,6 +68,13 @@ private:
     bool m_isPlateHeat = true;
     bool m_heating = true;
     bool m_inPreheatPage = false;
+    ButtonBase *m_bntBackToHome = nullptr;
+    ButtonBase *m_bntBackToTool = nullptr;
+    ButtonBase *m_bntCloseToTool = nullptr;
+    int m_nozzle = 0;
+    int m_plate = 0;
+    int m_targetNozzle = 0;
+    int m_targetPlate = 0;
 };
 
 #endif

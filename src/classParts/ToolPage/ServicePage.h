@@ -20,6 +20,7 @@ public:
 
 signals:
     void sig_back();
+    void sig_home();
 
 private:
     QGraphicsScene *m_scene = nullptr;
