@@ -11,6 +11,7 @@
 #include "device/DeviceRoot.h"
 #include "sparkCloud/PrinterOs.h"
 
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
@@ -190,7 +191,12 @@ void TestCloudFlows::newPrinterOsCode()
     QCOMPARE(flags.at(0).at(0).toBool(), false);
 
     QTRY_VERIFY_WITH_TIMEOUT(host->mainView()->scene() == host->tokenShowPage().scene(), CloudBench::kWaitMs);
-    QCOMPARE(b.printeros.requests("register").size(), 1);
+    // One code asked for; the client's polls for the account (the same
+    // address, with the code) may have begun meanwhile.
+    int codeRequests = 0;
+    for (const QJsonObject &r : b.printeros.requests("register"))
+        codeRequests += !r.value("body").toObject().contains("registration_code");
+    QCOMPARE(codeRequests, 1);
     QCOMPARE(host->tokenShowPage().code(), QStringLiteral("ABC123"));
     QVERIFY(!host->tokenShowPage().qrcode().isEmpty());
     QVERIFY(!host->tokenShowPage().isMoveHome());
