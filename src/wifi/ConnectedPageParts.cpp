@@ -1,6 +1,7 @@
 #include "wifi/ConnectedPageParts.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/SceneBase/SceneBase.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
@@ -16,23 +17,13 @@ namespace {
 
 const char *const kGreen = "#11a19c";
 
-QGroupBox *panel(QGraphicsScene *scene, const char *picture, const QRect &geometry)
-{
-    auto *box = new QGroupBox();
-    box->setStyleSheet(QStringLiteral("QGroupBox{background-image:url(%1);background-color:#595a5c;border:2px}")
-                           .arg(QString::fromLatin1(picture)));
-    box->setGeometry(geometry);
-    scene->addWidget(box)->setZValue(-1);
-    return box;
-}
-
 }  // namespace
 
 void buildBackground(QGraphicsScene *scene, QGroupBox **upper, QGroupBox **lower, ButtonBase **close)
 {
     scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
-    *upper = panel(scene, ":/img/bg01.png", QRect(77, 90, 700, 370));
-    *lower = panel(scene, ":/img/bg02.png", QRect(77, 350, 700, 110));
+    *upper = addPagePanel(scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370), -1);
+    *lower = addPagePanel(scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110), -1);
     auto *b = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1.5);
     b->setObjectName(QStringLiteral("m_btnClose"));
     b->setIncreaseArea(true);

@@ -3,6 +3,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/KernoParamter.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
 
@@ -49,16 +50,6 @@ int captionShift(LanguageManager language)
     }
 }
 
-QGroupBox *panel(QGraphicsScene *scene, const QString &picture, const QRect &geometry)
-{
-    auto *box = new QGroupBox();
-    box->setStyleSheet(QStringLiteral("QGroupBox{background-image:url(%1);background-color:#595a5c;border:2px}")
-                           .arg(picture));
-    box->setGeometry(geometry);
-    scene->addWidget(box)->setZValue(-1);
-    return box;
-}
-
 }  // namespace
 
 HostAskWifiPage::HostAskWifiPage()
@@ -68,8 +59,8 @@ HostAskWifiPage::HostAskWifiPage()
     m_scene = new QGraphicsScene(sceneRect);
     m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
 
-    m_box = panel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
-    m_box1 = panel(m_scene, QStringLiteral(":/img/ThreeStep.png"), QRect(77, 348, 700, 112));
+    m_box = addPagePanel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370), -1);
+    m_box1 = addPagePanel(m_scene, QStringLiteral(":/img/ThreeStep.png"), QRect(77, 348, 700, 112), -1);
 
     m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), false, 1.0f);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));

@@ -4,6 +4,7 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/PicShow/myAroundBar.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
@@ -27,16 +28,6 @@ const char *const kPreview = "/tmp/mnt/dev/mmcblk0p3/soundFile/sound.wav";
 // A mixer that hangs must not freeze the panel for good.
 const int kMixerTimeoutMs = 5000;
 
-QGroupBox *panel(QGraphicsScene *scene, const QString &picture, const QRect &geometry)
-{
-    auto *box = new QGroupBox();
-    box->setStyleSheet(QStringLiteral("QGroupBox{background-image:url(%1);background-color:#595a5c;border:2px}")
-                           .arg(picture));
-    box->setGeometry(geometry);
-    scene->addWidget(box);
-    return box;
-}
-
 }  // namespace
 
 BuzzerControlPage::BuzzerControlPage()
@@ -47,8 +38,8 @@ BuzzerControlPage::BuzzerControlPage()
 
     m_scene = new QGraphicsScene(sceneRect);
     m_scene->setBackgroundBrush(QColor("#595a5c"));
-    m_box = panel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
-    m_box1 = panel(m_scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110));
+    m_box = addPagePanel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
+    m_box1 = addPagePanel(m_scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110));
 
     m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1.5);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));

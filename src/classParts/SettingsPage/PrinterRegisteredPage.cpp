@@ -3,6 +3,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
 
@@ -17,15 +18,6 @@ constexpr qreal kLineRoom = 660;
 
 const QColor kTeal(QStringLiteral("#11a19c"));
 const QColor kText(QStringLiteral("#5E686D"));
-
-QGroupBox *panel(const QRect &geometry, const QString &picture)
-{
-    auto *box = new QGroupBox();
-    box->setGeometry(geometry);
-    box->setStyleSheet(QStringLiteral("QGroupBox{background-image:url(%1);background-color:#595a5c;border:2px}")
-                           .arg(picture));
-    return box;
-}
 
 int regionLineSize(LanguageManager l)
 {
@@ -52,10 +44,8 @@ PrinterRegisteredPage::PrinterRegisteredPage()
     m_languageManager = settings.languageFirmware();
     m_scene = new QGraphicsScene(sceneRect);
     m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
-    m_box = panel(QRect(77, 90, 700, 370), QStringLiteral(":/img/bg01.png"));
-    m_scene->addWidget(m_box);
-    m_box1 = panel(QRect(77, 350, 700, 110), QStringLiteral(":/img/bg02.png"));
-    m_scene->addWidget(m_box1);
+    m_box = addPagePanel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
+    m_box1 = addPagePanel(m_scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110));
 
     m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1.5f);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));

@@ -4,6 +4,7 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/PickSNR/Cloud.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "tool/assistantFuncs.h"
@@ -28,15 +29,6 @@ QPixmap emptyQr()
     return pix;
 }
 
-QGroupBox *panel(const QRect &geometry, const QString &picture)
-{
-    auto *box = new QGroupBox();
-    box->setGeometry(geometry);
-    box->setStyleSheet(QStringLiteral("QGroupBox{background-image:url(%1);background-color:#595a5c;border:2px}")
-                           .arg(picture));
-    return box;
-}
-
 }  // namespace
 
 TokenShowPage::TokenShowPage()
@@ -45,10 +37,8 @@ TokenShowPage::TokenShowPage()
     const LanguageManager language = PickSettingsConf().languageFirmware();
     m_scene = new QGraphicsScene(sceneRect);
     m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
-    m_box = panel(QRect(77, 90, 700, 370), QStringLiteral(":/img/bg01.png"));
-    m_scene->addWidget(m_box);
-    m_box1 = panel(QRect(77, 350, 700, 110), QStringLiteral(":/img/bg02.png"));
-    m_scene->addWidget(m_box1);
+    m_box = addPagePanel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
+    m_box1 = addPagePanel(m_scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110));
     m_box1->hide();
 
     m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1.5f);

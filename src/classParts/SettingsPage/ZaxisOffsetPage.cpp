@@ -3,6 +3,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
 
@@ -18,16 +19,6 @@
 namespace {
 
 const double kLimit = 10;
-
-QGroupBox *panel(QGraphicsScene *scene, const QString &picture, const QRect &geometry)
-{
-    auto *box = new QGroupBox();
-    box->setStyleSheet(QStringLiteral("QGroupBox{background-image:url(%1);background-color:#595a5c;border:2px}")
-                           .arg(picture));
-    box->setGeometry(geometry);
-    scene->addWidget(box);
-    return box;
-}
 
 // Every value goes through this text, so the steps never gather the
 // rounding of binary fractions (0.3 - 0.1 is 0.2, not 0.19999...).
@@ -46,8 +37,8 @@ ZaxisOffsetPage::ZaxisOffsetPage()
 
     m_scene = new QGraphicsScene(sceneRect);
     m_scene->setBackgroundBrush(QColor("#595a5c"));
-    m_box = panel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
-    m_box1 = panel(m_scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110));
+    m_box = addPagePanel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
+    m_box1 = addPagePanel(m_scene, QStringLiteral(":/img/bg02.png"), QRect(77, 350, 700, 110));
 
     // Back and home exist for the controller's wiring, under a hidden parent.
     auto *hidden = new QGraphicsRectItem();
