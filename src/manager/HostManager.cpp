@@ -296,9 +296,24 @@ void HostManager::initialDeals()
     QFile::remove(programFile(QStringLiteral("/sparkCloud/token.txt")));
     const QString received = dev(kReceivedJobs);
     QDir(received).removeRecursively();
-    QDir().mkdir(received);
-    QDir().mkdir(received + QStringLiteral("/source"));
-    QDir().mkdir(received + QStringLiteral("/pic"));
+    checkDir();
+}
+
+void HostManager::makeDir(const QString &path)
+{
+    const QString dir = DeviceRoot::path(path);
+    if (!QFileInfo::exists(dir))
+        QDir().mkdir(dir);
+}
+
+// The received-jobs folder with its job and thumbnail folders; the local API
+// and the console's file operations make sure of them before they write.
+void HostManager::checkDir()
+{
+    const QString received = QString::fromLatin1(kReceivedJobs);
+    makeDir(received);
+    makeDir(received + QStringLiteral("/source"));
+    makeDir(received + QStringLiteral("/pic"));
 }
 
 void HostManager::getMountPoint(const QString &device)

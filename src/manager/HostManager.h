@@ -134,6 +134,9 @@ public:
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.
     static bool isReceivedJobName(const QString &folder, const QString &fileName);
+    // Makes one folder level of a device path when it is missing.
+    static void makeDir(const QString &path);
+    static void checkDir();
     HomePage &homePage() { return m_homePage; }
     ToolPage &toolPage() { return m_toolPage; }
     SettingPage &settingPage() { return m_settingPage; }
