@@ -551,8 +551,10 @@ void BuildManager::exJumpToPrinting(QString folder, QString fileName)
     qDebug() << "exJumpToPrinting: from usb cable or spark";
     qDebug() << "floder: " << folder;
     qDebug() << "filename: " << fileName << " Type: ";
-    // Whoever calls, only a plain name of a job in the given store is taken.
-    if (!HostManager::isReceivedJobName(folder, fileName)) {
+    // Whoever calls, a job is started only from the received-jobs folder or
+    // the job store, and only by a plain name of a job in it.
+    folder = QDir::cleanPath(folder);
+    if ((folder != kReceived && folder != kStore) || !HostManager::isReceivedJobName(folder, fileName)) {
         qWarning() << __FILE__ << __FUNCTION__ << "refused, not a job of" << folder << ":" << fileName;
         return;
     }

@@ -628,21 +628,6 @@ void HostManager::connectInit()
             connect(v, &ViewBase::sig_viewMousePressEvent, this, &HostManager::demoCountReset);
 }
 
-void HostManager::webConsoltInit()
-{
-    m_chatDaemon = new ChatDaemon();
-    BuildManager *b = m_buildingView;
-    connect(m_chatDaemon, &ChatDaemon::sig_startNozzleHeat, b, &BuildManager::slot_nozzleHeat);
-    connect(m_chatDaemon, &ChatDaemon::sig_startBedHeat, b, &BuildManager::slot_plateHeat);
-    connect(m_chatDaemon, &ChatDaemon::sig_stopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
-    connect(m_chatDaemon, &ChatDaemon::sig_stopBedHeat, b, &BuildManager::slot_stopPlateHeat);
-    remotePreheatInit();
-    connect(m_chatDaemon, &ChatDaemon::sig_webconsole_DownloadNewFirmware, this,
-            &HostManager::slot_webconsole_DownloadNewFirmware);
-    // Served only once the console is whole; without it the printer runs on.
-    m_chatDaemon->start();
-}
-
 void HostManager::usbDeviceInit()
 {
     m_usbDeviceMoniter = new UsbDeviceMoniter(m_serialObj);
@@ -1253,12 +1238,8 @@ void HostManager::firstConnectUpdate()
 // received jobs is taken, never a path that leads elsewhere.
 bool HostManager::isReceivedJobName(const QString &folder, const QString &fileName)
 {
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
-        || fileName.contains(QLatin1Char('/')))
+    if (!isBareName(fileName))
         return false;
-    for (const QChar c : fileName)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
-            return false;
     const QString store = QDir::cleanPath(DeviceRoot::path(folder) + QStringLiteral("/source"));
     const QString path = QDir::cleanPath(store + QLatin1Char('/') + fileName);
     if (QFileInfo(path).absolutePath() != store)
@@ -1339,19 +1320,7 @@ void HostManager::slot_hostIsConnect(bool connected)
 
 // ---- web (the clouds are in HostManagerCloud.cpp)
 
-void HostManager::slot_webconsole_downloadFirmwareOver() { m_webconsole_downloadFirmware_over = true; }
-
-// A console's download runs through the update page, once at a time and only
-// on an idle printer; the console follows it in the status hub.
-void HostManager::slot_webconsole_DownloadNewFirmware()
-{
-    webConsole_info info;
-    hub()->getWebconsoleInfo(info);
-    if (info.PrinterStatus != "idle" || !m_webconsole_downloadFirmware_over)
-        return;
-    m_webconsole_downloadFirmware_over = false;
-    slo_updateStart();
-}
+// The web console's commands are in HostManagerWeb.cpp.
 
 // ---- tools, levelling, filament and spool flows (they come with the tool
 // pages and the controller's spool-tag flows)

@@ -134,6 +134,18 @@ public:
     // Only a plain name of a file in the folder's "source" store, never a
     // path that leads elsewhere; the name of a job from outside is never trusted.
     static bool isReceivedJobName(const QString &folder, const QString &fileName);
+    // The same for a job the web console names by parts: a bare name and
+    // type, and a job folder that is exactly the store's "source" folder.
+    static bool isReceivedJobName(const QString &folder, const QString &fileName, const QString &fileType,
+                                  const QString &filePath);
+    // A name that stays one name in a folder: not empty, ".", "..", no "/",
+    // no control character, at most 255 bytes.
+    static bool isBareName(const QString &name);
+    // Copies one file (device paths) without following a link at either end;
+    // the target is created private to the owner's writes. False on any failure.
+    static bool webconsole_copy_file(const QString &fromFileName, const QString &toFileName);
+    // A heartbeat watch of the web console is armed (one at most).
+    bool consoleWatchRunning() const;
     // Makes one folder level of a device path when it is missing.
     static void makeDir(const QString &path);
     static void checkDir();
@@ -393,8 +405,20 @@ public slots:
     void slot_setPolarErrorMsg(QString message);
     void slot_polar_online();
     void slot_polar_offline();
+    // The web console's commands (HostManagerWeb.cpp).
+    void slot_startHeartBeat();
+    void slot_checkHeartBeat();
+    void slot_webconsole_disConnectWifi();
+    void slot_webconsole_updateFirmware();
+    void slot_webconsole_downloadFirmware();
     void slot_webconsole_downloadFirmwareOver();
-    void slot_webconsole_DownloadNewFirmware();
+    void slot_webconsole_fileOperation(QString cmd, QString from, QString fileName, QString fileType,
+                                       QString filePath);
+    void slot_webconsole_enableProxy(QString server, QString url, QString port, QString username,
+                                     QString password);
+    void slot_webconsole_disableProxy();
+    void slot_webconsole_enableStaticIP(QString staticIP, QString netmask, QString gateway, QString dns);
+    void slot_webconsole_disableStaticIP();
     // Opens Polar Cloud after a network change unless its session stands.
     void hostConnectPolarCloud();
     void hostSendSparkOn();
@@ -733,6 +757,7 @@ private:
     SerialSendTemp *m_sendTempSerial = nullptr;
     QThread *m_threadSerial = nullptr;
     QTimer *m_notLocalTimer = nullptr;
+    QTimer *m_consoleWatch = nullptr;   // the web console's heartbeat watch
     int m_notLocalBusyChecks = 0;   // checks a waiting remote job met a link still streaming
     int m_demoCount = 0;            // seconds since the last touch
     EULA_Page *m_EULA_Page = nullptr;

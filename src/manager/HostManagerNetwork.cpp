@@ -363,19 +363,6 @@ void HostManager::slot_selectWifiNoPass()
     bnt_wifiPasswordAccept();
 }
 
-void HostManager::slot_webconsole_startConnectWifi(QString ssid, QString password, QString type)
-{
-    if (m_webconsole_connect_wifi) {
-        qWarning() << "web console: a Wi-Fi connection is already running, request refused";
-        return;
-    }
-    m_webconsole_wifi_ssid = ssid;
-    m_webconsole_wifi_password = password;
-    m_webconsole_wifi_type = type;
-    m_isWebCnt_wifi = true;
-    bnt_wifiPasswordAccept();
-}
-
 void HostManager::bnt_wifiPasswordAccept()
 {
     QString ssid, password, type;
