@@ -70,15 +70,14 @@ bool isLink(const QString &devicePath)
     return ::lstat(QFile::encodeName(DeviceRoot::path(devicePath)).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// True when folder is top or lies below it and no folder from top down to
-// it, top included, is a link: a stick can carry links that lead anywhere.
+// True when folder is top or lies below it and no folder below top down to
+// it is a link: a stick can carry links that lead anywhere. The mount point
+// itself is the device's own.
 bool isLinkFreeFolderIn(const QString &top, const QString &folder)
 {
     if (folder != top && !folder.startsWith(top + QLatin1Char('/')))
         return false;
     QString at = top;
-    if (isLink(at))
-        return false;
     const QStringList parts = folder.mid(top.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         at += QLatin1Char('/') + part;
@@ -227,6 +226,9 @@ void HostManager::slot_webconsole_downloadFirmware()
     if (info.PrinterStatus != "idle" || !m_webconsole_downloadFirmware_over)
         return;
     m_webconsole_downloadFirmware_over = false;
+    // A new download starts from nothing: the end of the last one ("100" or
+    // "111") would otherwise be read as this one's.
+    hub()->setWebConsoleAboutMessage(WCAT_DOWNLOADPROGRESS, QStringLiteral("0"));
     slo_updateStart();
 }
 
