@@ -64,6 +64,11 @@ struct Bench {
                          [this] { jobs << build->preparePage().jobPath(); });
         host->slot_canNotFilamentStart();
         const QString outside = host_("/opt/elsewhere");
+        // The stick's folder appears at the mount point as the simulated
+        // printer plugs it: through a link.
+        QDir().rmdir(host_(kStick));
+        if (!QDir().mkpath(host_("/opt/stick")) || !QFile::link(host_("/opt/stick"), host_(kStick)))
+            return false;
         return lay(host_(kStore + "/source/cube.g3tolv"), "store cube\n")
             && lay(host_(kStore + "/pic/cube.bmp"), "store cube picture")
             && lay(host_(kStore + "/source/plate.gcode"), "G28\n")
