@@ -131,6 +131,7 @@ private slots:
     void startsOnlyFromTheTwoJobFolders();
     void oneHeartbeatWatch();
     void wifiOnlyWhileIdle();
+    void staticAddressAndProxy();
 };
 
 void TestConsoleBridge::initTestCase()
@@ -355,6 +356,42 @@ void TestConsoleBridge::wifiOnlyWhileIdle()
                                                   QStringLiteral("wpa"));
     hub()->getWebconsoleAboutInfo(about);
     QCOMPARE(about.ConnectWifiStatus, QStringLiteral("marked"));
+}
+
+// The console's network settings reach the settings and the network flow as
+// they were sent; the proxy's password goes to the clients, never to the log.
+void TestConsoleBridge::staticAddressAndProxy()
+{
+    Bench b;
+    QVERIFY(b.start());
+    ChatDaemon *console = b.host->webConsole();
+    QSignalSpy accepted(b.host, &HostManager::sig_accept);
+    LogCapture::install(LogCapture::Pass::AllButDebug);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    emit console->sig_webconsole_enableStaticIP("192.168.1.77", "255.255.255.0", "192.168.1.1", "9.9.9.9");
+    emit console->sig_webconsole_enableProxy("192.0.2.8", "http://proxy.example:3128/", "3128", "maker",
+                                             "never-logged-7");
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    LogCapture::uninstall();
+    PickSettingsConf settings;
+    QCOMPARE(settings.getStaticEnable(), QStringLiteral("on"));
+    QCOMPARE((QStringList{settings.getStaticIp(), settings.getStaticMask(), settings.getStaticGateway(),
+                          settings.getStaticDns()}),
+             (QStringList{"192.168.1.77", "255.255.255.0", "192.168.1.1", "9.9.9.9"}));
+    QVERIFY(settings.isProxyEnable());
+    QCOMPARE(accepted.count(), 1);
+    const proxyPack pack = accepted.first().first().value<proxyPack>();
+    QCOMPARE((QStringList{pack.server, pack.url, pack.port, pack.username, pack.password}),
+             (QStringList{"192.0.2.8", "http://proxy.example:3128/", "3128", "maker", "never-logged-7"}));
+    QVERIFY(LogCapture::mentions(QStringLiteral("192.0.2.8")));
+    QCOMPARE(LogCapture::count(QStringLiteral("never-logged-7")), 0);
+
+    emit console->sig_webconsole_disableStaticIP();
+    emit console->sig_webconsole_disableProxy();
+    QCOMPARE(PickSettingsConf().getStaticEnable(), QStringLiteral("off"));
+    QVERIFY(!PickSettingsConf().isProxyEnable());
+    // The proxy's values stay for the next time it is switched on.
+    QCOMPARE(PickSettingsConf().readProxyServer(), QStringLiteral("192.0.2.8"));
 }
 
 QTEST_MAIN(TestConsoleBridge)
