@@ -43,6 +43,7 @@ const ValueSpec kValues[4] = {
 
 const char *const kRestore = ":/img/DisplayPage/bntRestore.bmp";
 const char *const kGrayRestore = ":/img/DisplayPage/bntGrayRestore.bmp";
+constexpr int kValuePointSize = 14;
 const char *const kLabelStyle = "QLabel{background-color:white;color:#5E686D}";
 
 struct Defaults {
@@ -144,6 +145,21 @@ void addLinesBelow(ButtonBase *button, const QStringList &lines, qreal firstBase
         button->addTextTip(line, QSizeF(int(x + kTipInset), int(baseline)), false);
         baseline += fm.lineSpacing();
     }
+}
+
+// A label keeps its box (a wider one would cover its ring) and its text is
+// set smaller rather than cut when the language's words or a long value run
+// wider than the box.
+void fitLabel(QLabel *label, int pointSize)
+{
+    constexpr int kSmallest = 8;
+    constexpr int kMargin = 4;
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    while (font.pointSize() > kSmallest
+           && QFontMetricsF(font).horizontalAdvance(label->text()) > label->width() - kMargin)
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
 }
 
 }  // namespace
@@ -252,14 +268,15 @@ void SetAndViewRFID::groupInit(int type)
     m_scene->addWidget(g.ring);
 
     QFont font(fonts.getArquitectaMedium());
-    font.setPointSize(14);
+    font.setPointSize(kValuePointSize);
     const QRect valueRect(spec.ring.x() + 15, spec.ring.y() + 45, 100, 40);
     g.value = new QLabel();
     g.value->setObjectName(QStringLiteral("m_label_%1").arg(stem));
     g.value->setStyleSheet(QLatin1String(kLabelStyle));
     g.value->setAlignment(Qt::AlignCenter);
     g.value->setFont(font);
-    g.value->setGeometry(valueRect);
+    g.value->setFixedSize(valueRect.size());
+    g.value->move(valueRect.topLeft());
     m_scene->addWidget(g.value);
 
     const QPair<int, int> box = captionBox(type, m_languageManager);
@@ -270,8 +287,10 @@ void SetAndViewRFID::groupInit(int type)
     g.name->setObjectName(QStringLiteral("m_label_%1_name").arg(stem));
     g.name->setStyleSheet(QLatin1String(kLabelStyle));
     g.name->setAlignment(Qt::AlignCenter);
+    g.name->setFixedSize(box.first, 30);
+    g.name->move(valueRect.x() + box.second, valueRect.y() + 85);
     g.name->setFont(captionFont);
-    g.name->setGeometry(valueRect.x() + box.second, valueRect.y() + 85, box.first, 30);
+    fitLabel(g.name, captionFont.pointSize());
     m_scene->addWidget(g.name);
 
     g.decrease = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/decrease2.bmp")), true, 1.0f);
@@ -321,6 +340,7 @@ void SetAndViewRFID::showValue(int type, float value, bool whole)
     g.ring->setValue(value);
     const QString number = whole ? QString::number(int(value)) : QString::number(double(value), 'g', 6);
     g.value->setText(number + tr(spec.suffix));
+    fitLabel(g.value, kValuePointSize);
 }
 
 void SetAndViewRFID::showAll(bool wholeSpeed)
