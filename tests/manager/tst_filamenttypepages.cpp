@@ -13,6 +13,7 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSignalSpy>
@@ -65,6 +66,8 @@ private slots:
     void typeReadButtons();
     void typeReadSwitchedOff();
     void typeReadNamesTheSpool();
+    void typeTextStaysOnThePanel_data();
+    void typeTextStaysOnThePanel();
 };
 
 void TestFilamentTypePages::initTestCase()
@@ -248,6 +251,37 @@ void TestFilamentTypePages::typeReadNamesTheSpool()
     QCOMPARE(page.shownType(), QStringLiteral("ECO-ABS"));
     page.setFilamentType(QStringLiteral("ADJ.PLA"));
     QCOMPARE(page.shownType(), QStringLiteral("ADJ.PLA"));
+}
+
+void TestFilamentTypePages::typeTextStaysOnThePanel_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("whole");
+    // A tag holds up to 16 characters; a saved adjustment puts "ADJ." before them.
+    QTest::newRow("widest a tag can name") << "ADJ.WWWWWWWWWWWWWWWW" << true;
+    // A stored job's parameters may name anything.
+    QTest::newRow("a broken record's text") << QString(300, QLatin1Char('M')) << false;
+}
+
+// Whatever the spool calls itself, the name stays inside the panel: set
+// smaller, and cut only when even that is too wide.
+void TestFilamentTypePages::typeTextStaysOnThePanel()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, whole);
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    ShowChangeFilamentOverTipHaveRfid page;
+    PanelView panel(page.scene());
+    page.setFilamentType(type);
+    QApplication::processEvents();
+    auto *label = qobject_cast<QLabel *>(PanelView::findWidget(&panel.view(), QStringLiteral("m_labelType")));
+    QVERIFY(label);
+    QCOMPARE(label->width(), 690);
+    QVERIFY(label->x() >= 77 && label->x() + label->width() <= 777);
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(page.shownType() == type, whole);
+    QVERIFY(page.shownType().startsWith(type.left(10)));
 }
 
 QTEST_MAIN(TestFilamentTypePages)

@@ -5,6 +5,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -40,7 +41,8 @@ FilamentTypeFrame buildFilamentTypeFrame(QGraphicsScene *scene, const QString &i
     f.message->setObjectName(QStringLiteral("m_labelMessage"));
     f.message->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
     f.message->setAlignment(Qt::AlignCenter);
-    f.message->setGeometry(QRect(QPoint(int(kIconPos.x()) - 350, int(kIconPos.y()) + 50), messageSize));
+    f.message->setFixedSize(messageSize);
+    f.message->move(int(kIconPos.x()) - 350, int(kIconPos.y()) + 50);
     scene->addWidget(f.message);
 
     // The bar stays hidden on the panel; it exists for a wiring that names it.
@@ -68,6 +70,33 @@ FilamentTypeFrame buildFilamentTypeFrame(QGraphicsScene *scene, const QString &i
     f.barHome->setPos(f.barAccept->x() - f.barAccept->width() / 2 - 20 - f.barHome->width() / 2, y);
     f.barBack->setPos(f.barHome->x() - f.barHome->width() / 2 - 20 - f.barBack->width() / 2, y);
     return f;
+}
+
+void setFittedText(QLabel *label, const QString &text, int pointSize, int smallest)
+{
+    constexpr int kMargin = 8;
+    const QRect room(0, 0, label->width() - kMargin, label->height());
+    QFont font = label->font();
+    QString shown = text;
+    for (int size = pointSize;; --size) {
+        font.setPointSize(size);
+        const QFontMetrics fm(font);
+        const QRect needed = fm.boundingRect(room, int(label->alignment()), text);
+        // One line may reach into the box's margins as the page's faces do;
+        // lines stacked must all stay inside it.
+        const bool tallEnough = !text.contains(QLatin1Char('\n')) || needed.height() <= room.height();
+        if ((needed.width() <= room.width() && tallEnough) || size <= smallest) {
+            if (needed.width() > room.width()) {
+                QStringList lines = text.split(QLatin1Char('\n'));
+                for (QString &line : lines)
+                    line = fm.elidedText(line, Qt::ElideRight, room.width());
+                shown = lines.join(QLatin1Char('\n'));
+            }
+            break;
+        }
+    }
+    label->setFont(font);
+    label->setText(shown);
 }
 
 void paintTextButton(ButtonBase *button, const QColor &colour)

@@ -93,7 +93,7 @@ void ShowChangeFilamentOverTipHaveNotRfid::buttonInit()
     messageFont.setPointSize(24);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    m_labelMessage->setText(g_TextManager[T_DETECTED].toUpper());
+    setFittedText(m_labelMessage, g_TextManager[T_DETECTED].toUpper(), 24, 12);
 
     const auto typeButton = [&](const QString &caption, const char *name, const QRectF &rect, int size) {
         auto *b = new ButtonBase(caption);

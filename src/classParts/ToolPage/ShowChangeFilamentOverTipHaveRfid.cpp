@@ -18,6 +18,8 @@ namespace {
 const QColor kOn(QStringLiteral("#11a19c"));
 const QColor kOff(QStringLiteral("#5f696d"));
 const QRectF kButtonRect(-108.5, -41.6, 217, 83.2);
+constexpr int kTypePointSize = 45;
+constexpr int kSmallestTypePointSize = 14;
 
 // "VIEW/EDIT SETTINGS" on one button: the size at which each language's
 // caption still fits it.
@@ -86,18 +88,19 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     messageFont.setPointSize(22);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    m_labelMessage->setText(g_TextManager[T_FILAMENTDETECTED].toUpper());
+    setFittedText(m_labelMessage, g_TextManager[T_FILAMENTDETECTED].toUpper(), 22, 12);
 
     m_labelType = new QLabel();
     m_labelType->setObjectName(QStringLiteral("m_labelType"));
     m_labelType->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
     m_labelType->setAlignment(Qt::AlignCenter);
     QFont typeFont(fonts.getArquitectaLight());
-    typeFont.setPointSize(45);
+    typeFont.setPointSize(kTypePointSize);
     typeFont.setWeight(QFont::DemiBold);
     m_labelType->setFont(typeFont);
-    m_labelType->setGeometry(m_labelMessage->x(), m_labelMessage->y() + 60, 690, 60);
-    m_labelType->setText(tr("pla").toUpper());
+    m_labelType->setFixedSize(690, 60);
+    m_labelType->move(m_labelMessage->x(), m_labelMessage->y() + 60);
+    setFittedText(m_labelType, tr("pla").toUpper(), kTypePointSize, kSmallestTypePointSize);
     m_scene->addWidget(m_labelType);
 
     m_btnAccept = new ButtonBase(g_TipTextManager[TIP_ACCEPT].toUpper());
@@ -137,7 +140,7 @@ void ShowChangeFilamentOverTipHaveRfid::connectInit()
 
 void ShowChangeFilamentOverTipHaveRfid::setFilamentType(QString str)
 {
-    m_labelType->setText(str.toUpper());
+    setFittedText(m_labelType, str.toUpper(), kTypePointSize, kSmallestTypePointSize);
 }
 
 QString ShowChangeFilamentOverTipHaveRfid::shownType() const
