@@ -127,6 +127,7 @@ void TestPrintValuesPage::restoreOffered_data()
     QTest::newRow("back") << "load, step, back" << false;
     QTest::newRow("refused save") << "load, out of range, save" << false;
     QTest::newRow("refused save, warning accepted") << "load, out of range, save, accept" << true;
+    QTest::newRow("refused save, warning closed") << "load, out of range, save, close" << true;
 }
 
 // The restore button is grey and takes no touch unless something can be
@@ -143,7 +144,8 @@ void TestPrintValuesPage::restoreOffered()
     QVERIFY(!page.isRestoreOffered());
     const QMap<QString, QString> press{{"step", "m_btn_nozzle_increase"}, {"step back", "m_btn_nozzle_decrease"},
                                        {"restore", "m_bnt_default"},    {"save", "m_bnt_save"},
-                                       {"back", "m_bnt_back"},          {"accept", "m_warnAccept"}};
+                                       {"back", "m_bnt_back"},          {"accept", "m_warnAccept"},
+                                       {"close", "m_warnClose"}};
     for (const QString &step : road.split(QStringLiteral(", "))) {
         if (step == "load") {
             page.setPrintValue(230, 60, 100, 100, QStringLiteral("PLA"));
