@@ -1,0 +1,94 @@
+// The pages after a filament change: the type-read page naming "ECO-ABS"
+// (switched on, and greyed while the head still moves), the type-choice page
+// (on, greyed, and with its CUSTOM confirmation), and the print values page
+// loaded, with restore offered after a step, and with its range warning; in
+// English and in the language whose home-screen captions run widest.
+#include "Gallery.h"
+
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classParts/ToolPage/SetAndViewRFID.h"
+#include "classParts/ToolPage/ShowChangeFilamentOverTipHaveNotRfid.h"
+#include "classParts/ToolPage/ShowChangeFilamentOverTipHaveRfid.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+// The language whose home-screen captions run widest, measured as the home
+// page's gallery measures it.
+LanguageManager widestHomeLanguage()
+{
+    QFont font(SetFontType().getArquitectaLight());
+    font.setPointSize(17);
+    const QFontMetricsF fm(font);
+    LanguageManager widest = ENGLISH;
+    qreal best = 0;
+    for (int l = 0; l < LANGUAGE_END; ++l) {
+        if (l == CHINESE)
+            continue;
+        g_loadLanguage(LanguageManager(l));
+        qreal w = 0;
+        for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
+            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+        if (w > best) {
+            best = w;
+            widest = LanguageManager(l);
+        }
+    }
+    return widest;
+}
+
+void shootOneLanguage(Gallery &gallery, const QString &suffix)
+{
+    {
+        ShowChangeFilamentOverTipHaveRfid read;
+        read.setFilamentType(QStringLiteral("eco-abs"));
+        read.isEnableButton(true);
+        gallery.shootScene(QStringLiteral("filament-type-read") + suffix, read.scene());
+        read.isEnableButton(false);
+        gallery.shootScene(QStringLiteral("filament-type-read-greyed") + suffix, read.scene());
+    }
+    {
+        ShowChangeFilamentOverTipHaveNotRfid choice;
+        choice.isEnableButton(true);
+        gallery.shootScene(QStringLiteral("filament-type-choice") + suffix, choice.scene());
+        choice.isEnableButton(false);
+        gallery.shootScene(QStringLiteral("filament-type-choice-greyed") + suffix, choice.scene());
+        choice.isEnableButton(true);
+        choice.slot_clickCustom();
+        gallery.shootScene(QStringLiteral("filament-type-custom-confirmation") + suffix, choice.scene());
+    }
+    {
+        PickSettingsConf().setAdjFunction(QStringLiteral("off"));
+        SetAndViewRFID values;
+        values.setRangeForTemperature(240, 200, 70, 0);
+        values.setPrintValue(230, 60, 100, 100, QStringLiteral("PLA"));
+        gallery.shootScene(QStringLiteral("print-values") + suffix, values.scene());
+        values.slot_clickNozzleIncrease();
+        values.slot_clickPrintSpeedDecrease();
+        gallery.shootScene(QStringLiteral("print-values-restore-offered") + suffix, values.scene());
+        for (int i = 0; i < 3; ++i)
+            values.slot_clickNozzleIncrease();
+        for (int i = 0; i < 3; ++i)
+            values.slot_clickPlateIncrease();
+        values.slot_clickSave();
+        if (values.rangeWarning().isEmpty())
+            gallery.fail(QStringLiteral("print values page: no range warning for 245/75"));
+        gallery.shootScene(QStringLiteral("print-values-range-warning") + suffix, values.scene());
+    }
+}
+
+}  // namespace
+
+void shootFilamentTypePages(Gallery &gallery)
+{
+    setLanguage(ENGLISH);
+    shootOneLanguage(gallery, QString());
+    const LanguageManager widest = widestHomeLanguage();
+    setLanguage(widest);
+    if (widest != ENGLISH)
+        shootOneLanguage(gallery, QLatin1Char('-') + PickSettingsConf().pointToLanguageQString(widest).toLower());
+    setLanguage(ENGLISH);
+}
