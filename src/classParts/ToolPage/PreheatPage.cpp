@@ -167,8 +167,8 @@ void PreheatPage::buildScene()
         r->setCirclePenSize(4);
         r->setProgressPenSize(8);
         r->setAroundColor(QColor(colour));
-        r->setAttribute(Qt::WA_TranslucentBackground);
-        r->move(at);
+        // The ring draws 5 pixels in from its widget's edges.
+        r->setGeometry(QRect(at, QSize(kRingSize + 10, kRingSize + 10)));
         m_scene->addWidget(r);
         return r;
     };
