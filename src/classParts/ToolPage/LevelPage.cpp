@@ -87,6 +87,7 @@ LevelPage::LevelPage()
     m_bnt_accept->setFontSize(18);
     m_bnt_accept->setFontWeight(QFont::Weight(kLineWeight));
     m_bnt_accept->changeButtonColor(KernoParamter().newBlue());
+    m_bnt_accept->flashFont();
     m_bnt_accept->setButtonRectF(QRectF(-87.6, -38.5, 175.2, 77));
     m_bnt_accept->setPos(430, 427);
     m_scene->addItem(m_bnt_accept);

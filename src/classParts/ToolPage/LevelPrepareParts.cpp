@@ -34,8 +34,17 @@ LevelPrepareItems buildLevelPreparePage(const LevelPrepareLook &look)
     it.labs->changeButtonColor(Qt::white);
     it.labs->setFontColor(QColor("#5E686D"));
     it.labs->setFontWeight(QFont::Weight(63));
-    it.labs->setFontSize(look.textSize);
     it.labs->setButtonRectF(QRectF(-235, -30, 470, 60));
+    // Both lines stay on the carrier: a language or font that sets them
+    // wider gets a smaller size rather than text beyond the panel.
+    int size = look.textSize;
+    it.labs->setFontSize(size);
+    const auto widest = [&] {
+        const QFontMetricsF m(it.labs->bntFont());
+        return qMax(m.horizontalAdvance(look.first.toUpper()), m.horizontalAdvance(look.second.toUpper()));
+    };
+    while (size > 10 && widest() > it.labs->width())
+        it.labs->setFontSize(--size);
     it.labs->setPos(it.labs->width() / 2 + look.textX, look.textY);
     it.scene->addItem(it.labs);
     const QFontMetricsF fm(it.labs->bntFont());

@@ -41,6 +41,7 @@ const char kPurgePicture[] = ":/img/ToolPage/btnPurge.bmp";
 const char kNoPurgePicture[] = ":/img/ToolPage/btnDisPurge.bmp";
 
 constexpr int kRingSize = 160;
+constexpr qreal kTitleRoom = 550;
 
 int titleSize(LanguageManager l)
 {
@@ -144,7 +145,12 @@ void PreheatPage::buildScene()
     m_labs->setFontFamily(fonts.getArquitectaMedium());
     m_labs->setFontWeight(QFont::DemiBold);
     m_labs->setFontColor(QColor(kTextGrey));
-    m_labs->setFontSize(titleSize(l));
+    // The title starts 200 pixels in and must end inside the panel, however
+    // wide the language's words or the font set them.
+    int titleFont = titleSize(l);
+    m_labs->setFontSize(titleFont);
+    while (titleFont > 10 && QFontMetricsF(m_labs->bntFont()).horizontalAdvance(m_labs->buttonName()) > kTitleRoom)
+        m_labs->setFontSize(--titleFont);
     m_labs->flashFontActivitedRect();
     m_labs->setPos(m_labs->width() / 2 + 200, 160);
     m_scene->addItem(m_labs);
@@ -184,6 +190,11 @@ void PreheatPage::buildScene()
         lab->setFont(font);
         lab->setGeometry(geometry);
         lab->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A caption never runs out of its place: it is set smaller instead.
+        QFont fitted = font;
+        while (fitted.pointSize() > 8 && QFontMetricsF(fitted).horizontalAdvance(text) > geometry.width() - 4)
+            fitted.setPointSize(fitted.pointSize() - 1);
+        lab->setFont(fitted);
         m_scene->addWidget(lab);
         return lab;
     };
