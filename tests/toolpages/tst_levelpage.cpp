@@ -30,8 +30,8 @@ struct Bench {
     HostFixture fx;
     HostManager *host = nullptr;
 
-    explicit Bench(const QMap<QString, QString> &changes = {{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}})
-        : fx(HostFixture::normalSettings(changes), QStringLiteral("0.05"))
+    explicit Bench(const QString &scale = QStringLiteral("0.05"))
+        : fx(HostFixture::normalSettings({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}}), scale)
     {
     }
     bool start()
@@ -85,6 +85,7 @@ private slots:
     void buttonsEndTheWatch_data();
     void buttonsEndTheWatch();
     void noLinkStopsTheWatch();
+    void restartedWatchRunsOnce();
     void correctionFormsShowTheirKnob_data();
     void correctionFormsShowTheirKnob();
     void preparePagesStartOrCancel_data();
@@ -258,6 +259,35 @@ void TestLevelPage::noLinkStopsTheWatch()
     PanelView view(page.scene());
     QVERIFY(view.pressButton("m_btnClose"));
     QCOMPARE(home.count(), 1);
+}
+
+// The controller starts the watch with every correction it reports; one
+// started while a step is pending replaces it, so the switch is still asked
+// at most once a step, never by two watches side by side.
+void TestLevelPage::restartedWatchRunsOnce()
+{
+    // Steps long beside an exchange, so two watches would show as twice the pace.
+    Bench b(QStringLiteral("0.25"));
+    QVERIFY(b.start());
+    b.fx.sim().setReplyOverride("M116", "ok T");
+    const int first = b.queries();
+    b.page().setTriggerFlag(true);
+    b.page().pageSetLeftTooClose();
+    QVERIFY(b.waitFor([&] { return b.queries() >= first + 3; }));
+    const int before = b.queries();
+    QElapsedTimer clock;
+    clock.start();
+    b.page().setTriggerFlag(true);
+    b.page().pageSetRightTooClose();
+    QVERIFY(b.waitFor([&] { return b.queries() >= before + 20; }));
+    // Counted against the fastest pace one watch can keep: the pending step
+    // (if it ran before the restart) plus one every 200 ms after 500 ms.
+    const int steps = b.queries() - before;
+    const qint64 ms = clock.elapsed();
+    const double step = kEarly * DeviceRoot::scaledMs(200);
+    const double most = 2 + std::max(0.0, (ms - kEarly * DeviceRoot::scaledMs(500)) / step + 1);
+    QVERIFY2(steps <= most, qPrintable(QStringLiteral("%1 steps in %2 ms").arg(steps).arg(ms)));
+    b.page().bntHomeReleased();
 }
 
 void TestLevelPage::correctionFormsShowTheirKnob_data()

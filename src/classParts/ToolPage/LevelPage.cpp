@@ -93,6 +93,10 @@ LevelPage::LevelPage()
     m_scene->addItem(m_bnt_accept);
     m_bnt_accept->hide();
 
+    m_stepTimer = new QTimer(this);
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, &LevelPage::checkTrigger);
+
     connect(m_bnt_accept, &ButtonBase::released, this, &LevelPage::bntAcceptReleased);
     connect(m_btnClose, &ButtonBase::released, this, &LevelPage::bntHomeReleased);
 }
@@ -187,7 +191,7 @@ void LevelPage::setTriggerFlag(bool waitForRelease)
 {
     m_levelPageCheck = true;
     m_levelTriggerFlag = waitForRelease;
-    QTimer::singleShot(DeviceRoot::scaledMs(kFirstCheckMs), this, &LevelPage::checkTrigger);
+    m_stepTimer->start(DeviceRoot::scaledMs(kFirstCheckMs));
 }
 
 // One step of the watch. The user turns the knob at their own pace, so the
@@ -208,7 +212,7 @@ void LevelPage::checkTrigger()
     const QString r = reply.trimmed();
     if (r.size() <= 3) {
         qWarning() << __FUNCTION__ << "result is error";
-        QTimer::singleShot(DeviceRoot::scaledMs(kCheckMs), this, &LevelPage::checkTrigger);
+        m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
         return;
     }
     // Waiting for release ends on anything but 'T', waiting for trigger on 'T'.
@@ -216,7 +220,7 @@ void LevelPage::checkTrigger()
     if (triggered != m_levelTriggerFlag)
         setFinishedPage();
     else
-        QTimer::singleShot(DeviceRoot::scaledMs(kCheckMs), this, &LevelPage::checkTrigger);
+        m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
 }
 
 void LevelPage::setFinishedPage()

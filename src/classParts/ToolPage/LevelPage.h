@@ -9,6 +9,7 @@
 class ButtonBase;
 class QGraphicsScene;
 class QGroupBox;
+class QTimer;
 class SerialObject;
 
 // The knob page of the levelling procedure: which side's knob to turn and
@@ -79,6 +80,9 @@ private:
     bool m_right = false;
     LanguageManager m_languageManager = ENGLISH;
     QString m_picture;
+    // One timer for the watch's next step: a watch started again while a
+    // step is pending replaces that step instead of running beside it.
+    QTimer *m_stepTimer = nullptr;
 };
 
 #endif
