@@ -94,6 +94,18 @@ int ringTextSize(LanguageManager l)
     return (l == CHINESE || l == RUSSIAN || l == GREEK) ? 12 : 14;
 }
 
+// A ring's text at its language's size, or smaller where three-digit
+// values would run past its label.
+void setRingText(QLabel *label, const QString &text, int pointSize)
+{
+    QFont f = label->font();
+    f.setPointSize(pointSize);
+    while (f.pointSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > label->width() - 4)
+        f.setPointSize(f.pointSize() - 1);
+    label->setFont(f);
+    label->setText(text);
+}
+
 QString ringText(int current, int target)
 {
     return QString::number(current) + QStringLiteral("°C / ") + QString::number(target) + QStringLiteral(" °C");
@@ -467,8 +479,8 @@ void PreheatPage::getTemperature(int temperature, int plateTemp, int chamberTemp
     qDebug() << "preheat temperatures" << temperature << plateTemp << chamberTemp;
     if (plateTemp < 1)
         plateTemp = 0;
-    m_showExtruderTemp->setText(ringText(temperature, m_targetExtruderHeatTemp));
-    m_showPlateTemp->setText(ringText(plateTemp, m_targetPlateHeatTemp));
+    setRingText(m_showExtruderTemp, ringText(temperature, m_targetExtruderHeatTemp), ringTextSize(m_languageManager));
+    setRingText(m_showPlateTemp, ringText(plateTemp, m_targetPlateHeatTemp), ringTextSize(m_languageManager));
     m_extruderProgress->setValue(temperature);
     m_plateProgress->setValue(plateTemp);
     m_temperature = temperature;
