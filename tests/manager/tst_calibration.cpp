@@ -238,7 +238,7 @@ void TestCalibration::assistedLevellingCancelledReturnsToCalibrate()
     QVERIFY2(!b.host->calibratePage().isTipShown(b.host->calibratePage().noFilamentTip()), "no-filament tip");
     QVERIFY(b.host->mainView()->scene() == b.host->levelCheckArmPage().scene());
     QVERIFY(b.waitFor([&] { return b.lines().contains("M141 T125"); }));
-    QVERIFY(b.pressMain("m_bntDone"));
+    QVERIFY(b.pressMain("m_bnt_done"));
     QVERIFY(b.waitFor([&] { return b.host->warnView()->isVisible(); }));
     QVERIFY(PanelView::pressOrWarn(b.host->warnView(), "m_levelCancel"));
     QVERIFY(b.waitFor([&] { return b.onCalibratePage() && !b.host->warnView()->isVisible(); }));
@@ -263,7 +263,7 @@ void TestCalibration::assistedCalibrationLevelsThenTests()
     QCOMPARE(b.host->mainView()->scene(), b.host->levelCheckArmPage().scene());
     QCOMPARE(jobName(), QStringLiteral("zGapTest.g"));
     QVERIFY(b.waitFor([&] { return b.lines().contains("M141 T125"); }));
-    QVERIFY(b.pressMain("m_bntDone"));
+    QVERIFY(b.pressMain("m_bnt_done"));
     QVERIFY(b.waitFor([&] { return b.lines().contains("M906"); }));
     const int levelled = b.lines().lastIndexOf("M906");
     QVERIFY(b.waitFor([&] { return b.onTestPage(); }));
@@ -502,7 +502,7 @@ void TestCalibration::preheatKey()
     QVERIFY(b.host->preheatPage().isAutoOffRunning());
     emit b.build()->sig_coordinate();
     QVERIFY(!b.host->preheatPage().isAutoOffRunning());
-    QVERIFY(b.pressMain("m_bntBackToTool"));
+    QVERIFY(b.pressMain("m_btnClose"));
     QCOMPARE(b.host->mainView()->scene(), b.host->toolPage().scene());
 }
 
@@ -523,7 +523,7 @@ void TestCalibration::preheatBackClearsConsoleHeating()
     QCOMPARE(b.host->mainView()->scene(), b.host->preheatPage().scene());
     QCOMPARE(heating("PreheatNozzle"), 1);
     QCOMPARE(heating("PreheatBed"), 1);
-    QVERIFY(b.pressMain("m_bntBackToTool"));
+    QVERIFY(b.pressMain("m_btnClose"));
     QCOMPARE(b.host->mainView()->scene(), b.host->toolPage().scene());
     QCOMPARE(heating("PreheatNozzle"), 0);
     QCOMPARE(heating("PreheatBed"), 0);

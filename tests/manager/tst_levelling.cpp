@@ -84,7 +84,7 @@ struct Bench {
             return false;
         if (!QTest::qWaitFor([this] { return count(kArmLowered) > 0; }, kWaitMs))
             return false;
-        return pressMain("m_bntDone");
+        return pressMain("m_bnt_done");
     }
     bool waitFor(const std::function<bool()> &what) { return QTest::qWaitFor(what, kWaitMs); }
     // The run has ended on the page levelling returns to.
@@ -198,7 +198,7 @@ void TestLevelling::leftTooHighThenKnobTurned()
     QVERIFY(b.soundPlayed("/soundFile/verify.wav"));
 
     const int mark = b.lines().size();
-    QVERIFY(b.pressMain("m_bntAccept"));
+    QVERIFY(b.pressMain("m_bnt_accept"));
     QVERIFY(b.host->warnView()->isVisible());
     QCOMPARE(b.lines().mid(mark, 3), (QList<QByteArray>{"G4 S1", "G1 Z10 F600", "G1 Z0 F600"}));
     // P1 passes now, and P2 follows.
@@ -219,7 +219,9 @@ void TestLevelling::rightTooLowBackMeasuresLeftAgain()
     QCOMPARE(b.host->levelStage(), 2);
 
     const int mark = b.lines().size();
-    QVERIFY(b.pressMain("m_bntBack"));
+    // The knob page has no back button; the procedure's back step is reached
+    // through the page's signal.
+    emit b.host->levelPage().sig_back();
     QCOMPARE(b.host->levelStage(), 1);
     QVERIFY(b.lines().mid(mark).contains(kToP1));
     QVERIFY(b.host->warnView()->isVisible());
@@ -227,7 +229,7 @@ void TestLevelling::rightTooLowBackMeasuresLeftAgain()
     QVERIFY(b.waitFor([&] { return b.lines().mid(mark).contains(kToP2); }));
     QVERIFY(b.waitFor([&] { return b.host->mainView()->scene() == b.host->levelPage().scene()
                                    && b.host->mainView()->isVisible(); }));
-    QVERIFY(b.pressMain("m_bntHome"));
+    QVERIFY(b.pressMain("m_btnClose"));
     QVERIFY(b.ended(b.host->toolPage().scene()));
 }
 

@@ -74,5 +74,6 @@ void shootNetworkEntryPages(Gallery &gallery);
 void shootToolPages(Gallery &gallery);
 void shootCalibratePages(Gallery &gallery);
 void shootFilamentTypePages(Gallery &gallery);
+void shootLevelPreheatPages(Gallery &gallery);
 
 #endif

@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
     shootCloudPages(gallery);
     shootCalibratePages(gallery);
     shootFilamentTypePages(gallery);
+    shootLevelPreheatPages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

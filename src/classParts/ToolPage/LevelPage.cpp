@@ -2,7 +2,9 @@
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
-#include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/InitialClasses/KernoParamter.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
@@ -10,33 +12,43 @@
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
-#include <QFont>
-#include <QGraphicsPixmapItem>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 
 const char kVerifySound[] = "/tmp/mnt/dev/mmcblk0p3/soundFile/verify.wav";
+const char kTextGrey[] = "#5E686D";
+constexpr int kFirstCheckMs = 500;
+constexpr int kCheckMs = 200;
+constexpr int kLineWeight = 63;
+const QPointF kFacePos(440, 270);
 
 StatusManager *hub()
 {
     return Singleton<StatusManager>::instance();
 }
 
-ButtonBase *textButton(TextQStringManage caption, const char *name)
+ButtonBase *textLine(QGraphicsScene *scene, const QColor &colour, const char *name)
 {
-    auto *b = new ButtonBase(QStringLiteral("NoName"));
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFontFamily(SetFontType().getArquitectaMedium());
-    b->setFontSize(20);
-    b->setFontColor(Qt::white);
-    b->changeButtonColor(QColor("#11a19c"));
-    b->setRectFlameColor(QColor("#11a19c"));
-    b->setButtonRectF(QRectF(-80, -30, 160, 60));
-    b->changeButtonName(g_TextManager[caption], true);
-    return b;
+    auto *line = new ButtonBase(QStringLiteral(" "));
+    line->setObjectName(QString::fromLatin1(name));
+    line->enable(false);
+    line->changeButtonColor(Qt::white);
+    line->setFontColor(colour);
+    line->setFontSize(22);
+    line->setFontWeight(QFont::Weight(kLineWeight));
+    scene->addItem(line);
+    return line;
+}
+
+// The longer translations of "build platform is too high" need the smaller head line.
+bool smallHead(LanguageManager l)
+{
+    return l == SPANISH_NA || l == SPANISH_EU || l == FRENCH_CANADIAN || l == FRENCH_EU || l == GREEK;
 }
 
 }  // namespace
@@ -44,130 +56,196 @@ ButtonBase *textButton(TextQStringManage caption, const char *name)
 LevelPage::LevelPage()
 {
     m_sceneName = QStringLiteral("LevelPage");
+    m_languageManager = PickSettingsConf().languageFirmware();
     m_scene = new QGraphicsScene(sceneRect);
-    m_scene->setBackgroundBrush(Qt::white);
+    m_scene->setBackgroundBrush(QColor("#595a5c"));
 
-    m_pictureItem = m_scene->addPixmap(QPixmap());
-    m_pictureItem->setPos(40, 60);
-    const SetFontType fonts;
-    QFont title(fonts.getArquitectaMedium(), 26);
-    title.setWeight(QFont::DemiBold);
-    m_title = m_scene->addSimpleText(QString(), title);
-    m_title->setBrush(QColor("#5E686D"));
-    m_title->setPos(420, 120);
-    QFont hint(fonts.getArquitectaLight(), 22);
-    m_hint = m_scene->addSimpleText(QString(), hint);
-    m_hint->setBrush(QColor("#5E686D"));
-    m_hint->setPos(420, 180);
+    m_boxBackGround = addPagePanel(m_scene, QStringLiteral(":/img/bg01.png"), QRect(77, 90, 700, 370));
+    m_boxAddButton = addPagePanel(m_scene, QStringLiteral(":/img/bg04.png"), QRect(77, 380, 700, 90));
+    m_boxAddButton->hide();
 
-    m_bntAccept = textButton(BNT_ACCEPT, "m_bntAccept");
-    m_bntBack = textButton(BNT_BACK, "m_bntBack");
-    m_bntHome = textButton(BNT_HOME, "m_bntHome");
-    m_scene->addItem(m_bntAccept);
-    m_scene->addItem(m_bntBack);
-    m_scene->addItem(m_bntHome);
-    m_bntHome->setPos(120, 420);
-    m_bntBack->setPos(520, 420);
-    m_bntAccept->setPos(730, 420);
-    connect(m_bntAccept, &ButtonBase::released, this, &LevelPage::bntAccept);
-    connect(m_bntBack, &ButtonBase::released, this, &LevelPage::bntBack);
-    connect(m_bntHome, &ButtonBase::released, this, &LevelPage::bntHome);
+    m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.png")), true, 1.5f);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setIncreaseArea(true);
+    m_btnClose->setPos(750, 110);
+    m_scene->addItem(m_btnClose);
 
-    m_pollTimer = new QTimer(this);
-    m_pollTimer->setSingleShot(true);
-    connect(m_pollTimer, &QTimer::timeout, this, &LevelPage::checkTrigger);
-    pageSetLeftTooClose();
+    m_face = new ButtonBase(QPixmap(), true, 1.0f);
+    m_face->setObjectName(QStringLiteral("m_face"));
+    m_face->enable(false);
+    m_scene->addItem(m_face);
+    setFace(QStringLiteral(":/img/LevelPage/LeftLower.bmp"));
+
+    m_label_head = textLine(m_scene, QColor(kTextGrey), "m_label_head");
+    m_label_head->setButtonRectF(QRectF(-235, -15, 470, 30));
+    m_label_head->setPos(435, 141);
+    m_label_tip = textLine(m_scene, KernoParamter().gray(), "m_label_tip");
+
+    m_bnt_accept = new ButtonBase(g_TextManager[BNT_VERIFY].toUpper());
+    m_bnt_accept->setObjectName(QStringLiteral("m_bnt_accept"));
+    m_bnt_accept->setFontColor(Qt::white);
+    m_bnt_accept->setFontSize(18);
+    m_bnt_accept->setFontWeight(QFont::Weight(kLineWeight));
+    m_bnt_accept->changeButtonColor(KernoParamter().newBlue());
+    m_bnt_accept->flashFont();
+    m_bnt_accept->setButtonRectF(QRectF(-87.6, -38.5, 175.2, 77));
+    m_bnt_accept->setPos(430, 427);
+    m_scene->addItem(m_bnt_accept);
+    m_bnt_accept->hide();
+
+    m_stepTimer = new QTimer(this);
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, &LevelPage::checkTrigger);
+
+    connect(m_bnt_accept, &ButtonBase::released, this, &LevelPage::bntAcceptReleased);
+    connect(m_btnClose, &ButtonBase::released, this, &LevelPage::bntHomeReleased);
 }
 
 LevelPage::~LevelPage()
 {
-    m_pollTimer->stop();
     delete m_scene;
 }
 
-void LevelPage::setSerialObj(SerialObject *serial)
+void LevelPage::setSerialObj(SerialObject *serialObj)
 {
-    m_serialObj = serial;
+    m_serialObj = serialObj;
 }
 
-void LevelPage::pageSetLeftTooClose() { showSide(false, true); }
-void LevelPage::pageSetRightTooClose() { showSide(true, true); }
-void LevelPage::pageSetLeftTooFar() { showSide(false, false); }
-void LevelPage::pageSetRightTooFar() { showSide(true, false); }
-
-void LevelPage::showSide(bool right, bool tooClose)
+bool LevelPage::isVerifyShown() const
 {
-    m_isRight = right;
-    m_verifyShown = false;
-    const QString side = right ? QStringLiteral("Right") : QStringLiteral("Left");
-    setPicture(QStringLiteral(":/img/LevelPage/") + side + (tooClose ? QStringLiteral("Lower.bmp") : QStringLiteral("Raise.bmp")));
-    m_title->setText(g_TextManager[tooClose ? LEVEL_TOOHIGH : LEVEL_TOOLOW].toUpper());
-    m_hint->setText(g_TextManager[tooClose ? LEVEL_TURNRIGHT : LEVEL_TURNLEFT].toUpper());
-    // Back leads to the left side again, so only the right side has it.
-    m_bntBack->setVisible(right);
+    return m_bnt_accept->isVisible();
 }
 
-void LevelPage::setPicture(const QString &name)
+QString LevelPage::headText() const
 {
-    m_picture = name;
-    m_pictureItem->setPixmap(QPixmap(name));
+    return m_label_head->buttonName();
+}
+
+QString LevelPage::tipText() const
+{
+    return m_label_tip->buttonName();
+}
+
+bool LevelPage::isTipShown() const
+{
+    return m_label_tip->isVisible();
+}
+
+bool LevelPage::isLowerPanelShown() const
+{
+    return !m_boxAddButton->isHidden();
+}
+
+void LevelPage::setFace(const QString &picture)
+{
+    m_picture = picture;
+    m_face->changeButtonPix(QPixmap(picture));
+    m_face->setPos(kFacePos);
+}
+
+void LevelPage::fitLine(ButtonBase *line, const QString &text, int pointSize)
+{
+    line->setFontSize(pointSize);
+    line->setFontWeight(QFont::Weight(kLineWeight));
+    line->changeButtonName(text, true);
+    line->flashFontActivitedRect();
+}
+
+void LevelPage::pageSetLeftTooClose()
+{
+    showCorrection(false, ":/img/LevelPage/LeftLower.bmp", LEVEL_TOOHIGH, LEVEL_TURNRIGHT);
+}
+
+void LevelPage::pageSetLeftTooFar()
+{
+    showCorrection(false, ":/img/LevelPage/LeftRaise.bmp", LEVEL_TOOLOW, LEVEL_TURNLEFT);
+}
+
+void LevelPage::pageSetRightTooClose()
+{
+    showCorrection(true, ":/img/LevelPage/RightLower.bmp", LEVEL_TOOHIGH, LEVEL_TURNRIGHT);
+}
+
+void LevelPage::pageSetRightTooFar()
+{
+    showCorrection(true, ":/img/LevelPage/RightRaise.bmp", LEVEL_TOOLOW, LEVEL_TURNLEFT);
+}
+
+// Every correction lays the page out anew, so the one page serves each
+// correction of a run, whatever the previous one left on it.
+void LevelPage::showCorrection(bool right, const char *picture, int headKey, int tipKey)
+{
+    m_right = right;
+    setFace(QString::fromLatin1(picture));
+    fitLine(m_label_head, g_TextManager[TextQStringManage(headKey)], smallHead(m_languageManager) ? 18 : 22);
+    fitLine(m_label_tip, g_TextManager[TextQStringManage(tipKey)], 22);
+    m_label_tip->show();
+    m_label_tip->setPos(m_label_head->x() - 5, 425 - m_label_tip->height() / 2);
+    m_bnt_accept->hide();
+    m_boxAddButton->hide();
+    hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_BUTTON"));
+    m_scene->update();
 }
 
 void LevelPage::setTriggerFlag(bool waitForRelease)
 {
-    m_waitForRelease = waitForRelease;
-    m_polling = true;
-    m_pollTimer->start(DeviceRoot::scaledMs(500));
+    m_levelPageCheck = true;
+    m_levelTriggerFlag = waitForRelease;
+    m_stepTimer->start(DeviceRoot::scaledMs(kFirstCheckMs));
 }
 
+// One step of the watch. The user turns the knob at their own pace, so the
+// watch has no limit: it ends with the wanted switch state or a button.
 void LevelPage::checkTrigger()
 {
-    if (!m_polling || !m_serialObj)
+    if (!m_levelPageCheck)
         return;
+    if (!m_serialObj) {
+        emit sig_serialFailed();
+        return;
+    }
     QString reply;
-    m_serialObj->serialSendCode(QStringLiteral("M116"), reply);
+    m_serialObj->serialSendCode(QStringLiteral("M116"), reply, false);
+    // A button may have ended the watch while the exchange ran.
+    if (!m_levelPageCheck)
+        return;
     const QString r = reply.trimmed();
-    if (r.size() < 4) {
+    if (r.size() <= 3) {
         qWarning() << __FUNCTION__ << "result is error";
-        m_pollTimer->start(DeviceRoot::scaledMs(200));
+        m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
         return;
     }
+    // Waiting for release ends on anything but 'T', waiting for trigger on 'T'.
     const bool triggered = r.at(3) == QLatin1Char('T');
-    if (triggered == m_waitForRelease) {
-        m_pollTimer->start(DeviceRoot::scaledMs(200));
-        return;
-    }
-    m_polling = false;
-    m_verifyShown = true;
-    setPicture(QStringLiteral(":/img/LevelPage/") + (m_isRight ? QStringLiteral("RightVerify.bmp") : QStringLiteral("LeftVerify.bmp")));
+    if (triggered != m_levelTriggerFlag)
+        setFinishedPage();
+    else
+        m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
+}
+
+void LevelPage::setFinishedPage()
+{
+    setFace(m_right ? QStringLiteral(":/img/LevelPage/RightVerify.bmp") : QStringLiteral(":/img/LevelPage/LeftVerify.bmp"));
+    m_label_tip->hide();
+    m_bnt_accept->show();
+    m_boxAddButton->show();
     hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_BUTTON"));
     CommandRunner::startDetached(QStringLiteral("mplayer"), {QString::fromLatin1(kVerifySound)});
+    m_label_head->changeButtonName(QString(), false);
+    m_scene->update();
 }
 
-void LevelPage::stopPolling()
+void LevelPage::bntAcceptReleased()
 {
-    m_polling = false;
-    m_pollTimer->stop();
-}
-
-void LevelPage::bntAccept()
-{
-    stopPolling();
-    if (m_isRight)
+    resetLevelCheck();
+    if (m_right)
         emit sig_acceptOver();
     else
         emit sig_accept();
 }
 
-void LevelPage::bntBack()
+void LevelPage::bntHomeReleased()
 {
-    stopPolling();
-    if (m_isRight)
-        emit sig_back();
-}
-
-void LevelPage::bntHome()
-{
-    stopPolling();
+    resetLevelCheck();
     emit backToHome();
 }
