@@ -12,7 +12,9 @@
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
+#include <QFile>
 #include <QTcpSocket>
+#include <QThread>
 
 namespace LocalApi {
 
@@ -36,17 +38,42 @@ inline Reply parse(bool connected, const QByteArray &raw)
     return r;
 }
 
-// Sends the pieces one after the other and reads until the server closes.
-// With abortAfter the socket is torn down after the pieces instead.
+// Whether the server's end of a loopback connection has read everything sent
+// to it (its receive queue in the kernel's table is empty).
+inline bool serverHasRead(quint16 serverPort, quint16 clientPort)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray local = ':' + QByteArray::number(serverPort, 16).toUpper().rightJustified(4, '0');
+    const QByteArray remote = ':' + QByteArray::number(clientPort, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() > 4 && f.at(1).endsWith(local) && f.at(2).endsWith(remote))
+            return f.at(4).split(':').value(1).toLongLong(nullptr, 16) == 0;
+    }
+    return false;
+}
+
+// Sends the pieces one after the other and reads until the server closes;
+// each piece but the last is read by the server before the next is sent, so
+// the server sees them as separate pieces. With abortAfter the socket is torn
+// down after the pieces instead.
 inline Reply exchange(quint16 port, const QList<QByteArray> &pieces, bool abortAfter = false)
 {
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, port);
     if (!s.waitForConnected(30000))
         return Reply();
-    for (const QByteArray &piece : pieces) {
-        s.write(piece);
+    for (int i = 0; i < pieces.size(); ++i) {
+        s.write(pieces.at(i));
         while (s.bytesToWrite() > 0 && s.waitForBytesWritten(30000)) {
+        }
+        if (i + 1 < pieces.size()) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!serverHasRead(port, s.localPort()) && clock.elapsed() < 30000)
+                QThread::usleep(100);
         }
     }
     if (abortAfter) {
