@@ -39,9 +39,11 @@ const char *const kSource = "W_WEBSERVER";
 const size_t kPostBuffer = 4096;
 const unsigned kConnectionTimeoutS = 120;
 const int kNonceTableSize = 300;
-// A name the job listings never show (they skip hidden files), so a half
-// received job is never offered for printing.
-const char *const kTempPattern = "/.print_file_upload.XXXXXX";
+// A name the job listings never show (hidden, and with a suffix no job file
+// has, for the listings that do look at hidden files), so a half received
+// job is never offered for printing.
+const char *const kTempPattern = "/.print_file_upload.XXXXXX.part";
+const int kTempSuffixLength = 5;
 // The longest file name the file systems take.
 const int kMaxNameBytes = 255;
 // Extracting a job archive holds up the API; a stuck tool must not hold it for ever.
@@ -506,7 +508,7 @@ bool WebServer::openUpload(upload_file_t &file, const std::string &folder, const
     std::string pattern = dir + kTempPattern;
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    file.fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    file.fd = ::mkostemps(buffer.data(), kTempSuffixLength, O_CLOEXEC);
     if (file.fd < 0) {
         const int error = errno;
         file.failed = true;

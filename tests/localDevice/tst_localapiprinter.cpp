@@ -160,9 +160,15 @@ void TestLocalApiPrinter::brokenUploadLeavesNoIcon()
             + body.left(body.size() / 2));
     QVERIFY(s.waitForBytesWritten(30000));
     QTRY_VERIFY_WITH_TIMEOUT(iconShown(), 60000);
+    // Half received, the job sits under a name no job listing shows.
+    const QString source = fx.root().host(kSource);
+    QTRY_COMPARE_WITH_TIMEOUT(entries(source).size(), 1, 60000);
+    QVERIFY(entries(source).first().startsWith('.'));
+    QVERIFY(!entries(source).first().contains("cut"));
+    QCOMPARE(QDir(source).entryList(QDir::Files), QStringList());
     s.abort();
     QTRY_VERIFY_WITH_TIMEOUT(!iconShown(), 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(entries(fx.root().host(kSource)), QStringList(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(entries(source), QStringList(), 30000);
 }
 
 QTEST_MAIN(TestLocalApiPrinter)
