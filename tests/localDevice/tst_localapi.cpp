@@ -144,6 +144,7 @@ private slots:
     void printerStatus_data();
     void printerStatus();
     void printerInfo();
+    void jobStatus();
     void uploadLandsWholeInJobsAndOnStick();
     void uploadReplacesShorter();
     void uploadNames_data();
@@ -331,6 +332,33 @@ void TestLocalApi::printerInfo()
                             {"wifi_connected", 0},
                             {"error_code", 200},
                             {"message", "success"}}));
+}
+
+void TestLocalApi::jobStatus()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("!pausing"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM2, QStringLiteral("12.5"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM3, QStringLiteral("90"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM4, QStringLiteral("7"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM7, QStringLiteral("cube \"1\".gcode"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM8, QStringLiteral("30"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM9, QStringLiteral("x"));
+    const Reply r = command(api.port(), "GETJOBSTATUS");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"status", "!pausing"},
+                            {"progress", 12.5},
+                            {"remaining", 90},
+                            {"layer", 7},
+                            {"jobname", "cube \"1\".gcode"},
+                            {"elaspedtime", 30},
+                            {"networkBuild", 0},
+                            {"filament_type ", ""},
+                            {"error_code", 200},
+                            {"message", "success"}}));
+    // Paused in effect: resume is answered as done.
+    QCOMPARE(command(api.port(), "RESUME").json(), obj({{"error_code", 200}, {"message", "success"}}));
 }
 
 // What a slicer sends with curl lands equal in the jobs folder and on the

@@ -134,6 +134,14 @@ void TestLocalApiPrinter::nozzleHeatWhileIdle()
     QVERIFY(fx.isValid());
     HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
     QVERIFY(host);
+    // The start-up seeded what a host program reads first.
+    const QJsonObject info = command(host->localApi()->port(), "GETPRINTERINFO").json();
+    QCOMPARE(info.value("machine_type").toString(), QStringLiteral("TOLVAN QV61 SELA FABRICO"));
+    QCOMPARE(info.value("api_version").toString(), QStringLiteral("1.0.2-alpha"));
+    const QJsonObject status = command(host->localApi()->port(), "GETPRINTERSTATUS").json();
+    QCOMPARE(status.value("message").toString(), QStringLiteral("success"));
+    QVERIFY(status.contains("temperature"));
+    QVERIFY(status.contains("filament_type "));
     const int first = fx.commands().size();
     QCOMPARE(command(host->localApi()->port(), "NOZZLEHEAT").json(), success());
     QTRY_COMPARE_WITH_TIMEOUT(heating(fx.commands().mid(first)), (QList<QByteArray>{"M104 S230 T0", "M104 S230 T0"}),
