@@ -198,6 +198,8 @@ void TestLocalApi::commandTable_data()
     QTest::newRow("no body") << QByteArray("/command") << QList<QByteArray>{} << 400 << invalid << QStringList();
     QTest::newRow("path in capitals") << QByteArray("/COMMAND") << QList<QByteArray>{"cancel"} << 200 << success
                                       << QStringList{"cancel"};
+    QTest::newRow("method in small letters") << QByteArray("post /Command") << QList<QByteArray>{"PAUSE"} << 200
+                                             << success << QStringList{"pause"};
     QTest::newRow("resume while not paused")
         << QByteArray("/command") << QList<QByteArray>{"RESUME"} << 200
         << obj({{"error_code", 404}, {"message", "Printer is not be paused"}}) << QStringList{"resume"};
@@ -216,7 +218,11 @@ void TestLocalApi::commandTable()
     QFETCH(QStringList, events);
     Api api;
     QVERIFY(api.isValid());
-    const Reply r = command(api.port(), body, path);
+    // A path may carry its method when the method itself is under test.
+    const Reply r = path.contains(' ') ? exchange(api.port(), {head(path.split(' ').at(0), path.split(' ').at(1),
+                                                                    body.value(0).size(), "text/plain"),
+                                                               body.value(0)})
+                                       : command(api.port(), body, path);
     QCOMPARE(r.status, status);
     QCOMPARE(r.json(), answer);
     if (!events.isEmpty())
