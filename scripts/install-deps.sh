@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
   xz-utils iproute2 util-linux procps
   openssl curl wpasupplicant
+  # The local API unpacks job archives with unzip.
+  unzip
   # The panel on a real X server: nested for a run, virtual for the tests.
   xserver-xephyr matchbox-window-manager xauth
 )
@@ -18,6 +20,8 @@ if [ "${1:-build}" = build ]; then
   # Debian's chromium, driven by playwright-core. The cloud tests' loopback
   # HTTP proxy is tinyproxy's program alone (no system service).
   packages+=(xvfb xdotool chromium tinyproxy-bin)
+  # The local API's tests make job archives.
+  packages+=(zip)
 fi
 
 missing=()

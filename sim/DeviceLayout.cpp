@@ -358,6 +358,10 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     // Ethernet link as the kernel shows it: cable not plugged.
     ok = ok && writeFile("/sys/class/net/eth0/carrier", "0\n");
     ok = ok && writeFile("/proc/sys/kernel/core_pattern", "core\n") && writeFile("/proc/sys/vm/drop_caches", "0\n");
+    // The local API listens on a free port here, not on the device's 80 (which
+    // any number of simulated printers and tests would fight over); the
+    // program writes the one it took into sim/localapi-port.bound.
+    ok = ok && writeFile("/sim/localapi-port", "0\n");
     ok = ok && writeFile("/proc/meminfo",
                          "MemTotal:         246228 kB\nMemFree:          120004 kB\nMemAvailable:     160112 kB\n"
                          "Buffers:            8452 kB\nCached:            52340 kB\n");

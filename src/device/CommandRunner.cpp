@@ -26,6 +26,7 @@ const QStringList &fileTools()
         QStringLiteral("chmod"),  QStringLiteral("ln"),    QStringLiteral("df"),
         QStringLiteral("du"),     QStringLiteral("gzip"),  QStringLiteral("gunzip"),
         QStringLiteral("sha256sum"), QStringLiteral("head"), QStringLiteral("tail"),
+        QStringLiteral("unzip"),
     };
     return tools;
 }

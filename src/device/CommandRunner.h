@@ -13,7 +13,7 @@ class QProcess;
 // A command is always a program and an argument list, never a shell string
 // built from data. Under a device root (see DeviceRoot) two kinds of tool
 // exist:
-//  - file tools (rm, mkdir, cp, tar, xzcat, md5sum, sync, ...) run for real,
+//  - file tools (rm, mkdir, cp, tar, unzip, xzcat, md5sum, sync, ...) run for real,
 //    with the root as working directory, every absolute device path among
 //    their arguments (also one attached to an option) mapped into the root,
 //    and a relative path among them refused;

@@ -696,7 +696,20 @@ void HostManager::statusBarInit()
 
 void HostManager::startWebConnect()
 {
-    m_webserver = new WebServer();
+    checkDir();
+    StatusManager *status = hub();
+    status->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("ready"));
+    status->setStatus(ST_WEB_STATUS, INDEX_NUM2, QStringLiteral("0,0,0,0,0"));
+    status->setStatus(ST_WEB_STATUS, INDEX_NUM3, QStringLiteral("200"));
+    status->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM1, QStringLiteral("TOLVAN QV61 SELA FABRICO"));
+    status->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM4, getSN());
+    status->setStatus(ST_WEB_JOB, INDEX_NUM1, QString());
+    for (const StructIndex zero : {INDEX_NUM2, INDEX_NUM3, INDEX_NUM4, INDEX_NUM5, INDEX_NUM6, INDEX_NUM8, INDEX_NUM9})
+        status->setStatus(ST_WEB_JOB, zero, QStringLiteral("0"));
+    status->setStatus(ST_WEB_JOB, INDEX_NUM7, QString());
+
+    m_webserver = new WebServer(WebServer::configuredPort(),
+                                (QString::fromLatin1(kReceivedJobs) + QStringLiteral("/source")).toLocal8Bit().constData());
     connect(m_webserver, &WebServer::sig_cmdPrint, this, &HostManager::slo_jumpToPrint);
     BuildManager *b = m_buildingView;
     connect(m_webserver, &WebServer::sig_cmdCancel, b, &BuildManager::exPrintAbort);
@@ -706,11 +719,17 @@ void HostManager::startWebConnect()
     connect(m_webserver, &WebServer::sig_cmdPlateHeat, b, &BuildManager::slot_plateHeat);
     connect(m_webserver, &WebServer::sig_cmdStopNozzleHeat, b, &BuildManager::slot_stopNozzleHeat);
     connect(m_webserver, &WebServer::sig_cmdStopPlateHeat, b, &BuildManager::slot_stopPlateHeat);
+    connect(m_webserver, &WebServer::sig_startUploadFile, m_status, &mainStatus::slot_localDeviceLoadStart);
+    connect(m_webserver, &WebServer::sig_endUploadFile, m_status, &mainStatus::slot_localDeviceLoadStop);
     // Then the preheat page, as from the web console.
     connect(m_webserver, &WebServer::sig_cmdNozzleHeat, this, &HostManager::slot_preHeat_nozzle);
     connect(m_webserver, &WebServer::sig_cmdPlateHeat, this, &HostManager::slot_preHeat_plate);
     connect(m_webserver, &WebServer::sig_cmdStopNozzleHeat, this, &HostManager::slot_preHeat_nozzle_stop);
     connect(m_webserver, &WebServer::sig_cmdStopPlateHeat, this, &HostManager::slot_preHeat_plate_stop);
+    // Only now: a request served earlier would emit into nothing. The
+    // program runs on without the API when it cannot start.
+    if (!m_webserver->start())
+        qWarning() << __FILE__ << __FUNCTION__ << "the local API did not start";
 }
 
 void HostManager::hostSendTemperatureInit()

@@ -1,0 +1,645 @@
+// The local HTTP API against a host program that may be careless or hostile:
+// uploads land whole under their name or not at all, commands are read once
+// whole, and the server answers and lives on whatever it is sent.
+#include "DeviceRootFixture.h"
+#include "LocalApiClient.h"
+
+#include "StatusManager/StatusManager.h"
+#include "localDevice/WebServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace LocalApi;
+
+namespace {
+
+const QString kSource = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/source");
+const QString kStick = QStringLiteral("/tmp/mnt/dev/sda1");
+
+StatusManager *hub()
+{
+    return Singleton<StatusManager>::instance();
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    QRandomGenerator gen(size);
+    for (int i = 0; i < size; ++i)
+        b[i] = char(gen.generate() & 0xff);
+    return b;
+}
+
+// Every entry of a folder, hidden ones too.
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> pairs)
+{
+    QJsonObject o;
+    for (const auto &p : pairs)
+        o.insert(p.first, p.second);
+    return o;
+}
+
+// A device root with the API on a free port; what the API emitted, in order,
+// as the GUI thread receives it.
+struct Api {
+    DeviceRootFixture root;
+    std::unique_ptr<WebServer> server;
+    QObject context;
+    QStringList events;
+
+    Api()
+    {
+        if (!root.isValid())
+            return;
+        hub()->initialize();
+        hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("ready"));
+        hub()->setStatus(ST_WEB_STATUS, INDEX_NUM2, QStringLiteral("0,0,0,0,0"));
+        hub()->setStatus(ST_WEB_STATUS, INDEX_NUM3, QStringLiteral("200"));
+        server.reset(new WebServer(0, kSource.toLocal8Bit().constData()));
+        auto note = [this](WebServer *s, void (WebServer::*signal)(), const QString &name) {
+            QObject::connect(s, signal, &context, [this, name] { events << name; }, Qt::QueuedConnection);
+        };
+        WebServer *s = server.get();
+        note(s, &WebServer::sig_cmdPause, "pause");
+        note(s, &WebServer::sig_cmdCancel, "cancel");
+        note(s, &WebServer::sig_cmdResume, "resume");
+        note(s, &WebServer::sig_cmdNozzleHeat, "nozzle");
+        note(s, &WebServer::sig_cmdPlateHeat, "plate");
+        note(s, &WebServer::sig_cmdStopNozzleHeat, "nozzle off");
+        note(s, &WebServer::sig_cmdStopPlateHeat, "plate off");
+        note(s, &WebServer::sig_startUploadFile, "upload start");
+        note(s, &WebServer::sig_endUploadFile, "upload end");
+        QObject::connect(s, &WebServer::sig_cmdPrint, &context,
+                         [this](QString source, QString folder, QString name) {
+                             events << QStringLiteral("print %1 %2 %3").arg(source, folder, name);
+                         },
+                         Qt::QueuedConnection);
+        if (!server->start())
+            server.reset();
+    }
+    ~Api()
+    {
+        if (server)
+            server->stop();
+    }
+    bool isValid() const { return bool(server); }
+    quint16 port() const { return server->port(); }
+    QString source() const { return root.host(kSource); }
+    // Lets queued signals arrive: the answer goes out before they are handled.
+    void settle() { QTest::qWait(0); QCoreApplication::processEvents(); }
+    bool alive() const
+    {
+        const Reply r = exchange(port(), {head("GET", "/alive", 0)});
+        return r.status == 200 && r.body == "<html><body>in get start</body></html>";
+    }
+};
+
+// The job an archive made with zip holds.
+bool makeZip(const QString &dir, const QString &zipName, const QStringList &members, const QStringList &extra = {})
+{
+    QProcess zip;
+    zip.setWorkingDirectory(dir);
+    zip.start(QStringLiteral("zip"), QStringList{QStringLiteral("-q"), QStringLiteral("-y"), zipName} + extra + members);
+    return zip.waitForFinished(60000) && zip.exitCode() == 0;
+}
+
+}  // namespace
+
+class TestLocalApi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commandTable_data();
+    void commandTable();
+    void refusedWithoutAnswer_data();
+    void refusedWithoutAnswer();
+    void printerStatus_data();
+    void printerStatus();
+    void printerInfo();
+    void jobStatus();
+    void uploadLandsWholeInJobsAndOnStick();
+    void uploadReplacesShorter();
+    void uploadNames_data();
+    void uploadNames();
+    void secondFileField();
+    void uploadFailures_data();
+    void uploadFailures();
+    void uploadCutMidway();
+    void hostileForms_data();
+    void hostileForms();
+    void printArchive_data();
+    void printArchive();
+    void printBusyOrMissing();
+};
+
+void TestLocalApi::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // A file grown past the size limit below fails its write instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void TestLocalApi::commandTable_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QList<QByteArray>>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<QStringList>("events");
+    const QJsonObject success = obj({{"error_code", 200}, {"message", "success"}});
+    const QJsonObject invalid = obj({{"error_code", 400}, {"message", "invalid parameters"}});
+    QTest::newRow("unknown word") << QByteArray("/command") << QList<QByteArray>{"FOO=1"} << 404
+                                  << obj({{"error_code", 404}, {"message", "unknown command: FOO"}}) << QStringList();
+    QTest::newRow("unknown word with a quote")
+        << QByteArray("/command") << QList<QByteArray>{"F\"O=1"} << 404
+        << obj({{"error_code", 404}, {"message", "unknown command: F\"O"}}) << QStringList();
+    QTest::newRow("PRINT without =") << QByteArray("/command") << QList<QByteArray>{"PRINT"} << 400
+                                     << obj({{"error_code", 400}, {"message", "too few parameters"}}) << QStringList();
+    QTest::newRow("PRINT= finds no file") << QByteArray("/command") << QList<QByteArray>{"PRINT="} << 200
+                                          << obj({{"error_code", 404}, {"message", "not found"}}) << QStringList();
+    QTest::newRow("PRINT of a path") << QByteArray("/command") << QList<QByteArray>{"PRINT=../../../../opt/var/settings.conf"}
+                                     << 200 << obj({{"error_code", 404}, {"message", "not found"}}) << QStringList();
+    QTest::newRow("pause, small and blank around") << QByteArray("/command") << QList<QByteArray>{" pause "} << 200
+                                                   << success << QStringList{"pause"};
+    QTest::newRow("two pieces are one command") << QByteArray("/command") << QList<QByteArray>{"PAU", "SE"} << 200
+                                                << success << QStringList{"pause"};
+    QTest::newRow("2000 bytes") << QByteArray("/command") << QList<QByteArray>{"PAUSE=" + QByteArray(1994, 'a')}
+                                << 400 << invalid << QStringList();
+    QTest::newRow("1023 bytes fit") << QByteArray("/command") << QList<QByteArray>{"PAUSE=" + QByteArray(1017, 'a')}
+                                    << 200 << success << QStringList{"pause"};
+    QTest::newRow("no body") << QByteArray("/command") << QList<QByteArray>{} << 400 << invalid << QStringList();
+    QTest::newRow("path in capitals") << QByteArray("/COMMAND") << QList<QByteArray>{"cancel"} << 200 << success
+                                      << QStringList{"cancel"};
+    QTest::newRow("method in small letters") << QByteArray("post /Command") << QList<QByteArray>{"PAUSE"} << 200
+                                             << success << QStringList{"pause"};
+    QTest::newRow("resume while not paused")
+        << QByteArray("/command") << QList<QByteArray>{"RESUME"} << 200
+        << obj({{"error_code", 404}, {"message", "Printer is not be paused"}}) << QStringList{"resume"};
+    QTest::newRow("heaters") << QByteArray("/command") << QList<QByteArray>{"NOZZLEHEAT=1"} << 200 << success
+                             << QStringList{"nozzle"};
+    QTest::newRow("plate off") << QByteArray("/command") << QList<QByteArray>{"stopplateheat"} << 200 << success
+                               << QStringList{"plate off"};
+}
+
+void TestLocalApi::commandTable()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QList<QByteArray>, body);
+    QFETCH(int, status);
+    QFETCH(QJsonObject, answer);
+    QFETCH(QStringList, events);
+    Api api;
+    QVERIFY(api.isValid());
+    // A path may carry its method when the method itself is under test.
+    const Reply r = path.contains(' ') ? exchange(api.port(), {head(path.split(' ').at(0), path.split(' ').at(1),
+                                                                    body.value(0).size(), "text/plain"),
+                                                               body.value(0)})
+                                       : command(api.port(), body, path);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.json(), answer);
+    if (!events.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(api.events, events, 30000);
+    // Nothing more arrives: the command ran once.
+    QVERIFY(api.alive());
+    api.settle();
+    QCOMPARE(api.events, events);
+}
+
+void TestLocalApi::refusedWithoutAnswer_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("POST elsewhere") << head("POST", "/other", 5, "text/plain") + "PAUSE";
+    QTest::newRow("DELETE") << head("DELETE", "/command", 0);
+}
+
+void TestLocalApi::refusedWithoutAnswer()
+{
+    QFETCH(QByteArray, request);
+    Api api;
+    QVERIFY(api.isValid());
+    const Reply r = exchange(api.port(), {request});
+    QCOMPARE(r.status, 0);
+    QVERIFY(api.alive());
+    api.settle();
+    QVERIFY(!api.events.contains("pause"));
+}
+
+void TestLocalApi::printerStatus_data()
+{
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QByteArray>("frontDoor");
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<int>("doorOpen");
+    QTest::newRow("start values") << "0,0,0,0,0" << QByteArray("0") << true << 0;
+    QTest::newRow("heating, front door open") << "210,60,31,230,65" << QByteArray("1") << true << 1;
+    QTest::newRow("front door unreadable") << "210,60,31,230,65" << QByteArray() << true << 0;
+    QTest::newRow("four parts") << "210,60,31,230" << QByteArray("0") << false << 0;
+    QTest::newRow("six parts") << "210,60,31,230,65,1" << QByteArray("0") << false << 0;
+}
+
+void TestLocalApi::printerStatus()
+{
+    QFETCH(QString, temperature);
+    QFETCH(QByteArray, frontDoor);
+    QFETCH(bool, document);
+    QFETCH(int, doorOpen);
+    Api api;
+    QVERIFY(api.isValid());
+    if (frontDoor.isEmpty())
+        QVERIFY(QDir(api.root.host("/sys/class/gpio/gpio22")).removeRecursively());
+    else
+        QVERIFY(writeFile(api.root.host("/sys/class/gpio/gpio22/value"), frontDoor + "\n"));
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM2, temperature);
+    hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM2, QStringLiteral("V1.2"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("building"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM2, QStringLiteral("33.3"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM3, QStringLiteral("120"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM6, QStringLiteral("600"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM7, QStringLiteral("cube.gcode"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM10, QStringLiteral("PLA"));
+    const Reply r = command(api.port(), "GETPRINTERSTATUS");
+    QCOMPARE(r.status, 200);
+    if (!document) {
+        QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
+        return;
+    }
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(r.body, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList keys = {"status", "temperature", "platform_temperature", "chamber_temperature",
+                        "extruder_target_temperature", "buildPlate_target_temperature", "error_code", "door_open",
+                        "remaining", "totalTime", "firmware_version", "jobstatus", "progress", "layer", "jobname",
+                        "elaspedtime", "networkBuild", "filament_type ", "fanSpeed", "message"};
+    keys.sort();
+    QCOMPARE(o.keys(), keys);
+    const QStringList t = temperature.split(',');
+    QCOMPARE(o.value("temperature").toInt(-1), t.at(0).toInt());
+    QCOMPARE(o.value("platform_temperature").toInt(-1), t.at(1).toInt());
+    QCOMPARE(o.value("chamber_temperature").toInt(-1), t.at(2).toInt());
+    QCOMPARE(o.value("extruder_target_temperature").toInt(-1), t.at(3).toInt());
+    QCOMPARE(o.value("buildPlate_target_temperature").toInt(-1), t.at(4).toInt());
+    QCOMPARE(o.value("door_open").toInt(-1), doorOpen);
+    QCOMPARE(o.value("fanSpeed").toInt(-1), 0);
+    QCOMPARE(o.value("filament_type ").toString(), QStringLiteral("PLA"));
+    QCOMPARE(o.value("progress").toDouble(), 33.3);
+    QCOMPARE(o.value("totalTime").toInt(), 600);
+    QCOMPARE(o.value("remaining").toInt(), 120);
+    QCOMPARE(o.value("jobstatus").toString(), QStringLiteral("building"));
+    QCOMPARE(o.value("status").toString(), QStringLiteral("ready"));
+    QCOMPARE(o.value("error_code").toInt(), 200);
+    QCOMPARE(o.value("firmware_version").toString(), QStringLiteral("V1.2"));
+}
+
+void TestLocalApi::printerInfo()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM1, QStringLiteral("TOLVAN QV61 SELA FABRICO"));
+    hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM4, QStringLiteral("SN123"));
+    hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM6, QStringLiteral("10.0.0.5"));
+    hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM7, QStringLiteral("1"));
+    const Reply r = command(api.port(), "getprinterinfo");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"machine_type", "TOLVAN QV61 SELA FABRICO"},
+                            {"firmware_version", ""},
+                            {"api_version", "1.0.2-alpha"},
+                            {"SN", "SN123"},
+                            {"ethernet_ip", "10.0.0.5"},
+                            {"ethernet_connected", 1},
+                            {"wifi_ip", ""},
+                            {"wifi_connected", 0},
+                            {"error_code", 200},
+                            {"message", "success"}}));
+}
+
+void TestLocalApi::jobStatus()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("!pausing"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM2, QStringLiteral("12.5"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM3, QStringLiteral("90"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM4, QStringLiteral("7"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM7, QStringLiteral("cube \"1\".gcode"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM8, QStringLiteral("30"));
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM9, QStringLiteral("x"));
+    const Reply r = command(api.port(), "GETJOBSTATUS");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"status", "!pausing"},
+                            {"progress", 12.5},
+                            {"remaining", 90},
+                            {"layer", 7},
+                            {"jobname", "cube \"1\".gcode"},
+                            {"elaspedtime", 30},
+                            {"networkBuild", 0},
+                            {"filament_type ", ""},
+                            {"error_code", 200},
+                            {"message", "success"}}));
+    // Paused in effect: resume is answered as done.
+    QCOMPARE(command(api.port(), "RESUME").json(), obj({{"error_code", 200}, {"message", "success"}}));
+}
+
+// What a slicer sends with curl lands equal in the jobs folder and on the
+// stick, and nothing else stays behind.
+void TestLocalApi::uploadLandsWholeInJobsAndOnStick()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    QVERIFY(QDir().mkpath(api.root.host(kStick)));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("part.gcode");
+    QVERIFY(writeFile(file, randomBytes(3 * 1024 * 1024 + 17)));
+    const Reply r = curlUpload(api.port(), file, "part.gcode");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
+    for (const QString &stored : {api.source() + "/part.gcode", api.root.host(kStick) + "/part.gcode"})
+        QCOMPARE(QProcess::execute("cmp", {"-s", file, stored}), 0);
+    QCOMPARE(entries(api.source()), QStringList{"part.gcode"});
+    QCOMPARE(entries(api.root.host(kStick)), QStringList{"part.gcode"});
+    QCOMPARE(QFileInfo(api.source() + "/part.gcode").permissions() & QFileDevice::WriteOther, QFileDevice::Permissions());
+    QTRY_COMPARE_WITH_TIMEOUT(api.events, (QStringList{"upload start", "upload end"}), 30000);
+}
+
+void TestLocalApi::uploadReplacesShorter()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    QCOMPARE(upload(api.port(), {{"print_file", "job.gcode", QByteArray(5000, 'x')}}).status, 200);
+    QCOMPARE(upload(api.port(), {{"print_file", "job.gcode", "short"}}).status, 200);
+    QCOMPARE(readFile(api.source() + "/job.gcode"), QByteArray("short"));
+}
+
+void TestLocalApi::uploadNames_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("stored");   // empty: refused
+    QTest::newRow("plain") << QByteArray("cube.gcode") << "cube.gcode";
+    QTest::newRow("climbing out") << QByteArray("../x.gcode") << "x.gcode";
+    QTest::newRow("absolute") << QByteArray("/opt/var/settings.conf") << "settings.conf";
+    QTest::newRow("blank inside") << QByteArray("my part.gcode") << "my part.gcode";
+    QTest::newRow("control byte") << QByteArray("a\x01" "b.gcode") << "";
+    QTest::newRow("300 bytes") << QByteArray(294, 'n') + ".gcode" << "";
+    QTest::newRow("255 bytes") << QByteArray(249, 'n') + ".gcode" << QString(249, 'n') + ".gcode";
+    QTest::newRow("empty") << QByteArray("") << "";
+    QTest::newRow("dot dot") << QByteArray("..") << "";
+    QTest::newRow("ends in a dot") << QByteArray("a/.") << "";
+    QTest::newRow("ends in a slash") << QByteArray("a/") << "";
+}
+
+void TestLocalApi::uploadNames()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, stored);
+    Api api;
+    QVERIFY(api.isValid());
+    const QByteArray settings = readFile(api.root.host("/opt/var/settings.conf"));
+    const Reply r = upload(api.port(), {{"print_file", sent, "G28\n"}});
+    if (stored.isEmpty()) {
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.json(), obj({{"error_code", 400}, {"message", "invalid parameters"}}));
+        QCOMPARE(entries(api.source()), QStringList());
+    } else {
+        QCOMPARE(r.status, 200);
+        QCOMPARE(entries(api.source()), QStringList{stored});
+        QCOMPARE(readFile(api.source() + "/" + stored), QByteArray("G28\n"));
+    }
+    QCOMPARE(readFile(api.root.host("/opt/var/settings.conf")), settings);
+    QVERIFY(api.alive());
+}
+
+// A second job in the same form never writes into the first.
+void TestLocalApi::secondFileField()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    const QByteArray first = randomBytes(20000);
+    for (const QByteArray &secondName : {QByteArray("a.gcode"), QByteArray("b.gcode")}) {
+        const Reply r = upload(api.port(), {{"print_file", "a.gcode", first}, {"print_file", secondName, "SECOND"}});
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.json(), obj({{"error_code", 400}, {"message", "invalid parameters"}}));
+        QCOMPARE(entries(api.source()), QStringList{"a.gcode"});
+        QCOMPARE(readFile(api.source() + "/a.gcode"), first);
+    }
+    // A field besides the job: the job is kept, the answer tells.
+    const Reply r = upload(api.port(), {{"note", QByteArray(), "hello"}, {"print_file", "c.gcode", "C"}});
+    QCOMPARE(r.status, 400);
+    QCOMPARE(readFile(api.source() + "/c.gcode"), QByteArray("C"));
+}
+
+void TestLocalApi::uploadFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("open") << "open" << "open file failed: No such file or directory";
+    QTest::newRow("write") << "write" << "write into file failed: File too large";
+    QTest::newRow("rename") << "rename" << "write into file failed: Is a directory";
+}
+
+// A failed upload answers 500 and leaves neither its temporary nor a final
+// file (nor a stick copy).
+void TestLocalApi::uploadFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    Api api;
+    QVERIFY(api.isValid());
+    QVERIFY(QDir().mkpath(api.root.host(kStick)));
+    struct rlimit old {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    if (fault == "open")
+        QVERIFY(QDir(api.source()).removeRecursively());
+    else if (fault == "rename")
+        QVERIFY(QDir().mkpath(api.source() + "/job.gcode/inside"));
+    Reply r;
+    if (fault == "write") {
+        struct rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        r = upload(api.port(), {{"print_file", "job.gcode", randomBytes(256 * 1024)}});
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+    } else {
+        r = upload(api.port(), {{"print_file", "job.gcode", randomBytes(100 * 1024)}});
+    }
+    QCOMPARE(r.status, 500);
+    QCOMPARE(r.json(), obj({{"error_code", 500}, {"message", message}}));
+    if (fault == "rename")
+        QCOMPARE(entries(api.source()), QStringList{"job.gcode"});
+    else if (fault == "write")
+        QCOMPARE(entries(api.source()), QStringList());
+    QVERIFY(QFileInfo(api.source() + "/job.gcode").isDir() || !QFileInfo::exists(api.source() + "/job.gcode"));
+    QCOMPARE(entries(api.root.host(kStick)), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(api.events, (QStringList{"upload start", "upload end"}), 30000);
+    QVERIFY(api.alive());
+}
+
+// A connection that breaks mid-body leaves nothing, and the status bar hears
+// of the end: the next upload starts afresh.
+void TestLocalApi::uploadCutMidway()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    QVERIFY(QDir().mkpath(api.root.host(kStick)));
+    const QByteArray body = form({{"print_file", "cut.gcode", randomBytes(400 * 1024)}});
+    exchange(api.port(),
+             {head("POST", "/print_file_uploads", body.size(), "multipart/form-data; boundary=qv61boundary"),
+              body.left(body.size() / 2)},
+             true);
+    QTRY_COMPARE_WITH_TIMEOUT(api.events, (QStringList{"upload start", "upload end"}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(entries(api.source()), QStringList(), 30000);
+    QCOMPARE(entries(api.root.host(kStick)), QStringList());
+    QCOMPARE(upload(api.port(), {{"print_file", "next.gcode", "N"}}).status, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(api.events.size(), 4, 30000);
+    QCOMPARE(api.events.mid(2), (QStringList{"upload start", "upload end"}));
+}
+
+void TestLocalApi::hostileForms_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray job = form({{"print_file", "x.gcode", "G28\n"}}, "ab");
+    QTest::newRow("NUL in the header's boundary")
+        << QByteArray("multipart/form-data; boundary=a\0b", 32) << job;
+    QTest::newRow("NUL in the body's boundary")
+        << QByteArray("multipart/form-data; boundary=ab") << QByteArray(job).replace("--ab", QByteArray("--a\0b", 5));
+    QTest::newRow("empty boundary") << QByteArray("multipart/form-data; boundary=") << job;
+    QTest::newRow("no field at all") << QByteArray("multipart/form-data; boundary=ab") << QByteArray("--ab--\r\n");
+    QTest::newRow("body ends before its boundary")
+        << QByteArray("multipart/form-data; boundary=ab") << job.left(job.size() - 10);
+    QTest::newRow("garbage") << QByteArray("multipart/form-data; boundary=ab") << randomBytes(5000);
+    QTest::newRow("no body") << QByteArray("multipart/form-data; boundary=ab") << QByteArray();
+    QTest::newRow("not a form") << QByteArray("text/plain") << QByteArray("print_file=x.gcode");
+}
+
+// Whatever form arrives, the server answers it and serves on;
+// no job is stored from a form that did not end as a form.
+void TestLocalApi::hostileForms()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    Api api;
+    QVERIFY(api.isValid());
+    const Reply r = exchange(api.port(), {head("POST", "/print_file_uploads", body.size(), contentType), body});
+    QCOMPARE(r.status, 400);
+    QCOMPARE(r.json(), obj({{"error_code", 400}, {"message", "invalid parameters"}}));
+    QVERIFY(api.alive());
+    QTRY_COMPARE_WITH_TIMEOUT(entries(api.source()), QStringList(), 30000);
+    // Start and end pair up, so the status bar's icon does not stay.
+    api.settle();
+    QCOMPARE(api.events.count("upload start"), api.events.count("upload end"));
+}
+
+void TestLocalApi::printArchive_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("member");      // how the job is stored in it
+    QTest::addColumn<QString>("printed");     // empty: nothing
+    QTest::newRow("blank in the name") << "my part_gcode.zip" << "file" << "my part.gcode";
+    QTest::newRow("pattern characters") << "a[1]*?_gcode.zip" << "file" << "a[1]*?.gcode";
+    QTest::newRow("dash first") << "-d_gcode.zip" << "file" << "-d.gcode";
+    QTest::newRow("job is a link") << "evil_gcode.zip" << "link" << "";
+    QTest::newRow("job is a folder") << "dir_gcode.zip" << "folder" << "";
+    QTest::newRow("job missing") << "none_gcode.zip" << "missing" << "";
+    QTest::newRow("not an archive") << "junk_gcode.zip" << "junk" << "";
+}
+
+// Only the expected job, a plain file, comes out of the archive; the archive
+// goes, other pending archives and jobs stay.
+void TestLocalApi::printArchive()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, member);
+    QFETCH(QString, printed);
+    Api api;
+    QVERIFY(api.isValid());
+    QTemporaryDir work;
+    const QString job = QFileInfo(archive).completeBaseName().replace(QRegularExpression("_([^_]*)$"), ".\\1");
+    if (member == "file") {
+        QVERIFY(writeFile(work.filePath(job), "G1 X1\n"));
+        QVERIFY(writeFile(work.filePath("extra.gcode"), "EXTRA\n"));
+        QVERIFY(QFile::link("/etc/passwd", work.filePath("passwd.gcode")));
+        QVERIFY(makeZip(work.path(), "a.zip", {"--", job, "extra.gcode", "passwd.gcode"}));
+    } else if (member == "link") {
+        QVERIFY(QFile::link("/etc/passwd", work.filePath(job)));
+        QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
+    } else if (member == "folder") {
+        QVERIFY(QDir().mkpath(work.filePath(job)));
+        QVERIFY(writeFile(work.filePath(job + "/inner"), "I\n"));
+        QVERIFY(makeZip(work.path(), "a.zip", {"-r", "--", job}));
+    } else if (member == "missing") {
+        QVERIFY(writeFile(work.filePath("other.gcode"), "O\n"));
+        QVERIFY(makeZip(work.path(), "a.zip", {"--", "other.gcode"}));
+    } else {
+        QVERIFY(writeFile(work.filePath("a.zip"), "not a zip"));
+    }
+    QVERIFY(QFile::copy(work.filePath("a.zip"), api.source() + "/" + archive));
+    // Another job's archive waits for its own PRINT.
+    QVERIFY(QFile::copy(work.filePath("a.zip"), api.source() + "/pending_gcode.zip"));
+    QVERIFY(writeFile(api.source() + "/kept.gcode", "K\n"));
+
+    const Reply r = command(api.port(), "PRINT=" + archive.toUtf8());
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
+    QStringList left = {"kept.gcode", "pending_gcode.zip"};
+    if (!printed.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(api.events, QStringList{"print W_WEBSERVER /tmp/mnt/dev/mmcblk0p3/modelFromDevice " + printed},
+                                  30000);
+        QCOMPARE(readFile(api.source() + "/" + printed), QByteArray("G1 X1\n"));
+        QVERIFY(!(QFileInfo(api.source() + "/" + printed).permissions() & QFileDevice::WriteOther));
+        left << printed;
+    }
+    left.sort();
+    QCOMPARE(entries(api.source()), left);
+    QVERIFY(api.alive());
+    api.settle();
+    if (printed.isEmpty())
+        QCOMPARE(api.events, QStringList());
+}
+
+void TestLocalApi::printBusyOrMissing()
+{
+    Api api;
+    QVERIFY(api.isValid());
+    QVERIFY(writeFile(api.source() + "/cube.gcode", "G28\n"));
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("busy"));
+    Reply r = command(api.port(), "PRINT=cube.gcode");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"error_code", 404}, {"message", "busy"}}));
+    hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("ready"));
+    r = command(api.port(), "PRINT= cube.gcode");
+    QCOMPARE(r.json(), obj({{"error_code", 404}, {"message", "not found"}}));
+    r = command(api.port(), "PRINT=cube.gcode=x");
+    QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(api.events,
+                              QStringList{"print W_WEBSERVER /tmp/mnt/dev/mmcblk0p3/modelFromDevice cube.gcode"}, 30000);
+}
+
+QTEST_GUILESS_MAIN(TestLocalApi)
+#include "tst_localapi.moc"
