@@ -570,6 +570,13 @@ void ToolPage::checkNetUpdate()
         m_updateNoNetwork->tipHost()->show();
         return;
     }
+    showCheckWaiting();
+    m_checkRunning = true;
+    QTimer::singleShot(DeviceRoot::scaledMs(kCheckDelayMs), this, &ToolPage::checkUpdate_control01);
+}
+
+void ToolPage::showCheckWaiting()
+{
     WarnSticksTip *t = m_updateAsk;
     if (m_languageManager == CHINESE) {
         t->backGround()->setFontSize(25);
@@ -582,15 +589,18 @@ void ToolPage::checkNetUpdate()
     if (t->btnBackGroundGray())
         t->btnBackGroundGray()->hide();
     t->tipHost()->show();
-    m_checkRunning = true;
-    QTimer::singleShot(DeviceRoot::scaledMs(kCheckDelayMs), this, &ToolPage::checkUpdate_control01);
 }
 
 void ToolPage::checkUpdate_control01()
 {
-    WarnSticksTip *t = m_updateAsk;
     const bool offered = m_UpdateMoniter.isNewUpdate();
     m_checkRunning = false;
+    showCheckResult(offered, m_UpdateMoniter.lastCheckFailed(), m_UpdateMoniter.newVersion());
+}
+
+void ToolPage::showCheckResult(bool offered, bool failed, const QString &version)
+{
+    WarnSticksTip *t = m_updateAsk;
     if (offered) {
         t->tipHost()->show();
         t->bButtonLeft()->show();
@@ -598,7 +608,7 @@ void ToolPage::checkUpdate_control01()
         t->backGround()->yValueAdjust(-0.6);
         if (t->btnBackGroundGray())
             t->btnBackGroundGray()->show();
-        updateAskTipDesign(m_UpdateMoniter.newVersion());
+        updateAskTipDesign(version);
         return;
     }
     int size = m_updateUn->backGround()->textFont().pointSize();
@@ -612,7 +622,7 @@ void ToolPage::checkUpdate_control01()
     t->tipHost()->hide();
     // A store that could not be asked has said nothing about the firmware:
     // the user is told the connection failed, not that all is up to date.
-    if (m_UpdateMoniter.lastCheckFailed()) {
+    if (failed) {
         m_updateUn->backGround()->setText(g_TipTextManager[TIP_ERROR_CNTLOST], true);
     } else {
         m_updateUn->backGround()->setText(

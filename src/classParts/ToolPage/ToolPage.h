@@ -58,6 +58,10 @@ public:
     WarnSticksTip *updateAskTip() const { return m_updateAsk; }
     WarnSticksTip *updateUnTip() const { return m_updateUn; }
     WarnSticksTip *updateNoNetworkTip() const { return m_updateNoNetwork; }
+    // The two looks of the network check: waiting for the store, and its
+    // answer (a newer version offered, nothing newer, or no answer at all).
+    void showCheckWaiting();
+    void showCheckResult(bool offered, bool failed, const QString &version);
     // The object name of a tool button, by which a test presses it.
     static QString keyObjectName(HotKeysPoints point);
 
