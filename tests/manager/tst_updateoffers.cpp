@@ -18,6 +18,8 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
+#include "classParts/NetUpdate/UpdateChecker.h"
+#include "classParts/NetUpdate/UpdatePage.h"
 #include "classParts/ToolPage/ToolPage.h"
 #include "device/DeviceRoot.h"
 #include "manager/HostManager.h"
@@ -155,6 +157,8 @@ private slots:
     void laterThenOfferedAgain();
     void networkCheck_data();
     void networkCheck();
+    void checkerOutcomes_data();
+    void checkerOutcomes();
     void logCopyThroughTheHost();
     void hostileLogFolders_data();
     void hostileLogFolders();
@@ -338,6 +342,45 @@ void TestUpdateOffers::networkCheck()
         QVERIFY(m.menuEnabled());
     }
     m.store->setStall(false);
+}
+
+// Both checkers answer the same: whether an update is offered, which, and
+// whether the store failed to say.
+void TestUpdateOffers::checkerOutcomes_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("newer offered") << int(Online) << true << false;
+    QTest::newRow("nothing newer") << int(NothingNewer) << false << false;
+    QTest::newRow("store answers 500") << int(Status500) << false << true;
+    QTest::newRow("info file without keys") << int(NoKeys) << false << true;
+}
+
+void TestUpdateOffers::checkerOutcomes()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, offered);
+    QFETCH(bool, failed);
+    Menu m(QStringLiteral("1.2.9"), m_ca, m_server);
+    QVERIFY(m.isValid());
+    switch (StoreFault(fault)) {
+    case NothingNewer: m.store->setFile(kPublicInfo, infoFile("1.2.9")); break;
+    case Status500: m.store->setStatus(kPublicInfo, 500); break;
+    case NoKeys: m.store->setFile(kPublicInfo, "[General]\nversion=1.3\n"); break;
+    default: m.store->setFile(kPublicInfo, infoFile("1.2.10")); break;
+    }
+    const QString version = offered ? QStringLiteral("1.2.10") : QString();
+    UpdatePage page;
+    QCOMPARE(page.isNewUpdate(), offered);
+    QCOMPARE(page.lastCheckFailed(), failed);
+    QCOMPARE(page.newVersion(), version);
+    UpdateChecker checker;
+    QSignalSpy told(&checker, &UpdateChecker::sig_isNewUpdate);
+    QCOMPARE(checker.isNewUpdate(), offered);
+    QCOMPARE(checker.lastCheckFailed(), failed);
+    QCOMPARE(checker.newVersion(), version);
+    QCOMPARE(told.count(), offered ? 1 : 0);
 }
 
 // The whole controller: a stick plugged into the simulated port gets the log
