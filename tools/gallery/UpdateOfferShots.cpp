@@ -11,7 +11,9 @@
 
 namespace {
 
-const char *const kStick = "/tmp/mnt/dev/sda1";
+// A mount path of its own: a stick plugged into a root given to the gallery
+// is never written to.
+const char *const kStick = "/tmp/mnt/gallery-stick";
 
 void shootLanguage(Gallery &gallery, LanguageManager language, const QString &tag)
 {

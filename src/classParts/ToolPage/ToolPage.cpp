@@ -721,6 +721,14 @@ QString ToolPage::stickLogFolder() const
         qWarning() << "tools menu: the stick's logFiles lies outside the stick; no logs copied";
         return QString();
     }
+    // A copy into the log folder itself would never end.
+    const QString logsReal = QFileInfo(DeviceRoot::path(QLatin1String(kLogFolder))).canonicalFilePath();
+    if (!logsReal.isEmpty()
+        && (targetReal == logsReal || targetReal.startsWith(logsReal + QLatin1Char('/'))
+            || logsReal.startsWith(targetReal + QLatin1Char('/')))) {
+        qWarning() << "tools menu: the stick's logFiles is the printer's log folder; no logs copied";
+        return QString();
+    }
     return targetReal;
 }
 
