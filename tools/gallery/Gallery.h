@@ -75,5 +75,6 @@ void shootToolPages(Gallery &gallery);
 void shootCalibratePages(Gallery &gallery);
 void shootFilamentTypePages(Gallery &gallery);
 void shootLevelPreheatPages(Gallery &gallery);
+void shootUpdateOffers(Gallery &gallery);
 
 #endif

@@ -87,6 +87,7 @@ int main(int argc, char *argv[])
     shootCalibratePages(gallery);
     shootFilamentTypePages(gallery);
     shootLevelPreheatPages(gallery);
+    shootUpdateOffers(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -174,6 +174,8 @@ void NetUpdate::prepareRequest(QNetworkRequest &request) const
 
 bool NetUpdate::checkTheUpdate()
 {
+    // Anything that leaves before an info file was read whole is a failure.
+    m_lastCheck = CheckOutcome::Failed;
     bool internal = false;
     if (!m_usbPath.isEmpty()) {
         const QString marker = m_usbPath + QStringLiteral("/testInternetDownload");
@@ -245,6 +247,7 @@ bool NetUpdate::checkTheUpdate()
     if (!internal && !isNewerVersion(offered, installed)) {
         hub().setWebConsoleAboutMessage(WCAT_FIRMWAREHAVEUPDATE, QStringLiteral("0"));
         hub().setWebConsoleAboutMessage(WCAT_FIRMWARENEWVERSION, QString());
+        m_lastCheck = CheckOutcome::NothingNewer;
         return false;
     }
     hub().setWebConsoleAboutMessage(WCAT_FIRMWAREHAVEUPDATE, QStringLiteral("1"));
@@ -252,6 +255,7 @@ bool NetUpdate::checkTheUpdate()
     emit sig_sendNewVersion(offered);
     qDebug() << "NetUpdate" << "checkTheUpdate" << "======= check url = " << url;
     getDownLoadUrl(QUrl(url, QUrl::TolerantMode));
+    m_lastCheck = CheckOutcome::Offered;
     return true;
 }
 

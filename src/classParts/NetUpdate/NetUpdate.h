@@ -21,6 +21,11 @@ class NetUpdate : public QObject
 {
     Q_OBJECT
 public:
+    // How the last check ended. A store that could not be asked, or that
+    // answered with no usable info file, is not the same as a store offering
+    // nothing newer: the panel tells the user which it was.
+    enum class CheckOutcome { NotChecked, Offered, NothingNewer, Failed };
+
     NetUpdate();
     ~NetUpdate() override;
 
@@ -28,6 +33,7 @@ public:
 
     // Blocks the calling thread (in a local event loop) for at most about 20 s.
     bool checkTheUpdate();
+    CheckOutcome lastCheck() const { return m_lastCheck; }
 
     // "https://host[:port]": the configured store, or under a device root the
     // loopback store named in sim/update-store.
@@ -74,6 +80,7 @@ private:
     QString m_md5sumFromWeb;
     QTimer *m_stallTimer = nullptr;
     bool m_writeFailed = false;
+    CheckOutcome m_lastCheck = CheckOutcome::NotChecked;
 };
 
 #endif

@@ -117,6 +117,11 @@ bool UpdatePage::isNewUpdate()
     return m_netUpdate->checkTheUpdate();
 }
 
+bool UpdatePage::lastCheckFailed() const
+{
+    return m_netUpdate->lastCheck() == NetUpdate::CheckOutcome::Failed;
+}
+
 void UpdatePage::startDownloadUpdateTar()
 {
     emit sig_downLoadStart();

@@ -27,6 +27,10 @@ public:
     QGraphicsScene *scene() const { return m_scene; }
     void setMountPath(QString path);
     QString newVersion() const { return m_newVersion; }
+    // Whether the last isNewUpdate() could not learn what the store offers
+    // (no answer, an error, no usable info file), rather than being told
+    // that nothing newer is there.
+    bool lastCheckFailed() const;
 
     myAroundBar *progressRing() const { return m_downLoadProgress; }
     QLabel *label() const { return m_label; }

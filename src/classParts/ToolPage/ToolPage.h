@@ -3,8 +3,10 @@
 
 #include "classBase/InitialClasses/LocaleEnums.h"
 #include "classBase/SceneBase/SceneBase.h"
+#include "classParts/NetUpdate/UpdatePage.h"
 #include "classParts/SettingsPage/HotKeysPoints.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -12,6 +14,7 @@ class ButtonBase;
 class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QLabel;
+class WarnSticksTip;
 
 // The tools menu: ten tool buttons in a grid of four by two and a home
 // button. Two of the ten tools are pinned to the home screen as hot keys and
@@ -21,6 +24,14 @@ class QLabel;
 //
 // Some languages need a second caption line, drawn by a label under the
 // button; the label belongs to its button, so it hides and moves with it.
+//
+// The update button looks for a new firmware first on a USB stick that
+// carries an update package (the offer restarts the printer, whose stick
+// updater installs it), then in the update store over the network. A stick
+// that is plugged in also takes a copy of the printer's log folder when it
+// has a "logFiles" folder of its own; the copy follows no link on either
+// side, so a stick can neither pull a file from elsewhere on the printer nor
+// make the printer write outside the stick.
 class ToolPage : public SceneBase
 {
     Q_OBJECT
@@ -40,6 +51,17 @@ public:
     QLabel *tip() const { return m_tip; }
     QLabel *tip2() const { return m_tip2; }
     bool isNetConnected() const { return m_getIsConnectNet; }
+    QString mountPath() const { return m_mountPath; }
+    // The update tips, for checks and pictures of the panel; the stick's
+    // offer is null while none is made.
+    WarnSticksTip *updateUsbTip() const { return m_updateUsb; }
+    WarnSticksTip *updateAskTip() const { return m_updateAsk; }
+    WarnSticksTip *updateUnTip() const { return m_updateUn; }
+    WarnSticksTip *updateNoNetworkTip() const { return m_updateNoNetwork; }
+    // The two looks of the network check: waiting for the store, and its
+    // answer (a newer version offered, nothing newer, or no answer at all).
+    void showCheckWaiting();
+    void showCheckResult(bool offered, bool failed, const QString &version);
     // The object name of a tool button, by which a test presses it.
     static QString keyObjectName(HotKeysPoints point);
 
@@ -52,6 +74,19 @@ public slots:
     void getNetIsConnect(bool connected);
     void disableButtons();
     void enabelButtons();
+
+    // The answers of the update tips.
+    void slot_usbUpdateAccept();
+    void slot_usbUpdateLater();
+    void slot_usbUpdateLaterAfer();
+    void updateAskAccept();
+    void updateAskLater();
+    void updateAskClicked();
+    void updateUnAccept();
+    void updateUnNo();
+    void updateAcceptBackTool();
+    void checkUpdate_control01();
+    void updateAskTipDesign(QString version);
 
 signals:
     void sig_filament();
@@ -86,6 +121,15 @@ private:
     void followSecondLines();
     void placeSecondLine(QLabel *label, int key, const QString &text, const QRect &geometry);
 
+    void updateWarnInit();
+    void updateAskTipInit();
+    void updateUnTipInit();
+    void updateNoNetwork();
+    bool isUsbUpdate();
+    void checkNetUpdate();
+    QString stickLogFolder() const;
+    bool qCopyDirectory(const QString &fromDir, const QString &toDir, bool coverIfFileExists);
+
     QGraphicsScene *m_scene = nullptr;
     LanguageManager m_languageManager = ENGLISH;
     ButtonBase *m_bnt_basePoint[kHotKeysCount] = {};
@@ -95,8 +139,18 @@ private:
     QLabel *m_tip = nullptr;
     QLabel *m_tip2 = nullptr;
     SecondLine m_lines[2];
+
+    WarnSticksTip *m_updateUsb = nullptr;
+    WarnSticksTip *m_updateAsk = nullptr;
+    WarnSticksTip *m_updateUn = nullptr;
+    WarnSticksTip *m_updateNoNetwork = nullptr;
+    // Offers whose "later" was pressed, deleted a moment later (the press
+    // that dismissed one is still being delivered by it).
+    QList<WarnSticksTip *> m_dismissedUsb;
+    UpdatePage m_UpdateMoniter;
     bool m_getIsConnectNet = false;
-    QString m_usbMountPath;
+    bool m_checkRunning = false;
+    QString m_mountPath;
 };
 
 #endif
