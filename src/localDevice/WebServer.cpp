@@ -160,12 +160,14 @@ unsigned short WebServer::configuredPort()
 {
     if (!DeviceRoot::isActive())
         return kPort;
+    // A simulated printer never takes this machine's own port 80: without a
+    // readable port file it takes any free port (and says which one).
     QFile file(DeviceRoot::root() + QStringLiteral("/sim/localapi-port"));
     if (!file.open(QIODevice::ReadOnly))
-        return kPort;
+        return 0;
     bool ok = false;
     const uint port = QString::fromLatin1(file.read(16)).trimmed().toUInt(&ok);
-    return ok && port <= 65535 ? static_cast<unsigned short>(port) : kPort;
+    return ok && port <= 65535 ? static_cast<unsigned short>(port) : 0;
 }
 
 QString WebServer::boundPortFile()
