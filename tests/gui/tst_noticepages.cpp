@@ -61,7 +61,10 @@ void TestNoticePages::serviceLines()
     QCOMPARE(page.lines(), lines);
     for (int i = 0; i < ServicePage::kLines; ++i) {
         QCOMPARE(page.label(i)->font().pointSize(), pointSize);
-        QCOMPARE(page.label(i)->geometry(), QRect(20, 200 + 45 * i, 810, 30));
+        // Centred on the 30 px row at 200 + 45 i, as tall as the pitch allows.
+        QCOMPARE(page.label(i)->geometry().top() + page.label(i)->geometry().height() / 2, 200 + 45 * i + 15);
+        QCOMPARE(page.label(i)->geometry().height(), 44);
+        QCOMPARE(page.label(i)->geometry().width(), 810);
     }
     QCOMPARE(page.icon()->pos(), icon);
 }
@@ -118,7 +121,7 @@ void TestNoticePages::noCloudNoticeAndBack()
     page.setNotNetwork();
     QCOMPARE(page.lines(),
              QStringList({"CONNECT TO THE INTERNET AND", "VISIT WWW.EXAMPLE.COM TO", "ENABLE REMOTE PRINTING"}));
-    QCOMPARE(page.label(2)->geometry(), QRect(20, 320, 810, 30));
+    QCOMPARE(page.label(2)->geometry().top() + page.label(2)->geometry().height() / 2, 320 + 15);
     QCOMPARE(page.label(0)->font().pointSize(), 20);
 
     PanelView panel(page.scene());

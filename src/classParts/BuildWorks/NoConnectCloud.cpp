@@ -15,7 +15,7 @@ NoConnectCloud::NoConnectCloud()
     m_scene = NoticePageKit::makeScene();
     m_setIconButton = NoticePageKit::addIcon(m_scene, QPointF(420, 160));
     for (int i = 0; i < kLines; ++i) {
-        m_label[i] = NoticePageKit::addLine(m_scene, 220 + 50 * i, 20);
+        m_label[i] = NoticePageKit::addLine(m_scene, 220 + 50 * i, 20, 50);
         m_label[i]->setObjectName(QStringLiteral("m_label%1").arg(i));
     }
     NoticePageKit::addBackAndHome(m_scene, &m_bnt_back, &m_bnt_backToHome);

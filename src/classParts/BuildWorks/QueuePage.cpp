@@ -45,8 +45,8 @@ const QPointF kRowPos[QueuePage::kRows] = {{245, 138}, {475, 138}, {245, 345}, {
 
 // The detail picture: one place for the languages whose captions are short,
 // another 200 px left and 40 px lower for the rest.
-const QPointF kDetailPosShort(450, 190);
-const QPointF kDetailPosOther(250, 230);
+const QPointF kDetailPosShort(400, 190);
+const QPointF kDetailPosOther(200, 230);
 
 const qreal kPrinterOsRowZoom = 18.0 / 29.0;
 const qreal kPolarRowZoom = 2.5;
@@ -293,6 +293,20 @@ void QueuePage::freshJobList()
     }
     if (!m_printerOs_List.isEmpty() || !m_polar_list.isEmpty())
         mergeList();
+}
+
+void QueuePage::showJobs(const QList<queued_job_t> &printerOs, const QList<polar_queued_job> &polar)
+{
+    if (m_isFilling)
+        return;
+    m_printerOs_List = printerOs;
+    m_polar_list = polar;
+    m_currentPage = 0;
+    m_defaultFace->hide();
+    m_bnt_build->hide();
+    m_bnt_prePage->show();
+    m_bnt_nextPage->show();
+    mergeList();
 }
 
 void QueuePage::slot_getPolarJobList(bool isZero)

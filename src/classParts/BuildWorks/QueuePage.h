@@ -58,6 +58,11 @@ public:
     void isNoFile();
     void setBuildButton(bool flag);
 
+    // Lays the list out from queues fetched elsewhere, as a filling would;
+    // the gallery shows the page this way without a cloud.
+    void showJobs(const QList<queued_job_t> &printerOs, const QList<polar_queued_job> &polar);
+    void openRow(int row) { dealWithFileFace(row); }
+
     // What the page shows, for checks and pictures.
     bool isDetailView() const { return m_currentPage == 1; }
     int screenIndex() const { return m_fileCurrentPage; }

@@ -17,10 +17,11 @@ QGraphicsScene *makeScene()
     return scene;
 }
 
-QLabel *addLine(QGraphicsScene *scene, qreal y, int pointSize)
+QLabel *addLine(QGraphicsScene *scene, qreal y, int pointSize, int pitch)
 {
     auto *label = new QLabel;
-    label->setGeometry(20, int(y), 810, 30);
+    const int height = qMax(30, pitch - 1);
+    label->setGeometry(20, int(y) + 15 - height / 2, 810, height);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(KernoParamter().font_arquitectaMedium(pointSize));
     label->setStyleSheet(QStringLiteral("QLabel{color:#5E686D;background:white;border-style:none;border:0px}"));

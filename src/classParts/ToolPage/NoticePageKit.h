@@ -14,8 +14,10 @@ namespace NoticePageKit {
 
 // A white scene over the panel rectangle.
 QGraphicsScene *makeScene();
-// An 810 x 30 line at (20, y), centred, in the Arquitecta Medium face.
-QLabel *addLine(QGraphicsScene *scene, qreal y, int pointSize);
+// A line 810 wide at x 20 whose middle is that of a 30 px row at y, centred,
+// in the Arquitecta Medium face. It is as tall as the pitch of the lines
+// allows (pitch - 1), so the larger sizes keep their descenders.
+QLabel *addLine(QGraphicsScene *scene, qreal y, int pointSize, int pitch);
 // The disabled tip icon at pos.
 ButtonBase *addIcon(QGraphicsScene *scene, const QPointF &pos);
 // Back at the lower left and the hidden home button at the lower right.

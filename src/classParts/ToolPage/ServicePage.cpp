@@ -27,7 +27,7 @@ ServicePage::ServicePage()
     const QStringList text = serviceLines(settings.countryFirmware());
     const int size = lineFontSize(m_languageManager);
     for (int i = 0; i < kLines; ++i) {
-        m_label[i] = NoticePageKit::addLine(m_scene, 200 + 45 * i, size);
+        m_label[i] = NoticePageKit::addLine(m_scene, 200 + 45 * i, size, 45);
         m_label[i]->setObjectName(QStringLiteral("m_label%1").arg(i));
         m_label[i]->setText(text.value(i));
     }
