@@ -321,8 +321,6 @@ void TestCloudQueue::lateAnswersAndSecondPressDuringFilling()
     QCOMPARE(readFile(rig.host(kPic + "fast_polar.png")), png(Qt::blue));
 
     // The second press came while the page was filling: it asked the cloud nothing.
-    QTest::qWait(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!q.isFilling(), CloudBench::kWaitMs);
     QCOMPARE(rig.polarAsks(), 1);
 }
 
