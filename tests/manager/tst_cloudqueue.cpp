@@ -230,7 +230,7 @@ void TestCloudQueue::brokenThumbnail_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("earlier");
-    for (const char *fault : {"stalled", "not found", "oversized", "not a picture", "cut off"})
+    for (const char *fault : {"stalled", "not found", "oversized", "not a picture", "cut off", "local file"})
         QTest::newRow(qPrintable(QStringLiteral("%1, earlier file").arg(fault))) << fault << true;
     QTest::newRow("stalled, no earlier file") << "stalled" << false;
     QTest::newRow("not a picture, no earlier file") << "not a picture" << false;
@@ -264,12 +264,16 @@ void TestCloudQueue::brokenThumbnail()
         rig.pics->setFile("/p/part.png", png(Qt::magenta, 200));
         rig.pics->cutAfter(60, 1);
     }
-    rig.addPolarJob("p1", "part.gcode", "/p/part.png");
+    if (fault == "local file")
+        rig.polarJobs.append(QJsonObject{{"jobId", "p1"}, {"jobName", "part.gcode"},
+                                         {"imageThumbnailFile", "file://" + rig.host(kPolarFallback)}});
+    else
+        rig.addPolarJob("p1", "part.gcode", "/p/part.png");
 
     QVERIFY(rig.fill());
     QueuePage &q = rig.queue();
     QCOMPARE(q.visibleRows(), QStringList({"part.gcode"}));
-    QVERIFY(!rig.pics->requests().isEmpty());
+    QCOMPARE(rig.pics->requests().isEmpty(), fault == "local file");
     if (earlier) {
         QCOMPARE(readFile(rig.host(file)), old);
         QCOMPARE(q.rowPicture(0), file);

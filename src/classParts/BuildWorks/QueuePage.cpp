@@ -657,8 +657,10 @@ void QueuePage::downloadRun(const QList<Thumbnail> &jobs, const QString &src)
 bool QueuePage::fetchThumbnail(QNetworkAccessManager &manager, const QString &url, QByteArray *body)
 {
     const QUrl address(url);
-    if (!address.isValid() || address.scheme().isEmpty()) {
-        qWarning() << "thumbnail: not an address:" << url;
+    // Only the web: a cloud must not make the panel copy one of its own files.
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning() << "thumbnail: not a web address:" << url;
         return false;
     }
     QNetworkRequest request(address);
