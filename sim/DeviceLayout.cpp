@@ -2,10 +2,13 @@
 
 #include "WifiAir.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSettings>
 
@@ -58,6 +61,31 @@ QByteArray stockPicture(bool error)
         }
     }
     return bmp;
+}
+
+// The stock picture of a cloud job without a thumbnail: a PNG of a sheet
+// with a cube on it, drawn without text so it needs no font.
+QByteArray thumbnailFallbackPicture()
+{
+    QImage image(120, 120, QImage::Format_RGB32);
+    image.fill(QColor(0xf0, 0xf0, 0xf0));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x5e, 0x68, 0x6d), 4));
+        p.drawRect(QRectF(2, 2, 116, 116));
+        const QPolygonF cube({{60, 24}, {92, 40}, {92, 80}, {60, 96}, {28, 80}, {28, 40}});
+        p.setBrush(QColor(0xdf, 0xe3, 0xe4));
+        p.drawPolygon(cube);
+        p.setBrush(QColor(0x11, 0xa1, 0x9c));
+        p.drawPolygon(QPolygonF({{60, 56}, {92, 40}, {92, 80}, {60, 96}}));
+        p.drawLine(QPointF(28, 40), QPointF(60, 56));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 }  // namespace
@@ -374,7 +402,8 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     ok = ok && writeFile("/sim/refused", "");
     // The device's stock pictures for jobs without a thumbnail of their own.
     ok = ok && writeFile("/opt/bin/base.bmp", stockPicture(false))
-        && writeFile("/opt/bin/baseError.bmp", stockPicture(true));
+        && writeFile("/opt/bin/baseError.bmp", stockPicture(true))
+        && writeFile("/opt/bin/gcode-file-thumbnail.png", thumbnailFallbackPicture());
 
     // Debian's DejaVu faces stand in for the brand faces, WenQuanYi Zen Hei for the Chinese one.
     const QMap<QString, QStringList> fonts = {

@@ -468,6 +468,9 @@ void BuildManager::bntPrintQueue()
 
 void BuildManager::waitForQueue()
 {
+    // A press while the page still waits for a cloud would fill it inside itself.
+    if (m_queuePage.isFilling())
+        return;
     m_queuePage.freshJobList();
     showScene(m_queuePage.scene());
     m_buildMachinePage.screenUnlock();

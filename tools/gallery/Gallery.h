@@ -76,5 +76,6 @@ void shootCalibratePages(Gallery &gallery);
 void shootFilamentTypePages(Gallery &gallery);
 void shootLevelPreheatPages(Gallery &gallery);
 void shootUpdateOffers(Gallery &gallery);
+void shootQueuePages(Gallery &gallery);
 
 #endif

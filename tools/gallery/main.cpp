@@ -88,6 +88,7 @@ int main(int argc, char *argv[])
     shootFilamentTypePages(gallery);
     shootLevelPreheatPages(gallery);
     shootUpdateOffers(gallery);
+    shootQueuePages(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));
