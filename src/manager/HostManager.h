@@ -151,6 +151,7 @@ public:
     BrightnessPage &brightnessPage() { return m_brightnessPage; }
     HotKeysPage &hotKeysPage() { return m_hotKeysPage; }
     CDebugPage &debugPage() { return m_debugPage; }
+    CameraSetPage &cameraSetPage() { return m_cameraSetPage; }
     DisplayRfid &displayRfidPage() { return m_displayRfidPage; }
     ServiceToolsPage &serviceToolsPage() { return m_serviceToolPage; }
     AdjustLevelSwitchAngle &levelSwitchPage() { return m_adjustLevelSwitchAngle; }
