@@ -609,7 +609,8 @@ private:
     void disconnectRejoin();
     bool applyStaticAddress(const QString &iface);
     void showNetworkPage();
-    void aboutNetworkChanged();
+    void aboutEthernet(bool up);
+    void aboutWifi(bool up);
     // The clouds' side of the network flows (HostManagerCloud.cpp).
     void sparkStartConnect();
     void cloudsNetworkLost();
