@@ -73,5 +73,6 @@ void shootFilamentPages(Gallery &gallery);
 void shootNetworkEntryPages(Gallery &gallery);
 void shootToolPages(Gallery &gallery);
 void shootCalibratePages(Gallery &gallery);
+void shootAboutCamera(Gallery &gallery);
 
 #endif

@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
     shootToolPages(gallery);
     shootCloudPages(gallery);
     shootCalibratePages(gallery);
+    shootAboutCamera(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -107,6 +107,10 @@ AboutPage::AboutPage()
     m_licence->setRectFlameColor(kTeal);
     m_scene->addItem(m_licence);
     m_licence->setPos(720, 430);
+    // The lowest lines' white labels reach under both buttons: the buttons
+    // stay on top, whole.
+    m_bnt_back->setZValue(1);
+    m_licence->setZValue(1);
 
     count = 0;
     setEth0();
