@@ -101,6 +101,7 @@ AboutPage::AboutPage()
     m_licence->setObjectName(QStringLiteral("m_licence"));
     m_licence->setFontFamily(fonts.getArquitectaMedium());
     m_licence->setFontSize(greek ? 20 : 25);
+    m_licence->flashFont();   // the caption centred in its new size
     m_licence->setButtonRectF(QRectF(-103, -41.6, 206, 83.2));   // after the font, which refits the rectangle
     m_licence->setFontColor(Qt::white);
     m_licence->changeButtonColor(kTeal);

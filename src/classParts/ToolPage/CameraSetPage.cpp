@@ -82,6 +82,7 @@ void CameraSetPage::buildPage()
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setFontFamily(fonts.getArquitectaMedium());
     m_btnAccept->setFontSize(m_languageManager == GERMAN || m_languageManager == DUTCH ? 22 : 25);
+    m_btnAccept->flashFont();   // the caption centred in its new size
     m_btnAccept->setButtonRectF(QRectF(-93, -41.6, 186, 83.2));   // after the font, which refits the rectangle
     m_btnAccept->setFontColor(Qt::white);
     m_btnAccept->changeButtonColor(kTeal);
@@ -124,7 +125,7 @@ void CameraSetPage::buildPage()
         caption->changeButtonColor(Qt::white);
         caption->setRectFlameColor(Qt::white);
         caption->setFontColor(QColor(QStringLiteral("#5E686D")));
-        caption->rectSetText();
+        caption->flashFontActivitedRect();   // the rectangle fitted to the caption in its size
         caption->enable(false);
         m_scene->addItem(caption);
         caption->setPos(230, r.box.top() + 40);
