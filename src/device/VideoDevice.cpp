@@ -54,8 +54,15 @@ namespace VideoDevice {
 
 int open(const char *devicePath)
 {
-    if (!DeviceRoot::isActive())
+    if (!DeviceRoot::isActive()) {
+        // A workstation build without a device root never touches this
+        // machine's own camera.
+        if (!DeviceRoot::deviceBuild()) {
+            errno = ENOENT;
+            return -1;
+        }
         return ::open(devicePath, O_RDWR | O_CLOEXEC);
+    }
     const QByteArray host = DeviceRoot::nativePath(devicePath);
     struct sockaddr_un addr;
     std::memset(&addr, 0, sizeof addr);

@@ -9,7 +9,8 @@
 // would for an absent camera (ENOENT, ENODEV), and each control request
 // (VIDIOC_G_CTRL, VIDIOC_S_CTRL) becomes one request and one reply carrying
 // the control's id and value, so the camera code above runs unchanged in both
-// places. Any other request is refused there with ENOTTY.
+// places. Any other request is refused there with ENOTTY. A build that is
+// not for the printer and runs without a device root finds no camera.
 //
 // Every call returns like the system call it stands for: -1 with errno set on
 // failure.

@@ -6,6 +6,7 @@
 #include "DeviceRootFixture.h"
 #include "RunningSim.h"
 
+#include "device/DeviceRoot.h"
 #include "device/VideoDevice.h"
 
 #include <QElapsedTimer>
@@ -121,6 +122,7 @@ private slots:
     void subcommandRefusesBadArguments();
     void brokenPeer_data();
     void brokenPeer();
+    void noRootNoCamera();
 };
 
 void TestCameraControls::requestsAndFaults_data()
@@ -253,6 +255,16 @@ void TestCameraControls::brokenPeer()
     QCOMPARE(openError(&fd), openErrno);
     QCOMPARE(fd, -1);
     QVERIFY(took.elapsed() < 20000);
+}
+
+// Without a device root this build never reaches the machine's own camera.
+void TestCameraControls::noRootNoCamera()
+{
+    if (DeviceRoot::isActive())
+        QSKIP("QV61_ROOT is set for the whole test");
+    int fd = -1;
+    QCOMPARE(openError(&fd), ENOENT);
+    QCOMPARE(fd, -1);
 }
 
 QTEST_MAIN(TestCameraControls)

@@ -33,7 +33,7 @@ bool C_v412uvc::io_open()
 {
     if (m_fd >= 0)
         io_close();
-    m_fd = VideoDevice::open(DeviceRoot::nativePath(kCamera).constData());
+    m_fd = VideoDevice::open(kCamera);
     if (m_fd < 0) {
         qWarning() << "fd:" << strerror(errno);
         m_fd = -1;
