@@ -5,7 +5,9 @@
 //     controller options: --paced (115200 baud wire times), --no-motion (every
 //     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
 //     camera: --camera-ms N (a new current picture in cameraPic every N ms,
-//     1000 by default; 0: no camera)
+//     1000 by default; 0: no camera) and its controls on /dev/video0
+//   qv61-sim camera DIR unplug|plug|accept|show | refuse NAME [VALUE]
+//                                                      the running camera's faults (see CameraControls.h)
 //   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
 //   qv61-sim chamber DIR CELSIUS|auto                  the chamber temperature "M105" reports (auto:
 //                                                      the air the plate warms)
@@ -25,6 +27,7 @@
 //   qv61-sim wifi DIR VERB ...                         the Wi-Fi air around the printer (see WifiAir.h)
 //   qv61-sim printeros DIR [options]                   the loopback 3DPrinterOS on 127.0.0.1 (see
 //                                                      tests/printeros/README.md; node only)
+#include "CameraControls.h"
 #include "CameraSim.h"
 #include "ControllerSim.h"
 #include "DeviceLayout.h"
@@ -65,6 +68,7 @@ int usage()
     QTextStream(stderr) << "usage:\n"
                            "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
                            "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R] [--camera-ms N]\n"
+                           "  qv61-sim camera DIR unplug|plug|accept|show | refuse exposure-auto|exposure|saturation [VALUE]\n"
                            "  qv61-sim gpio DIR LINE 0|1\n"
                            "  qv61-sim chamber DIR CELSIUS|auto\n"
                            "  qv61-sim platform DIR LEFT_MM RIGHT_MM\n"
@@ -191,6 +195,41 @@ QString simRoot(const QString &dir, const char *command)
     return root;
 }
 
+// The running camera's faults; the controls it keeps are shown by "show".
+int cmdCamera(const QStringList &args)
+{
+    if (args.size() < 2)
+        return usage();
+    const QString root = simRoot(args[0], "camera");
+    if (root.isEmpty())
+        return 1;
+    const QString verb = args[1];
+    QString error;
+    bool ok = false;
+    if ((verb == QLatin1String("unplug") || verb == QLatin1String("plug")) && args.size() == 2) {
+        ok = CameraControls::setPlugged(root, verb == QLatin1String("plug"), &error);
+    } else if (verb == QLatin1String("accept") && args.size() == 2) {
+        ok = CameraControls::clearRefusals(root, &error);
+    } else if (verb == QLatin1String("refuse") && (args.size() == 3 || args.size() == 4)) {
+        ok = CameraControls::addRefusal(root, args[2], args.value(3), &error);
+    } else if (verb == QLatin1String("show") && args.size() == 2) {
+        int automatic = 0, exposure = 0, saturation = 0;
+        ok = CameraControls::readValues(root, &automatic, &exposure, &saturation);
+        if (ok)
+            QTextStream(stdout) << "exposure-auto " << automatic << "\nexposure " << exposure << "\nsaturation "
+                                << saturation << "\n";
+        else
+            error = QStringLiteral("no camera has been served in this root");
+    } else {
+        return usage();
+    }
+    if (!ok) {
+        QTextStream(stderr) << "qv61-sim camera: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int cmdPlatform(const QStringList &args)
 {
     if (args.size() != 3)
@@ -299,6 +338,11 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
         QTextStream(stderr) << "qv61-sim run: " << error << "\n";
         return 1;
     }
+    CameraControls cameraControls;
+    if (cameraMs > 0 && !cameraControls.start(root, &error)) {
+        QTextStream(stderr) << "qv61-sim run: " << error << "\n";
+        return 1;
+    }
     QFile pidFile(root + "/sim/run.pid");
     if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         pidFile.write(QByteArray::number(qint64(::getpid())) + "\n");
@@ -307,6 +351,7 @@ int cmdRun(QCoreApplication &app, const QStringList &args)
                         << "/dev/ttyO1\n" << Qt::flush;
 
     const int ret = app.exec();
+    cameraControls.stop();
     camera.stop();
     gadget.stop();
     tagReader.stop();
@@ -447,6 +492,8 @@ int main(int argc, char *argv[])
         return cmdKnob(args);
     if (command == QLatin1String("gpio"))
         return cmdGpio(args);
+    if (command == QLatin1String("camera"))
+        return cmdCamera(args);
     if (command == QLatin1String("scanner"))
         return cmdScanner(args);
     if (command == QLatin1String("scan"))

@@ -163,6 +163,7 @@ public:
     BrightnessPage &brightnessPage() { return m_brightnessPage; }
     HotKeysPage &hotKeysPage() { return m_hotKeysPage; }
     CDebugPage &debugPage() { return m_debugPage; }
+    CameraSetPage &cameraSetPage() { return m_cameraSetPage; }
     DisplayRfid &displayRfidPage() { return m_displayRfidPage; }
     ServiceToolsPage &serviceToolsPage() { return m_serviceToolPage; }
     AdjustLevelSwitchAngle &levelSwitchPage() { return m_adjustLevelSwitchAngle; }
@@ -632,7 +633,8 @@ private:
     void disconnectRejoin();
     bool applyStaticAddress(const QString &iface);
     void showNetworkPage();
-    void aboutNetworkChanged();
+    void aboutEthernet(bool up);
+    void aboutWifi(bool up);
     // The clouds' side of the network flows (HostManagerCloud.cpp).
     void sparkStartConnect();
     void cloudsNetworkLost();

@@ -480,7 +480,7 @@ void HostManager::wifiCntCheck(bool inTime)
             QTimer::singleShot(DeviceRoot::scaledMs(kResultShownMs), this, &HostManager::wifiConnectSuccess);
         } else {
             qDebug() << " ipPoint is NULL";
-            aboutNetworkChanged();
+            aboutWifi(false);
             waitingDialogResult(g_TipTextManager[TIP_CONNECTED_FAILED]);
             killProgram("wpa_supplicant");
             killProgram("udhcpc");
@@ -527,7 +527,7 @@ void HostManager::wifiConnectSuccessTimeOut()
     }
     emit sig_wifiCntSuccessful();
     m_isWifi = true;
-    aboutNetworkChanged();
+    aboutWifi(true);
     if (!m_isEthernet) {
         firstConnectUpdate();
         emit sig_hostSendWifiLevel(2);
@@ -573,7 +573,7 @@ void HostManager::setWifiOnTimer()
 {
     hostSetWifiStaticIp();
     m_settingsConf.setWifi();
-    aboutNetworkChanged();
+    aboutWifi(true);
     isSearch = false;
     QTimer::singleShot(DeviceRoot::scaledMs(kPolarAfterMs), this, &HostManager::hostConnectPolarCloud);
 }
@@ -627,7 +627,7 @@ void HostManager::hostCheckIfWifiConnectedBefore()
     }
     // Until a rejoin reports success the Wi-Fi counts as not in use.
     setIsAutoConnectWifi(false);
-    aboutNetworkChanged();
+    aboutWifi(false);
     settings.resetWifi();
 }
 
@@ -661,7 +661,7 @@ void HostManager::slo_wifiConnectAtBeginning(QString output)
     hostSetWifiStaticIp();
     PickSettingsConf settings;
     settings.setWifi();
-    aboutNetworkChanged();
+    aboutWifi(true);
     if (settings.getUseAllCloud() == QLatin1String("on"))
         sparkStartConnect();
     m_doubleConnectWifi = false;
@@ -724,7 +724,7 @@ void HostManager::bnt_disWifi()
         settings.resetNetWork();
     }
     settings.resetWifi();
-    aboutNetworkChanged();
+    aboutWifi(false);
 }
 
 void HostManager::slot_wifiCOnnectedPageWarnYes()
@@ -744,7 +744,7 @@ void HostManager::slo_ethConnected()
 {
     m_isEthernet = true;
     hostSetEthStaticIp();
-    aboutNetworkChanged();
+    aboutEthernet(true);
     firstConnectUpdate();
     emit sig_hostSendWifiLevel(4);
     if (PickSettingsConf().getUseAllCloud() == QLatin1String("on") && !m_spark->isRegisterOnSpark())
@@ -760,7 +760,7 @@ void HostManager::slo_ethDown()
     killProgram("udhcpc");
     if (!CommandRunner::startDetached(besideProgram(kDownUp), {}))
         qWarning() << "ethernet: downUp could not start";
-    aboutNetworkChanged();
+    aboutEthernet(false);
     if (m_isWifi) {
         setWifiOn();
         emit sig_hostSendWifiLevel(2);
@@ -805,7 +805,7 @@ void HostManager::hostSetEthStaticIp()
     applyStaticAddress(QStringLiteral("eth0"));
     if (m_isWifi)
         changeWifiIp();
-    aboutNetworkChanged();
+    aboutEthernet(true);
 }
 
 void HostManager::hostSetWifiStaticIp()
@@ -814,7 +814,7 @@ void HostManager::hostSetWifiStaticIp()
     if (settings.getStaticEnable() != QLatin1String("on") || m_isEthernet)
         return;
     applyStaticAddress(QStringLiteral("wlan0"));
-    aboutNetworkChanged();
+    aboutWifi(true);
     settings.setWifi();
 }
 
@@ -832,7 +832,7 @@ void HostManager::getIpAgain()
 {
     const int elapsed = wifiWaitSeconds();
     if (QFile::exists(DeviceRoot::path(besideProgram(kIpRouteMarker)))) {
-        aboutNetworkChanged();
+        aboutWifi(true);
         isSearch = false;
         PickSettingsConf().setWifi();
         removeRouteFiles();
@@ -1073,10 +1073,25 @@ void HostManager::slot_proxyConnectedPageEdit()
 void HostManager::slot_proxyConnectedPageAccept() { showNetworkPage(); }
 void HostManager::slot_proxyConnectedPageClose() { showNetworkPage(); }
 
-// ---- the About page and the clouds (thin until they land)
+// ---- the About page and the clouds
 
-void HostManager::aboutNetworkChanged()
+// The about page keeps the last address of each link it was told of; a link
+// that went down is forgotten at once rather than left showing a stale address.
+void HostManager::aboutEthernet(bool up)
 {
+    if (up)
+        m_aboutPage.setEth0();
+    else
+        m_aboutPage.setDisEth0();
+    m_aboutPage.flashStatus();
+}
+
+void HostManager::aboutWifi(bool up)
+{
+    if (up)
+        m_aboutPage.setWifiIp();
+    else
+        m_aboutPage.setDisWifiIp();
     m_aboutPage.flashStatus();
 }
 

@@ -68,6 +68,11 @@ void TestBoot::deviceCommandsOfStartUp()
     const QList<QStringList> monitorUp = {{"ifconfig", "wlan0", "up"}};
     QCOMPARE(recorded.count(monitorUp.first()), 1);
     recorded.removeAll(monitorUp.first());
+    // The about page asks the network tool for netmask, gateway and DNS on
+    // each refresh while a link has an address: how often depends on this
+    // machine's own interfaces, not on the start-up.
+    const QStringList aboutTool = {"getInternetMessage"};
+    recorded.removeAll(aboutTool);
     const QList<QStringList> expected = {
         {"tee", "/proc/sys/kernel/core_pattern"},
         {"mplayer", "/tmp/mnt/dev/mmcblk0p3/soundFile/start.wav"},
@@ -88,6 +93,7 @@ void TestBoot::deviceCommandsOfStartUp()
     QList<QStringList> ran = fx.runnerCommands();
     QCOMPARE(ran.count(monitorUp.first()), 1);
     ran.removeAll(monitorUp.first());
+    ran.removeAll(QStringList{"/opt/bin/getInternetMessage"});
     QCOMPARE(ran, started);
 
     // The program's busybox replaces the system's only when they differ.

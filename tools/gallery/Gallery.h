@@ -77,5 +77,6 @@ void shootFilamentTypePages(Gallery &gallery);
 void shootLevelPreheatPages(Gallery &gallery);
 void shootUpdateOffers(Gallery &gallery);
 void shootQueuePages(Gallery &gallery);
+void shootAboutCamera(Gallery &gallery);
 
 #endif

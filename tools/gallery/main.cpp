@@ -89,6 +89,7 @@ int main(int argc, char *argv[])
     shootLevelPreheatPages(gallery);
     shootUpdateOffers(gallery);
     shootQueuePages(gallery);
+    shootAboutCamera(gallery);
 
     if (!gallery.writeIndex())
         gallery.fail(QStringLiteral("cannot write index.html"));

@@ -1,14 +1,22 @@
 #ifndef CAMERASETPAGE_H
 #define CAMERASETPAGE_H
 
+#include "classBase/InitialClasses/LocaleEnums.h"
 #include "classBase/SceneBase/SceneBase.h"
 
 #include <QString>
 
+class ButtonBase;
+class C_v412uvc;
 class QGraphicsScene;
+class QGroupBox;
+class QLabel;
 
-// Stand-in for CameraSetPage: the controller builds, wires and shows it; the page's
-// own content and behaviour come with the rest of the tool pages.
+// The technician's camera page behind the hidden debug page: it reads the
+// camera's exposure and saturation when opened, steps them in the page only,
+// and writes both on accept. The camera is given exposure and saturation 50
+// once when the page is built at start-up; a printer without a camera starts
+// all the same, the failure only logged.
 class CameraSetPage : public SceneBase
 {
     Q_OBJECT
@@ -19,11 +27,39 @@ public:
     QGraphicsScene *scene() const { return m_scene; }
     void setPageInit();
 
+public slots:
+    void slot_exposure_increase();
+    void slot_exposure_decrease();
+    void slot_saturation_increase();
+    void slot_saturation_decrease();
+    void slot_cameraAccept();
+    void slot_cameraClose();
+    void slot_getExposure(int value);
+    void slot_getSaturation(int value);
+
 signals:
     void sig_cameraPageBack();
 
 private:
+    void buildPage();
+    void cameraInit();
+    static void step(QLabel *box, int by);
+
     QGraphicsScene *m_scene = nullptr;
+    QGroupBox *m_box = nullptr;
+    QGroupBox *m_box1 = nullptr;
+    ButtonBase *m_btnClose = nullptr;
+    ButtonBase *m_btnAccept = nullptr;
+    ButtonBase *m_exposure_inc = nullptr;
+    ButtonBase *m_exposure_dec = nullptr;
+    QLabel *m_exposure_edit = nullptr;
+    ButtonBase *m_exposure_label = nullptr;
+    ButtonBase *m_saturation_inc = nullptr;
+    ButtonBase *m_saturation_dec = nullptr;
+    QLabel *m_saturation_edit = nullptr;
+    ButtonBase *m_saturation_label = nullptr;
+    C_v412uvc *m_v412 = nullptr;
+    LanguageManager m_languageManager;
 };
 
 #endif
