@@ -613,6 +613,7 @@ private:
     void deviceMoniterInit();
     void polar3DInit();
     void statusBarInit();
+    void enableSavedProxy();
     void startWebConnect();
     void hostPrinterStatusInit();
     void hostSendTemperatureInit();

@@ -1037,6 +1037,14 @@ void HostManager::bnt_proxyPageBackNetworkPage() { showNetworkPage(); }
 
 void HostManager::bnt_proxyPageBackNetworkPage_enableProxy()
 {
+    enableSavedProxy();
+    showNetworkPage();
+}
+
+// Switches the proxy on with the values the settings hold, for the clouds'
+// clients and whoever else listens to sig_accept.
+void HostManager::enableSavedProxy()
+{
     PickSettingsConf settings;
     proxyPack pack;
     pack.url = settings.readProxyUrl();
@@ -1053,7 +1061,6 @@ void HostManager::bnt_proxyPageBackNetworkPage_enableProxy()
     settings.enableProxy();
     sparkProxyChanged(true);
     emit sig_accept(pack);
-    showNetworkPage();
 }
 
 void HostManager::slot_proxyConnectedPageDisable()

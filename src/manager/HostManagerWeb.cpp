@@ -404,21 +404,7 @@ void HostManager::slot_webconsole_enableProxy(QString server, QString url, QStri
     settings.setProxyPort(port);
     settings.setProxyUsername(username);
     settings.setProxyPassword(password);
-    proxyPack pack;
-    pack.url = settings.readProxyUrl();
-    pack.server = settings.readProxyServer();
-    pack.port = settings.readProxyPort();
-    pack.username = settings.readProxyUsername();
-    pack.password = settings.readProxyPassword();
-    // Never the password.
-    qDebug() << " ===  url : " << pack.url;
-    qDebug() << " ===  server : " << pack.server;
-    qDebug() << " ===  port : " << pack.port;
-    qDebug() << " ===  userName : " << pack.username;
-    m_isEnableProxyHost = true;
-    settings.enableProxy();
-    sparkProxyChanged(true);
-    emit sig_accept(pack);
+    enableSavedProxy();
 }
 
 void HostManager::slot_webconsole_disableProxy()

@@ -4,10 +4,13 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "device/DeviceRoot.h"
+#include "classBase/InitialClasses/SetFontType.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -140,4 +143,29 @@ bool writeDeviceFile(const QString &devicePath, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(host).path());
     QFile f(host);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The language whose home-screen captions (the keys of the home page and the
+// tools menu) run widest in the keys' font; pages shot in English and in one
+// more language take this one.
+LanguageManager widestHomeLanguage()
+{
+    QFont font(SetFontType().getArquitectaLight());
+    font.setPointSize(17);
+    const QFontMetricsF fm(font);
+    LanguageManager widest = ENGLISH;
+    qreal best = 0;
+    for (int l = 0; l < LANGUAGE_END; ++l) {
+        if (l == CHINESE)
+            continue;
+        g_loadLanguage(LanguageManager(l));
+        qreal w = 0;
+        for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
+            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+        if (w > best) {
+            best = w;
+            widest = LanguageManager(l);
+        }
+    }
+    return widest;
 }

@@ -48,6 +48,7 @@ private:
 // Every page set registers one shooter; see main.cpp.
 // The firmware's language for the shots that follow: its setting and its texts.
 void setLanguage(LanguageManager language);
+LanguageManager widestHomeLanguage();
 // A file at a device path of the simulated printer, its folder made first.
 bool writeDeviceFile(const QString &devicePath, const QByteArray &bytes);
 

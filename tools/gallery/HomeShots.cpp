@@ -19,30 +19,6 @@
 
 namespace {
 
-// The language whose home-screen captions run widest (the keys shown by
-// default, Build and Tools), measured in the keys' font.
-LanguageManager widestLanguage()
-{
-    QFont font(SetFontType().getArquitectaLight());
-    font.setPointSize(17);
-    const QFontMetricsF fm(font);
-    LanguageManager widest = ENGLISH;
-    qreal best = 0;
-    for (int l = 0; l < LANGUAGE_END; ++l) {
-        if (l == CHINESE)
-            continue;
-        g_loadLanguage(LanguageManager(l));
-        qreal w = 0;
-        for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
-            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
-        if (w > best) {
-            best = w;
-            widest = LanguageManager(l);
-        }
-    }
-    return widest;
-}
-
 void shootPicture(Gallery &gallery, const QString &name, const QString &resource, const QString &caption)
 {
     QPixmap pix(resource);
@@ -95,7 +71,7 @@ void shootHomePages(Gallery &gallery)
         gallery.shootScene(QStringLiteral("agreement-scrolled"), agreement.scene());
     }
 
-    const LanguageManager widest = widestLanguage();
+    const LanguageManager widest = widestHomeLanguage();
     setLanguage(widest);
     {
         HomePage home;

@@ -40,30 +40,6 @@ LanguageManager widestLanguage()
     return widest;
 }
 
-// The language whose home-screen captions run widest, measured as the home
-// page's gallery measures it.
-LanguageManager widestHomeLanguage()
-{
-    QFont font(SetFontType().getArquitectaLight());
-    font.setPointSize(17);
-    const QFontMetricsF fm(font);
-    LanguageManager widest = ENGLISH;
-    qreal best = 0;
-    for (int l = 0; l < LANGUAGE_END; ++l) {
-        if (l == CHINESE)
-            continue;
-        g_loadLanguage(LanguageManager(l));
-        qreal w = 0;
-        for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
-            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
-        if (w > best) {
-            best = w;
-            widest = LanguageManager(l);
-        }
-    }
-    return widest;
-}
-
 void shootSearchAndQuestion(Gallery &gallery, const QString &suffix)
 {
     {
