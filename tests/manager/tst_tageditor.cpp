@@ -589,10 +589,12 @@ void TestTagEditor::runningJobFailsAtOnce()
     QVERIFY(b.editor().isLocked());
     QVERIFY(PanelView::pressOrWarn(&panel.view(), QStringLiteral("m_warnTipAccept")));
     QVERIFY(!b.editor().isLocked());
+    // Read while the job still runs: the end of any job writes its use back
+    // to the tag a moment later, which is no write of the editor's.
+    QCOMPARE(readFile(b.fx.tagFile()), before);
 
     link->slo_printingQuit();
     QTRY_VERIFY_WITH_TIMEOUT(!link->isPrinterPrinting(), 120000);
-    QCOMPARE(readFile(b.fx.tagFile()), before);
 }
 
 // A record filled in on the editor lands on the tag as its 69-byte image at
