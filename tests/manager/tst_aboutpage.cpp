@@ -129,6 +129,7 @@ private slots:
     void withoutWifiInterface();
     void hungarianAndCloudOff();
     void linksFollowTheController();
+    void refreshDuringARefresh();
 };
 
 void TestAboutPage::linesAndHubFields()
@@ -324,6 +325,48 @@ void TestAboutPage::linksFollowTheController()
     QTRY_VERIFY_WITH_TIMEOUT(!host->isEthernetUp(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(5), QStringLiteral("ETHERNET IP: "), 30000);
     QCOMPARE(host->aboutPage().lines().value(7), QStringLiteral("NETMASK: "));
+    QCOMPARE(printInfo().ethernet_connected_flag, QStringLiteral("0"));
+}
+
+// The cable goes while a refresh waits for the network tool, and the
+// controller asks for another: the page ends showing the link gone, never the
+// older refresh's address written over the newer one's.
+void TestAboutPage::refreshDuringARefresh()
+{
+    Link eth("eth0", kEthMac, kEthIp);
+    QVERIFY(eth.made);
+    DeviceRootFixture root(pageSettings(), QStringLiteral("1"));
+    QVERIFY(root.isValid());
+    root.setToolOutput("getInternetMessage", toolAnswer("255.255.255.0", "198.51.100.1", "198.51.100.53"));
+    AboutPage page;
+    QVERIFY(refreshed(page));
+    QCOMPARE(page.lines().value(5), "ETHERNET IP: " + kEthIp);
+
+    // From now on the tool answers only once released (within the page's 3 s).
+    const QString started = root.host("/sim/tool.started");
+    const QString release = root.host("/sim/tool.release");
+    {
+        QFile tool(root.host("/opt/bin/getInternetMessage"));
+        QVERIFY(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tool.write("#!/bin/sh\n: > \"$QV61_ROOT/sim/tool.started\"\n"
+                   "i=0; while [ ! -f \"$QV61_ROOT/sim/tool.release\" ] && [ $i -lt 200 ]; do sleep 0.01; i=$((i+1)); done\n"
+                   "cat \"$QV61_ROOT/sim/out/getInternetMessage\"\n");
+    }
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &page, [&] {
+        if (!QFile::exists(started))
+            return;
+        watch.stop();
+        page.setDisEth0();
+        page.infoListInit();
+        QFile(release).open(QIODevice::WriteOnly);
+    });
+    watch.start(10);
+    page.flashStatus();
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.isActive(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.lines().value(5), QStringLiteral("ETHERNET IP: "), 10000);
+    QCOMPARE(page.lines().value(7), QStringLiteral("NETMASK: "));
+    QCOMPARE(aboutRecord().EthernetIP, QString());
     QCOMPARE(printInfo().ethernet_connected_flag, QStringLiteral("0"));
 }
 

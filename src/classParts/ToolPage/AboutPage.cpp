@@ -246,7 +246,25 @@ void AboutPage::readNetworkTool(QString *netmask, QString *gateway, QString *dns
     qDebug() << "get network gateway dns is success";
 }
 
+// One refresh at a time. The wait for the network tool handles events, so a
+// refresh asked for meanwhile (a link that came or went) would otherwise run
+// inside it, finish first, and then have the older one's lines written over
+// its own: it is run once more when the running one ends instead.
 void AboutPage::infoListInit()
+{
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshAgain = false;
+        refreshOnce();
+    } while (m_refreshAgain);
+    m_refreshing = false;
+}
+
+void AboutPage::refreshOnce()
 {
     QSettings conf(PickSettingsConf::settingsFilePath(), QSettings::IniFormat);
     const QString version = conf.value(QStringLiteral("version")).toString();

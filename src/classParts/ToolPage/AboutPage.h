@@ -54,6 +54,7 @@ private:
     // Netmask, gateway and DNS server as the device tool tells them; all
     // three empty when it fails, is slow or answers in another shape.
     static void readNetworkTool(QString *netmask, QString *gateway, QString *dns);
+    void refreshOnce();
 
     QGraphicsScene *m_scene = nullptr;
     QLabel *m_label[kLabelCount] = {};
@@ -64,6 +65,8 @@ private:
     QString m_wifiIp;
     QString m_uid;
     int count = 0;
+    bool m_refreshing = false;
+    bool m_refreshAgain = false;
 };
 
 #endif
