@@ -109,6 +109,9 @@ HostManager::HostManager() : QWidget(nullptr)
     m_initUsbDev = QStringLiteral("sda");
 
     hub()->initialize();
+    // Before anything serves: the console answers sign-ins from its own
+    // thread as soon as it listens.
+    writeDefaultSettings();
     getLatestParaList();
     initialDeals();
     startUpInit();
@@ -159,7 +162,6 @@ HostManager::HostManager() : QWidget(nullptr)
     m_notLocalTimer = new QTimer();
     connect(m_notLocalTimer, &QTimer::timeout, this, &HostManager::slot_startBuild_from_notLocal);
 
-    writeDefaultSettings();
     m_serialNumber = getSN();
     setLinuxPassword();
     qDebug() << __FILE__ << __FUNCTION__ << "constructed";

@@ -4,10 +4,12 @@
 // leads to; a delete removes the job and its thumbnail; one heartbeat watch
 // at a time logs a silent console out; a Wi-Fi request waits for an idle
 // printer.
+#include "ConsoleClient.h"
 #include "HostFixture.h"
 #include "LogCapture.h"
 
 #include "StatusManager/StatusManager.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "device/DeviceRoot.h"
 #include "manager/BuildManager.h"
@@ -20,9 +22,13 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 
 namespace {
 
@@ -132,6 +138,7 @@ private slots:
     void oneHeartbeatWatch();
     void wifiOnlyWhileIdle();
     void staticAddressAndProxy();
+    void signInAsSoonAsItServes();
 };
 
 void TestConsoleBridge::initTestCase()
@@ -392,6 +399,39 @@ void TestConsoleBridge::staticAddressAndProxy()
     QVERIFY(!PickSettingsConf().isProxyEnable());
     // The proxy's values stay for the next time it is switched on.
     QCOMPARE(PickSettingsConf().readProxyServer(), QStringLiteral("192.0.2.8"));
+}
+
+// A printer whose console sign-in was never changed: the defaults are written
+// at start-up, and a sign-in the moment the console serves is already taken.
+void TestConsoleBridge::signInAsSoonAsItServes()
+{
+    HostFixture fx{HostFixture::normalSettings()};
+    QVERIFY(fx.isValid());
+    const QString bound = fx.root().host("/sim/webconsole-port.bound");
+    QVERIFY(!QFile::exists(bound));
+    const QString password = PickSettingsConf::defaultWebPassword();
+    std::atomic<int> answer{-2};
+    QScopedPointer<QThread> browser(QThread::create([&] {
+        // Asks the moment the console names its port: a poll of the file,
+        // bounded, on a thread of its own while the controller is built.
+        unsigned port = 0;
+        for (int i = 0; i < 120000 && !port; ++i) {
+            QFile f(bound);
+            if (f.open(QIODevice::ReadOnly))
+                port = f.readAll().trimmed().toUInt();
+            if (!port)
+                ::usleep(500);
+        }
+        if (!port)
+            return;
+        int code = -1;
+        ConsoleClient(port).login(QStringLiteral("admin"), password, &code);
+        answer = code;
+    }));
+    browser->start();
+    QVERIFY(fx.startHost());
+    QVERIFY(browser->wait(240000));
+    QVERIFY2(answer == 200 || answer == 600, qPrintable(QString::number(answer)));
 }
 
 QTEST_MAIN(TestConsoleBridge)
