@@ -791,6 +791,10 @@ private:
     bool m_selectNoPass = false;
     bool m_doubleConnectWifi = false;
     bool m_rejoinConnected = false;
+    // A panel or console join, from its request until its outcome is known:
+    // the saved network's rejoin never runs beside it (each one's start
+    // script ends the other's supplicant).
+    bool m_wifiJoinRunning = false;
     bool m_canPrint = false;
     bool m_auto_cnt_wifi = false;
     bool m_firstConnectUpdate = true;

@@ -387,6 +387,7 @@ void HostManager::bnt_wifiPasswordAccept()
         }
     }
 
+    m_wifiJoinRunning = true;
     m_netWorkPage.setStatus();
     m_wifiView->hide();
     if (WarnSticksTip *box = m_warnPage_waiting->warnTip())
@@ -407,6 +408,7 @@ void HostManager::bnt_wifiPasswordAccept()
     qDebug() << "wifi ssid:" << ssid << "type:" << type;
 
     if (!SomeTools::writeWifiConfFile(ssid, password, type)) {
+        m_wifiJoinRunning = false;
         waitingDialogResult(g_TipTextManager[TIP_CONNECTED_FAILED]);
         return;
     }
@@ -443,6 +445,14 @@ int HostManager::wifiWaitSeconds() const
 
 void HostManager::wifiStart()
 {
+    // The saved network's rejoin is under way: the join starts once it has
+    // ended (the rejoin's worker bounds it), so neither script cuts the
+    // other's supplicant off.
+    if (m_rejoinConnected) {
+        qDebug() << "wifi: waiting for the saved network's rejoin to end";
+        QTimer::singleShot(DeviceRoot::scaledMs(kPollMs), this, &HostManager::wifiStart);
+        return;
+    }
     hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("connecting"));
     removeRouteFiles();
     if (!CommandRunner::startDetached(besideProgram(kStartWifi), {}))
@@ -495,6 +505,7 @@ void HostManager::wifiCntCheck(bool inTime)
     }
     m_doubleConnectWifi = false;
     PickSettingsConf().setDoubleConnectWifi(QStringLiteral("0"));
+    m_wifiJoinRunning = false;
 }
 
 void HostManager::wifiConnectSuccess()
@@ -601,14 +612,21 @@ void HostManager::disconnectRejoin()
     m_rejoinConnected = false;
 }
 
+// A join asked for from the panel or the console before or during this look
+// (the queries handle events while they wait) decides the Wi-Fi alone: the
+// look then neither rejoins nor counts the Wi-Fi as unused.
 void HostManager::hostCheckIfWifiConnectedBefore()
 {
     PickSettingsConf settings;
-    if (!settings.isWifiUseful())
+    if (!settings.isWifiUseful() || m_wifiJoinRunning)
         return;
     if (!queryOutput(QStringLiteral("ifconfig")).contains(QLatin1String("wlan0")))
         return;
     const QString scan = queryOutput(QString::fromLatin1(kScanScript));
+    if (m_wifiJoinRunning) {
+        qDebug() << "wifi: a join was asked for meanwhile, no rejoin of the saved network";
+        return;
+    }
     const QString saved = settings.ssidOfWifi();
     const QString opening = QStringLiteral("ESSID:\"");
     for (const QString &line : scan.split(QLatin1Char('\n'))) {
@@ -693,7 +711,7 @@ void HostManager::wifiSSIDMonitor()
         m_netWorkPage.disconnectWifi();
         return;
     }
-    if (settings.isDoubleConnectWifi() && !settings.isWifiUseful() && !m_doubleConnectWifi) {
+    if (settings.isDoubleConnectWifi() && !settings.isWifiUseful() && !m_doubleConnectWifi && !m_wifiJoinRunning) {
         m_doubleConnectWifi = true;
         connectRejoin();
         emit sig_cntWifiInTheBeginning(QString::fromLatin1(kRejoinScript));

@@ -9,6 +9,8 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "mainStatus/mainStatus.h"
 #include "manager/HostManager.h"
+#include "StatusManager/StatusManager.h"
+#include "webConsole/ChatDaemon.h"
 #include "tool/SomeTools.h"
 
 #include <QFile>
@@ -65,6 +67,8 @@ private slots:
     void failedRejoinSwitchesWatchOff();
     void savedNetworkAbsentAtStart();
     void watchWaitsForTheMonitorsFirstScan();
+    void joinAndStartUpRejoinTakeTurns_data();
+    void joinAndStartUpRejoinTakeTurns();
 };
 
 void TestWifiWatch::rejoinAtStartThenWatch()
@@ -229,6 +233,66 @@ void TestWifiWatch::watchWaitsForTheMonitorsFirstScan()
     QCOMPARE(disconnected.size(), 0);
     QVERIFY(host->isWifiUp());
     QCOMPARE(host->statusBar()->statusMap().value("B_wifi"), QStringLiteral("2"));
+}
+
+void TestWifiWatch::joinAndStartUpRejoinTakeTurns_data()
+{
+    QTest::addColumn<bool>("rejoinFirst");
+    // The console asks at once; the start-up look for the saved network
+    // (now the one asked for) comes while the join waits for its address.
+    QTest::newRow("join asked before the start-up look") << false;
+    // The saved network's rejoin waits for its address when the console asks.
+    QTest::newRow("join asked while the rejoin runs") << true;
+}
+
+// A console join and the start-up rejoin of the saved network never run at
+// once: each start script ends the other's supplicant, and the console's join
+// failed. Printers without a Wi-Fi key count their Wi-Fi as in use.
+void TestWifiWatch::joinAndStartUpRejoinTakeTurns()
+{
+    QFETCH(bool, rejoinFirst);
+    QMap<QString, QString> settings = HostFixture::normalSettings({}, {"wifiUsed"});
+    if (rejoinFirst)
+        settings.insert("ssid", "Lab");
+    HostFixture fx(settings);
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    QVERIFY(air.add(lab()));
+    WifiAir::Network workshop;
+    workshop.name = QStringLiteral("Workshop");
+    workshop.password = QStringLiteral("workshop-key");
+    workshop.address = QStringLiteral("192.168.7.30");
+    QVERIFY(air.add(workshop));
+    // Every address takes 10 of a join's 30 s (0.5 s at the fixture's time
+    // scale), so each join is still under way when the other is asked for.
+    QVERIFY(air.setDelaySeconds(10));
+    if (rejoinFirst)
+        QVERIFY(SomeTools::writeWifiConfFile("Lab", "secret-pw1", "wpa"));
+    HostManager *host = fx.startHost();
+    host->stopHeartBeat();
+    if (rejoinFirst)
+        QTRY_COMPARE_WITH_TIMEOUT(rejoins(fx), 1, 60000);
+    emit host->webConsole()->sig_webconsole_startConnectWifi(QStringLiteral("Workshop"), QStringLiteral("workshop-key"),
+                                                             QStringLiteral("wpa"));
+    const auto status = [] {
+        webConsole_about_info about;
+        Singleton<StatusManager>::instance()->getWebconsoleAboutInfo(about);
+        return about.ConnectWifiStatus;
+    };
+    if (rejoinFirst) {
+        // The join's start script (the same program) runs only once the
+        // rejoin has reported.
+        bool rejoinReported = false;
+        QTRY_VERIFY_WITH_TIMEOUT(rejoins(fx) == 2 ? (rejoinReported = host->isWifiWatched(), true) : false, 60000);
+        QVERIFY(rejoinReported);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(status() == QLatin1String("success") || status() == QLatin1String("timeout"), 120000);
+    QCOMPARE(status(), QStringLiteral("success"));
+    QCOMPARE(rejoins(fx), rejoinFirst ? 2 : 1);
+    QFile address(fx.root().host("/sim/air/state/address"));
+    QVERIFY(address.open(QIODevice::ReadOnly));
+    QCOMPARE(address.readAll(), QByteArray("192.168.7.30"));
+    QCOMPARE(PickSettingsConf().ssidOfWifi(), QStringLiteral("Workshop"));
 }
 
 int main(int argc, char *argv[])

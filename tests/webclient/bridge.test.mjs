@@ -210,7 +210,9 @@ test("Wi-Fi connect while idle; firmware: nothing offered fails, a later downloa
       await page.selectOption("#wifiType", "wpa");
       await page.fill("#wifiPassword", "workshop-key");
       await page.click("#connectButton");
-      await page.locator("#connectStatus", { hasText: "Connected" }).waitFor();
+      // Either end shows at once; only one is right.
+      await page.locator("#connectStatus", { hasText: /^(Connected|Failed)$/ }).waitFor();
+      assert.equal(await page.textContent("#connectStatus"), "Connected", JSON.stringify(statuses));
       const first = statuses.indexOf("connecting");
       assert.ok(first >= 0 && statuses.indexOf("success") > first, JSON.stringify(statuses));
 
