@@ -201,11 +201,22 @@ bool DeviceLayout::writeScript(const QString &hostPath, const QByteArray &script
                             | QFileDevice::ExeOther);
 }
 
+QByteArray DeviceLayout::callRecord()
+{
+    // The record is put together in the shell (the tab stands in the script
+    // as it is) and written by one printf: a record written field by field
+    // was torn apart by another stand-in appending between the pieces. The
+    // shell writes it in one go up to its output buffer (8 KB for dash), far
+    // more than any command line of the device's.
+    return "call=$name\n"
+           "for a in \"$@\"; do call=\"$call\t$a\"; done\n"
+           "printf '%s\\n' \"$call\" >> \"$root/sim/commands.log\"\n";
+}
+
 bool DeviceLayout::writeCloudKeyTools()
 {
     const QByteArray root = shellQuote(m_root);
-    const QByteArray record =
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n";
+    const QByteArray record = callRecord();
     // The device's own openssl: Debian's, confined to the root. Every
     // absolute path among its arguments is mapped into the root, and a path
     // that climbs out with ".." is refused.
@@ -248,8 +259,7 @@ bool DeviceLayout::writeCloudKeyTools()
 bool DeviceLayout::writeCloudPostTools()
 {
     const QByteArray root = shellQuote(m_root);
-    const QByteArray record =
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n";
+    const QByteArray record = callRecord();
     // The device's own curl: Debian's, confined to the root. An absolute path
     // among its arguments, and the file of a form part ("name=@/path" or
     // name=@"/path"), is mapped into the root; a literal form text and the
@@ -329,7 +339,7 @@ bool DeviceLayout::writeStandIn(const QString &hostPath) const
         "# Stand-in for a device tool of the simulated printer.\n"
         "root=" + shellQuote(m_root) + "\n"
         "name=${0##*/}\n"
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n"
+        + callRecord() +
         "if [ \"$name\" = tee ]; then\n"
         "  for a in \"$@\"; do case \"$a\" in /*) mkdir -p \"$root${a%/*}\"; cat > \"$root$a\";; esac; done\n"
         "fi\n"

@@ -28,6 +28,12 @@ public:
     static QStringList deviceTools();
     static QStringList optScripts();
 
+    // The lines every stand-in starts with (after setting root and name) to
+    // record its call in sim/commands.log: the name and each argument, tab-
+    // separated, one line per call, appended in a single write so that
+    // stand-ins running at once never mix their lines.
+    static QByteArray callRecord();
+
     // Writes one stand-in script at hostPath.
     bool writeStandIn(const QString &hostPath) const;
     bool writeScript(const QString &hostPath, const QByteArray &script) const;
