@@ -41,6 +41,8 @@ public:
     bool writeCloudKeyTools();
     // The upload tool and the time-lapse script of the Polar Cloud posting.
     bool writeCloudPostTools();
+    // The network summary tool: what the link that is up holds.
+    bool writeNetworkTool();
 
 private:
     bool makeDir(const QString &devicePath);
