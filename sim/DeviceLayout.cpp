@@ -201,11 +201,22 @@ bool DeviceLayout::writeScript(const QString &hostPath, const QByteArray &script
                             | QFileDevice::ExeOther);
 }
 
+QByteArray DeviceLayout::callRecord()
+{
+    // The record is put together in the shell (the tab stands in the script
+    // as it is) and written by one printf: a record written field by field
+    // was torn apart by another stand-in appending between the pieces. The
+    // shell writes it in one go up to its output buffer (8 KB for dash), far
+    // more than any command line of the device's.
+    return "call=$name\n"
+           "for a in \"$@\"; do call=\"$call\t$a\"; done\n"
+           "printf '%s\\n' \"$call\" >> \"$root/sim/commands.log\"\n";
+}
+
 bool DeviceLayout::writeCloudKeyTools()
 {
     const QByteArray root = shellQuote(m_root);
-    const QByteArray record =
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n";
+    const QByteArray record = callRecord();
     // The device's own openssl: Debian's, confined to the root. Every
     // absolute path among its arguments is mapped into the root, and a path
     // that climbs out with ".." is refused.
@@ -248,8 +259,7 @@ bool DeviceLayout::writeCloudKeyTools()
 bool DeviceLayout::writeCloudPostTools()
 {
     const QByteArray root = shellQuote(m_root);
-    const QByteArray record =
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n";
+    const QByteArray record = callRecord();
     // The device's own curl: Debian's, confined to the root. An absolute path
     // among its arguments, and the file of a form part ("name=@/path" or
     // name=@"/path"), is mapped into the root; a literal form text and the
@@ -320,6 +330,50 @@ bool DeviceLayout::writeCloudPostTools()
     return true;
 }
 
+bool DeviceLayout::writeNetworkTool()
+{
+    // getInternetMessage answers from the simulated networks: the wired one
+    // while the cable is in (carrier 1) and sim/eth0-address names the lease
+    // it gave, otherwise the Wi-Fi lease udhcpc took on the air. Every
+    // simulated network is a /24 whose router at .1 routes and resolves.
+    // One line of five fields, as the about page reads it; with no link up
+    // the fields are empty. A test's sim/out and sim/exit take precedence,
+    // as with every stand-in.
+    const QByteArray tool =
+        "#!/bin/sh\n"
+        "# getInternetMessage of the simulated printer.\n"
+        "LC_ALL=C; export LC_ALL\n"
+        "root=" + shellQuote(m_root) + "\n"
+        "name=${0##*/}\n"
+        + callRecord() +
+        "A=\"$root/sim/air\"\n"
+        "if [ -f \"$root/sim/out/$name\" ]; then\n"
+        "  cat \"$root/sim/out/$name\"\n"
+        "else\n"
+        "  addr=\n"
+        "  if [ \"$(cat \"$root/sys/class/net/eth0/carrier\" 2>/dev/null)\" = 1 ]; then\n"
+        "    addr=$(cat \"$root/sim/eth0-address\" 2>/dev/null)\n"
+        "  fi\n"
+        "  if [ -z \"$addr\" ] && [ -f \"$A/wlan0\" ]; then\n"
+        "    net=$(cat \"$A/state/associated\" 2>/dev/null)\n"
+        "    [ -n \"$net\" ] && [ -d \"$A/networks/$net\" ] && addr=$(cat \"$A/state/address\" 2>/dev/null)\n"
+        "  fi\n"
+        "  case \"$addr\" in *[!0-9.]*|*.*.*.*.*) addr= ;; *.*.*.*) ;; *) addr= ;; esac\n"
+        "  mask= bcast= gateway=\n"
+        "  if [ -n \"$addr\" ]; then\n"
+        "    mask=255.255.255.0; bcast=${addr%.*}.255; gateway=${addr%.*}.1\n"
+        "  fi\n"
+        "  printf 'inet addr:%s,Mask:%s,Bcast:%s,Gateway:%s,DNS:%s\\n' \"$addr\" \"$mask\" \"$bcast\" \"$gateway\" \"$gateway\"\n"
+        "fi\n"
+        "if [ -f \"$root/sim/exit/$name\" ]; then exit \"$(cat \"$root/sim/exit/$name\")\"; fi\n"
+        "exit 0\n";
+    if (!writeScript(host("/opt/bin/getInternetMessage"), tool)) {
+        m_error = QStringLiteral("cannot write the network tool");
+        return false;
+    }
+    return true;
+}
+
 bool DeviceLayout::writeStandIn(const QString &hostPath) const
 {
     // Records its argument list (tab-separated, one line per call) and prints
@@ -329,7 +383,7 @@ bool DeviceLayout::writeStandIn(const QString &hostPath) const
         "# Stand-in for a device tool of the simulated printer.\n"
         "root=" + shellQuote(m_root) + "\n"
         "name=${0##*/}\n"
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n"
+        + callRecord() +
         "if [ \"$name\" = tee ]; then\n"
         "  for a in \"$@\"; do case \"$a\" in /*) mkdir -p \"$root${a%/*}\"; cat > \"$root$a\";; esac; done\n"
         "fi\n"
@@ -383,8 +437,11 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
             && writeFile(dir + "/direction", "in\n") && writeFile(dir + "/edge", "none\n");
     }
     ok = ok && writeFile("/sys/class/gpio/export", "") && writeFile("/sys/class/gpio/unexport", "");
-    // Ethernet link as the kernel shows it: cable not plugged.
+    // Ethernet link as the kernel shows it: cable not plugged. With the
+    // cable in, the wired network leases this address (the network tool
+    // tells it).
     ok = ok && writeFile("/sys/class/net/eth0/carrier", "0\n");
+    ok = ok && writeFile("/sim/eth0-address", "192.168.8.20\n");
     ok = ok && writeFile("/proc/sys/kernel/core_pattern", "core\n") && writeFile("/proc/sys/vm/drop_caches", "0\n");
     // The local API listens on a free port here, not on the device's 80 (which
     // any number of simulated printers and tests would fight over); the
@@ -488,6 +545,7 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
         && (QFileInfo::exists(host("/etc/resolv.conf")) || writeFile("/etc/resolv.conf", "nameserver 192.168.7.1 # wlan0\n"));
     ok = ok && writeCloudKeyTools();
     ok = ok && writeCloudPostTools();
+    ok = ok && writeNetworkTool();
 
     const QString settingsFile = host("/opt/var/settings.conf");
     if (!settings.isEmpty()) {

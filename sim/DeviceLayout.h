@@ -28,6 +28,12 @@ public:
     static QStringList deviceTools();
     static QStringList optScripts();
 
+    // The lines every stand-in starts with (after setting root and name) to
+    // record its call in sim/commands.log: the name and each argument, tab-
+    // separated, one line per call, appended in a single write so that
+    // stand-ins running at once never mix their lines.
+    static QByteArray callRecord();
+
     // Writes one stand-in script at hostPath.
     bool writeStandIn(const QString &hostPath) const;
     bool writeScript(const QString &hostPath, const QByteArray &script) const;
@@ -35,6 +41,8 @@ public:
     bool writeCloudKeyTools();
     // The upload tool and the time-lapse script of the Polar Cloud posting.
     bool writeCloudPostTools();
+    // The network summary tool: what the link that is up holds.
+    bool writeNetworkTool();
 
 private:
     bool makeDir(const QString &devicePath);

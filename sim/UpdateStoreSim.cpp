@@ -118,6 +118,19 @@ int UpdateStoreSim::command(const QStringList &args)
     const QByteArray certPem = certFile.readAll();
     const QSslCertificate cert(certPem, QSsl::Pem);
     const QSslKey key(keyFile.readAll(), QSsl::Ec, QSsl::Pem);
+    certFile.close();
+    keyFile.close();
+    // The store runs until a signal ends it, which no destructor outlives:
+    // the key and its certificate leave the disk as soon as they are held
+    // in memory, so no run leaves a private key behind.
+    if (!pki.remove()) {
+        QTextStream(stderr) << "update-store: cannot remove " << pki.path() << "\n";
+        return 1;
+    }
+    if (cert.isNull() || key.isNull()) {
+        QTextStream(stderr) << "update-store: openssl made no usable certificate\n";
+        return 1;
+    }
 
     StoreServer server(dir, cert, key);
     if (!server.listen(QHostAddress::LocalHost, port)) {

@@ -1,5 +1,7 @@
 #include "WifiAir.h"
 
+#include "DeviceLayout.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,7 @@ QByteArray head(const QString &root, const char *what)
         "LC_ALL=C; export LC_ALL\n"
         "root=" + shellQuote(root) + "\n"
         "name=${0##*/}\n"
-        "{ printf '%s' \"$name\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> \"$root/sim/commands.log\"\n"
+        + DeviceLayout::callRecord() +
         "A=\"$root/sim/air\"\n"
         "generic() {\n"
         "  [ -f \"$root/sim/out/$name\" ] && cat \"$root/sim/out/$name\"\n"

@@ -1,32 +1,6 @@
-// qv61-sim: the simulated printer.
-//   qv61-sim init DIR [--seed] [--set key=value ...]   lay out a fresh device root (--seed: a configured
-//                                                      printer with the sample jobs in its job folder)
-//   qv61-sim run DIR [options]                         serve its hardware until stopped
-//     controller options: --paced (115200 baud wire times), --no-motion (every
-//     command done at once), --time-scale X, --buffer N, --heat-rate DEG_PER_S
-//     camera: --camera-ms N (a new current picture in cameraPic every N ms,
-//     1000 by default; 0: no camera) and its controls on /dev/video0
-//   qv61-sim camera DIR unplug|plug|accept|show | refuse NAME [VALUE]
-//                                                      the running camera's faults (see CameraControls.h)
-//   qv61-sim gpio DIR LINE 0|1                         set a GPIO line's level
-//   qv61-sim chamber DIR CELSIUS|auto                  the chamber temperature "M105" reports (auto:
-//                                                      the air the plate warms)
-//   qv61-sim platform DIR LEFT_MM RIGHT_MM             the platform's two sides as the user levels them
-//                                                      (height at the front-left and front-right knob)
-//   qv61-sim knob DIR left|right lower|raise            turn one knob one step (0.1 mm) on the running board
-//   qv61-sim scanner DIR attach|detach                 plug a barcode scanner in as /dev/input/event1
-//   qv61-sim scan DIR TEXT                             type TEXT on that scanner
-//   qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]
-//                                                      a host PC on the USB device port
-//   qv61-sim usb DIR plug FOLDER | pull                 plug FOLDER in as a USB stick, pull it (see UsbStick.h)
-//   qv61-sim tag-write FILE [options]                  prepare a spool tag image (see SpoolTagWriter.h)
-//   qv61-sim tag-place DIR FILE | tag-remove DIR       put a tag into the reader's holder, take it out
-//   qv61-sim update-store DIR FOLDER [--port N]        the firmware update store, serving FOLDER over HTTPS
-//   qv61-sim polar DIR [options]                       the scripted Polar Cloud on 127.0.0.1 (see
-//                                                      tests/polarcloud/README.md; node, npm ci there)
-//   qv61-sim wifi DIR VERB ...                         the Wi-Fi air around the printer (see WifiAir.h)
-//   qv61-sim printeros DIR [options]                   the loopback 3DPrinterOS on 127.0.0.1 (see
-//                                                      tests/printeros/README.md; node only)
+// qv61-sim: the simulated printer. `qv61-sim --help` lists its subcommands
+// and `qv61-sim SUBCOMMAND --help` tells what one does (the table near the
+// end of this file, which also checks every command line before it runs).
 #include "CameraControls.h"
 #include "CameraSim.h"
 #include "ControllerSim.h"
@@ -63,32 +37,8 @@ void onStopSignal(int)
     (void)ignored;
 }
 
-int usage()
-{
-    QTextStream(stderr) << "usage:\n"
-                           "  qv61-sim init DIR [--seed] [--set key=value ...]\n"
-                           "  qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate R] [--camera-ms N]\n"
-                           "  qv61-sim camera DIR unplug|plug|accept|show | refuse exposure-auto|exposure|saturation [VALUE]\n"
-                           "  qv61-sim gpio DIR LINE 0|1\n"
-                           "  qv61-sim chamber DIR CELSIUS|auto\n"
-                           "  qv61-sim platform DIR LEFT_MM RIGHT_MM\n"
-                           "  qv61-sim knob DIR left|right lower|raise\n"
-                           "  qv61-sim scanner DIR attach|detach\n"
-                           "  qv61-sim scan DIR TEXT\n"
-                           "  qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]   (lines from stdin without LINE)\n"
-                           "  qv61-sim usb DIR plug FOLDER | pull\n"
-                           "  qv61-sim tag-write FILE [--set field=value]... [--patch OFFSET=HEX]...\n"
-                           "                     [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]\n"
-                           "  qv61-sim tag-place DIR FILE\n"
-                           "  qv61-sim tag-remove DIR\n"
-                           "  qv61-sim update-store DIR FOLDER [--port N]\n"
-                           "  qv61-sim polar DIR [--port N] [--serial SN] [--ping-interval MS] [--ping-timeout MS]\n"
-                           "  qv61-sim wifi DIR add NAME [--level DBM] [--security open|wep|wpa] [--password P] [--address A]\n"
-                           "  qv61-sim wifi DIR remove NAME | clear | list | delay SECONDS\n"
-                           "  qv61-sim wifi DIR outcome joins|no-address|silent | wlan0 present|absent\n"
-                           "  qv61-sim printeros DIR [--port N] [--code CODE] [--cert PEM --key PEM]\n";
-    return 2;
-}
+// The whole usage on stderr, for a call the simulator cannot take; exits 2.
+int usage();
 
 int cmdInit(const QStringList &args)
 {
@@ -473,6 +423,181 @@ int cmdPrinterOs(const QStringList &args)
     return execNodePeer("printeros", QV61_PRINTEROS_PEER_DIR, "printeros.mjs", args);
 }
 
+namespace {
+
+// What every subcommand's command line is checked against before it runs, so
+// that no subcommand takes an option for a folder ("init --help" laying out a
+// root named "--help") and each says what it takes.
+struct Subcommand {
+    const char *name;
+    const char *synopsis;      // its usage lines
+    const char *description;   // what it does
+    int paths;                 // how many leading arguments name a folder or file
+    QStringList pathAfter;     // words and options followed by a folder or file
+    QStringList valued;        // options taking a value
+    QStringList flags;         // options taking none
+    int (*run)(QCoreApplication &app, const QStringList &args);
+};
+
+const std::vector<Subcommand> &subcommands()
+{
+    static const std::vector<Subcommand> table = {
+        {"init", "qv61-sim init DIR [--seed] [--set key=value ...]",
+         "Lays out a fresh device root in DIR. --seed: a configured printer with the sample jobs in its job\n"
+         "folder; --set: a setting of /opt/var/settings.conf.",
+         1, {}, {"--set"}, {"--seed"}, [](QCoreApplication &, const QStringList &a) { return cmdInit(a); }},
+        {"run",
+         "qv61-sim run DIR [--paced] [--no-motion] [--time-scale X] [--buffer N] [--heat-rate DEG_PER_S]\n"
+         "                 [--camera-ms N]",
+         "Serves the simulated hardware of DIR until stopped: the motion controller on a pty linked at\n"
+         "DIR/dev/ttyO1, the spool-tag reader chip on DIR/dev/ttyO2, the USB device port, the camera's\n"
+         "pictures and its controls on DIR/dev/video0. --paced: 115200 baud wire times; --no-motion: every\n"
+         "command done at once; --camera-ms N: a new current picture every N ms (1000; 0: no camera).",
+         1, {}, {"--time-scale", "--buffer", "--heat-rate", "--camera-ms"}, {"--paced", "--no-motion"},
+         [](QCoreApplication &app, const QStringList &a) { return cmdRun(app, a); }},
+        {"camera", "qv61-sim camera DIR unplug|plug|accept|show | refuse exposure-auto|exposure|saturation [VALUE]",
+         "The running camera's faults: unplug and plug take the camera away and back, refuse makes it refuse\n"
+         "a write (of that value only, when given), accept ends the refusals and show prints the values.",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdCamera(a); }},
+        {"gpio", "qv61-sim gpio DIR LINE 0|1",
+         "Sets a GPIO line's level in the root's /sys/class/gpio (in place, so a reader holding the value\n"
+         "file open sees it, and one waiting for an edge wakes up).",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdGpio(a); }},
+        {"chamber", "qv61-sim chamber DIR CELSIUS|auto",
+         "The chamber temperature \"M105\" reports (auto: the air the plate warms).",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdChamber(a); }},
+        {"platform", "qv61-sim platform DIR LEFT_MM RIGHT_MM",
+         "The platform's two sides as the user levels them (height at the front-left and front-right knob).",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdPlatform(a); }},
+        {"knob", "qv61-sim knob DIR left|right lower|raise",
+         "Turns one knob one step (0.1 mm) on the running board.",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdKnob(a); }},
+        {"scanner", "qv61-sim scanner DIR attach|detach",
+         "Plugs a barcode scanner in as DIR/dev/input/event1 (a FIFO taking input_event records), or takes\n"
+         "it away.",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdScanner(a); }},
+        {"scan", "qv61-sim scan DIR TEXT", "Types TEXT on that scanner.",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdScan(a); }},
+        {"usbhost", "qv61-sim usbhost DIR [--full-speed] [--wait MS] [LINE ...]",
+         "A host PC on the USB device port, driven by script lines (from stdin without LINE).",
+         1, {}, {"--wait"}, {"--full-speed"}, [](QCoreApplication &, const QStringList &a) { return cmdUsbHost(a); }},
+        {"usb", "qv61-sim usb DIR plug FOLDER | pull",
+         "Plugs FOLDER in as a USB stick, or pulls it; the running firmware hears it.",
+         1, {"plug"}, {}, {}, [](QCoreApplication &, const QStringList &a) { return cmdUsb(a); }},
+        {"tag-write",
+         "qv61-sim tag-write FILE [--set field=value]... [--patch OFFSET=HEX]...\n"
+         "                    [--uid HEX8] [--key-a HEX12] [--aes-key TEXT16] [--bad-bcc]",
+         "Prepares a spool tag image in FILE (a MIFARE Classic 1K dump holding an encrypted spool record).",
+         1, {}, {"--set", "--patch", "--uid", "--key-a", "--aes-key"}, {"--bad-bcc"},
+         [](QCoreApplication &, const QStringList &a) { return SpoolTagWriter::writeCommand(a); }},
+        {"tag-place", "qv61-sim tag-place DIR FILE",
+         "Puts a tag image into the reader's holder (DIR/sim/tag/holder.mfd, which the reader writes back to).",
+         2, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return TagReaderSim::placeCommand(a); }},
+        {"tag-remove", "qv61-sim tag-remove DIR", "Takes the tag out of the reader's holder.",
+         1, {}, {}, {}, [](QCoreApplication &, const QStringList &a) { return TagReaderSim::removeCommand(a); }},
+        {"update-store", "qv61-sim update-store DIR FOLDER [--port N]",
+         "The firmware update store: serves FOLDER over HTTPS on 127.0.0.1 with a certificate made at start,\n"
+         "adds that certificate to DIR/etc/ssl/certs/ca-certificates.crt and names its port in\n"
+         "DIR/sim/update-store, where the printer looks for its store.",
+         2, {}, {"--port"}, {}, [](QCoreApplication &, const QStringList &a) { return UpdateStoreSim::command(a); }},
+        {"polar",
+         "qv61-sim polar DIR [--port N] [--serial SN] [--ping-interval MS] [--ping-timeout MS]\n"
+         "                   [--cert PEM --key PEM] [--forms]",
+         "The scripted Polar Cloud on 127.0.0.1 (node; npm ci in tests/polarcloud, see its README.md).",
+         1, {"--cert", "--key"}, {"--port", "--serial", "--ping-interval", "--ping-timeout", "--cert", "--key"},
+         {"--forms"}, [](QCoreApplication &, const QStringList &a) { return cmdPolar(a); }},
+        {"wifi",
+         "qv61-sim wifi DIR add NAME [--level DBM] [--security open|wep|wpa] [--password P] [--address A]\n"
+         "qv61-sim wifi DIR remove NAME | clear | list | delay SECONDS\n"
+         "qv61-sim wifi DIR outcome joins|no-address|silent | wlan0 present|absent",
+         "The Wi-Fi air around the printer: the networks the root's Wi-Fi tools see and join.",
+         1, {}, {"--level", "--security", "--password", "--address"}, {},
+         [](QCoreApplication &, const QStringList &a) { return WifiAir::command(a); }},
+        {"printeros", "qv61-sim printeros DIR [--port N] [--code CODE] [--cert PEM --key PEM]",
+         "The loopback 3DPrinterOS on 127.0.0.1 (node only; see tests/printeros/README.md).",
+         1, {"--cert", "--key"}, {"--port", "--code", "--cert", "--key"}, {},
+         [](QCoreApplication &, const QStringList &a) { return cmdPrinterOs(a); }},
+    };
+    return table;
+}
+
+bool isHelp(const QString &a)
+{
+    return a == QLatin1String("--help") || a == QLatin1String("-h");
+}
+
+void printUsage(QTextStream &out)
+{
+    out << "usage:\n";
+    for (const Subcommand &c : subcommands())
+        out << "  " << QString::fromLatin1(c.synopsis).replace(QLatin1String("\n"), QLatin1String("\n  ")) << "\n";
+    out << "  qv61-sim SUBCOMMAND --help     what one subcommand does\n";
+}
+
+void printHelp(const Subcommand &c)
+{
+    QTextStream(stdout) << "usage: " << QString::fromLatin1(c.synopsis).replace(QLatin1String("\n"),
+                                                                                QLatin1String("\n       "))
+                        << "\n\n" << c.description << "\n";
+}
+
+enum class Verdict { Run, Help, Refused };
+
+// Walks the arguments the way the subcommand reads them: folders and files
+// where it expects them, the values of its options, and any other word left
+// to the subcommand (a negative number among them). --help or -h anywhere but
+// as an option's value asks for help; a folder or file that starts with '-'
+// or is empty, and an option the subcommand does not know, are refused.
+Verdict check(const Subcommand &c, const QStringList &args, QString *why)
+{
+    const auto pathAt = [&args, why](int i) {
+        const QString &p = args.value(i);
+        if (i >= args.size() || (!p.isEmpty() && !p.startsWith(QLatin1Char('-'))))
+            return true;
+        *why = p.isEmpty() ? QStringLiteral("an empty name is no folder or file")
+                           : QStringLiteral("%1 is no folder or file (an option it does not know?)").arg(p);
+        return false;
+    };
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (isHelp(a))
+            return Verdict::Help;
+        if (i < c.paths) {
+            if (!pathAt(i))
+                return Verdict::Refused;
+            continue;
+        }
+        if (c.valued.contains(a)) {
+            if (i + 1 >= args.size()) {
+                *why = a + QStringLiteral(" needs a value");
+                return Verdict::Refused;
+            }
+            if (c.pathAfter.contains(a) && !pathAt(i + 1))
+                return Verdict::Refused;
+            ++i;
+            continue;
+        }
+        if (c.flags.contains(a))
+            continue;
+        if (c.pathAfter.contains(a) && !pathAt(i + 1))
+            return Verdict::Refused;
+        if (a.startsWith(QLatin1String("--"))) {
+            *why = QStringLiteral("unknown option ") + a;
+            return Verdict::Refused;
+        }
+    }
+    return Verdict::Run;
+}
+
+int usage()
+{
+    QTextStream err(stderr);
+    printUsage(err);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -480,41 +605,30 @@ int main(int argc, char *argv[])
     if (args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
-    if (command == QLatin1String("init"))
-        return cmdInit(args);
-    if (command == QLatin1String("run"))
-        return cmdRun(app, args);
-    if (command == QLatin1String("chamber"))
-        return cmdChamber(args);
-    if (command == QLatin1String("platform"))
-        return cmdPlatform(args);
-    if (command == QLatin1String("knob"))
-        return cmdKnob(args);
-    if (command == QLatin1String("gpio"))
-        return cmdGpio(args);
-    if (command == QLatin1String("camera"))
-        return cmdCamera(args);
-    if (command == QLatin1String("scanner"))
-        return cmdScanner(args);
-    if (command == QLatin1String("scan"))
-        return cmdScan(args);
-    if (command == QLatin1String("usbhost"))
-        return cmdUsbHost(args);
-    if (command == QLatin1String("usb"))
-        return cmdUsb(args);
-    if (command == QLatin1String("polar"))
-        return cmdPolar(args);
-    if (command == QLatin1String("printeros"))
-        return cmdPrinterOs(args);
-    if (command == QLatin1String("tag-write"))
-        return SpoolTagWriter::writeCommand(args);
-    if (command == QLatin1String("tag-place"))
-        return TagReaderSim::placeCommand(args);
-    if (command == QLatin1String("tag-remove"))
-        return TagReaderSim::removeCommand(args);
-    if (command == QLatin1String("wifi"))
-        return WifiAir::command(args);
-    if (command == QLatin1String("update-store"))
-        return UpdateStoreSim::command(args);
+    if (isHelp(command)) {
+        QTextStream out(stdout);
+        printUsage(out);
+        return 0;
+    }
+    for (const Subcommand &c : subcommands()) {
+        if (command != QLatin1String(c.name))
+            continue;
+        QString why;
+        switch (check(c, args, &why)) {
+        case Verdict::Help:
+            printHelp(c);
+            return 0;
+        case Verdict::Refused:
+            QTextStream(stderr) << "qv61-sim " << c.name << ": " << why << "\nusage: "
+                                << QString::fromLatin1(c.synopsis).replace(QLatin1String("\n"),
+                                                                           QLatin1String("\n       "))
+                                << "\n";
+            return 2;
+        case Verdict::Run:
+            break;
+        }
+        return c.run(app, args);
+    }
+    QTextStream(stderr) << "qv61-sim: no subcommand " << command << "\n";
     return usage();
 }

@@ -6,6 +6,7 @@
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "PrivateNetwork.h"
+#include "WifiAir.h"
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -13,8 +14,10 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/HomePage/HomePage.h"
 #include "classParts/ToolPage/AboutPage.h"
+#include "device/CommandRunner.h"
 #include "mainStatus/mainStatus.h"
 #include "manager/HostManager.h"
+#include "tool/SomeTools.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -125,6 +128,8 @@ private slots:
     void linesAndHubFields();
     void networkTool_data();
     void networkTool();
+    void simulatedNetworks_data();
+    void simulatedNetworks();
     void noAddressNoNetworkValues();
     void withoutWifiInterface();
     void hungarianAndCloudOff();
@@ -238,6 +243,47 @@ void TestAboutPage::networkTool()
     QCOMPARE((QStringList{a.Netmask, a.Gateway, a.DnsServer}), shown);
     if (!hangs)   // asked at the build and now, unless a static address answers
         QCOMPARE(toolRuns(root), settings.value("static_enable") == QLatin1String("on") ? 0 : 2);
+}
+
+void TestAboutPage::simulatedNetworks_data()
+{
+    QTest::addColumn<bool>("wifi");         // wlan0 joined on the air, else the Ethernet cable plugged
+    QTest::addColumn<QStringList>("shown"); // netmask, gateway, DNS
+
+    QTest::newRow("Wi-Fi joined") << true << QStringList{"255.255.255.0", "203.0.113.1", "203.0.113.1"};
+    QTest::newRow("Ethernet plugged") << false << QStringList{"255.255.255.0", "198.51.100.1", "198.51.100.1"};
+}
+
+// The root's own network tool, not a test's answer: what it tells of the
+// simulated network the printer is on reaches the page's lines.
+void TestAboutPage::simulatedNetworks()
+{
+    QFETCH(bool, wifi);
+    QFETCH(QStringList, shown);
+    Link link(wifi ? "wlan0" : "eth0", wifi ? kWifiMac : kEthMac, wifi ? kWifiIp : kEthIp);
+    QVERIFY(link.made);
+    DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
+    QVERIFY(root.isValid());
+    if (wifi) {
+        WifiAir::Network lab;
+        lab.name = QStringLiteral("Lab");
+        lab.password = QStringLiteral("secret-pw1");
+        lab.address = kWifiIp;
+        QVERIFY(WifiAir(root.root()).add(lab));
+        QVERIFY(SomeTools::writeWifiConfFile(lab.name, lab.password, lab.security));
+        const CommandRunner::Result join = CommandRunner::run(QStringLiteral("/opt/bin/start_wifi"), {}, 60000);
+        QVERIFY2(join.started && join.exitCode == 0, join.output.constData());
+    } else {
+        QFile carrier(root.host("/sys/class/net/eth0/carrier"));
+        QFile lease(root.host("/sim/eth0-address"));
+        QVERIFY(carrier.open(QIODevice::WriteOnly | QIODevice::Truncate) && carrier.write("1\n") == 2);
+        QVERIFY(lease.open(QIODevice::WriteOnly | QIODevice::Truncate) && lease.write(kEthIp.toUtf8()) > 0);
+    }
+    AboutPage page;
+    QVERIFY(refreshed(page));
+    QCOMPARE(page.lines().mid(7, 3),
+             (QStringList{"NETMASK: " + shown[0], "GATEWAY: " + shown[1], "DNS SERVER: " + shown[2]}));
+    QCOMPARE(toolRuns(root), 2);
 }
 
 // No address on either link: the three labels stand alone, whatever a static
