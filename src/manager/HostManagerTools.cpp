@@ -326,9 +326,15 @@ void HostManager::slo_hostDealAutoLevelCheckZ(qreal z)
     }
     if (!(z > -0.5 && z < 0.5))
         return;
-    m_serialObj->resetLevelAutoCheckZ();
+    // A reading before the arm is dropped, but the polling goes on until one
+    // is taken. A board that reports where its queued moves end gives a
+    // point's first reading near zero at once, up to 200 ms before the arm;
+    // and while this thread is busy, a later reading reaches it before the
+    // arm's overdue timer does. Stopped on a dropped reading, the polling
+    // would leave the run waiting for good.
     if (!m_autoLevelCheck)
         return;
+    m_serialObj->resetLevelAutoCheckZ();
     m_autoLevelCheck = false;
     // In tenths of a millimetre; a reading between the steps (0.05 gives
     // "0.5") is not a whole number and counts as Z 0.

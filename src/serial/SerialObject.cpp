@@ -36,6 +36,12 @@ const int kReplyMs = 5000;
 const int kLateReplyMs = 501000;
 const int kReplyFloorMs = 2000;
 const int kRoomPollMs = 10000;
+// Under a time scale the waits for room and for the locks are shortened at
+// most tenfold. They wait for what normally comes (the board working off its
+// queue, the other sender letting go); shortened a hundredfold a busy machine
+// is taken for a full buffer, and a command is lost. One factor for both
+// keeps their order: the lock still outlasts a holder's waits for room.
+const double kLinkWaitScaleFloor = 0.1;
 // Upper bound of a wait for the head to come to rest: a long move, a dwell
 // or a heat-up in the queue is legitimate, a board that never reports idle is not.
 const int kStillBoundMs = 30 * 60 * 1000;
@@ -113,6 +119,14 @@ QString pickAfter(const QString &text, const char *key, size_t capacity)
     const QByteArray source = text.toUtf8() + ' ';
     pickStrEndStr(source.constData(), key, " ", buff, std::min(capacity, sizeof buff));
     return QString::fromUtf8(buff);
+}
+
+// A wait for room or for a lock, under the time scale.
+int linkWaitMs(int ms)
+{
+    if (DeviceRoot::timeScale() >= kLinkWaitScaleFloor)
+        return DeviceRoot::scaledMs(ms);
+    return std::max(1, int(std::lround(ms * kLinkWaitScaleFloor)));
 }
 
 }  // namespace
@@ -250,7 +264,7 @@ bool SerialObject::lockWithin(QMutex &mutex, int ms, bool quitEnds)
         return true;
     QElapsedTimer t;
     t.start();
-    const int bound = DeviceRoot::scaledMs(ms);
+    const int bound = linkWaitMs(ms);
     for (;;) {
         if (cancelled(quitEnds))
             return false;
@@ -322,7 +336,7 @@ int SerialObject::waitForRoomAndSend(const QString &code, QString &receive, bool
             return -1;
         }
         short revents = 0;
-        r = waitBufferEdge(DeviceRoot::scaledMs(kRoomPollMs), quitEnds, &revents);
+        r = waitBufferEdge(linkWaitMs(kRoomPollMs), quitEnds, &revents);
         if (cancelled(quitEnds))
             return -1;
         if (r > 0) {

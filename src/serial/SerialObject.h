@@ -61,6 +61,8 @@ public:
     bool isLevelArmOk() const { return m_isLevelArmOk; }
     // Whether the levelling aid may send: cleared by every end of a levelling run.
     bool isLevelEnabled() const { return m_levelEnable; }
+    // Whether the levelling aid's Z polling runs.
+    bool isLevelZPolling() const { return m_levelAutoCheckZFlag; }
     double autoLevelPoint(int point) const;
 
     // Queries built on the exchange.

@@ -31,7 +31,7 @@ QMap<QString, QString> HostFixture::normalSettings(const QMap<QString, QString> 
 }
 
 HostFixture::HostFixture(const QMap<QString, QString> &settings, const QString &timeScale)
-    : m_root(settings, timeScale)
+    : m_root(settings, timeScale), m_timeScale(timeScale.toDouble())
 {
     if (!m_root.isValid())
         return;
@@ -43,7 +43,7 @@ HostFixture::HostFixture(const QMap<QString, QString> &settings, const QString &
             return;
     }
     m_sim.setDeviceRoot(m_root.root());
-    m_sim.setTimeScale(timeScale.toDouble() / 10);
+    m_sim.setTimeScale(boardScale());
     m_sim.setInstantHeat(true);
     QString error;
     if (!m_sim.start(m_root.host("/dev/ttyO1"), m_root.host("/sim/controller.log"), &error)) {

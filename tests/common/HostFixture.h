@@ -29,6 +29,10 @@ public:
     bool isValid() const { return m_ok; }
     const DeviceRootFixture &root() const { return m_root; }
     ControllerSim &sim() { return m_sim; }
+    // The program's time scale, and the board's: ten times ahead of it, so
+    // the board's work never outlasts the program's scaled waits for it.
+    double timeScale() const { return m_timeScale; }
+    double boardScale() const { return m_timeScale / 10; }
 
     // More of the simulated printer, started before the controller: the USB
     // device port (served on this thread) and the spool-tag reader chip on
@@ -61,6 +65,7 @@ public:
 
 private:
     DeviceRootFixture m_root;
+    double m_timeScale = 1;
     ControllerSim m_sim;
     std::unique_ptr<HostManager> m_host;
     std::unique_ptr<GadgetSim> m_gadget;

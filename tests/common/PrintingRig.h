@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 
@@ -32,12 +33,24 @@ inline StatusManager *printHub()
     return Singleton<StatusManager>::instance();
 }
 
-inline QByteArray dwells(int lines)
+// A job of `lines` dwells of `ms` each on the board's clock.
+inline QByteArray dwells(int lines, int ms = 200)
 {
+    const QByteArray dwell = "G4 P" + QByteArray::number(ms) + "\n";
     QByteArray g;
     for (int i = 0; i < lines; ++i)
-        g += "G4 P200\n";
+        g += dwell;
     return g;
+}
+
+// A job that runs while a test watches it: each dwell takes about 200 ms on
+// the wall clock on a board at `boardScale`. The board itself keeps the pace
+// its fixture gives it, ahead of the program's clock: its moves (a pause's
+// park, a resume's way back at the job's feed) never outlast the program's
+// scaled waits for room, as they never outlast the unscaled ones on the printer.
+inline QByteArray wallClockDwells(int lines, double boardScale)
+{
+    return dwells(lines, int(std::lround(200 / boardScale)));
 }
 
 // Whether `wanted` appears in `lines` in this order (other lines between).
@@ -60,7 +73,11 @@ inline bool inOrder(const QList<QByteArray> &lines, const QList<QByteArray> &wan
 // The print workflow with its printing page on a simulated board in this
 // process; touches go through the workflow's own rotated view.
 struct PrintingRig {
-    DeviceRootFixture root{LinkFixture::defaultSettings(), "0.01"};
+    // The program's time scale, and the board's while a job streams: ten
+    // times ahead, as in the link and controller fixtures.
+    static constexpr double kTimeScale = 0.01;
+    static constexpr double kBoardScale = kTimeScale / 10;
+    DeviceRootFixture root{LinkFixture::defaultSettings(), QString::number(kTimeScale)};
     ControllerSim sim;
     std::unique_ptr<BuildManager> build;
     // Spies live as long as the workflow: the link emits from its own thread.
@@ -113,12 +130,12 @@ struct PrintingRig {
             return started->count() > 0;
         }, 60000);
     }
-    // A job whose lines take their real time, streaming.
+    // A job whose lines take their time on the wall clock, streaming.
     bool streaming(int lines)
     {
-        if (!startJob(dwells(lines)))
+        if (!startJob(wallClockDwells(lines, kBoardScale)))
             return false;
-        sim.setTimeScale(1.0);
+        sim.setTimeScale(kBoardScale);
         // A short queue on the board: a pause waits for few dwells to end.
         sim.setBufferSize(3);
         return heatUntilStarted() && QTest::qWaitFor([&] { return progress->count() > 0; }, 30000);

@@ -16,17 +16,17 @@
 
 namespace {
 
-// A print that outlasts the test: real-time dwells once it runs.
+// A print that outlasts the test: dwells of 200 ms on the wall clock.
 bool startLongPrint(CloudBench &b)
 {
     BuildManager *build = b.host->buildManager();
     QSignalSpy ready(&build->buildingPage(), &BuildBuildingPage::sig_stopBuildPre);
-    if (!JobFileFactory::write(b.fx.root().host(kPrintStore + "/source/job.gcode"), dwells(3000)))
+    if (!JobFileFactory::write(b.fx.root().host(kPrintStore + "/source/job.gcode"),
+                               wallClockDwells(3000, b.fx.boardScale())))
         return false;
     build->exJumpToPrinting(kPrintStore, QStringLiteral("job.gcode"));
     if (!QTest::qWaitFor([&] { return ready.count() > 0; }, CloudBench::kWaitMs))
         return false;
-    b.fx.sim().setTimeScale(1.0);
     return build->isPrinterPrinting();
 }
 

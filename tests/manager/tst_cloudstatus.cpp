@@ -131,11 +131,11 @@ void TestCloudStatus::polarPrintSecondsCountTheTicks()
     QVERIFY(b.polarOnline());
     BuildManager *build = b.host->buildManager();
     QSignalSpy ready(&build->buildingPage(), &BuildBuildingPage::sig_stopBuildPre);
-    QVERIFY(JobFileFactory::write(b.fx.root().host(kPrintStore + "/source/job.gcode"), dwells(3000)));
+    // Dwells of 200 ms on the wall clock: the job outlasts the reports.
+    QVERIFY(JobFileFactory::write(b.fx.root().host(kPrintStore + "/source/job.gcode"),
+                                  wallClockDwells(3000, b.fx.boardScale())));
     build->exJumpToPrinting(kPrintStore, QStringLiteral("job.gcode"));
     QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, CloudBench::kWaitMs);
-    // Real-time dwells: the job outlasts the reports.
-    b.fx.sim().setTimeScale(1.0);
     QVERIFY(build->isPrinterPrinting());
     QList<int> seconds;
     for (int i = 0; i < 3; ++i) {

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -119,6 +120,7 @@ private slots:
     void levelPlatformCompletes();
     void leftTooHighThenKnobTurned();
     void rightTooLowBackMeasuresLeftAgain();
+    void busyScreenWhenTheArmComesDue();
     void switchNeverTriggers();
     void switchTriggeredBeforeContact();
     void remoteJobWaitsForTheRun();
@@ -231,6 +233,37 @@ void TestLevelling::rightTooLowBackMeasuresLeftAgain()
                                    && b.host->mainView()->isVisible(); }));
     QVERIFY(b.pressMain("m_btnClose"));
     QVERIFY(b.ended(b.host->toolPage().scene()));
+}
+
+// The head is sent on to P2 before the run arms its Z reading, and the board
+// reports where its queued moves end: P2's first reading is near zero before
+// the arm. The screen's thread, busy while a later reading comes in and the
+// arm comes due, takes that reading before the arm's timer; P2 is still measured.
+void TestLevelling::busyScreenWhenTheArmComesDue()
+{
+    // Slow enough that P2's first reading surely comes before its arm.
+    Bench b({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}}, QStringLiteral("0.2"));
+    QVERIFY(b.start());
+    QVERIFY(b.startRun());
+    SerialObject *link = b.host->buildManager()->serialObj();
+    QVERIFY(b.waitFor([&] { return b.lines().contains(kToP2); }));
+    QElapsedTimer sinceP2;
+    sinceP2.start();
+    // A reading has been dealt with: dropped before the arm, or taken.
+    QVERIFY(b.waitFor([&] { return !link->isLevelZPolling(); }));
+
+    // Held busy, without its events, until the arm is due and the board has
+    // been asked again (or it is clear that nobody asks).
+    const auto asked = [&] { return b.fx.sim().receivedLines().count("M114"); };
+    const int before = asked();
+    QElapsedTimer held;
+    held.start();
+    while (sinceP2.elapsed() < DeviceRoot::scaledMs(2000) || (asked() == before && held.elapsed() < 2000))
+        QThread::msleep(5);
+
+    QVERIFY(b.waitFor([&] { return b.host->warnView()->scene() == b.host->levelCompleteDialog()->scene(); }));
+    QVERIFY(b.ended(b.host->toolPage().scene()));
+    QCOMPARE(b.fx.sim().outputs().levelStores, 1);
 }
 
 void TestLevelling::switchNeverTriggers()

@@ -262,10 +262,12 @@ void TestPrintingPage::cancelDuringStreaming()
 {
     Printer p;
     QVERIFY(p.isValid());
-    QVERIFY(p.startJob(longJob(3000)));
+    // Dwells of 200 ms on the wall clock once the job runs, on a board ten
+    // times ahead of the program: the stream stays busy.
+    const double board = 0.001;
+    QVERIFY(p.startJob(wallClockDwells(3000, board)));
     QSignalSpy over(p.build->serialObj(), &SerialObject::printOver);
-    // Each dwell of the job now takes its real time: the stream stays busy.
-    p.sim.setTimeScale(1.0);
+    p.sim.setTimeScale(board);
     QSignalSpy progress(p.build->serialObj(), &SerialObject::sig_sendPrintProgress);
     QVERIFY(p.heatUntilStarted());
     // The stream runs once the link reports the progress of its lines.
