@@ -4,6 +4,9 @@ function(qv61_target_defaults target)
 endfunction()
 
 # qv61_add_test(NAME src... [LIBS lib...]): one Qt Test executable run by CTest.
+# The bound is for a test that hangs, not a measure of speed: beside a second
+# copy of the suite the whole-controller tests take four to six times as long
+# as alone (tst_hostmanager 91 s alone, 299 s so).
 function(qv61_add_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
@@ -13,5 +16,5 @@ function(qv61_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV61_SIM=$<TARGET_FILE:qv61-sim>;QV61_TOLVAN=$<TARGET_FILE:Tolvan-ii>;QV61_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 300)
+    TIMEOUT 900)
 endfunction()
