@@ -2,7 +2,10 @@
 
 #include "device/DeviceRoot.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 DeviceRootFixture::DeviceRootFixture(const QMap<QString, QString> &settings, const QString &timeScale)
@@ -81,6 +84,29 @@ void DeviceRootFixture::setToolOutput(const QString &tool, const QByteArray &out
 QString DeviceRootFixture::simProgram()
 {
     return qEnvironmentVariable("QV61_SIM", QStringLiteral("qv61-sim"));
+}
+
+QString DeviceRootFixture::sourceFile(const QString &relative)
+{
+    // CTest names the checkout; a test run by hand finds it in the build
+    // folder's CMakeCache.txt, above the test's own folder.
+    QString top = qEnvironmentVariable("QV61_SOURCE_DIR");
+    for (QDir dir(QCoreApplication::applicationDirPath()); top.isEmpty();) {
+        QFile cache(dir.filePath(QStringLiteral("CMakeCache.txt")));
+        if (cache.open(QIODevice::ReadOnly)) {
+            static const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+            while (!cache.atEnd()) {
+                const QByteArray line = cache.readLine().trimmed();
+                if (line.startsWith(key))
+                    top = QString::fromLocal8Bit(line.mid(key.size()));
+            }
+            break;
+        }
+        if (!dir.cdUp())
+            break;
+    }
+    const QString path = QDir(top).filePath(relative);
+    return !top.isEmpty() && QFileInfo::exists(path) ? path : QString();
 }
 
 QString DeviceRootFixture::tolvanProgram()

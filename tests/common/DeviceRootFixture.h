@@ -28,6 +28,9 @@ public:
 
     static QString simProgram();      // path of qv61-sim
     static QString tolvanProgram();   // path of Tolvan-ii
+    // A file of the checkout by its path from the checkout's top, such as
+    // "tests/tool/golden/wifi_open.conf"; empty when it does not exist.
+    static QString sourceFile(const QString &relative);
 
 private:
     QTemporaryDir m_dir;

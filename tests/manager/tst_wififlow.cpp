@@ -1,5 +1,6 @@
 // Joining a Wi-Fi network from the panel: the whole controller on the
 // simulated printer, the device's own start_wifi on the simulated air.
+#include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "WifiAir.h"
 
@@ -122,7 +123,7 @@ void TestWifiFlow::joinsAndRemembers()
     QCOMPARE(host->warnView()->scene(), host->wifiWaitingDialog()->scene());
     QVERIFY(joined.wait(60000));
 
-    QCOMPARE(fileBytes(fx.root().host("/opt/tmp/wifi.conf")), fileBytes(QFINDTESTDATA("../tool/golden/wifi_wpa.conf")));
+    QCOMPARE(fileBytes(fx.root().host("/opt/tmp/wifi.conf")), fileBytes(DeviceRootFixture::sourceFile("tests/tool/golden/wifi_wpa.conf")));
     const QString remembered = fx.root().host("/opt/var/rememberWifi.conf");
     QCOMPARE(fileBytes(remembered), QByteArray("name:Office 5G pass:correct horse battery\r\n"));
     QCOMPARE(int(QFile::permissions(remembered) & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -174,7 +175,7 @@ void TestWifiFlow::openNetworkFromTheListJoinsWithoutKeyboard()
     QCOMPARE(host->warnView()->scene(), host->wifiWaitingDialog()->scene());
     QVERIFY(host->wifiView()->scene() != host->keyBoard().scene());
     QVERIFY(joined.wait(60000));
-    QCOMPARE(fileBytes(fx.root().host("/opt/tmp/wifi.conf")), fileBytes(QFINDTESTDATA("../tool/golden/wifi_open.conf")));
+    QCOMPARE(fileBytes(fx.root().host("/opt/tmp/wifi.conf")), fileBytes(DeviceRootFixture::sourceFile("tests/tool/golden/wifi_open.conf")));
     QCOMPARE(PickSettingsConf().ssidOfWifi(), QStringLiteral("HomeNet"));
     list.list()->listClean();
     qDeleteAll(rows);

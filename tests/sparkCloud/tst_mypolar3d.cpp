@@ -1,5 +1,6 @@
 // The Polar Cloud client against the scripted cloud: the cloud's commands,
 // the session's closes and reconnections, the requests and the answers.
+#include "DeviceRootFixture.h"
 #include "PolarClientRig.h"
 
 #include "StatusManager/StatusManager.h"
@@ -477,7 +478,7 @@ void TestMyPolar3D::statusReport()
         rig.client->setIdLocalPrint();
     rig.client->polar3dStatusUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("in", "status"), 1, 30000);
-    QFile file(QFINDTESTDATA(golden));
+    QFile file(DeviceRootFixture::sourceFile("tests/sparkCloud/" + golden));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject expected = QJsonDocument::fromJson(file.readAll()).object();
     QVERIFY(!expected.isEmpty());

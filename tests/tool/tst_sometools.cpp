@@ -62,7 +62,7 @@ void TestSomeTools::wifiConfGolden()
     const QString conf = fx.host("/opt/tmp/wifi.conf");
     QVERIFY(JobFileFactory::write(conf, QByteArray(5000, 'o')));   // a longer old file
     QVERIFY(SomeTools::writeWifiConfFile(ssid, key, type));
-    const QString expected = QFINDTESTDATA("golden/" + golden);
+    const QString expected = DeviceRootFixture::sourceFile("tests/tool/golden/" + golden);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(fileBytes(conf), fileBytes(expected));
     QCOMPARE(int(QFile::permissions(conf) & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));   // 0600
