@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
@@ -175,6 +176,7 @@ void CameraControls::serve()
                 const ssize_t n = ::recv(c, &req, sizeof req, 0);
                 if (n <= 0) {
                     ::close(c);
+                    record(QStringLiteral("close"), false);
                     continue;
                 }
                 if (n == ssize_t(sizeof req)) {
@@ -185,6 +187,7 @@ void CameraControls::serve()
                 }
             } else if (fds[i].revents & (POLLHUP | POLLERR)) {
                 ::close(c);
+                record(QStringLiteral("close"), false);
                 continue;
             }
             open.push_back(c);
@@ -201,24 +204,23 @@ void CameraControls::handle(int fd, unsigned op, unsigned id, int value)
     const QString d = dir(m_root);
     const QStringList faults = readLines(d + QStringLiteral("/faults"));
     const bool unplugged = faults.contains(QStringLiteral("unplugged"));
-    const QString log = d + QStringLiteral("/requests.log");
     const QString name = controlName(req.id);
     Reply reply = {0, 0};
     if (req.op == OpOpen) {
         reply.result = unplugged ? -ENOENT : 0;
-        appendLine(log, unplugged ? QStringLiteral("open refused: unplugged") : QStringLiteral("open"));
+        record(unplugged ? QStringLiteral("open refused: unplugged") : QStringLiteral("open"));
     } else if (unplugged) {
         reply.result = -ENODEV;
-        appendLine(log, QStringLiteral("request on an unplugged camera"));
+        record(QStringLiteral("request on an unplugged camera"));
     } else if (name.isEmpty() || (req.op != OpGet && req.op != OpSet)) {
         reply.result = -EINVAL;
-        appendLine(log, QStringLiteral("unknown request %1 0x%2").arg(req.op).arg(req.id, 0, 16));
+        record(QStringLiteral("unknown request %1 0x%2").arg(req.op).arg(req.id, 0, 16));
     } else {
         int *control = req.id == V4L2_CID_EXPOSURE_AUTO ? &m_exposureAuto
                    : req.id == V4L2_CID_EXPOSURE_ABSOLUTE ? &m_exposure : &m_saturation;
         if (req.op == OpGet) {
             reply.value = *control;
-            appendLine(log, QStringLiteral("get %1").arg(name));
+            record(QStringLiteral("get %1").arg(name));
         } else {
             bool refused = false;
             for (const QString &f : faults) {
@@ -236,11 +238,26 @@ void CameraControls::handle(int fd, unsigned op, unsigned id, int value)
                            QStringLiteral("exposure_auto %1\nexposure %2\nsaturation %3\n")
                                .arg(m_exposureAuto).arg(m_exposure).arg(m_saturation).toUtf8(), &ignored);
             }
-            appendLine(log, QStringLiteral("set %1 %2%3").arg(name).arg(req.value)
+            record(QStringLiteral("set %1 %2%3").arg(name).arg(req.value)
                                 .arg(refused ? QStringLiteral(" refused") : QString()));
         }
     }
     ::send(fd, &reply, sizeof reply, MSG_NOSIGNAL);
+}
+
+void CameraControls::record(const QString &line, bool toLog)
+{
+    if (toLog)
+        appendLine(dir(m_root) + QStringLiteral("/requests.log"), line);
+    std::lock_guard<std::mutex> lock(m_heardMutex);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    m_heard.append({line, qint64(std::chrono::duration_cast<std::chrono::milliseconds>(now).count())});
+}
+
+QList<CameraControls::Heard> CameraControls::heard() const
+{
+    std::lock_guard<std::mutex> lock(m_heardMutex);
+    return m_heard;
 }
 
 bool CameraControls::readValues(const QString &root, int *exposureAuto, int *exposure, int *saturation)

@@ -1,9 +1,11 @@
 #ifndef CAMERACONTROLS_H
 #define CAMERACONTROLS_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
 #include <thread>
 
 // The printer's USB camera as its Video4Linux2 controls meet the firmware:
@@ -43,6 +45,15 @@ public:
     static bool readValues(const QString &root, int *exposureAuto, int *exposure, int *saturation);
     static QStringList requests(const QString &root);
 
+    // For a test in the same process: every request as requests.log has it,
+    // and "close" for a device given back, each with the steady clock's
+    // milliseconds when it came, so the waits between them can be seen.
+    struct Heard {
+        QString request;
+        qint64 atMs;
+    };
+    QList<Heard> heard() const;
+
     // Faults, for `qv61-sim camera` and for tests.
     static bool setPlugged(const QString &root, bool plugged, QString *error);
     static bool addRefusal(const QString &root, const QString &control, const QString &value, QString *error);
@@ -51,6 +62,7 @@ public:
 private:
     void serve();
     void handle(int fd, unsigned op, unsigned id, int value);
+    void record(const QString &line, bool toLog = true);
 
     QString m_root;
     int m_listen = -1;
@@ -59,6 +71,8 @@ private:
     int m_exposureAuto = 3;
     int m_exposure = 156;
     int m_saturation = 64;
+    mutable std::mutex m_heardMutex;
+    QList<Heard> m_heard;
 };
 
 #endif

@@ -164,6 +164,9 @@ HostManager::HostManager() : QWidget(nullptr)
 
     m_serialNumber = getSN();
     setLinuxPassword();
+    // When no frame of the splash was painted (no panel shown), the camera
+    // still gets its values long before the page can be reached.
+    m_cameraSetPage.cameraInit();
     qDebug() << __FILE__ << __FUNCTION__ << "constructed";
 }
 
@@ -360,6 +363,9 @@ bool HostManager::eventFilter(QObject *watched, QEvent *event)
         m_splashPainted = true;
         qDebug() << __FILE__ << __FUNCTION__ << "splash first frame";
         m_view->viewport()->removeEventFilter(this);
+        // The camera's start-up values take two seconds of settle waits:
+        // written beside the rest of the start, after the splash is up.
+        m_cameraSetPage.cameraInit();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,13 +9,20 @@ QMutex g_mutex;
 QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
 bool g_passDebug = true;
+QString g_watchText;
+std::function<void()> g_watchAction;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    std::function<void()> action;
     {
         QMutexLocker lock(&g_mutex);
         g_lines << message;
+        if (g_watchAction && message.contains(g_watchText))
+            std::swap(action, g_watchAction);
     }
+    if (action)
+        action();
     if (g_previous && (g_passDebug || type != QtDebugMsg))
         g_previous(type, context, message);
 }
@@ -37,6 +44,13 @@ void LogCapture::clear()
 {
     QMutexLocker lock(&g_mutex);
     g_lines.clear();
+}
+
+void LogCapture::onFirst(const QString &text, std::function<void()> action)
+{
+    QMutexLocker lock(&g_mutex);
+    g_watchText = text;
+    g_watchAction = std::move(action);
 }
 
 QStringList LogCapture::lines()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Every message the process logs while the capture is installed, from any
 // thread, kept for the test to read: a line a decision must log, a secret
 // that must never reach the log. Messages still reach the handler that was
@@ -23,6 +25,10 @@ public:
     static bool mentions(const QString &text);
     // How many lines contain the text.
     static int count(const QString &text);
+    // Runs the action once, on the logging thread, when the first line that
+    // contains the text is logged: what else stood at that moment (a file a
+    // peer writes, a request a simulator heard). Replaces an earlier one.
+    static void onFirst(const QString &text, std::function<void()> action);
 };
 
 #endif

@@ -1,6 +1,7 @@
 // The camera set-up page and the camera's two controls on the simulated
-// printer: the values every start gives the camera, the page's steps, and
-// what accept and close do with a camera that takes, refuses or has lost its
+// printer: the values every start gives the camera (after the splash's first
+// frame, with a settle wait after each write), the page's steps, and what
+// accept and close do with a camera that takes, refuses or has lost its
 // values. The camera is served on a thread of its own beside the controller,
 // as the printer's USB camera answers while the panel waits for it.
 #include "CameraControls.h"
@@ -12,6 +13,7 @@
 
 #include "classParts/SettingsPage/CDebugPage.h"
 #include "classParts/ToolPage/CameraSetPage.h"
+#include "device/DeviceRoot.h"
 #include "manager/HostManager.h"
 
 #include <QGraphicsProxyWidget>
@@ -53,7 +55,16 @@ bool camera(const QString &root, const QStringList &words)
     return ok;
 }
 
-// The whole controller at home with (or without) a camera plugged in.
+QStringList requestsOf(const QList<CameraControls::Heard> &heard)
+{
+    QStringList out;
+    for (const CameraControls::Heard &h : heard)
+        out << h.request;
+    return out;
+}
+
+// The whole controller at home with (or without) a camera plugged in; with
+// one, once the start-up has given the camera back (or failed to take it).
 struct Bench {
     HostFixture fx{HostFixture::normalSettings()};
     CameraControls cam;
@@ -71,7 +82,13 @@ struct Bench {
         if (!fault.isEmpty() && !camera(fx.root().root(), fault))
             return false;
         host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
-        return host != nullptr;
+        if (!host)
+            return false;
+        if (withCamera && !QTest::qWaitFor([this] { return requestsOf(cam.heard()).contains("close"); }, kWaitMs)) {
+            qWarning("the start-up kept the camera: %s", qPrintable(requestsOf(cam.heard()).join(", ")));
+            return false;
+        }
+        return true;
     }
     QString root() const { return fx.root().root(); }
     CameraSetPage &page() { return host->cameraSetPage(); }
@@ -105,10 +122,16 @@ private slots:
     void pageWithoutCamera();
 };
 
+// The two writes and their settle waits come after the splash's first frame:
+// at that frame the camera has heard nothing yet.
 void TestCameraPage::startUpSetsFifty()
 {
     Bench b;
+    QStringList atFirstFrame{QStringLiteral("<no first frame logged>")};
+    LogCapture::onFirst(QStringLiteral("splash first frame"),
+                        [&] { atFirstFrame = CameraControls::requests(b.root()); });
     QVERIFY(b.start(true));
+    QCOMPARE(atFirstFrame, QStringList());
     const Values v = cameraValues(b.root());
     QCOMPARE(v.automatic, 1);     // manual: the absolute value counts
     QCOMPARE(v.exposure, 50);
@@ -116,6 +139,12 @@ void TestCameraPage::startUpSetsFifty()
     QCOMPARE(CameraControls::requests(b.root()),
              QStringList({"open", "get exposure-auto", "set exposure-auto 1", "set exposure 50", "set saturation 50"}));
     QVERIFY(!LogCapture::mentions(QStringLiteral("failed")));
+    // Each write is given its settle wait before the camera hears more.
+    const QList<CameraControls::Heard> heard = b.cam.heard();
+    QCOMPARE(requestsOf(heard).mid(3, 3), QStringList({"set exposure 50", "set saturation 50", "close"}));
+    const qint64 settle = DeviceRoot::scaledMs(1000);
+    QVERIFY2(heard[4].atMs - heard[3].atMs >= settle, qPrintable(QString::number(heard[4].atMs - heard[3].atMs)));
+    QVERIFY2(heard[5].atMs - heard[4].atMs >= settle, qPrintable(QString::number(heard[5].atMs - heard[4].atMs)));
 }
 
 void TestCameraPage::startUpGoesOnWithoutCamera_data()
@@ -144,7 +173,7 @@ void TestCameraPage::startUpGoesOnWithoutCamera()
     Bench b;
     QVERIFY(b.start(served, fault));   // at home all the same
     for (const QString &line : logged)
-        QCOMPARE(LogCapture::count(line), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(LogCapture::count(line), 1, kWaitMs);
     const Values v = cameraValues(b.root());
     QCOMPARE(v.exposure, exposure);
     QCOMPARE(v.saturation, saturation);
@@ -260,7 +289,7 @@ void TestCameraPage::pageWithoutCamera()
     Bench b;
     QVERIFY(b.start(false));
     QVERIFY(b.openPage());
-    QCOMPARE(LogCapture::count(QStringLiteral(" io_open failed")), 2);   // at start-up and now
+    QTRY_COMPARE_WITH_TIMEOUT(LogCapture::count(QStringLiteral(" io_open failed")), 2, kWaitMs);   // at start-up and now
     QCOMPARE(b.box("m_exposure_edit"), QString());
     QCOMPARE(b.box("m_saturation_edit"), QString());
     QVERIFY(b.press(QStringLiteral("m_btnAccept")));

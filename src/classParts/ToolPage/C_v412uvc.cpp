@@ -18,7 +18,9 @@ const char kCamera[] = "/dev/video0";
 // write straight after it could still meet the old value.
 constexpr int kSettleMs = 1000;
 
-struct v4l2_control ctrl;
+// The start-up values are written on a thread of their own while the page
+// may already read on the GUI thread: each thread keeps its own record.
+thread_local struct v4l2_control ctrl;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QLabel>
+#include <QThread>
 
 namespace {
 
@@ -45,11 +46,15 @@ CameraSetPage::CameraSetPage()
     m_v412 = new C_v412uvc(this);
     connect(m_v412, &C_v412uvc::sig_sendExposure, this, &CameraSetPage::slot_getExposure);
     connect(m_v412, &C_v412uvc::sig_sendSaturation, this, &CameraSetPage::slot_getSaturation);
-    cameraInit();
 }
 
 CameraSetPage::~CameraSetPage()
 {
+    if (m_cameraInitRun) {
+        // Bounded: two settle waits and the camera's reply bound per request.
+        m_cameraInitRun->wait();
+        delete m_cameraInitRun;
+    }
     delete m_scene;
 }
 
@@ -164,18 +169,42 @@ void CameraSetPage::buildPage()
 
 void CameraSetPage::cameraInit()
 {
-    if (!m_v412->io_open()) {
-        qWarning() << " io_open failed";
+    if (m_cameraInitRun)
         return;
-    }
-    if (!m_v412->setExposure(kStartValue))
-        qWarning() << " setExposure failed";
-    if (!m_v412->setSaturation(kStartValue))
-        qWarning() << " setSaturation failed";
-    m_v412->io_close();
+    // A camera of its own for the run: the page's stays on the GUI thread.
+    m_cameraInitRun = QThread::create([] {
+        C_v412uvc camera;
+        if (!camera.io_open()) {
+            qWarning() << " io_open failed";
+            return;
+        }
+        if (!camera.setExposure(kStartValue))
+            qWarning() << " setExposure failed";
+        if (!camera.setSaturation(kStartValue))
+            qWarning() << " setSaturation failed";
+        camera.io_close();
+    });
+    m_cameraInitRun->setObjectName(QStringLiteral("cameraInit"));
+    connect(m_cameraInitRun, &QThread::finished, this, [this] {
+        if (m_readWhenInitDone) {
+            m_readWhenInitDone = false;
+            readCamera();
+        }
+    });
+    m_cameraInitRun->start();
 }
 
 void CameraSetPage::setPageInit()
+{
+    // Read now, the camera would show the values of before the start.
+    if (m_cameraInitRun && m_cameraInitRun->isRunning()) {
+        m_readWhenInitDone = true;
+        return;
+    }
+    readCamera();
+}
+
+void CameraSetPage::readCamera()
 {
     if (!m_v412->io_open()) {
         qWarning() << " io_open failed";
@@ -214,6 +243,7 @@ void CameraSetPage::slot_cameraAccept()
 
 void CameraSetPage::slot_cameraClose()
 {
+    m_readWhenInitDone = false;
     m_v412->io_close();
     emit sig_cameraPageBack();
 }

@@ -11,12 +11,18 @@ class C_v412uvc;
 class QGraphicsScene;
 class QGroupBox;
 class QLabel;
+class QThread;
 
 // The technician's camera page behind the hidden debug page: it reads the
 // camera's exposure and saturation when opened, steps them in the page only,
 // and writes both on accept. The camera is given exposure and saturation 50
-// once when the page is built at start-up; a printer without a camera starts
-// all the same, the failure only logged.
+// once at start-up (cameraInit); a printer without a camera starts all the
+// same, the failure only logged.
+//
+// Each of those writes is followed by the camera's one-second settle wait, so
+// the start-up values are written on a thread of their own, started once the
+// splash is up: the panel's first frame and the GUI thread never wait on the
+// camera. The page, opened before they are in, reads the camera once they are.
 class CameraSetPage : public SceneBase
 {
     Q_OBJECT
@@ -26,6 +32,8 @@ public:
 
     QGraphicsScene *scene() const { return m_scene; }
     void setPageInit();
+    // Starts writing the start-up values; only the first call does.
+    void cameraInit();
 
 public slots:
     void slot_exposure_increase();
@@ -42,7 +50,7 @@ signals:
 
 private:
     void buildPage();
-    void cameraInit();
+    void readCamera();
     static void step(QLabel *box, int by);
 
     QGraphicsScene *m_scene = nullptr;
@@ -59,6 +67,8 @@ private:
     QLabel *m_saturation_edit = nullptr;
     ButtonBase *m_saturation_label = nullptr;
     C_v412uvc *m_v412 = nullptr;
+    QThread *m_cameraInitRun = nullptr;
+    bool m_readWhenInitDone = false;   // the page was opened while the start-up values were written
     LanguageManager m_languageManager;
 };
 
