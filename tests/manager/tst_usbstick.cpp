@@ -6,6 +6,7 @@
 // this machine.
 #include "PanelView.h"
 #include "RunningSim.h"
+#include "SeededPrinter.h"
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -89,94 +90,8 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The whole controller on a seeded printer served by `qv61-sim run`.
-struct Printer {
-    QTemporaryDir dir;
-    QString root;
-    QByteArray oldRoot = qgetenv("QV61_ROOT"), oldScale = qgetenv("QV61_TIME_SCALE");
-    std::unique_ptr<RunningSim> sim;
-    std::unique_ptr<HostManager> host;
-    QString failure;
-
-    Printer()
-    {
-        root = dir.path();
-        QByteArray error;
-        if (!RunningSim::tool({"init", root, "--seed", "--set", "autoLevel=off"}, &error)) {
-            failure = QString::fromLocal8Bit(error);
-            return;
-        }
-        QFile port(root + "/sim/webconsole-port");
-        if (port.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            port.write("0\n");
-        port.close();
-        qputenv("QV61_ROOT", QFile::encodeName(root));
-        qputenv("QV61_TIME_SCALE", "0.05");
-        DeviceRoot::reload();
-        sim.reset(new RunningSim(root, {"--time-scale", "0.002", "--heat-rate", "400"}));
-        if (!sim->isRunning()) {
-            failure = QStringLiteral("the simulated printer did not start");
-            return;
-        }
-        g_languageInit();
-        g_loadLanguage(ENGLISH);
-        Singleton<StatusManager>::instance()->initialize();
-        host.reset(new HostManager);
-    }
-    ~Printer()
-    {
-        host.reset();
-        sim.reset();
-        usbBlock = false;
-        qputenv("QV61_ROOT", oldRoot);
-        qputenv("QV61_TIME_SCALE", oldScale);
-        DeviceRoot::reload();
-    }
-    BuildManager *build() const { return host->buildManager(); }
-    QString path(const QString &device) const { return root + device; }
-    bool press(ViewBase *view, const QString &button)
-    {
-        QString why;
-        const bool ok = PanelView::press(view, button, &why);
-        if (!ok)
-            qWarning("%s", qPrintable(why));
-        return ok;
-    }
-    bool press(const QString &button) { return press(build()->view(), button); }
-    bool shows(const QString &button) const
-    {
-        QGraphicsObject *b = PanelView::findButton(build()->view(), button);
-        return build()->view()->isVisible() && b && b->isVisible();
-    }
-    bool stick(const QStringList &words)
-    {
-        QByteArray error;
-        const bool ok = RunningSim::tool(QStringList{"usb", root} + words, &error);
-        if (!ok)
-            qWarning("%s", error.constData());
-        return ok;
-    }
-    // The browser card captioned with this name, or an empty name.
-    QString card(const QString &name) const
-    {
-        for (int i = 0; i < BuildFilesPage::kCards; ++i) {
-            ButtonBase *c = build()->filesPage().fileButton(i);
-            if (c->isVisible() && c->buttonName() == name)
-                return QStringLiteral("m_fileButtons%1").arg(i);
-        }
-        return QString();
-    }
-    QStringList sizeLines() const
-    {
-        QStringList out;
-        for (const ButtonBase::textTip &t : build()->machinePage().bntUSBFiles()->textTips())
-            out << t.text;
-        return out;
-    }
-};
-
 #define START_PRINTER(p)                                                                                              \
-    Printer p;                                                                                                        \
+    SeededPrinter p;                                                                                                  \
     QVERIFY2(p.failure.isEmpty(), qPrintable(p.failure));                                                             \
     QTRY_VERIFY_WITH_TIMEOUT(PanelView::findButton(p.host->mainView(), "m_bnt_build")                                 \
                                  && p.host->mainView()->isVisible(),                                                  \
