@@ -148,6 +148,7 @@ void HomePage::buildButtons()
     }
 
     m_bnt_tool = new ButtonBase(QPixmap(QStringLiteral(":/img/HomePage/bntTool.bmp")), false, 1.57f);
+    m_bnt_tool->setObjectName(QStringLiteral("m_bnt_tool"));
     m_bnt_tool->setFontColor(QColor("#5E686D"));
     m_bnt_tool->setFontFamily(fonts.getArquitectaLight());
     m_bnt_tool->setFontSize(17);
