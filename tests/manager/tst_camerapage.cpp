@@ -19,6 +19,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -130,6 +131,7 @@ void TestCameraPage::startUpSetsFifty()
     QStringList atFirstFrame{QStringLiteral("<no first frame logged>")};
     LogCapture::onFirst(QStringLiteral("splash first frame"),
                         [&] { atFirstFrame = CameraControls::requests(b.root()); });
+    const auto unwatch = qScopeGuard([] { LogCapture::onFirst(QString(), nullptr); });
     QVERIFY(b.start(true));
     QCOMPARE(atFirstFrame, QStringList());
     const Values v = cameraValues(b.root());
