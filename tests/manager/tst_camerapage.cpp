@@ -121,6 +121,7 @@ private slots:
     void pageReadsAndAcceptWrites();
     void closeReleasesTheCamera();
     void pageWithoutCamera();
+    void pageOpenedDuringStartUpValues();
 };
 
 // The two writes and their settle waits come after the splash's first frame:
@@ -297,6 +298,28 @@ void TestCameraPage::pageWithoutCamera()
     QVERIFY(b.press(QStringLiteral("m_btnAccept")));
     QCOMPARE(LogCapture::count(QStringLiteral(" setExposure failed")), 1);
     QCOMPARE(LogCapture::count(QStringLiteral(" setSaturation failed")), 1);
+}
+
+// Opened while the start-up values are still being written (two settle
+// waits of half a second here), the page shows nothing of the camera's
+// values from before: it reads them once the start-up has given the camera
+// back.
+void TestCameraPage::pageOpenedDuringStartUpValues()
+{
+    DeviceRootFixture root({}, QStringLiteral("0.5"));
+    QVERIFY(root.isValid());
+    CameraControls cam;
+    QString error;
+    QVERIFY2(cam.start(root.root(), &error), qPrintable(error));
+    CameraSetPage page;
+    page.cameraInit();
+    page.setPageInit();
+    QCOMPARE(boxText(page.scene(), "m_exposure_edit"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(boxText(page.scene(), "m_exposure_edit"), QStringLiteral("50"), kWaitMs);
+    QCOMPARE(boxText(page.scene(), "m_saturation_edit"), QStringLiteral("50"));
+    QCOMPARE(CameraControls::requests(root.root()),
+             QStringList({"open", "get exposure-auto", "set exposure-auto 1", "set exposure 50", "set saturation 50",
+                          "open", "get exposure-auto", "set exposure-auto 1", "get exposure", "get saturation"}));
 }
 
 QTEST_MAIN(TestCameraPage)
