@@ -237,13 +237,15 @@ bool touchAt(ViewBase *view, const QPointF &scenePoint)
     return true;
 }
 
-// One kind of tap, repeated: the touch timed, the way back not.
+// One kind of tap, repeated: the touch timed, the way into its page and the
+// way back after each touch not.
 struct TapCase {
     QString name;
+    std::function<bool()> enter;          // from the page the case before ended on
     std::function<bool()> touch;
     ViewBase *view;
     QGraphicsScene *shows;                // null: the same page, repainted
-    std::function<bool()> back;           // null: nothing to undo
+    std::function<bool()> back;           // after each touch
 };
 
 int taps(int count)
@@ -260,70 +262,69 @@ int taps(int count)
     HostManager *host = p.host.get();
     BuildManager *build = p.build();
     ViewBase *main = host->mainView();
+    ViewBase *print = build->view();
     const auto press = [&p](ViewBase *view, const char *name) {
         return [&p, view, name] { return p.press(view, QString::fromLatin1(name)); };
     };
     const auto showing = [](ViewBase *view, QGraphicsScene *scene) {
         return [view, scene] { return waitFor([=] { return view->isVisible() && view->scene() == scene; }); };
     };
-    // Each case starts on the page its touch is on.
-    const auto backToHome = [&] {
-        return p.press(build->view(), QStringLiteral("m_bnt_backToHome"))
-            && waitFor([&] { return showsButton(main, QStringLiteral("m_bnt_tool")); });
+    const auto both = [](std::function<bool()> a, std::function<bool()> b) { return [=] { return a() && b(); }; };
+    const auto nothing = [] { return true; };
+    int turn = 0;
+    QPointF key;
+    int keys = 0;
+
+    const TapCase cases[] = {
+        {QStringLiteral("source -> job browser"), nothing, press(print, "m_bnt_machineFiles"), print,
+         build->filesPage().scene(),
+         both(press(print, "m_bnt_backToMachine"), showing(print, build->machinePage().scene()))},
+        {QStringLiteral("browser page turn"),
+         both(press(print, "m_bnt_machineFiles"), showing(print, build->filesPage().scene())),
+         [&] { return p.press(print, QString::fromLatin1(turn++ % 2 ? "m_bnt_prePage" : "m_bnt_nextPage")); }, print,
+         nullptr, nothing},
+        {QStringLiteral("home -> tools"),
+         both(both(press(print, "m_bnt_backToMachine"), press(print, "m_bnt_backToHome")),
+              showing(main, host->homePage().scene())),
+         press(main, "m_bnt_tool"), main, host->toolPage().scene(),
+         both(press(main, "m_bnt_backToHome"), showing(main, host->homePage().scene()))},
+        {QStringLiteral("tools -> settings"), both(press(main, "m_bnt_tool"), showing(main, host->toolPage().scene())),
+         press(main, "m_bnt_settings"), main, host->settingPage().scene(),
+         both(press(main, "m_bnt_backToTool"), showing(main, host->toolPage().scene()))},
+        // The password keyboard of the network pages, on their own view.
+        {QStringLiteral("keyboard key"),
+         [&] {
+             host->wifiView()->setScene(host->keyBoard().scene());
+             main->hide();
+             host->wifiViewShow();
+             host->keyBoard().setIsInputPass(true);
+             return waitFor([&] { return host->wifiView()->isVisible(); })
+                 && keyCentre(host->keyBoard().scene(), QStringLiteral("q"), &key);
+         },
+         [&] { return touchAt(host->wifiView(), key); }, host->wifiView(), nullptr,
+         // A line that never fills: every key lands on a short one.
+         [&] {
+             if (++keys % 16 == 0)
+                 host->keyBoard().resetPassword();
+             return true;
+         }},
     };
 
-    QVector<TapCase> cases;
-    cases.append({QStringLiteral("source -> job browser"), press(build->view(), "m_bnt_machineFiles"), build->view(),
-                  build->filesPage().scene(),
-                  [&] { return press(build->view(), "m_bnt_backToMachine")() && showing(build->view(), build->machinePage().scene())(); }});
-    int turn = 0;
-    cases.append({QStringLiteral("browser page turn"),
-                  [&] { return p.press(build->view(), (turn++ % 2) ? QStringLiteral("m_bnt_prePage") : QStringLiteral("m_bnt_nextPage")); },
-                  build->view(), nullptr, nullptr});
-    cases.append({QStringLiteral("home -> tools"), press(main, "m_bnt_tool"), main, host->toolPage().scene(),
-                  [&] { return press(main, "m_bnt_backToHome")() && showing(main, host->homePage().scene())(); }});
-    cases.append({QStringLiteral("tools -> settings"), press(main, "m_bnt_settings"), main,
-                  host->settingPage().scene(),
-                  [&] { return press(main, "m_bnt_backToTool")() && showing(main, host->toolPage().scene())(); }});
-    QPointF key;
-    cases.append({QStringLiteral("keyboard key"), [&] { return touchAt(host->wifiView(), key); }, host->wifiView(),
-                  nullptr, nullptr});
-
     int failures = 0;
-    for (TapCase &c : cases) {
-        // Into the page the touch is made on.
-        if (c.name == QLatin1String("browser page turn")) {
-            if (!press(build->view(), "m_bnt_machineFiles")() || !showing(build->view(), build->filesPage().scene())())
-                return 1;
-        } else if (c.name == QLatin1String("home -> tools")) {
-            if (!press(build->view(), "m_bnt_backToMachine")() || !backToHome())
-                return 1;
-        } else if (c.name == QLatin1String("tools -> settings")) {
-            if (!press(main, "m_bnt_tool")() || !showing(main, host->toolPage().scene())())
-                return 1;
-        } else if (c.name == QLatin1String("keyboard key")) {
-            host->wifiView()->setScene(host->keyBoard().scene());
-            main->hide();
-            host->wifiViewShow();
-            host->keyBoard().setIsInputPass(true);
-            if (!waitFor([&] { return host->wifiView()->isVisible(); })
-                || !keyCentre(host->keyBoard().scene(), QStringLiteral("q"), &key)) {
-                out() << "keyboard key: no key \"q\" shown" << Qt::endl;
-                return 1;
-            }
+    for (const TapCase &c : cases) {
+        if (!c.enter()) {
+            out() << c.name << ": its page did not show" << Qt::endl;
+            return 1;
         }
         QVector<double> ms;
         for (int i = 0; i < count; ++i) {
             ms << app->timeTap(c.touch, c.view, c.shows);
             if (ms.last() < 0)
                 ++failures;
-            if (c.back && !c.back()) {
+            if (!c.back()) {
                 out() << c.name << ": the way back failed" << Qt::endl;
                 return 1;
             }
-            // A keyboard that never fills: every key lands on a short line.
-            if (c.name == QLatin1String("keyboard key") && i % 16 == 15)
-                host->keyBoard().resetPassword();
         }
         printFigures(c.name, ms);
     }
