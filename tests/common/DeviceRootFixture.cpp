@@ -18,7 +18,7 @@ DeviceRootFixture::DeviceRootFixture(const QMap<QString, QString> &settings, con
         args << QStringLiteral("--set") << it.key() + QLatin1Char('=') + it.value();
     QProcess init;
     init.start(simProgram(), args);
-    m_ok = init.waitForFinished(30000) && init.exitStatus() == QProcess::NormalExit && init.exitCode() == 0;
+    m_ok = init.waitForFinished(kSimToolWaitMs) && init.exitStatus() == QProcess::NormalExit && init.exitCode() == 0;
     if (m_ok) {
         // The web console of a program started on this root takes any free
         // port, so tests and a running simulated printer never collide on

@@ -26,6 +26,11 @@ public:
     // Leaves output and an exit code for a stand-in.
     void setToolOutput(const QString &tool, const QByteArray &output, int exitCode = 0) const;
 
+    // Bound for a run of a qv61-sim tool such as init, which takes a tenth of
+    // a second alone: a bound for a hang, generous for a machine running two
+    // copies of the suite beside builds, where 30 s once ran out.
+    static constexpr int kSimToolWaitMs = 120000;
+
     static QString simProgram();      // path of qv61-sim
     static QString tolvanProgram();   // path of Tolvan-ii
     // A file of the checkout by its path from the checkout's top, such as

@@ -41,7 +41,7 @@ bool RunningSim::tool(const QStringList &arguments, QByteArray *errorOutput)
 {
     QProcess p;
     p.start(DeviceRootFixture::simProgram(), arguments);
-    const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(DeviceRootFixture::kSimToolWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (errorOutput)
         *errorOutput = p.readAllStandardError();
     return ok;
