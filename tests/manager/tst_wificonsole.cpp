@@ -9,7 +9,6 @@
 #include "PanelView.h"
 #include "WifiAir.h"
 
-#include "StatusManager/StatusManager.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "manager/HostManager.h"
