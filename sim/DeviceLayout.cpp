@@ -99,7 +99,7 @@ QString DeviceLayout::host(const QString &devicePath) const
 
 QStringList DeviceLayout::deviceTools()
 {
-    return {"reboot", "poweroff", "halt", "killall", "mount", "umount", "ifconfig", "route", "udhcpc",
+    return {"reboot", "poweroff", "halt", "kill", "killall", "mount", "umount", "ifconfig", "route", "udhcpc",
             "wpa_supplicant", "wpa_cli", "iwlist", "iwconfig", "amixer", "mplayer", "utelnetd",
             "mjpg_streamer", "busybox", "tee", "hwclock", "ntpdate", "ip", "insmod", "rmmod",
             "modprobe", "openssl", "curl", "ping"};
@@ -420,7 +420,7 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
         "/tmp/mnt/dev/mmcblk0p3/logFiles", "/tmp/mnt/dev/mmcblk0p3/soundFile",
         "/tmp/mnt/dev/mmcblk0p3/softShutDownLogFiles", "/tmp/mnt/usb",
         "/dev/input", "/dev/gadget", "/proc/sys/kernel", "/proc/sys/vm", "/sys/class/gpio",
-        "/sys/block", "/sys/bus/usb/devices", "/sys/class/net/eth0", "/sim/bin", "/sim/out", "/sim/exit", "/tmp",
+        "/sys/block", "/sys/bus/usb/devices", "/sys/class/net/eth0", "/sim/bin", "/sim/out", "/sim/exit", "/tmp", "/var/run",
     };
     bool ok = true;
     for (const QString &d : dirs)

@@ -39,6 +39,7 @@ QByteArray head(const QString &root, const char *what)
         "  done\n"
         "  return 1\n"
         "}\n"
+        "wlan_pid=\"$root/var/run/udhcpc.wlan0.pid\"\n"
         "associated() {\n"
         "  net=$(cat \"$A/state/associated\" 2>/dev/null)\n"
         "  [ -n \"$net\" ] && [ -d \"$A/networks/$net\" ]\n"
@@ -149,9 +150,14 @@ QByteArray wpaCliScript(const QString &root)
 QByteArray udhcpcScript(const QString &root)
 {
     return head(root, "udhcpc of the simulated printer: wlan0 gets the joined network's address after the air's "
-                      "delay; other interfaces print what a test left.") +
-        "iface=\n"
-        "for a in \"$@\"; do [ \"$prev\" = -i ] && iface=$a; prev=$a; done\n"
+                      "delay, and the client that holds it (named by -p's pid file) stands for the one that "
+                      "renews it in the background; other interfaces print what a test left.") +
+        "iface=; pidfile=\n"
+        "for a in \"$@\"; do\n"
+        "  [ \"$prev\" = -i ] && iface=$a\n"
+        "  [ \"$prev\" = -p ] && pidfile=$a\n"
+        "  prev=$a\n"
+        "done\n"
         "[ \"$iface\" = wlan0 ] || generic\n"
         "[ -f \"$A/wlan0\" ] || { echo 'udhcpc: SIOCGIFINDEX: No such device' >&2; exit 1; }\n"
         "echo 'udhcpc: started, v1.36.1'\n"
@@ -163,6 +169,7 @@ QByteArray udhcpcScript(const QString &root)
         "fi\n"
         "addr=$(cat \"$A/networks/$net/address\")\n"
         "mkdir -p \"$A/state\"; printf '%s' \"$addr\" > \"$A/state/address\"\n"
+        "[ -n \"$pidfile\" ] && printf '%s\\n' \"$$\" > \"$pidfile\"\n"
         "echo \"udhcpc: lease of $addr obtained from 192.168.7.1, lease time 86400\"\n"
         "exit 0\n";
 }
@@ -201,10 +208,29 @@ QByteArray killallScript(const QString &root)
         "for a in \"$@\"; do\n"
         "  case \"$a\" in\n"
         "    wpa_supplicant) rm -f \"$A/state/supplicant\" \"$A/state/associated\" \"$A/state/wrongkey\" ;;\n"
-        "    udhcpc) rm -f \"$A/state/address\" ;;\n"
+        "    udhcpc) rm -f \"$A/state/address\" \"$wlan_pid\" ;;\n"
         "  esac\n"
         "done\n"
         "generic\n";
+}
+
+// The only process of the air a pid can name is the wlan0 DHCP client of
+// its pid file; ending it ends its lease, and it takes its pid file along
+// as udhcpc does. Any other pid names no process.
+QByteArray killScript(const QString &root)
+{
+    return head(root, "kill of the simulated printer: ends the air's wlan0 DHCP client by its pid.") +
+        "[ -f \"$root/sim/out/$name\" ] && generic\n"
+        "status=0\n"
+        "for a in \"$@\"; do\n"
+        "  case \"$a\" in -*) continue ;; esac\n"
+        "  if [ -f \"$wlan_pid\" ] && [ \"$(cat \"$wlan_pid\")\" = \"$a\" ]; then\n"
+        "    rm -f \"$wlan_pid\" \"$A/state/address\"\n"
+        "  else\n"
+        "    echo \"kill: can't kill pid $a: No such process\" >&2; status=1\n"
+        "  fi\n"
+        "done\n"
+        "exit $status\n";
 }
 
 }  // namespace
@@ -321,6 +347,7 @@ QMap<QString, QByteArray> WifiAir::standIns(const QString &root)
         {QStringLiteral("iwlist"), iwlistScript(r)},       {QStringLiteral("wpa_supplicant"), supplicantScript(r)},
         {QStringLiteral("wpa_cli"), wpaCliScript(r)},      {QStringLiteral("udhcpc"), udhcpcScript(r)},
         {QStringLiteral("ifconfig"), ifconfigScript(r)},   {QStringLiteral("killall"), killallScript(r)},
+        {QStringLiteral("kill"), killScript(r)},
     };
 }
 

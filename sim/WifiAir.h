@@ -11,8 +11,10 @@
 // (sim/air) so that the stand-ins of the Wi-Fi tools can follow it: iwlist
 // lists its networks, wpa_supplicant and wpa_cli associate only with a network
 // on the air whose key matches /opt/tmp/wifi.conf, udhcpc hands out the
-// network's address after the join delay, ifconfig shows wlan0 with it, and
-// killall ends the supplicant's association and the lease. The air answers
+// network's address after the join delay (its pid file standing for the
+// client that keeps renewing it), ifconfig shows wlan0 with it, killall ends
+// the supplicant's association and the lease, and kill ends the lease when
+// it names the wlan0 client's pid. The air answers
 // as its outcome says: a network joins, joins without giving an address, or
 // stays silent (the supplicant never associates). Without wlan0 every tool
 // reports a missing interface.

@@ -369,6 +369,8 @@ public slots:
     void wifiConnectSuccess();
     void wifiConnectSuccessTimeOut();
     void wifiConnectFailed();
+    void wifiJoinRefused();
+    void wifiFailureDialog();
     void slot_accept_fail();
     void slot_retry_fail();
     void setWifiOn();

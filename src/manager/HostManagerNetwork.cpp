@@ -27,11 +27,14 @@
 #include <QLoggingCategory>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +53,8 @@ const char *const kStartWifi = "/../bin/start_wifi";
 const char *const kStartWifiIp = "/../bin/start_wifi_ip";
 const char *const kDownUp = "/../bin/downUp";
 const char *const kRejoinScript = "/opt/bin/start_wifi";
+// Where the interface scripts' wlan0 DHCP client leaves its pid (udhcpc -p).
+const char *const kWlanDhcpPidFile = "/var/run/udhcpc.wlan0.pid";
 const char *const kScanScript = "/opt/bin/scanWifi.sh";
 
 // The address wait of a connection: the marker seen before 30 s is in time;
@@ -70,6 +75,10 @@ constexpr int kQueryBoundMs = 30000;
 constexpr int kKillBoundMs = 5000;
 // The route text's address was read into a buffer of 20 bytes.
 constexpr int kMaxRouteAddress = 19;
+// A pid file holds one number and a line end; anything longer is no pid.
+constexpr int kMaxPidFileBytes = 32;
+// Links followed to reach the resolver file; a longer chain is a loop.
+constexpr int kMaxLinkDepth = 8;
 
 StatusManager *hub()
 {
@@ -101,6 +110,72 @@ void killProgram(const char *name)
         CommandRunner::run(QStringLiteral("killall"), {QString::fromLatin1(name)}, DeviceRoot::scaledReplyMs(kKillBoundMs));
     if (!r.started)
         qWarning() << "network: killall" << name << "could not run";
+}
+
+// Ends the wlan0 DHCP client an earlier join or renewal left running: its
+// renewals would otherwise take the next network's address, or the static
+// one, away again. Found by its pid file only, so no other interface's
+// client is touched; the file goes with it, so a stale pid is never used twice.
+void endWlanDhcpClient()
+{
+    QFile file(devicePath(kWlanDhcpPidFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return;   // none running
+    const QByteArray text = file.read(kMaxPidFileBytes + 1).trimmed();
+    file.close();
+    bool ok = false;
+    const int pid = text.toInt(&ok);
+    if (!ok || pid <= 1 || text.size() > kMaxPidFileBytes) {
+        qWarning() << "wifi: the wlan0 DHCP client's pid file holds no pid, nothing ended";
+    } else {
+        const CommandRunner::Result r = CommandRunner::run(QStringLiteral("kill"), {QString::number(pid)},
+                                                           DeviceRoot::scaledReplyMs(kKillBoundMs));
+        qDebug() << "wifi: ended the wlan0 DHCP client" << pid << "exit" << r.exitCode;
+    }
+    QFile::remove(file.fileName());
+}
+
+// The host path of the file a device path names once its links are
+// followed. A link's target is a device path too: under a device root an
+// absolute target lands inside the root, never on this machine's own file.
+// Empty for a chain of links too long to follow.
+QString followLinks(const char *path)
+{
+    QString at = devicePath(path);
+    for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+        const QFileInfo info(at);
+        if (!info.isSymLink())
+            return at;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(QFile::encodeName(at).constData(), target.data(), size_t(target.size()));
+        if (n <= 0)
+            return QString();
+        target.truncate(int(n));
+        const QString text = QFile::decodeName(target);
+        at = DeviceRoot::path(QDir::isAbsolutePath(text)
+                                  ? text
+                                  : DeviceRoot::toDevicePath(info.absolutePath()) + QLatin1Char('/') + text);
+    }
+    return QString();
+}
+
+// The resolver file as the program reads and writes it: the file itself,
+// or the target of the link it often is (into a writable folder, with the
+// DHCP clients writing through the same link). Replaced whole beside that
+// target, so the link stays, a read-only /etc does not matter, and a reader
+// never meets half a file.
+QString resolverFile()
+{
+    const QString file = followLinks(kResolverFile);
+    if (file.isEmpty())
+        qWarning() << "network:" << kResolverFile << "is a chain of links too long to follow";
+    return file;
+}
+
+bool rewriteResolverFile(const QString &file, const QByteArray &data)
+{
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
 }
 
 // Writes data to path through a temporary file in the same folder with the
@@ -184,9 +259,9 @@ bool readStaticValues(StaticValues *v)
 // it (the first two blank-separated fields compared, more fields allowed).
 void addNameServer(const QString &dns, bool fromWifi)
 {
-    const QString path = devicePath(kResolverFile);
+    const QString path = resolverFile();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         qWarning() << "static address: cannot read" << kResolverFile << "- left alone";
         return;
     }
@@ -210,10 +285,31 @@ void addNameServer(const QString &dns, bool fromWifi)
     if (!updated.isEmpty() && !updated.endsWith('\n'))
         updated += '\n';
     updated += wanted.toUtf8() + '\n';
-    struct stat st;
-    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    if (!replaceFile(path, updated, mode))
+    if (!rewriteResolverFile(path, updated))
         qWarning() << "static address: cannot rewrite" << kResolverFile;
+}
+
+// Keeps only the name servers the interfaces brought (tagged "# wlan0" or
+// "# eth0"), so the static one goes with the static address. A file that
+// cannot be read is left as it is.
+void keepInterfaceNameServers()
+{
+    const QString path = resolverFile();
+    QFile in(path);
+    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
+        qWarning() << "static address:" << kResolverFile << "cannot be read, left as it is";
+        return;
+    }
+    QByteArray kept;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).trimmed();
+        if (line.contains(QLatin1Char('#')) && line.contains(QLatin1String("nameserver"))
+            && (line.contains(QLatin1String("# wlan0")) || line.contains(QLatin1String("# eth0"))))
+            kept += line.toUtf8() + '\n';
+    }
+    in.close();
+    if (!rewriteResolverFile(path, kept))
+        qWarning() << "static address:" << kResolverFile << "cannot be rewritten, left as it is";
 }
 
 }  // namespace
@@ -333,6 +429,12 @@ bool HostManager::writeRememberedNetworks(const QMap<QString, QString> &networks
 
 void HostManager::rememberNetwork(const QString &ssid, const QString &password)
 {
+    // A line is cut at its first " pass:": a name holding one would be read
+    // back as another network's name with a password of its own making.
+    if (ssid.contains(QLatin1String(" pass:"))) {
+        qWarning() << "remembered networks: a name holding \" pass:\" is not remembered";
+        return;
+    }
     // A damaged line costs only itself: the other networks stay remembered.
     QMap<QString, QString> networks = readRememberedNetworks();
     networks.insert(ssid, password);
@@ -399,21 +501,31 @@ void HostManager::bnt_wifiPasswordAccept()
     m_warnView->setScene(m_warnPage_waiting->scene());
     warnViewShow();
 
+    qDebug() << "wifi ssid:" << ssid << "type:" << type;
+    // The settings name the network only once the supplicant file holds it:
+    // a refused name or key must not become the network the watch looks for.
+    if (!SomeTools::writeWifiConfFile(ssid, password, type)) {
+        wifiJoinRefused();
+        return;
+    }
     {
         QSettings settings(devicePath(kSettingsFile), QSettings::IniFormat);
         settings.setValue(QStringLiteral("ssid"), ssid);
         settings.setValue(QStringLiteral("ssid_password"), password);
         settings.sync();
     }
-    qDebug() << "wifi ssid:" << ssid << "type:" << type;
-
-    if (!SomeTools::writeWifiConfFile(ssid, password, type)) {
-        m_wifiJoinRunning = false;
-        waitingDialogResult(g_TipTextManager[TIP_CONNECTED_FAILED]);
-        return;
-    }
     QTimer::singleShot(DeviceRoot::scaledMs(kStartDelayMs), this, &HostManager::wifiStart);
     rememberNetwork(ssid, password);
+}
+
+// A request whose network could not be written ends as a failed join does,
+// with the failure dialog and its way back; nothing was started, so the
+// network in use and its watch stay as they are.
+void HostManager::wifiJoinRefused()
+{
+    m_wifiJoinRunning = false;
+    waitingDialogResult(g_TipTextManager[TIP_CONNECTED_FAILED]);
+    QTimer::singleShot(DeviceRoot::scaledMs(kResultShownMs), this, &HostManager::wifiFailureDialog);
 }
 
 void HostManager::waitingDialogProgress(int elapsed)
@@ -455,6 +567,7 @@ void HostManager::wifiStart()
     }
     hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("connecting"));
     removeRouteFiles();
+    endWlanDhcpClient();
     if (!CommandRunner::startDetached(besideProgram(kStartWifi), {}))
         qWarning() << "wifi: the interface script could not start";
     m_currentTimePre.start();
@@ -550,11 +663,16 @@ void HostManager::wifiConnectSuccessTimeOut()
 
 void HostManager::wifiConnectFailed()
 {
+    wifiFailureDialog();
+    setIsAutoConnectWifi(false);
+}
+
+void HostManager::wifiFailureDialog()
+{
     waitingDialogResult(g_TipTextManager[TIP_WATING]);
     m_warnView->setScene(m_wifiConnect_fail->scene());
     m_webconsole_connect_wifi = false;
     hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("timeout"));
-    setIsAutoConnectWifi(false);
 }
 
 void HostManager::slot_accept_fail()
@@ -805,6 +923,8 @@ bool HostManager::applyStaticAddress(const QString &iface)
     StaticValues v;
     if (!readStaticValues(&v))
         return false;
+    if (iface == QLatin1String("wlan0"))
+        endWlanDhcpClient();
     const QStringList ifconfigArgs = {iface, v.ip, QStringLiteral("netmask"), v.mask};
     const CommandRunner::Result mask = CommandRunner::run(QStringLiteral("ifconfig"), ifconfigArgs, kQueryBoundMs);
     qDebug() << "  ----------- i_mask = " << mask.exitCode << "ifconfig" << ifconfigArgs;
@@ -1021,8 +1141,11 @@ void HostManager::slot_staticIpConnectedPageAccept()
     showNetworkPage();
 }
 
+// The panel's confirmation and the web console both switch off here, so the
+// static name server leaves the resolver file either way.
 void HostManager::slot_staticIpConnectedPageDisable()
 {
+    keepInterfaceNameServers();
     m_isEnableStaticIp = false;
     PickSettingsConf().setStaticEnable(QStringLiteral("off"));
     showNetworkPage();

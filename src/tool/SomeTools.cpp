@@ -35,6 +35,18 @@ bool isHexDigits(const QString &s)
     return true;
 }
 
+// WEP keys of 40 or 104 bits as hex digits; wpa_supplicant reads them bare.
+bool isWepHexKey(const QString &key)
+{
+    return (key.size() == 10 || key.size() == 26) && isHexDigits(key);
+}
+
+// The raw 256-bit WPA key as 64 hex digits; wpa_supplicant reads it bare.
+bool isRawPsk(const QString &key)
+{
+    return key.size() == 64 && isHexDigits(key);
+}
+
 // Writes data to path through a temporary file in the same folder, owner
 // read-write only, renamed over the old file once it is complete.
 bool writeWhole(const QString &path, const QByteArray &data)
@@ -102,15 +114,36 @@ QString SomeTools::wifiConfDevicePath()
     return QStringLiteral("/opt/tmp/wifi.conf");
 }
 
+QString SomeTools::wifiConfRefusal(const QString &ssid, const QString &key, const QString &type)
+{
+    if (hasLineBreak(ssid) || hasLineBreak(key))
+        return QStringLiteral("SSID or password holds a line break or NUL");
+    const int ssidBytes = ssid.toUtf8().size();
+    if (ssidBytes == 0 || ssidBytes > kMaxSsidBytes)
+        return QStringLiteral("SSID must be 1 to 32 bytes");
+    if (type == QLatin1String("open") || type.isEmpty())
+        return QString();
+    const int keyBytes = key.toUtf8().size();
+    if (type == QLatin1String("wep")) {
+        // WEP takes 5 or 13 bytes of text (40 or 104 bits) or the same keys
+        // as 10 or 26 hex digits; wpa_supplicant drops any other as invalid,
+        // so such a network could never be joined.
+        if (isWepHexKey(key) || keyBytes == 5 || keyBytes == 13)
+            return QString();
+        return QStringLiteral("WEP key must be 5 or 13 characters, or 10 or 26 hex digits");
+    }
+    // A WPA key is a pass phrase of 8 to 63 bytes or the raw 256-bit key as
+    // 64 hex digits.
+    if (isRawPsk(key) || (keyBytes >= 8 && keyBytes <= 63))
+        return QString();
+    return QStringLiteral("WPA key must be 8 to 63 characters, or 64 hex digits");
+}
+
 bool SomeTools::writeWifiConfFile(QString ssid, QString key, QString type)
 {
-    if (hasLineBreak(ssid) || hasLineBreak(key)) {
-        qWarning() << "wifi.conf: line break in the network name or key, not written";
-        return false;
-    }
-    const int ssidBytes = ssid.toUtf8().size();
-    if (ssidBytes == 0 || ssidBytes > kMaxSsidBytes) {
-        qWarning() << "wifi.conf: network name of" << ssidBytes << "bytes (1 to 32 allowed), not written";
+    const QString refusal = wifiConfRefusal(ssid, key, type);
+    if (!refusal.isEmpty()) {
+        qWarning() << "wifi.conf: not written:" << refusal;
         return false;
     }
 
@@ -127,35 +160,13 @@ bool SomeTools::writeWifiConfFile(QString ssid, QString key, QString type)
         keyBlock = "key_mgmt=NONE" + crlf;
         tail = "}" + crlf;
     } else if (type == QLatin1String("wep")) {
-        // WEP takes 5 or 13 bytes of text (40 or 104 bits) or the same keys
-        // as 10 or 26 hex digits; wpa_supplicant drops any other as invalid,
-        // so such a network could never be joined.
-        keyBlock = "key_mgmt=NONE" + crlf;
         const QByteArray bytes = key.toUtf8();
-        if ((key.size() == 10 || key.size() == 26) && isHexDigits(key)) {
-            keyBlock += "wep_key0=" + bytes + crlf;
-        } else if (bytes.size() == 5 || bytes.size() == 13) {
-            keyBlock += "wep_key0=\"" + bytes + "\"" + crlf;
-        } else {
-            qWarning() << "wifi.conf: WEP key of" << bytes.size()
-                       << "bytes (5 or 13 characters, or 10 or 26 hex digits), not written";
-            return false;
-        }
+        keyBlock = "key_mgmt=NONE" + crlf + "wep_key0=" + (isWepHexKey(key) ? bytes : "\"" + bytes + "\"") + crlf;
         keyBlock += "wep_tx_keyidx=0" + crlf;
         tail = "}" + crlf;
     } else {
-        // A WPA key is a pass phrase of 8 to 63 bytes (quoted) or the raw
-        // 256-bit key as 64 hex digits (bare, as wpa_supplicant reads it).
         const QByteArray bytes = key.toUtf8();
-        if (bytes.size() == 64 && isHexDigits(key)) {
-            keyBlock = "psk=" + bytes + crlf;
-        } else if (bytes.size() >= 8 && bytes.size() <= 63) {
-            keyBlock = "psk=\"" + bytes + "\"" + crlf;
-        } else {
-            qWarning() << "wifi.conf: WPA key of" << bytes.size()
-                       << "bytes (8 to 63, or 64 hex digits), not written";
-            return false;
-        }
+        keyBlock = "psk=" + (isRawPsk(key) ? bytes : "\"" + bytes + "\"") + crlf;
         keyBlock += "key_mgmt=WPA-PSK WPA-EAP NONE" + crlf;
         tail = "group=CCMP TKIP WEP104 WEP40" + crlf + "pairwise=CCMP TKIP" + crlf + "}" + crlf;
     }

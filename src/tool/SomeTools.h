@@ -21,6 +21,10 @@ public:
     // SSID that is empty or over 32 bytes, a key wpa_supplicant would not
     // take for its type, or a file that cannot be written.
     static bool writeWifiConfFile(QString ssid, QString key, QString type);
+    // Why writeWifiConfFile would refuse the network, in a few words fit for
+    // the web console's answer; empty when it would write it. Lets a request
+    // be turned away before anything is saved or shown.
+    static QString wifiConfRefusal(const QString &ssid, const QString &key, const QString &type);
 
     static QString wifiConfDevicePath();
 

@@ -6,6 +6,7 @@
 #include "device/DeviceRoot.h"
 #include "lib/Gpio.h"
 #include "tool/Ipv4Address.h"
+#include "tool/SomeTools.h"
 #include "tool/assistantFuncs.h"
 #include "webConsole/ConsoleCertificate.h"
 #include "wifi/Wifi.h"
@@ -1229,6 +1230,13 @@ void ChatDaemon::cmdStartConnectWifi(const char *data, int size, std::string &an
     const QString type = textMember(body, "Type");
     if (ssid.isEmpty() && password.isEmpty()) {
         answer = fixedAnswer(400, "SSID and Password Is NULL");
+        return;
+    }
+    // A network the supplicant file cannot hold is turned away here, before
+    // the controller saves or shows anything of it.
+    const QString refusal = SomeTools::wifiConfRefusal(ssid, password, type);
+    if (!refusal.isEmpty()) {
+        answer = fixedAnswer(400, refusal.toUtf8().constData());
         return;
     }
     emit sig_webconsole_startConnectWifi(ssid, password, type);

@@ -4,20 +4,14 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
-#include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
 #include "wifi/ConnectedPageParts.h"
 
-#include <QDebug>
-#include <QFile>
 #include <QGraphicsScene>
-#include <QSaveFile>
 
 using namespace ConnectedPageParts;
 
 namespace {
-
-const char *const kResolverFile = "/etc/resolv.conf";
 
 bool oneOf(LanguageManager l, std::initializer_list<LanguageManager> set)
 {
@@ -25,31 +19,6 @@ bool oneOf(LanguageManager l, std::initializer_list<LanguageManager> set)
         if (x == l)
             return true;
     return false;
-}
-
-// Keeps only the name servers the interfaces brought (tagged "# wlan0" or
-// "# eth0"), so the static one goes with the static address. A file that
-// cannot be read is left as it is, and the new one replaces the old whole:
-// a reader never meets an empty or half-written resolver file.
-void keepInterfaceNameServers()
-{
-    const QString path = DeviceRoot::path(QString::fromLatin1(kResolverFile));
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qWarning() << "static address:" << kResolverFile << "cannot be read, left as it is";
-        return;
-    }
-    QByteArray kept;
-    while (!in.atEnd()) {
-        const QString line = QString::fromUtf8(in.readLine()).trimmed();
-        if (line.contains(QLatin1Char('#')) && line.contains(QLatin1String("nameserver"))
-            && (line.contains(QLatin1String("# wlan0")) || line.contains(QLatin1String("# eth0"))))
-            kept += line.toUtf8() + '\n';
-    }
-    in.close();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(kept) != kept.size() || !out.commit())
-        qWarning() << "static address:" << kResolverFile << "cannot be rewritten, left as it is";
 }
 
 }  // namespace
@@ -167,9 +136,9 @@ void ConnectedStaticIpPage::slot_warnYes()
 {
     isEnableButton(true);
     m_isSure->tipHost()->hide();
-    // Only a confirmed disable touches the resolver file: "no" must leave
-    // the static address working with its name server.
-    keepInterfaceNameServers();
+    // Only a confirmed disable goes on to the controller, which takes the
+    // static name server out of the resolver file: "no" must leave the
+    // static address working with it.
     emit sig_connectedStaticIpPage_Yes();
 }
 

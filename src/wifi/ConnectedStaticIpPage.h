@@ -15,9 +15,8 @@ class WarnSticksTip;
 // The static IPv4 set-up: address, netmask, gateway and name server as
 // stored, with accept, disable (guarded by "are you sure ?"), edit and close.
 // Accept is greyed while the set-up is in use, disable right after new values
-// were typed. On a confirmed disable the page trims the resolver file to the
-// name servers the interfaces brought (the static one goes with it) before
-// it tells the controller, which switches the static address off.
+// were typed. A confirmed disable goes to the controller, which switches the
+// static address off and takes its name server out of the resolver file.
 class ConnectedStaticIpPage : public SceneBase
 {
     Q_OBJECT

@@ -166,7 +166,8 @@ void TestEthernetStatic::ethernetDownWithWifiUp()
 
     QVERIFY(Cable::pullOut());
     // The Wi-Fi client, ended with every other by killall, is started again.
-    const QStringList wifiClient = {"udhcpc", "-i", "wlan0", "-n", "-t", "5", "-T", "3"};
+    const QStringList wifiClient = {"udhcpc", "-i", "wlan0", "-n", "-t", "5", "-T", "3",
+                                    "-p", fx.root().host("/var/run/udhcpc.wlan0.pid")};
     QTRY_VERIFY_WITH_TIMEOUT(fx.root().recordedCommands().contains(wifiClient), 30000);
     const QList<QStringList> cmds = fx.root().recordedCommands();
     QVERIFY(cmds.indexOf(QStringList{"killall", "udhcpc"}) >= 0);

@@ -15,6 +15,7 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "mainStatus/mainStatus.h"
 #include "manager/HostManager.h"
+#include "tool/SomeTools.h"
 #include "wifi/WifiInfo.h"
 #include "wifi/WifiList.h"
 #include "wifi/WifiListPage.h"
@@ -100,6 +101,8 @@ private slots:
     void markerDeadline();
     void rememberedNetworks_data();
     void rememberedNetworks();
+    void nameHoldingPassIsNotRemembered();
+    void previousWlanClientEndedBeforeTheNextJoin();
     void routeText_data();
     void routeText();
 };
@@ -199,6 +202,8 @@ void TestWifiFlow::failures_data()
                                     << true << false;
     QTest::newRow("line feed in the name") << "Lab\nnetwork={" << "secret-pw1" << "secret-pw1" << "joins"
                                            << int(TIP_CONNECTED_FAILED) << false << false;
+    QTest::newRow("wpa key of 7") << "Lab" << "1234567" << "secret-pw1" << "joins" << int(TIP_CONNECTED_FAILED)
+                                  << false << false;
 }
 
 void TestWifiFlow::failures()
@@ -226,27 +231,26 @@ void TestWifiFlow::failures()
     confirmOnKeyboard(host, ssid, password, "wpa");
     const QString tipText = g_TipTextManager[TextQStringTipManage(tip)].toLower();
     if (!scriptRuns) {
-        // Nothing to join: the waiting dialog says so at once and stays; no
-        // supplicant file, nothing remembered, so no script has anything to start.
+        // Nothing to join: the waiting dialog says so at once; no supplicant
+        // file, nothing remembered or saved as the network in use.
         QCOMPARE(waitingTip(host), tipText);
         QVERIFY(host->wifiWaitingDialog()->warnTip()->setIconButton()->isVisible());
-        QCOMPARE(host->warnView()->scene(), host->wifiWaitingDialog()->scene());
         QVERIFY(!QFile::exists(fx.root().host("/opt/tmp/wifi.conf")));
         QCOMPARE(fileBytes(fx.root().host("/opt/var/rememberWifi.conf")), QByteArray());
-        return;
+        QCOMPARE(PickSettingsConf().ssidOfWifi(), QString());
+    } else {
+        const QStringList killSupplicant = {"killall", "wpa_supplicant"};
+        const QStringList killClient = {"killall", "udhcpc"};
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(fx.root().recordedCommands(), killClient) == 1, 60000);
+        const QList<QStringList> cmds = fx.root().recordedCommands();
+        QCOMPARE(countOf(cmds, killSupplicant), 1);
+        QVERIFY(cmds.indexOf(killSupplicant) < cmds.indexOf(killClient));
+        QCOMPARE(waitingTip(host), tipText);
+        if (timedOut)
+            QVERIFY2(ringValue(host) >= 31, qPrintable(QString::number(ringValue(host))));   // not before the last look
+        else
+            QVERIFY(ringValue(host) < 30);
     }
-
-    const QStringList killSupplicant = {"killall", "wpa_supplicant"};
-    const QStringList killClient = {"killall", "udhcpc"};
-    QTRY_VERIFY_WITH_TIMEOUT(countOf(fx.root().recordedCommands(), killClient) == 1, 60000);
-    const QList<QStringList> cmds = fx.root().recordedCommands();
-    QCOMPARE(countOf(cmds, killSupplicant), 1);
-    QVERIFY(cmds.indexOf(killSupplicant) < cmds.indexOf(killClient));
-    QCOMPARE(waitingTip(host), tipText);
-    if (timedOut)
-        QVERIFY2(ringValue(host) >= 31, qPrintable(QString::number(ringValue(host))));   // not before the last look
-    else
-        QVERIFY(ringValue(host) < 30);
     // The result stays four seconds, then the failure dialog.
     QCOMPARE(host->warnView()->scene(), host->wifiWaitingDialog()->scene());
     QTRY_COMPARE_WITH_TIMEOUT(host->warnView()->scene(), host->wifiFailDialog()->scene(), 30000);
@@ -260,6 +264,14 @@ void TestWifiFlow::failures()
     QVERIFY(host->warnView()->isHidden());
     QVERIFY(host->mainView()->isVisible());
     QCOMPARE(host->mainView()->scene(), host->homePage().scene());
+    if (!scriptRuns) {
+        QCOMPARE(countOf(fx.root().runnerCommands(), {"/opt/bin/start_wifi"}), 0);
+        for (const QStringList &c : fx.root().recordedCommands())
+            QVERIFY2(c.value(0) != QLatin1String("killall"), qPrintable(c.join(' ')));
+        // Nothing is left running: the next join is taken.
+        confirmOnKeyboard(host, "Lab", "secret-pw1", "wpa");
+        QVERIFY(joined.wait(60000));
+    }
 }
 
 void TestWifiFlow::markerDeadline_data()
@@ -344,6 +356,69 @@ void TestWifiFlow::rememberedNetworks()
     QCOMPARE(QDir(fx.host("/opt/var")).entryList({"rememberWifi*"}, QDir::Files), QStringList{"rememberWifi.conf"});
     // What the keyboard offers for the network afterwards.
     QCOMPARE(CKeyBoard::parseRememberedNetworks(fileBytes(path)).value(ssid), password);
+}
+
+// The remembered file cuts a line at its first " pass:": a name holding one
+// would be read back as another network's with a key of its own making. It
+// is not remembered, and the other network keeps its key.
+void TestWifiFlow::nameHoldingPassIsNotRemembered()
+{
+    HostFixture fx(HostFixture::normalSettings(), "0.1");
+    QVERIFY(fx.isValid());
+    const QString remembered = fx.root().host("/opt/var/rememberWifi.conf");
+    const QByteArray home = "name:Home pass:abcdefgh\r\n";
+    QVERIFY(writeBytes(remembered, home));
+    HostManager *host = startAtHome(fx);
+    QVERIFY(host);
+    host->stopHeartBeat();
+
+    confirmOnKeyboard(host, "Home pass:x", "other-key-1", "wpa");
+    QCOMPARE(fileBytes(remembered), home);
+    host->keyBoard().slot_setSSID(QStringLiteral("Home"));
+    QCOMPARE(host->keyBoard().getPass(), QStringLiteral("abcdefgh"));
+    // Not on the air: the attempt ends as a failed one.
+    QTRY_COMPARE_WITH_TIMEOUT(host->warnView()->scene(), host->wifiFailDialog()->scene(), 60000);
+    QCOMPARE(fileBytes(remembered), home);
+}
+
+// The DHCP client of the network in use keeps renewing in the background;
+// left running beside the next join's client, its renewal takes the new
+// network's address away again. It is ended by its pid file first.
+void TestWifiFlow::previousWlanClientEndedBeforeTheNextJoin()
+{
+    HostFixture fx(HostFixture::normalSettings({{"wifiUsed", "1"}, {"ssid", "Lab"}}), "0.1");
+    QVERIFY(fx.isValid());
+    WifiAir air(fx.root().root());
+    for (const QStringList &n : {QStringList{"Lab", "secret-pw1", "192.168.7.20"},
+                                 QStringList{"Office", "office-key-1", "192.168.7.30"}}) {
+        WifiAir::Network network;
+        network.name = n.at(0);
+        network.password = n.at(1);
+        network.address = n.at(2);
+        QVERIFY(air.add(network));
+    }
+    QVERIFY(SomeTools::writeWifiConfFile("Lab", "secret-pw1", "wpa"));
+    HostManager *host = fx.startHost();
+    host->stopHeartBeat();
+    // The saved network is rejoined at start; its client leaves its pid.
+    const QString pidFile = fx.root().host("/var/run/udhcpc.wlan0.pid");
+    QTRY_VERIFY_WITH_TIMEOUT(host->isWifiWatched() && PickSettingsConf().isWifiUseful(), 60000);
+    QVERIFY(QFile::exists(pidFile));
+    const QString previous = QString::fromLatin1(fileBytes(pidFile).trimmed());
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), 30000);
+    QSignalSpy joined(host, &HostManager::sig_wifiCntSuccessful);
+
+    confirmOnKeyboard(host, "Office", "office-key-1", "wpa");
+    QVERIFY(joined.wait(60000));
+    const QList<QStringList> run = fx.root().runnerCommands();
+    const QStringList startWifi = {"/opt/bin/start_wifi"};
+    const int ended = run.indexOf(QStringList{"kill", previous});
+    QVERIFY2(ended > run.indexOf(startWifi), qPrintable(previous));
+    QVERIFY(ended < run.lastIndexOf(startWifi));
+    QCOMPARE(countOf(run, startWifi), 2);
+    // The new client holds the new address and has left its own pid.
+    QCOMPARE(fileBytes(fx.root().host("/sim/air/state/address")), QByteArray("192.168.7.30"));
+    QVERIFY(fileBytes(pidFile).trimmed() != previous.toLatin1());
 }
 
 void TestWifiFlow::routeText_data()

@@ -103,6 +103,7 @@ void TestSomeTools::wifiConfRefused()
     const QString conf = fx.host("/opt/tmp/wifi.conf");
     QVERIFY(JobFileFactory::write(conf, "old configuration\n"));
     QVERIFY(!SomeTools::writeWifiConfFile(ssid, key, type));
+    QVERIFY(!SomeTools::wifiConfRefusal(ssid, key, type).isEmpty());
     QCOMPARE(fileBytes(conf), QByteArray("old configuration\n"));
     QCOMPARE(QDir(fx.host("/opt/tmp")).entryList(QDir::Files), QStringList{"wifi.conf"});
 }
@@ -148,6 +149,8 @@ void TestSomeTools::wifiConfTakenByWpaSupplicant()
     QVERIFY(fx.isValid());
     const QString conf = fx.host("/opt/tmp/wifi.conf");
     QCOMPARE(SomeTools::writeWifiConfFile(ssid, key, type), !keyLine.isEmpty());
+    // The web console turns away exactly what would not be written.
+    QCOMPARE(SomeTools::wifiConfRefusal(ssid, key, type).isEmpty(), !keyLine.isEmpty());
     if (keyLine.isEmpty()) {
         QVERIFY(!QFile::exists(conf));
         return;

@@ -3,7 +3,7 @@
 // stick first, and never taken from anywhere a name, a folder or a link
 // leads to; a delete removes the job and its thumbnail; one heartbeat watch
 // at a time logs a silent console out; a Wi-Fi request waits for an idle
-// printer.
+// printer, and one whose network cannot be written ends as a failed join.
 #include "ConsoleClient.h"
 #include "HostFixture.h"
 #include "LogCapture.h"
@@ -11,6 +11,8 @@
 #include "StatusManager/StatusManager.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/ViewBase/ViewBase.h"
+#include "classBase/WarnSticks/WarnSticks.h"
 #include "device/DeviceRoot.h"
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
@@ -137,6 +139,7 @@ private slots:
     void startsOnlyFromTheTwoJobFolders();
     void oneHeartbeatWatch();
     void wifiOnlyWhileIdle();
+    void refusedInTheControllerEndsLikeAFailedJoin();
     void staticAddressAndProxy();
     void signInAsSoonAsItServes();
 };
@@ -363,6 +366,38 @@ void TestConsoleBridge::wifiOnlyWhileIdle()
                                                   QStringLiteral("wpa"));
     hub()->getWebconsoleAboutInfo(about);
     QCOMPARE(about.ConnectWifiStatus, QStringLiteral("marked"));
+}
+
+// A request that passed the console but whose network the supplicant file
+// still refuses ends as a failed join does: the failure dialog with its way
+// home, the status "timeout", the saved network untouched, and the next
+// request taken.
+void TestConsoleBridge::refusedInTheControllerEndsLikeAFailedJoin()
+{
+    Bench b;
+    QVERIFY(b.start());
+    ChatDaemon *console = b.host->webConsole();
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("idle"));
+    const QString saved = PickSettingsConf().ssidOfWifi();
+    const auto status = [] {
+        webConsole_about_info about;
+        hub()->getWebconsoleAboutInfo(about);
+        return about.ConnectWifiStatus;
+    };
+    emit console->sig_webconsole_startConnectWifi(QStringLiteral("Workshop"), QStringLiteral("1234567"),
+                                                  QStringLiteral("wpa"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.host->warnView()->scene(), b.host->wifiFailDialog()->scene(), 30000);
+    QCOMPARE(status(), QStringLiteral("timeout"));
+    QCOMPARE(PickSettingsConf().ssidOfWifi(), saved);
+    QVERIFY(b.fx.root().runnerCommands().indexOf(QStringList{"/opt/bin/start_wifi"}) < 0);
+    emit b.host->wifiFailDialog()->sig_accept_fail();
+    QVERIFY(b.host->warnView()->isHidden());
+    QVERIFY(b.host->mainView()->isVisible());
+
+    hub()->setWebConsoleAboutMessage(WCAT_CONNECTWIFISTATUS, QStringLiteral("marked"));
+    emit console->sig_webconsole_startConnectWifi(QStringLiteral("Workshop"), QStringLiteral("secret-12"),
+                                                  QStringLiteral("wpa"));
+    QCOMPARE(status(), QStringLiteral("connecting"));
 }
 
 // The console's network settings reach the settings and the network flow as

@@ -530,12 +530,15 @@ void TestConsoleCommands::wifiAndFirmware_data()
     QTest::addColumn<QStringList>("emitted");
 
     const QStringList none;
-    QTest::newRow("connect") << "/startConnectWifi" << QByteArray(R"j({"SSID":"Home","Password":"pw;$(x)","Type":"wpa"})j") << true << ""
-        << QJsonObject{{"ErrorCode", 200}, {"Message", "success"}} << QStringList{"sig_webconsole_startConnectWifi(Home, pw;$(x), wpa)"};
+    QTest::newRow("connect") << "/startConnectWifi" << QByteArray(R"j({"SSID":"Home","Password":"pw;$(x)'","Type":"wpa"})j") << true << ""
+        << QJsonObject{{"ErrorCode", 200}, {"Message", "success"}} << QStringList{"sig_webconsole_startConnectWifi(Home, pw;$(x)', wpa)"};
     QTest::newRow("connect without name and key") << "/startConnectWifi" << QByteArray(R"({"SSID":"","Password":"","Type":"wpa"})") << true << ""
         << QJsonObject{{"ErrorCode", 400}, {"Message", "SSID and Password Is NULL"}} << none;
+    // A network the supplicant file could not hold goes no further.
     QTest::newRow("connect with a key only") << "/startConnectWifi" << QByteArray(R"({"Password":"k"})") << true << ""
-        << QJsonObject{{"ErrorCode", 200}, {"Message", "success"}} << QStringList{"sig_webconsole_startConnectWifi(, k, )"};
+        << QJsonObject{{"ErrorCode", 400}, {"Message", "SSID must be 1 to 32 bytes"}} << none;
+    QTest::newRow("connect with a WPA key of 7") << "/startConnectWifi" << QByteArray(R"({"SSID":"Home","Password":"1234567","Type":"wpa"})") << true << ""
+        << QJsonObject{{"ErrorCode", 400}, {"Message", "WPA key must be 8 to 63 characters, or 64 hex digits"}} << none;
     QTest::newRow("connect without a session") << "/startConnectWifi" << QByteArray(R"({"SSID":"Home"})") << false << ""
         << QJsonObject{{"ErrorCode", 400}, {"Message", "Please Login Again."}} << none;
     QTest::newRow("connection state") << "/getConnectWifiStatus" << QByteArray() << true << ""

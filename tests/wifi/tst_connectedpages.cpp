@@ -1,7 +1,6 @@
 // The three connection details pages alone on a device root, touched through
 // the rotated panel view: the lines they show (never a password), the
-// "are you sure ?" box in front of disable, the static page's greying, and
-// the resolver file the static page trims on a confirmed disable.
+// "are you sure ?" box in front of disable and the static page's greying.
 #include "DeviceRootFixture.h"
 #include "LogCapture.h"
 #include "PanelView.h"
@@ -52,9 +51,8 @@ class TestConnectedPages : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { g_loadLanguage(ENGLISH); }
-    void resolverOnDisable_data();
-    void resolverOnDisable();
-    void unreadableResolverLeftAlone();
+    void disableAsksFirst_data();
+    void disableAsksFirst();
     void proxyLines_data();
     void proxyLines();
     void wifiLines_data();
@@ -63,74 +61,40 @@ private slots:
     void boxHoldsThePageButtons();
 };
 
-void TestConnectedPages::resolverOnDisable_data()
+void TestConnectedPages::disableAsksFirst_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QByteArray>("after");
     QTest::addColumn<int>("yes");
-
-    QTest::newRow("yes keeps the tagged lines") << "m_sureYes" << kResolver
-                                                << QByteArray("nameserver 192.168.7.1 # wlan0\nnameserver 10.0.0.1 # eth0\n")
-                                                << 1;
-    QTest::newRow("no leaves the file as it was") << "m_sureNo" << kResolver << kResolver << 0;
-    QTest::newRow("the box's close answers no") << "m_sureClose" << kResolver << kResolver << 0;
-    QTest::newRow("yes without tagged lines empties it") << "m_sureYes" << QByteArray("nameserver 8.8.8.8\n")
-                                                         << QByteArray() << 1;
+    QTest::newRow("yes") << "m_sureYes" << 1;
+    QTest::newRow("no") << "m_sureNo" << 0;
+    QTest::newRow("the box's close answers no") << "m_sureClose" << 0;
 }
 
-void TestConnectedPages::resolverOnDisable()
+// Disable asks first; only "yes" goes on to the controller, which switches
+// the static address off and trims the resolver file. The page itself
+// leaves the file alone.
+void TestConnectedPages::disableAsksFirst()
 {
     QFETCH(QString, answer);
-    QFETCH(QByteArray, before);
-    QFETCH(QByteArray, after);
     QFETCH(int, yes);
 
     DeviceRootFixture fx({{"language", "ENGLISH"}}, "0.05");
     QVERIFY(fx.isValid());
     const QString resolver = fx.host("/etc/resolv.conf");
-    QVERIFY(writeBytes(resolver, before));
+    QVERIFY(writeBytes(resolver, kResolver));
     ConnectedStaticIpPage page;
     PanelView panel(page.scene());
     QSignalSpy yesSpy(&page, &ConnectedStaticIpPage::sig_connectedStaticIpPage_Yes);
-    // The controller reads the file only after the Yes signal: by then it is trimmed.
-    QByteArray atYes = "<not emitted>";
-    connect(&page, &ConnectedStaticIpPage::sig_connectedStaticIpPage_Yes, this,
-            [&] { atYes = fileBytes(resolver); });
     page.setConnectedMessage();
 
     QString why;
     QVERIFY2(panel.pressButton("m_btn_disable", &why), qPrintable(why));
     QVERIFY(page.isSureShown());
-    // Asked, not answered: nothing touched yet.
-    QCOMPARE(fileBytes(resolver), before);
+    QCOMPARE(yesSpy.size(), 0);
     QVERIFY2(panel.pressButton(answer, &why), qPrintable(why));
     QVERIFY(!page.isSureShown());
-    QCOMPARE(fileBytes(resolver), after);
     QCOMPARE(yesSpy.size(), yes);
-    if (yes)
-        QCOMPARE(atYes, after);
-}
-
-// A resolver file that cannot be read (here a link to nowhere) is left as it
-// is: nothing is made in its place.
-void TestConnectedPages::unreadableResolverLeftAlone()
-{
-    DeviceRootFixture fx({{"language", "ENGLISH"}}, "0.05");
-    QVERIFY(fx.isValid());
-    const QString resolver = fx.host("/etc/resolv.conf");
-    const QString target = fx.host("/etc/resolv.target");
-    QFile::remove(resolver);
-    QVERIFY(QFile::link(target, resolver));
-    ConnectedStaticIpPage page;
-    PanelView panel(page.scene());
-    QSignalSpy yesSpy(&page, &ConnectedStaticIpPage::sig_connectedStaticIpPage_Yes);
-    QString why;
-    QVERIFY2(panel.pressButton("m_btn_disable", &why), qPrintable(why));
-    QVERIFY2(panel.pressButton("m_sureYes", &why), qPrintable(why));
-    QCOMPARE(yesSpy.size(), 1);
-    QVERIFY(!QFileInfo::exists(target));
-    QCOMPARE(QFileInfo(resolver).symLinkTarget(), target);
+    QCOMPARE(fileBytes(resolver), kResolver);
 }
 
 void TestConnectedPages::proxyLines_data()

@@ -107,6 +107,8 @@ void TestNetworkScripts::startWifi()
         QVERIFY2(!route.contains("src "), route.constData());
         QCOMPARE(r.output, QByteArray("fail"));
     }
+    // The client that holds a lease stays to renew it, named by its pid file.
+    QCOMPARE(QFile::exists(fx.host("/var/run/udhcpc.wlan0.pid")), joined);
     // Stopping the supplicant is the panel's business, and nothing in a
     // network name ever runs.
     QVERIFY(!recorded(fx, QStringLiteral("killall")));
@@ -195,7 +197,8 @@ void TestNetworkScripts::downUpRestartsWifiClientOnlyWhenAssociated()
     QVERIFY(CommandRunner::run(QStringLiteral("killall"), {QStringLiteral("udhcpc")}).ok());
     QFile::remove(fx.host("/sim/commands.log"));
     QVERIFY(CommandRunner::run(QStringLiteral("/opt/bin/downUp"), {}, 60000).ok());
-    const bool restarted = fx.recordedCommands().contains(QStringList{"udhcpc", "-i", "wlan0", "-n", "-t", "5", "-T", "3"});
+    const bool restarted = fx.recordedCommands().contains(
+        QStringList{"udhcpc", "-i", "wlan0", "-n", "-t", "5", "-T", "3", "-p", fx.host("/var/run/udhcpc.wlan0.pid")});
     QCOMPARE(restarted, associated);
     // The lease is back exactly when wlan0 was still associated.
     QCOMPARE(QFile::exists(fx.host("/sim/air/state/address")), associated);
