@@ -4,6 +4,7 @@
 #include "DeviceRootFixture.h"
 #include "LogCapture.h"
 #include "PrinterOsPeer.h"
+#include "ProcessMemory.h"
 #include "StatusManager/StatusManager.h"
 #include "sparkCloud/PrinterOs.h"
 #include "sparkCloud/SparkObj.h"
@@ -23,6 +24,9 @@
 namespace {
 
 const QString kTokenFile = QStringLiteral("/opt/project/sparkCloud/tokenNew.txt");
+// What an exchange with a peer that never stops answering may add to the
+// test's resident size, with a wide margin; unbounded it takes gigabytes.
+const long kMaxGrowthKb = 256 * 1024;
 
 void writeTokenFile(const DeviceRootFixture &root, const QString &code, const QString &token)
 {
@@ -111,6 +115,8 @@ private slots:
     void silentPollIsGivenUp();
     void hostileAnswersChangeNothing_data();
     void hostileAnswersChangeNothing();
+    void endlessAnswersAreCutOff_data();
+    void endlessAnswersAreCutOff();
 };
 
 void tst_printeros::initTestCase()
@@ -532,6 +538,7 @@ void tst_printeros::hostileAnswersChangeNothing_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("not JSON") << QStringLiteral("text") << QStringLiteral(": json parse error");
     QTest::newRow("server error") << QStringLiteral("500") << QStringLiteral("RESPONSE Error: ");
+    QTest::newRow("endless answer") << QStringLiteral("endless") << QStringLiteral("answer too large from");
 }
 
 void tst_printeros::hostileAnswersChangeNothing()
@@ -553,6 +560,41 @@ void tst_printeros::hostileAnswersChangeNothing()
     QCOMPARE(code.count(), 0);
     QCOMPARE(peer.requests(QStringLiteral("register")).size(), 1);
     QVERIFY(!QFileInfo::exists(root.host(kTokenFile)));
+}
+
+void tst_printeros::endlessAnswersAreCutOff_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::newRow("status report") << QStringLiteral("command");
+    QTest::newRow("camera picture") << QStringLiteral("camera");
+}
+
+// An answer that never ends is cut off at its size limit and counts as a
+// failed exchange; the next one is made as usual, and memory stays bounded.
+void tst_printeros::endlessAnswersAreCutOff()
+{
+    QFETCH(QString, endpoint);
+    const QString camera = endpoint == QLatin1String("camera") ? QStringLiteral("on") : QStringLiteral("off");
+    DeviceRootFixture root({{QStringLiteral("camera"), camera}}, QStringLiteral("0.05"));
+    QVERIFY(root.isValid());
+    writeTokenFile(root, QStringLiteral("QQ1234"), QStringLiteral("tk6"));
+    PrinterOsPeer peer(root.root());
+    QVERIFY(peer.start());
+
+    SparkObj spark;
+    QSignalSpy online(&spark, &SparkObj::sigRegisterSparkOk);
+    QSignalSpy offline(&spark, &SparkObj::sigSparkOffline);
+    spark.startConnect();
+    QVERIFY(online.wait(30000));
+    const long before = residentKb();
+    QVERIFY(peer.controlAndWait({{"fault", QJsonObject{{"endpoint", endpoint}, {"kind", "endless"}, {"times", 1}}}}));
+    auto endless = [](const QJsonObject &r) { return r.value(QStringLiteral("fault")).toString() == QLatin1String("endless"); };
+    QTRY_VERIFY_WITH_TIMEOUT(findRequest(peer, endpoint, 0, endless) >= 0, 30000);
+    const int at = findRequest(peer, endpoint, 0, endless);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.requests(endpoint).size() > at + 1, 30000);
+    QVERIFY2(residentKb() - before < kMaxGrowthKb, qPrintable(QStringLiteral("%1 KiB more").arg(residentKb() - before)));
+    QVERIFY(LogCapture::mentions(QStringLiteral("answer too large from")));
+    QCOMPARE(offline.count(), 0);
 }
 
 QTEST_MAIN(tst_printeros)
