@@ -55,10 +55,12 @@ protected:
                 // Keeps about a megabyte queued for as long as the client reads.
                 auto pump = [socket] {
                     const QByteArray chunk(64 * 1024, 'G');
-                    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1024 * 1024)
+                    while (socket->state() == QAbstractSocket::ConnectedState
+                           && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 1024 * 1024)
                         socket->write(chunk);
                 };
                 connect(socket, &QSslSocket::bytesWritten, socket, pump);
+                connect(socket, &QSslSocket::encryptedBytesWritten, socket, pump);
                 pump();
                 return;
             }
