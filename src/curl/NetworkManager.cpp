@@ -3,7 +3,10 @@
 #include "device/DeviceRoot.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +19,9 @@ namespace {
 constexpr int kAttempts = 50;
 constexpr int kRetryWaitMs = 1000;
 constexpr int kMaxRedirects = 5;
+// A job may fill the data partition only up to this: the log, the settings
+// and the camera pictures need room while it prints.
+constexpr curl_off_t kDiskReserveBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
@@ -40,8 +46,11 @@ struct AttemptSink {
     FILE *file = nullptr;
     CURL *handle = nullptr;
     curl_off_t offset = 0;
+    curl_off_t received = 0;  // of this attempt's body
+    curl_off_t cap = -1;      // the size the whole file may reach; -1 unknown
     bool badStatus = false;   // the body belonged to no acceptable answer
     bool diskError = false;   // the bytes could not be stored
+    bool tooLarge = false;    // the file would outgrow the room for it
 };
 
 // Only a full answer from byte 0, or the requested rest of the file, is the
@@ -83,6 +92,19 @@ size_t NetworkManager::write_func_download(void *buf, size_t size, size_t nmemb,
         return 0;
     }
     const size_t want = size * nmemb;
+    // A body that never ends (an endless 206, say) stops at the room left,
+    // and so does one announced larger than that.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(sink->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (sink->cap >= 0
+        && (sink->offset + sink->received + curl_off_t(want) > sink->cap
+            || (announced > 0 && sink->offset + announced > sink->cap))) {
+        std::printf("download failed: the file outgrows the room of %lld bytes\n", static_cast<long long>(sink->cap));
+        std::fflush(stdout);
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->received += curl_off_t(want);
     const size_t written = std::fwrite(buf, 1, want, sink->file);
     if (written != want) {
         std::printf("save download file failed: %d\n", std::ferror(sink->file));
@@ -140,6 +162,9 @@ int NetworkManager::download(const char *url, const char *filepath, curl_progres
         sink.file = part;
         sink.handle = handle;
         sink.offset = offset;
+        const qint64 free = DeviceRoot::availableBytes(QFileInfo(QFile::decodeName(partPath)).absolutePath());
+        if (free >= 0)
+            sink.cap = offset + std::max<curl_off_t>(0, curl_off_t(free) - kDiskReserveBytes);
         curl_easy_setopt(handle, CURLOPT_URL, url);
         // Only web transfers: a URL from outside must not read local files.
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -175,7 +200,7 @@ int NetworkManager::download(const char *url, const char *filepath, curl_progres
             break;
         }
         result = -1;
-        if (sink.diskError) {
+        if (sink.diskError || sink.tooLarge) {
             // A full or broken disk does not heal by asking again.
             std::printf("download failed: cannot store the file\n");
             std::fflush(stdout);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -136,6 +137,22 @@ QString toDevicePath(const QString &hostPath)
 }
 
 QString programDir() { return QStringLiteral("/opt/project"); }
+
+qint64 availableBytes(const QString &hostPath)
+{
+    struct statvfs fs;
+    if (::statvfs(QFile::encodeName(hostPath).constData(), &fs) != 0)
+        return -1;
+    qint64 free = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+    if (isActive()) {
+        QFile limit(root() + QStringLiteral("/sim/disk-free"));
+        bool ok = false;
+        const qint64 simulated = limit.open(QIODevice::ReadOnly) ? limit.read(64).trimmed().toLongLong(&ok) : 0;
+        if (ok && simulated >= 0)
+            free = std::min(free, simulated);
+    }
+    return free;
+}
 
 double timeScale() { return state().scale; }
 

@@ -42,6 +42,12 @@ QString toDevicePath(const QString &hostPath);
 // The program folder as the device names it.
 QString programDir();
 
+// The bytes free for this process on the file system of a host path, -1
+// when it cannot be read. Under a root, a number in ROOT/sim/disk-free
+// stands for the size of the simulated printer's storage: the smaller of
+// the two is the answer, so a test can give a download a small partition.
+qint64 availableBytes(const QString &hostPath);
+
 // Time scale.
 double timeScale();
 int scaledMs(int ms);          // a delay or timer interval, at least 1 ms when ms > 0

@@ -25,6 +25,16 @@ namespace {
 const char kJobStore[] = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/";
 const char kPicDir[] = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic";
 
+// A job may fill the data partition only up to this: the log, the settings
+// and the camera pictures need room while it prints.
+const qint64 kDiskReserveBytes = 32 * 1024 * 1024;
+// What Qt holds of a job between two reads; the rest waits in the socket,
+// so a peer faster than the flash never grows the program.
+const qint64 kReadBufferBytes = 256 * 1024;
+// The least a job must bring per watchdog tick (10 s, so 1 KiB/s): a peer
+// that trickles a byte now and then is as stalled as a silent one.
+const double kMinBytesPerTick = 10 * 1024;
+
 QString hubState()
 {
     return Singleton<StatusManager>::instance()->getStatus(ST_PRINTER, INDEX_NUM1);
@@ -82,8 +92,18 @@ PrinterOs::PrinterOs(QNetworkProxy *proxy, QObject *parent) : QObject(parent)
 
 PrinterOs::~PrinterOs()
 {
-    if (m_reply)
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    if (m_file) {
+        m_file->close();
+        delete m_file;
+        m_file = nullptr;
+        QFile::remove(m_partFileName);
+    }
     delete m_spark;
 }
 
@@ -250,6 +270,9 @@ void PrinterOs::download(const QString &url, const QString &name)
     qDebug() << "   == job_id = " << name;
     QNetworkRequest request{QUrl(url)};
     request.setSslConfiguration(CloudTls::configuration());
+    // The job as it is stored: Qt would inflate a compressed answer without
+    // any bound on what it becomes.
+    request.setRawHeader("Accept-Encoding", "identity");
 
     m_partFileName = DeviceRoot::path(m_downloadDir + QLatin1Char('.') + name + QStringLiteral(".part"));
     m_file = new QFile(m_partFileName);
@@ -261,6 +284,10 @@ void PrinterOs::download(const QString &url, const QString &name)
         m_file = nullptr;
         return;
     }
+    const qint64 free = DeviceRoot::availableBytes(QFileInfo(m_partFileName).absolutePath());
+    m_byteCap = free < 0 ? -1 : qMax<qint64>(0, free - kDiskReserveBytes);
+    m_written = 0;
+    m_refused = false;
     m_createFileIsFailed = false;
     m_writeFailed = false;
     if (hubState() == QLatin1String("ready")) {
@@ -276,35 +303,58 @@ void PrinterOs::download(const QString &url, const QString &name)
     m_downloadTimeOut->start();
     m_isDownLoadFinish = false;
     qDebug() << "  PrinterOS  download......";
-    QEventLoop loop;
+    // No waiting here: the reply's signals carry the download on, and the
+    // panel's event loop is never nested inside a cloud command.
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &PrinterOs::reportDownloadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &PrinterOs::httpReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &PrinterOs::httpFinished);
-    connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
+}
 
-    qDebug() << " download finished delete m_file and m_reply";
-    if (m_file) {
-        qWarning() << " m_file is not NULL, delete";
-        m_file->close();
-        delete m_file;
-        m_file = nullptr;
+bool PrinterOs::acceptableAnswer()
+{
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+        qWarning() << "PrinterOs: refused a job sent with Content-Encoding" << encoding.left(40);
+        return false;
     }
-    if (m_reply) {
-        qWarning() << " m_reply is not NULL, delete";
-        m_reply->deleteLater();
-        m_reply = nullptr;
+    bool ok = false;
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    if (ok && m_byteCap >= 0 && announced > m_byteCap) {
+        qWarning() << "PrinterOs: refused a job of" << announced << "bytes, room for" << m_byteCap;
+        return false;
     }
+    return true;
+}
+
+void PrinterOs::refuseDownload()
+{
+    m_refused = true;
+    m_reply->abort();   // finished() follows, and with it the clean-up
 }
 
 void PrinterOs::httpReadyRead()
 {
-    if (!m_file || !m_reply)
+    if (!m_file || !m_reply || m_refused || m_writeFailed)
         return;
+    if (!acceptableAnswer()) {
+        refuseDownload();
+        return;
+    }
     const QByteArray data = m_reply->readAll();
-    if (m_file->write(data) != data.size())
+    if (m_byteCap >= 0 && m_written + data.size() > m_byteCap) {
+        qWarning() << "PrinterOs: the job outgrows the room left for it:" << m_byteCap << "bytes";
+        refuseDownload();
+        return;
+    }
+    if (m_file->write(data) != data.size()) {
+        qWarning() << "PrinterOs: cannot store the job:" << m_file->errorString();
         m_writeFailed = true;
+        m_reply->abort();
+        return;
+    }
+    m_written += data.size();
 }
 
 void PrinterOs::reportDownloadProgress(qint64 received, qint64 total)
@@ -326,23 +376,29 @@ void PrinterOs::httpFinished()
     if (!m_reply)
         return;
     httpReadyRead();
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
     if (m_file) {
         if (!m_file->flush())
             m_writeFailed = true;
         m_file->close();
+        delete m_file;
+        m_file = nullptr;
     }
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool sizeKnown = m_total > 0;
     // Every announced byte, or, with none announced, an answer that ended
     // without error: "received equals total" alone would also take an error
     // page or an aborted reply for a job.
-    const bool complete = m_reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
-        && !m_writeFailed && (sizeKnown ? m_isDownLoadFinish : true);
+    const bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
+        && !m_writeFailed && !m_refused && (sizeKnown ? m_isDownLoadFinish : true);
     if (complete && m_downCount != 0) {
         finishJob();
         return;
     }
-    qWarning() << "PrinterOs: download not complete:" << m_reply->errorString() << "HTTP" << status
+    qWarning() << "PrinterOs: download not complete:" << reply->errorString() << "HTTP" << status
                << "received" << m_nowReceive << "of" << m_total;
     QFile::remove(m_partFileName);
     m_printerStatus.printer_error = QStringLiteral("download timeout");
@@ -422,9 +478,10 @@ void PrinterOs::slot_downLoadTimeOut()
 {
     qDebug() << "----------m_lastReceive:" << m_lastReceive << "  m_nowReceive:" << m_nowReceive
              << "  m_downTimeOutCount" << m_downTimeOutCount;
-    if (m_lastReceive != m_nowReceive) {
+    const bool moving = m_nowReceive - m_lastReceive >= kMinBytesPerTick;
+    m_lastReceive = m_nowReceive;
+    if (moving) {
         m_downTimeOutCount = 0;
-        m_lastReceive = m_nowReceive;
         return;
     }
     if (++m_downTimeOutCount <= 5)

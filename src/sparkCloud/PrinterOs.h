@@ -79,6 +79,10 @@ private:
     void finishJob();
     // The download failed: the facade is free for the next job at once.
     void failDownload();
+    // The answer's headers allow it to be stored: not encoded, not announced
+    // larger than the room there is.
+    bool acceptableAnswer();
+    void refuseDownload();
     void setReadyUnlessBusy();
     static bool printerBusy(const QString &state);
 
@@ -98,6 +102,9 @@ private:
     double m_lastReceive = 0;
     qint64 m_total = -1;
     bool m_writeFailed = false;
+    bool m_refused = false;      // encoded, or larger than the room for it
+    qint64 m_byteCap = -1;       // what the job may take of the disk; -1 unknown
+    qint64 m_written = 0;
     int m_downCount = 0;
     int m_downTimeOutCount = 0;
     QTimer *m_downloadTimeOut;

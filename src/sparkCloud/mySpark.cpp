@@ -31,6 +31,14 @@ const char kApiPath[] = "apiprinter/v1/tolvan/printer/";
 const char kCameraDir[] = "/tmp/mnt/dev/mmcblk0p3/cameraPic/";
 // The cloud's job list is read while the panel waits; it gets this long.
 const int kJobListWaitMs = 30000;
+// Every answer of the API is a small JSON object (a status answer a few
+// hundred bytes, a job list or a QR picture some kilobytes); one larger than
+// this is no answer, and is not kept.
+const qint64 kMaxAnswerBytes = 1024 * 1024;
+// No exchange lasts longer than this. The client gives a busy worker up
+// sooner (two minutes for the status); this bounds the exchanges nobody
+// watches, such as the registration request.
+const int kExchangeDeadlineMs = 150000;
 
 QString readTrimmed(const QString &path)
 {
@@ -500,6 +508,24 @@ mySpark::Reply mySpark::post(QNetworkAccessManager &manager, const QString &url,
 
     Reply result;
     QNetworkReply *reply = manager.post(request, data);
+    // Past the size or the deadline the reply is aborted and counts as failed.
+    reply->setReadBufferSize(kMaxAnswerBytes + 1);
+    bool overLimit = false;
+    auto refuse = [reply, &overLimit, url](const char *why) {
+        if (overLimit || reply->isFinished())
+            return;
+        overLimit = true;
+        qWarning() << "spark post:" << why << url;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, refuse] {
+        if (reply->bytesAvailable() > kMaxAnswerBytes)
+            refuse("answer too large from");
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, reply, [refuse] { refuse("no whole answer in time from"); });
+    deadline.start(DeviceRoot::scaledMs(kExchangeDeadlineMs));
     if (worker) {
         result.abandoned = worker->waitFor(reply);
     } else {
@@ -516,8 +542,13 @@ mySpark::Reply mySpark::post(QNetworkAccessManager &manager, const QString &url,
         if (result.abandoned)
             qWarning() << "spark post: no answer in time from" << url;
     }
-    result.body = reply->readAll();
-    if (result.abandoned) {
+    result.body = overLimit ? QByteArray() : reply->readAll();
+    if (overLimit) {
+        result.abandoned = false;
+        result.failed = true;
+        result.errorCode = QNetworkReply::OperationCanceledError;
+        result.errorText = QStringLiteral("answer over its limits");
+    } else if (result.abandoned) {
         // Whatever had arrived counts as the answer.
         reply->abort();
     } else if (reply->error() != QNetworkReply::NoError) {

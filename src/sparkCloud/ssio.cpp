@@ -31,9 +31,28 @@ constexpr quint64 kMaxMessageBytes = 16u * 1024u * 1024u;
 constexpr int kMaxHeaderBytes = 16 * 1024;
 // Bound on the TCP, TLS and upgrade steps together.
 constexpr int kOpenTimeoutMs = 20000;
-// Reconnection after a drop: 500 ms, doubling, never more than 10 s.
+// Reconnection after a drop: 500 ms, doubling, never more than 10 s; each
+// delay is drawn between its half and its whole, so printers dropped at the
+// same moment do not all come back at the same moment. The back-off starts
+// over only once a session has stayed up for a whole ping window: a peer
+// that opens and closes at once is still met with growing delays.
 constexpr int kReconnectFirstMs = 500;
 constexpr int kReconnectMaxMs = 10000;
+// The peer's ping timing is taken between 1 s and 5 min each (the sum in 64
+// bits): a huge value would otherwise leave the watchdog unarmed and the
+// client "open" with a silent peer for good. Under a time scale the upper
+// bound shrinks with it, but never below socket.io's own defaults (25 s and
+// 20 s), which the peers of the tests use as the real cloud does.
+constexpr qint64 kPingMinMs = 1000;
+constexpr qint64 kPingMaxMs = 5 * 60 * 1000;
+constexpr qint64 kPingIntervalDefaultMs = 25000;
+constexpr qint64 kPingTimeoutDefaultMs = 20000;
+// A peer that takes the connection but never opens the namespace.
+constexpr int kNamespaceTimeoutMs = 20000;
+// Events waiting for the handler thread, which may sit for minutes in the
+// signing or the key script: past this the connection is dropped instead of
+// queueing more. Room for two of the largest messages.
+constexpr qint64 kMaxQueuedEventBytes = 2 * qint64(kMaxMessageBytes);
 const QByteArray kWsGuid = QByteArrayLiteral("258EAFA5-E914-47DA-95CA-C5AB0DC85B11");
 
 enum State { Idle = 0, Connecting = 1, Open = 2, Waiting = 3 };
@@ -77,11 +96,14 @@ struct ClientCore
     void handClose();
     void teardown();
     void armWatch(int ms);
+    int nextReconnectDelay();
 
     QThread netThread;
     QObject *ctx = nullptr;
     QTimer *watch = nullptr;          // open time-out, then the ping time-out
     QTimer *reconnectTimer = nullptr;
+    QTimer *namespaceTimer = nullptr; // the namespace's answer to "40"
+    QTimer *settleTimer = nullptr;    // a session up this long resets the back-off
     QSslSocket *sock = nullptr;
     QUrl url;
     QByteArray wsKey;
@@ -93,6 +115,8 @@ struct ClientCore
     int attempts = 0;
 
     std::atomic<int> state{Idle};
+    // Bytes of events posted to the handler thread and not yet handled.
+    std::atomic<qint64> queuedEventBytes{0};
 };
 
 ClientCore::ClientCore()
@@ -103,6 +127,18 @@ ClientCore::ClientCore()
     watch->setSingleShot(true);
     reconnectTimer = new QTimer(ctx);
     reconnectTimer->setSingleShot(true);
+    namespaceTimer = new QTimer(ctx);
+    namespaceTimer->setSingleShot(true);
+    settleTimer = new QTimer(ctx);
+    settleTimer->setSingleShot(true);
+    QObject::connect(namespaceTimer, &QTimer::timeout, ctx, [this] {
+        if (state == Connecting)
+            drop(QStringLiteral("the namespace was not opened in time"));
+    });
+    QObject::connect(settleTimer, &QTimer::timeout, ctx, [this] {
+        if (state == Open)
+            attempts = 0;
+    });
     QObject::connect(watch, &QTimer::timeout, ctx, [this] {
         drop(upgraded ? QStringLiteral("no ping from the peer in time") : QStringLiteral("opening timed out"));
     });
@@ -380,15 +416,21 @@ void ClientCore::deliverText(const QByteArray &text)
             return;
         }
         const QJsonObject o = doc.object();
-        const int interval = o.value(QStringLiteral("pingInterval")).toInt(25000);
-        const int timeout = o.value(QStringLiteral("pingTimeout")).toInt(20000);
-        if (interval <= 0 || timeout <= 0) {
+        const double interval = o.value(QStringLiteral("pingInterval")).toDouble(kPingIntervalDefaultMs);
+        const double timeout = o.value(QStringLiteral("pingTimeout")).toDouble(kPingTimeoutDefaultMs);
+        if (!(interval > 0) || !(timeout > 0)) {
             drop(QStringLiteral("open packet without usable ping timing"));
             return;
         }
-        pingWindowMs = interval + timeout;
+        auto bounded = [](double ms, qint64 floorOfMax) {
+            const qint64 max = std::max<qint64>(DeviceRoot::scaledMs(int(kPingMaxMs)), floorOfMax);
+            return ms >= double(max) ? max : std::max<qint64>(kPingMinMs, qint64(ms));
+        };
+        const qint64 window = bounded(interval, kPingIntervalDefaultMs) + bounded(timeout, kPingTimeoutDefaultMs);
+        pingWindowMs = int(window);
         armWatch(pingWindowMs);
         sendText("40");
+        namespaceTimer->start(DeviceRoot::scaledReplyMs(kNamespaceTimeoutMs));
         return;
     }
     case '1':
@@ -426,7 +468,8 @@ void ClientCore::deliverPacket(const QByteArray &packet)
     case '0':
         if (state == Connecting) {
             state = Open;
-            attempts = 0;
+            namespaceTimer->stop();
+            settleTimer->start(pingWindowMs > 0 ? pingWindowMs : int(kPingIntervalDefaultMs + kPingTimeoutDefaultMs));
             qInfo() << "ssio: namespace open";
             post([this] {
                 std::function<void()> l;
@@ -455,7 +498,13 @@ void ClientCore::deliverPacket(const QByteArray &packet)
         }
         const QString name = arr.at(0).toString();
         const message data = arr.size() > 1 ? arr.at(1) : QJsonValue();
-        post([this, name, data] {
+        const qint64 bytes = body.size();
+        if (queuedEventBytes + bytes > kMaxQueuedEventBytes) {
+            drop(QStringLiteral("events are queued past their limit while a handler is busy"));
+            return;
+        }
+        queuedEventBytes += bytes;
+        post([this, name, data, bytes] {
             socket::event_listener h;
             {
                 std::lock_guard<std::mutex> lock(listenerMutex);
@@ -465,6 +514,7 @@ void ClientCore::deliverPacket(const QByteArray &packet)
                 h(name, data);
             else
                 qInfo() << "ssio: event without a handler:" << name;
+            queuedEventBytes -= bytes;
         });
         return;
     }
@@ -509,6 +559,8 @@ void ClientCore::sendFrame(int opcode, const QByteArray &payload)
 void ClientCore::teardown()
 {
     watch->stop();
+    namespaceTimer->stop();
+    settleTimer->stop();
     pingWindowMs = 0;
     if (sock) {
         QSslSocket *s = sock;
@@ -526,9 +578,7 @@ void ClientCore::drop(const QString &why)
     qWarning() << "ssio: connection lost:" << why;
     teardown();
     state = Waiting;
-    const int delay = std::min(kReconnectMaxMs, kReconnectFirstMs << std::min(attempts, 5));
-    ++attempts;
-    reconnectTimer->start(DeviceRoot::scaledMs(delay));
+    reconnectTimer->start(DeviceRoot::scaledMs(nextReconnectDelay()));
     post([this] {
         std::function<void()> l;
         {
@@ -538,6 +588,13 @@ void ClientCore::drop(const QString &why)
         if (l)
             l();
     });
+}
+
+int ClientCore::nextReconnectDelay()
+{
+    const int full = std::min(kReconnectMaxMs, kReconnectFirstMs << std::min(attempts, 5));
+    ++attempts;
+    return full / 2 + int(QRandomGenerator::global()->bounded(full / 2 + 1));
 }
 
 void ClientCore::handClose()

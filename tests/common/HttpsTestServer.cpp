@@ -50,11 +50,26 @@ protected:
             buffer->clear();
             if (cutAt == HttpsTestServer::kHold)
                 return;
+            if (cutAt == HttpsTestServer::kEndless) {
+                socket->write(response);
+                // Keeps about a megabyte queued for as long as the client reads.
+                auto pump = [socket] {
+                    const QByteArray chunk(64 * 1024, 'G');
+                    while (socket->state() == QAbstractSocket::ConnectedState
+                           && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 1024 * 1024)
+                        socket->write(chunk);
+                };
+                connect(socket, &QSslSocket::bytesWritten, socket, pump);
+                connect(socket, &QSslSocket::encryptedBytesWritten, socket, pump);
+                pump();
+                return;
+            }
             socket->write(cutAt >= 0 ? response.left(int(cutAt)) : response);
             socket->flush();
             socket->disconnectFromHost();
         });
-        socket->startServerEncryption();
+        if (!owner->plain())
+            socket->startServerEncryption();
     }
 
 private:
@@ -106,7 +121,7 @@ void HttpsTestServer::run()
 
 QByteArray HttpsTestServer::url(const QByteArray &path) const
 {
-    return "https://127.0.0.1:" + QByteArray::number(m_port) + path;
+    return (m_plain ? "http://127.0.0.1:" : "https://127.0.0.1:") + QByteArray::number(m_port) + path;
 }
 
 void HttpsTestServer::setFile(const QByteArray &path, const QByteArray &body)
@@ -150,6 +165,12 @@ void HttpsTestServer::setStallPath(const QByteArray &path)
 {
     QMutexLocker lock(&m_mutex);
     m_stallPaths << path;
+}
+
+void HttpsTestServer::setEndless(const QByteArray &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_endlessPaths << path;
 }
 
 void HttpsTestServer::setNoLength(bool noLength)
@@ -199,6 +220,15 @@ QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
     if (m_stallPaths.contains(req.path)) {
         *cutAt = kHold;
         return QByteArray();
+    }
+    if (m_endlessPaths.contains(req.path)) {
+        *cutAt = kEndless;
+        if (req.range.startsWith("bytes=") && req.range.endsWith('-')) {
+            const QByteArray from = req.range.mid(6, req.range.size() - 7);
+            return "HTTP/1.1 206 Partial Content\r\nContent-Type: application/octet-stream\r\nContent-Range: bytes "
+                + from + "-999999999999/1000000000000\r\nConnection: close\r\n\r\n";
+        }
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
     }
 
     auto reply = [](int status, const QByteArray &reason, const QByteArray &extra, const QByteArray &body) {

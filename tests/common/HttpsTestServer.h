@@ -24,6 +24,9 @@ public:
     HttpsTestServer(const QByteArray &certPem, const QByteArray &keyPem);
     ~HttpsTestServer() override;
 
+    // Serve plain HTTP instead (a link that is not https); before startServing().
+    void setPlain(bool plain) { m_plain = plain; }
+    bool plain() const { return m_plain; }
     // Starts listening on 127.0.0.1; false when that fails.
     bool startServing();
     quint16 port() const { return m_port; }
@@ -46,6 +49,9 @@ public:
     // Answers 200 without a Content-Length; the end of the body is the
     // connection's close.
     void setNoLength(bool noLength);
+    // Answers this path with a body that never ends: 206 to a range
+    // request, else 200, without a length, streamed while the client reads.
+    void setEndless(const QByteArray &path);
     bool stalls() const;
 
     QList<Request> requests() const;
@@ -54,6 +60,9 @@ public:
     // Used by the connection handlers on the server thread; *cutAt becomes
     // kHold when the request is to get no answer.
     static constexpr qint64 kHold = -2;
+    // *cutAt becomes kEndless when the answer's head is to be followed by
+    // a body that never ends.
+    static constexpr qint64 kEndless = -3;
     QByteArray respond(const QByteArray &head, qint64 *cutAt);
     void noteHandshakeFailure();
     QByteArray certPem() const { return m_certPem; }
@@ -76,7 +85,9 @@ private:
     int m_handshakeFailures = 0;
     bool m_stall = false;
     QList<QByteArray> m_stallPaths;
+    QList<QByteArray> m_endlessPaths;
     bool m_noLength = false;
+    bool m_plain = false;
     QMutex m_readyMutex;
     bool m_ready = false;
     bool m_listenOk = false;

@@ -3,6 +3,7 @@
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
+#include "ProcessMemory.h"
 #include "TestCa.h"
 #include "curl/NetworkManager.h"
 
@@ -67,6 +68,8 @@ private slots:
     void partialFileCannotBeMade();
     void onlyWebUrls();
     void stalledServerTimesOut();
+    void endlessBodyStopsAtTheRoom_data();
+    void endlessBodyStopsAtTheRoom();
 
 private:
     bool setUpRoot(DeviceRootFixture &fx, const QByteArray &caPem);
@@ -394,6 +397,39 @@ void TestNetworkManager::stalledServerTimesOut()
     QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
     QVERIFY(clock.elapsed() >= 50 * 20);
     QVERIFY(!QFile::exists(fx.host(kTarget)));
+}
+
+void TestNetworkManager::endlessBodyStopsAtTheRoom_data()
+{
+    QTest::addColumn<bool>("partial");   // a partial of this job is there: the answer is an endless 206
+    QTest::newRow("endless 206") << true;
+    QTest::newRow("endless 200") << false;
+}
+
+// A body that never ends fills the partition only up to the room it may
+// take (here the simulated partition's 40 MiB less the 32 MiB kept free):
+// one attempt, no retry, no partial left, and memory stays bounded.
+void TestNetworkManager::endlessBodyStopsAtTheRoom()
+{
+    QFETCH(bool, partial);
+    DeviceRootFixture fx({}, "0.02");
+    QVERIFY(setUpRoot(fx, m_ca.caPem()));
+    QVERIFY(JobFileFactory::write(fx.root() + "/sim/disk-free", QByteArray::number(40 * 1024 * 1024)));
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(server.startServing());
+    server.setEndless("/f");
+    if (partial) {
+        QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part", body(1000)));
+        QVERIFY(JobFileFactory::write(fx.host(kTarget) + ".part.url", server.url("/f")));
+    }
+    const long before = residentKb();
+    NetworkManager net(0);   // no time-out: only the room ends it
+    QCOMPARE(net.download(server.url("/f").constData(), kTarget, nullptr, nullptr), -1);
+    QVERIFY2(residentKb() - before < 128 * 1024, qPrintable(QString::number(residentKb() - before)));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().range, partial ? QByteArray("bytes=1000-") : QByteArray());
+    QVERIFY(!QFile::exists(fx.host(kTarget)));
+    QVERIFY(!QFile::exists(fx.host(kTarget) + ".part"));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkManager)

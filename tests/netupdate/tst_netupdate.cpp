@@ -121,6 +121,7 @@ private slots:
     void replyWithoutLength();
     void failedThenVerified();
     void checkerInAThreadOfItsOwn();
+    void secondAcceptDuringCheck();
 
 private:
     QTemporaryDir m_pki;
@@ -191,6 +192,16 @@ void TestNetUpdate::offers_data()
     QTest::newRow("9 against 10") << "9" << QByteArray("10") << false << true;
     QTest::newRow("1.9 against 1.9.0") << "1.9" << QByteArray("1.9.0") << false << false;
     QTest::newRow("1.9a against 1.9b") << "1.9a" << QByteArray("1.9b") << false << true;
+    // The store's "QV61-N.N.N" form: the prefix must match, the numbers
+    // count as numbers.
+    QTest::newRow("QV61-9.9.9 against QV61-10.0.0") << "QV61-9.9.9" << QByteArray("QV61-10.0.0") << false << true;
+    QTest::newRow("QV61-10.0.0 against QV61-2.0.0") << "QV61-10.0.0" << QByteArray("QV61-2.0.0") << false << false;
+    QTest::newRow("QV61-10.0.0 against QV61-9.9.9") << "QV61-10.0.0" << QByteArray("QV61-9.9.9") << false << false;
+    QTest::newRow("QV61-1.2.3 against QV61-1.2.3") << "QV61-1.2.3" << QByteArray("QV61-1.2.3") << false << false;
+    QTest::newRow("QV61-1.2 against QV61-1.2.1") << "QV61-1.2" << QByteArray("QV61-1.2.1") << false << true;
+    QTest::newRow("QV61-1.2.10 against QV61-1.2.9") << "QV61-1.2.10" << QByteArray("QV61-1.2.9") << false << false;
+    QTest::newRow("QV61-1.0.0 against QV62-2.0.0") << "QV61-1.0.0" << QByteArray("QV62-2.0.0") << false << false;
+    QTest::newRow("QV61-1.0.0 against 2.0.0") << "QV61-1.0.0" << QByteArray("2.0.0") << false << false;
     QTest::newRow("internal 1.8 with the stick marker") << "1.9" << QByteArray("1.8") << true << true;
 }
 
@@ -224,7 +235,8 @@ void TestNetUpdate::offers()
 }
 
 enum Fault { WrongDigest, StalledTransfer, CutTransfer, StoreDown, StalledCheck, Package404, NoDigestKey,
-             NothingOffered, DotDotName, NewlineName, FactoryArchiveName, FolderOfName };
+             NothingOffered, DotDotName, NewlineName, FactoryArchiveName, FolderOfName, FileLink, HttpLink,
+             EmptyPackage };
 
 void TestNetUpdate::badDownloads_data()
 {
@@ -243,6 +255,9 @@ void TestNetUpdate::badDownloads_data()
     QTest::newRow("name holds a newline") << int(NewlineName) << QByteArray("/pkg/a%0Ab") << "a\nb";
     QTest::newRow("factory job archive") << int(FactoryArchiveName) << QByteArray("/pkg/model.tar.xz") << "model.tar.xz";
     QTest::newRow("folder of the name") << int(FolderOfName) << QByteArray("/pkg/QV61.tar") << "QV61.tar";
+    QTest::newRow("file: link with its digest") << int(FileLink) << QByteArray("/pkg/QV61.tar") << "hostname";
+    QTest::newRow("http: link with its digest") << int(HttpLink) << QByteArray("/pkg/QV61.tar") << "QV61.tar";
+    QTest::newRow("empty package with its digest") << int(EmptyPackage) << QByteArray("/pkg/QV61.tar") << "QV61.tar";
 }
 
 void TestNetUpdate::badDownloads()
@@ -257,6 +272,9 @@ void TestNetUpdate::badDownloads()
     store.server->setFile(packagePath, data);
     QByteArray digest = md5(data);
     QByteArray version = "2.0";
+    QByteArray link = store.server->url(packagePath);
+    QTemporaryDir outside;   // a file of this machine, outside the device root
+    std::unique_ptr<HttpsTestServer> clearText;
     switch (Fault(fault)) {
     case WrongDigest: digest = md5("something else"); break;
     case StalledTransfer: store.server->setStallPath(packagePath); break;
@@ -275,9 +293,24 @@ void TestNetUpdate::badDownloads()
     case NoDigestKey: digest = QByteArray(); break;
     case NothingOffered: version = "1.9"; break;
     case FolderOfName: QVERIFY(QDir().mkpath(fx.host(QString(kData) + keptName))); break;
+    case FileLink:
+        QVERIFY(JobFileFactory::write(outside.filePath(keptName), data));
+        link = QUrl::fromLocalFile(outside.filePath(keptName)).toEncoded();
+        break;
+    case HttpLink:
+        clearText.reset(new HttpsTestServer(m_server.certPem, m_server.keyPem));
+        clearText->setPlain(true);
+        QVERIFY(clearText->startServing());
+        clearText->setFile(packagePath, data);
+        link = clearText->url(packagePath);
+        break;
+    case EmptyPackage:
+        store.server->setFile(packagePath, QByteArray());
+        digest = md5(QByteArray());
+        break;
     default: break;
     }
-    store.server->setFile(kPublic, infoFile(version, store.server->url(packagePath), digest));
+    store.server->setFile(kPublic, infoFile(version, link, digest));
     const QString kept = fx.host(QString(kData) + keptName);
     const bool keptIsFile = Fault(fault) != FolderOfName;
     if (keptIsFile && Fault(fault) != DotDotName && Fault(fault) != NewlineName)
@@ -305,6 +338,8 @@ void TestNetUpdate::badDownloads()
         QVERIFY(QFileInfo(kept).isDir());
     QVERIFY(!QFile::exists(fx.host("/tmp/mnt/dev/x")));
     QVERIFY(!ranReboot(fx));
+    if (clearText)
+        QVERIFY(clearText->requests().isEmpty());
 }
 
 void TestNetUpdate::untrustedStoreRefused()
@@ -419,6 +454,36 @@ void TestNetUpdate::checkerInAThreadOfItsOwn()
         QVERIFY2(!m.contains("thread", Qt::CaseInsensitive) && !m.contains("QWidget") && !m.contains("QPixmap"),
                  qPrintable(m));
     }
+}
+
+// The check waits in a local event loop; an accept pressed again meanwhile
+// is ignored instead of starting a second download into the same file.
+void TestNetUpdate::secondAcceptDuringCheck()
+{
+    DeviceRootFixture fx({{"version", "1.9"}}, "0.1");
+    Store store;
+    QVERIFY(store.start(fx, m_ca, m_server));
+    const QByteArray data = package(200 * 1024);
+    store.server->setFile("/pkg/p.tar", data);
+    store.server->setFile(kPublic, infoFile("2.0", store.server->url("/pkg/p.tar"), md5(data)));
+    UpdatePage page;
+    QSignalSpy over(&page, &UpdatePage::sig_downloadOver);
+    // Runs inside the first accept's check.
+    QTimer::singleShot(0, &page, &UpdatePage::startDownloadUpdateTar);
+    page.startDownloadUpdateTar();
+    QVERIFY(over.count() >= 1 || over.wait(60000));
+    auto requestsOf = [&store](const QByteArray &path) {
+        int n = 0;
+        for (const HttpsTestServer::Request &r : store.server->requests())
+            n += r.path == path;
+        return n;
+    };
+    QCOMPARE(requestsOf(kPublic), 1);
+    QCOMPARE(requestsOf("/pkg/p.tar"), 1);
+    QCOMPARE(over.count(), 1);
+    QCOMPARE(about().DownloadProgress, 100.0);
+    QCOMPARE(fileBytes(fx.host(QString(kData) + "p.tar")), data);
+    QVERIFY2(tmpFiles(fx).isEmpty(), qPrintable(tmpFiles(fx).join(' ')));
 }
 
 QTEST_MAIN(TestNetUpdate)

@@ -29,16 +29,23 @@
 //   {"claim":{"auth_token":"T","email":"E"}}  the printer is claimed: polls get the token
 //   {"answer":{...}}                          queue an answer for a later command exchange
 //   {"queue":[...]}                           what get_queued_jobs returns
-//   {"fault":{"endpoint":"command","kind":"500"|"text"|"never","times":N}}
-//                                             the next N requests there fail that way
+//   {"fault":{"endpoint":"command","kind":"500"|"text"|"never"|"endless","times":N}}
+//                                             the next N requests there fail that way ("endless":
+//                                             a JSON answer that never ends)
 //                                             (times -1: until {"fault":{"endpoint":E,"kind":"none"}})
-//   {"fileFault":{"name":N,"kind":"500"|"short"|"stall"|"nolength","body":"..."}}
-//                                             how that file is served from now on
+//   {"fileFault":{"name":N,"kind":"500"|"short"|"stall"|"nolength"|"endless"|"trickle"|"gzip"|"huge",
+//                 "body":"...","bytes":N}}
+//                                             how that file is served from now on: "endless" streams
+//                                             for ever without a length, "trickle" sends one byte every
+//                                             300 ms, "gzip" sends N bytes (16 MiB) of spaces gzip-compressed with
+//                                             Content-Encoding: gzip, "huge" announces a petabyte and
+//                                             streams
 //   {"release":true}                          close every request held by "never" or "stall"
 import https from 'node:https';
 import fs from 'node:fs';
 import path from 'node:path';
 import crypto from 'node:crypto';
+import zlib from 'node:zlib';
 import { commandLine, ensureCertificate, followControl, jsonLog, serveOnLoopback } from '../common/loopback-peer.mjs';
 
 const peer = commandLine('usage: printeros.mjs --root DIR [--port N] [--cert PEM --key PEM] [--code CODE]');
@@ -76,6 +83,22 @@ function hold(req, res) {
   const entry = { req, res };
   state.held.add(entry);
   res.on('close', () => state.held.delete(entry));
+}
+
+// Writes chunks for as long as the client reads, until it goes away.
+function streamForever(res, chunk) {
+  let open = true;
+  res.on('close', () => { open = false; });
+  const pump = () => {
+    while (open && res.write(chunk)) { /* the socket takes more */ }
+    if (open) res.once('drain', pump);
+  };
+  pump();
+}
+
+function trickle(res) {
+  const timer = setInterval(() => res.write('G'), 300);
+  res.on('close', () => clearInterval(timer));
 }
 
 function sendJson(res, value, status = 200) {
@@ -126,6 +149,24 @@ function serveFile(name, req, res) {
   if (kind === '500') {
     const body = Buffer.from(fault.body ?? '<html><body>Internal Server Error</body></html>');
     res.writeHead(500, { 'Content-Type': 'text/html', 'Content-Length': body.length });
+    return res.end(body);
+  }
+  if (kind === 'endless') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Connection': 'close' });
+    return streamForever(res, Buffer.alloc(64 * 1024, 0x47));
+  }
+  if (kind === 'huge') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': String(2 ** 50) });
+    return streamForever(res, Buffer.alloc(64 * 1024, 0x47));
+  }
+  if (kind === 'trickle') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Connection': 'close' });
+    return trickle(res);
+  }
+  if (kind === 'gzip') {
+    const body = zlib.gzipSync(Buffer.alloc(Number(fault.bytes ?? 16 * 1024 * 1024), 0x20), { level: 9 });
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Encoding': 'gzip',
+      'Content-Length': body.length });
     return res.end(body);
   }
   if (kind === 'nolength') {
@@ -190,6 +231,12 @@ const server = https.createServer({ cert, key }, (req, res) => {
     if (fault === 'never') {
       log(entry);
       return hold(req, res);
+    }
+    if (fault === 'endless') {
+      log(entry);
+      res.writeHead(200, { 'Content-Type': 'application/json', 'Connection': 'close' });
+      res.write('{"answer":"');
+      return streamForever(res, Buffer.alloc(64 * 1024, 0x61));
     }
     const [status, answer] = answerApi(endpoint, body);
     log({ ...entry, status, answer });

@@ -4,6 +4,7 @@
 #include "DeviceRootFixture.h"
 #include "LogCapture.h"
 #include "PrinterOsPeer.h"
+#include "ProcessMemory.h"
 #include "StatusManager/StatusManager.h"
 #include "sparkCloud/PrinterOs.h"
 #include "sparkCloud/SparkObj.h"
@@ -18,11 +19,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace {
 
 const QString kTokenFile = QStringLiteral("/opt/project/sparkCloud/tokenNew.txt");
+// What an exchange with a peer that never stops answering may add to the
+// test's resident size, with a wide margin; unbounded it takes gigabytes.
+const long kMaxGrowthKb = 256 * 1024;
 
 void writeTokenFile(const DeviceRootFixture &root, const QString &code, const QString &token)
 {
@@ -30,6 +36,33 @@ void writeTokenFile(const DeviceRootFixture &root, const QString &code, const QS
     s.setValue(QStringLiteral("registration_code"), code);
     s.setValue(QStringLiteral("auth_token"), token);
 }
+
+// A claimed printer (its token in the token file) that has come online with
+// the loopback cloud.
+struct ClaimedPrinter {
+    explicit ClaimedPrinter(const QString &camera = QStringLiteral("off"))
+        : root({{QStringLiteral("camera"), camera}}, QStringLiteral("0.05")), peer(root.root())
+    {
+    }
+    bool goOnline(const QString &token)
+    {
+        if (!root.isValid())
+            return false;
+        writeTokenFile(root, QStringLiteral("QQ1234"), token);
+        if (!peer.start())
+            return false;
+        spark.reset(new SparkObj);
+        online.reset(new QSignalSpy(spark.get(), &SparkObj::sigRegisterSparkOk));
+        offline.reset(new QSignalSpy(spark.get(), &SparkObj::sigSparkOffline));
+        spark->startConnect();
+        return online->wait(30000);
+    }
+    DeviceRootFixture root;
+    PrinterOsPeer peer;
+    std::unique_ptr<SparkObj> spark;
+    std::unique_ptr<QSignalSpy> online;
+    std::unique_ptr<QSignalSpy> offline;
+};
 
 void setHub(const QString &state)
 {
@@ -111,6 +144,8 @@ private slots:
     void silentPollIsGivenUp();
     void hostileAnswersChangeNothing_data();
     void hostileAnswersChangeNothing();
+    void endlessAnswersAreCutOff_data();
+    void endlessAnswersAreCutOff();
 };
 
 void tst_printeros::initTestCase()
@@ -443,17 +478,9 @@ void tst_printeros::failuresReportOfflineOnce()
 {
     QFETCH(int, failures);
     QFETCH(int, offline);
-    DeviceRootFixture root({{QStringLiteral("camera"), QStringLiteral("off")}}, QStringLiteral("0.05"));
-    QVERIFY(root.isValid());
-    writeTokenFile(root, QStringLiteral("QQ1234"), QStringLiteral("tk4"));
-    PrinterOsPeer peer(root.root());
-    QVERIFY(peer.start());
-
-    SparkObj spark;
-    QSignalSpy online(&spark, &SparkObj::sigRegisterSparkOk);
-    QSignalSpy offlineSpy(&spark, &SparkObj::sigSparkOffline);
-    spark.startConnect();
-    QVERIFY(online.wait(30000));
+    ClaimedPrinter printer;
+    QVERIFY(printer.goOnline(QStringLiteral("tk4")));
+    PrinterOsPeer &peer = printer.peer;
     QVERIFY(peer.controlAndWait(
         {{"fault", QJsonObject{{"endpoint", "command"}, {"kind", "500"}, {"times", failures}}}}));
     // Through the failures and one answered report after them.
@@ -464,25 +491,19 @@ void tst_printeros::failuresReportOfflineOnce()
     QTRY_VERIFY_WITH_TIMEOUT(findRequest(peer, QStringLiteral("command"), firstFailure, answered) >= 0, 60000);
     QCOMPARE(findRequest(peer, QStringLiteral("command"), firstFailure, answered), firstFailure + failures);
     // The answer after the failures brings the client online again when it had gone offline.
-    QTRY_COMPARE_WITH_TIMEOUT(online.count(), 1 + (offline > 0 ? 1 : 0), 30000);
-    QCOMPARE(offlineSpy.count(), offline);
+    QTRY_COMPARE_WITH_TIMEOUT(printer.online->count(), 1 + (offline > 0 ? 1 : 0), 30000);
+    QCOMPARE(printer.offline->count(), offline);
     // Offline never undoes the registration.
-    QVERIFY(spark.isRegisterOnSpark());
+    QVERIFY(printer.spark->isRegisterOnSpark());
 }
 
 void tst_printeros::silentStatusExchangeIsGivenUp()
 {
-    DeviceRootFixture root({{QStringLiteral("camera"), QStringLiteral("off")}}, QStringLiteral("0.05"));
-    QVERIFY(root.isValid());
-    writeTokenFile(root, QStringLiteral("QQ1234"), QStringLiteral("tk5"));
-    PrinterOsPeer peer(root.root());
-    QVERIFY(peer.start());
-
-    SparkObj spark;
-    QSignalSpy online(&spark, &SparkObj::sigRegisterSparkOk);
-    QSignalSpy offline(&spark, &SparkObj::sigSparkOffline);
-    spark.startConnect();
-    QVERIFY(online.wait(30000));
+    ClaimedPrinter printer;
+    QVERIFY(printer.goOnline(QStringLiteral("tk5")));
+    PrinterOsPeer &peer = printer.peer;
+    QSignalSpy &online = *printer.online;
+    QSignalSpy &offline = *printer.offline;
     QVERIFY(peer.controlAndWait({{"fault", QJsonObject{{"endpoint", "command"}, {"kind", "never"}, {"times", 1}}}}));
     auto held = [](const QJsonObject &r) { return r.value(QStringLiteral("fault")).toString() == QLatin1String("never"); };
     QTRY_VERIFY_WITH_TIMEOUT(findRequest(peer, QStringLiteral("command"), 0, held) >= 0, 30000);
@@ -532,6 +553,7 @@ void tst_printeros::hostileAnswersChangeNothing_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("not JSON") << QStringLiteral("text") << QStringLiteral(": json parse error");
     QTest::newRow("server error") << QStringLiteral("500") << QStringLiteral("RESPONSE Error: ");
+    QTest::newRow("endless answer") << QStringLiteral("endless") << QStringLiteral("answer too large from");
 }
 
 void tst_printeros::hostileAnswersChangeNothing()
@@ -553,6 +575,32 @@ void tst_printeros::hostileAnswersChangeNothing()
     QCOMPARE(code.count(), 0);
     QCOMPARE(peer.requests(QStringLiteral("register")).size(), 1);
     QVERIFY(!QFileInfo::exists(root.host(kTokenFile)));
+}
+
+void tst_printeros::endlessAnswersAreCutOff_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::newRow("status report") << QStringLiteral("command");
+    QTest::newRow("camera picture") << QStringLiteral("camera");
+}
+
+// An answer that never ends is cut off at its size limit and counts as a
+// failed exchange; the next one is made as usual, and memory stays bounded.
+void tst_printeros::endlessAnswersAreCutOff()
+{
+    QFETCH(QString, endpoint);
+    ClaimedPrinter printer(endpoint == QLatin1String("camera") ? QStringLiteral("on") : QStringLiteral("off"));
+    QVERIFY(printer.goOnline(QStringLiteral("tk6")));
+    PrinterOsPeer &peer = printer.peer;
+    const long before = residentKb();
+    QVERIFY(peer.controlAndWait({{"fault", QJsonObject{{"endpoint", endpoint}, {"kind", "endless"}, {"times", 1}}}}));
+    auto endless = [](const QJsonObject &r) { return r.value(QStringLiteral("fault")).toString() == QLatin1String("endless"); };
+    QTRY_VERIFY_WITH_TIMEOUT(findRequest(peer, endpoint, 0, endless) >= 0, 30000);
+    const int at = findRequest(peer, endpoint, 0, endless);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.requests(endpoint).size() > at + 1, 30000);
+    QVERIFY2(residentKb() - before < kMaxGrowthKb, qPrintable(QStringLiteral("%1 KiB more").arg(residentKb() - before)));
+    QVERIFY(LogCapture::mentions(QStringLiteral("answer too large from")));
+    QCOMPARE(printer.offline->count(), 0);
 }
 
 QTEST_MAIN(tst_printeros)

@@ -1,9 +1,12 @@
 // The 3DPrinterOS job download into the device job folder, against the
 // loopback 3DPrinterOS serving the files: names, whole files only, and a
-// facade that is free for the next job once a download failed.
+// facade that is free for the next job once a download failed. Hostile
+// servings (endless, trickling, compressed, announced larger than the disk)
+// end in a failed download with the process's memory bounded.
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
 #include "PrinterOsPeer.h"
+#include "ProcessMemory.h"
 #include "StatusManager/StatusManager.h"
 #include "sparkCloud/PrinterOs.h"
 #include "sparkCloud/SparkObj.h"
@@ -17,6 +20,12 @@
 
 namespace {
 
+// The simulated data partition: the download may use this less the room it
+// leaves for the rest (32 MiB).
+const QByteArray kDiskFree = QByteArray::number(64 * 1024 * 1024);
+// What a download may add to the test's resident size: the read buffer and
+// the file's pages, with a wide margin; an unbounded one takes gigabytes.
+const long kMaxGrowthKb = 256 * 1024;
 const QString kSource = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/source");
 const QString kPic = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic");
 
@@ -114,6 +123,11 @@ void tst_printerosdownload::download_data()
     QTest::newRow("empty name") << "" << gcode << none << none << none << ready << none;
     QTest::newRow("folder only") << "a/" << gcode << none << none << none << ready << none;
     QTest::newRow("control character") << "cube\n.gcode" << gcode << none << none << none << ready << none;
+    QTest::newRow("endless body") << "cube.gcode" << gcode << "endless" << none << none << ready << none;
+    QTest::newRow("announced larger than the disk") << "cube.gcode" << gcode << "huge" << none << none << ready
+                                                    << none;
+    QTest::newRow("trickle") << "cube.gcode" << gcode << "trickle" << none << none << ready << none;
+    QTest::newRow("gzip bomb") << "cube.gcode" << gcode << "gzip" << none << none << ready << none;
 }
 
 void tst_printerosdownload::download()
@@ -127,6 +141,7 @@ void tst_printerosdownload::download()
     QFETCH(QString, saved);
     DeviceRootFixture root({{QStringLiteral("camera"), QStringLiteral("off")}}, QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(JobFileFactory::write(root.root() + QStringLiteral("/sim/disk-free"), kDiskFree));
     PrinterOsPeer peer(root.root());
     QVERIFY(peer.start());
     QVERIFY(peer.putFile(QStringLiteral("served.bin"), content));
@@ -153,10 +168,11 @@ void tst_printerosdownload::download()
     QSignalSpy handed(&spark, &SparkObj::sig_fileSendOver);
     QSignalSpy percent(&spark, &SparkObj::sigSendDownloadPersent);
     PrinterOs *facade = spark.facade();
+    const long residentBefore = residentKb();
     facade->doSparkCmdPrint(address, name);
 
     if (!saved.isEmpty()) {
-        QCOMPARE(handed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 1, 30000);
         QCOMPARE(handed.first(), (QVariantList{QStringLiteral("W_PRINTOS"),
                                                QStringLiteral("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/"), saved}));
         QCOMPARE(readAll(source + QLatin1Char('/') + saved), content);
@@ -174,6 +190,8 @@ void tst_printerosdownload::download()
     }
 
     QTRY_VERIFY_WITH_TIMEOUT(!percent.isEmpty() && percent.last().first().toDouble() == 111, 30000);
+    QVERIFY2(residentKb() - residentBefore < kMaxGrowthKb,
+             qPrintable(QStringLiteral("%1 KiB more").arg(residentKb() - residentBefore)));
     QCOMPARE(handed.count(), 0);
     // Nothing of it is left, and an older job of that name is untouched.
     QCOMPARE(entries(source), before);
@@ -186,7 +204,7 @@ void tst_printerosdownload::download()
 
     // The next job is taken at once.
     facade->doSparkCmdPrint(peer.fileUrl(QStringLiteral("next.gcode")), QStringLiteral("next.gcode"));
-    QCOMPARE(handed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 1, 30000);
     QCOMPARE(handed.first().at(2).toString(), QStringLiteral("next.gcode"));
 }
 

@@ -4,11 +4,14 @@
 // never crashes; a fault it cannot read past is a drop it mends by
 // reconnecting, anything else is skipped and the connection goes on.
 #include "DeviceRootFixture.h"
+#include "ProcessMemory.h"
 #include "TestCa.h"
+#include "device/DeviceRoot.h"
 #include "sparkCloud/ssio.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QSslCertificate>
@@ -50,23 +53,41 @@ QByteArray text(const QByteArray &payload)
 }
 
 // One socket.io peer that speaks just enough of the protocol, and lets the
-// first connection carry a fault.
+// first connection carry a fault. Its manners on every connection can be
+// made hostile too (the Manners below).
 class RawServer : public QTcpServer
 {
 public:
     enum Stage { Upgrade, Frames };
 
+    struct Manners {
+        QByteArray openPacket = R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})";
+        bool answerNamespace = true;     // false: "40" is never answered
+        bool closeAfterNamespace = false;
+        int pingEveryMs = 0;             // > 0: the peer pings, as socket.io servers do
+        // Events of this many bytes sent on the first connection once the
+        // namespace is open, each as soon as the one before has left.
+        int floodEvents = 0;
+        int floodEventBytes = 0;
+    };
+
     RawServer(const TestCa::Cert &cert, Stage stage, const QByteArray &fault)
         : m_cert(cert), m_stage(stage), m_fault(fault)
     {
     }
+    RawServer(const TestCa::Cert &cert, const Manners &manners) : m_cert(cert), m_stage(Frames), m_manners(manners) {}
     int connections() const { return m_connections; }
+    QList<qint64> connectedAt() const { return m_connectedAt; }   // ms on the server's clock
+    int floodSent() const { return m_floodSent; }
 
 protected:
     void incomingConnection(qintptr fd) override
     {
         auto *s = new QSslSocket(this);
         const int n = ++m_connections;
+        if (!m_clock.isValid())
+            m_clock.start();
+        m_connectedAt << m_clock.elapsed();
         s->setSocketDescriptor(fd);
         s->setLocalCertificate(QSslCertificate(m_cert.certPem));
         s->setPrivateKey(QSslKey(m_cert.keyPem, QSsl::Ec));
@@ -80,7 +101,7 @@ protected:
         connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QSslSocket::readyRead, s, [this, s, n, inbuf, upgraded] {
             *inbuf += s->readAll();
-            const bool faulty = n == 1;
+            const bool faulty = n == 1 && !m_fault.isEmpty();
             if (!*upgraded) {
                 const int end = inbuf->indexOf("\r\n\r\n");
                 if (end < 0)
@@ -100,7 +121,12 @@ protected:
                                               .toBase64();
                 s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                          "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
-                s->write(text(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})"));
+                s->write(text(m_manners.openPacket));
+                if (m_manners.pingEveryMs > 0) {
+                    auto *ping = new QTimer(s);
+                    connect(ping, &QTimer::timeout, s, [s] { s->write(text("2")); });
+                    ping->start(m_manners.pingEveryMs);
+                }
             }
             // The client's frames are masked text frames; only "40" matters.
             while (inbuf->size() >= 6) {
@@ -111,11 +137,15 @@ protected:
                 for (int i = 0; i < payload.size(); ++i)
                     payload[i] = char(payload.at(i) ^ inbuf->at(2 + i % 4));
                 inbuf->remove(0, 6 + len);
-                if (payload == "40") {
+                if (payload == "40" && m_manners.answerNamespace) {
                     s->write(text(R"(40{"sid":"n1"})"));
                     if (faulty)
                         s->write(m_fault);
                     s->write(text(R"(42["print","after"])"));
+                    if (m_manners.closeAfterNamespace)
+                        s->disconnectFromHost();
+                    else if (n == 1 && m_manners.floodEvents > 0)
+                        startFlood(s);
                 }
             }
         });
@@ -123,11 +153,54 @@ protected:
     }
 
 private:
+    // Never more than a few events wait in this process: what the test
+    // measures is the client's memory, not the server's.
+    void startFlood(QSslSocket *s)
+    {
+        const QByteArray event = text("42[\"flood\",\"" + QByteArray(m_manners.floodEventBytes, 'f') + "\"]");
+        auto pump = [this, s, event] {
+            while (m_floodSent < m_manners.floodEvents && s->state() == QAbstractSocket::ConnectedState
+                   && s->bytesToWrite() < 2 * event.size()) {
+                s->write(event);
+                ++m_floodSent;
+            }
+        };
+        connect(s, &QSslSocket::bytesWritten, s, pump);
+        pump();
+    }
+
     TestCa::Cert m_cert;
     Stage m_stage;
     QByteArray m_fault;
+    Manners m_manners;
     int m_connections = 0;
+    QElapsedTimer m_clock;
+    QList<qint64> m_connectedAt;
+    int m_floodSent = 0;
 };
+
+// A device root at a time scale, trusting a CA made for the test, and the
+// server certificate that CA issued for 127.0.0.1.
+struct TrustedRoot {
+    explicit TrustedRoot(const QString &timeScale) : root({}, timeScale)
+    {
+        QDir().mkpath(root.host(QStringLiteral("/etc/ssl/certs")));
+        QFile bundle(root.host(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")));
+        ok = root.isValid() && ca.create(caDir.path())
+            && ca.issue(QStringLiteral("127.0.0.1"), {QStringLiteral("IP:127.0.0.1")}, &cert)
+            && bundle.open(QIODevice::Append) && bundle.write(ca.caPem()) == ca.caPem().size() && bundle.flush();
+    }
+    DeviceRootFixture root;
+    QTemporaryDir caDir;
+    TestCa ca;
+    TestCa::Cert cert;
+    bool ok = false;
+};
+
+QString urlOf(const QTcpServer &server)
+{
+    return QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort());
+}
 
 }  // namespace
 
@@ -137,6 +210,10 @@ class TestSsioHostile : public QObject
 private slots:
     void hostileServer_data();
     void hostileServer();
+    void openThenCloseBacksOff();
+    void quietPeerIsGivenUp_data();
+    void quietPeerIsGivenUp();
+    void eventFloodDropsTheConnection();
 };
 
 void TestSsioHostile::hostileServer_data()
@@ -186,20 +263,10 @@ void TestSsioHostile::hostileServer()
     QFETCH(QByteArray, fault);
     QFETCH(bool, drops);
 
-    DeviceRootFixture root({}, QStringLiteral("0.05"));
-    QVERIFY(root.isValid());
-    QTemporaryDir caDir;
-    TestCa ca;
-    TestCa::Cert cert;
-    QVERIFY(ca.create(caDir.path()));
-    QVERIFY(ca.issue(QStringLiteral("127.0.0.1"), {QStringLiteral("IP:127.0.0.1")}, &cert));
-    QDir().mkpath(root.host(QStringLiteral("/etc/ssl/certs")));
-    QFile bundle(root.host(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")));
-    QVERIFY(bundle.open(QIODevice::Append));
-    bundle.write(ca.caPem());
-    bundle.close();
+    TrustedRoot trusted(QStringLiteral("0.05"));
+    QVERIFY(trusted.ok);
 
-    RawServer server(cert, RawServer::Stage(stage), fault);
+    RawServer server(trusted.cert, RawServer::Stage(stage), fault);
     QVERIFY(server.listen(QHostAddress::LocalHost));
 
     std::atomic<int> opens{0}, fails{0}, afters{0};
@@ -210,7 +277,7 @@ void TestSsioHostile::hostileServer()
         if (m == QJsonValue(QStringLiteral("after")))
             ++afters;
     });
-    c.connect(QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()));
+    c.connect(urlOf(server));
 
     // The event sent after the fault arrives: on the same connection, or
     // after the layer reconnected by itself.
@@ -219,6 +286,122 @@ void TestSsioHostile::hostileServer()
     QCOMPARE(server.connections(), drops ? 2 : 1);
     QCOMPARE(fails.load(), drops ? 1 : 0);
     QCOMPARE(opens.load(), drops && stage == RawServer::Frames ? 2 : 1);
+}
+
+// A peer that opens the namespace and closes at once: the back-off grows
+// as after any other drop, so over 30 s (at a fifth of the time) the client
+// comes back at most about ten times, not every half second.
+void TestSsioHostile::openThenCloseBacksOff()
+{
+    TrustedRoot trusted(QStringLiteral("0.2"));
+    QVERIFY(trusted.ok);
+    RawServer::Manners manners;
+    manners.closeAfterNamespace = true;
+    RawServer server(trusted.cert, manners);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+
+    std::atomic<int> opens{0};
+    ssio::client c;
+    c.set_open_listener([&] { ++opens; });
+    c.connect(urlOf(server));
+    QTRY_VERIFY_WITH_TIMEOUT(opens.load() >= 1, 30000);
+    // A count over a span of time: the span is what is measured.
+    const int windowMs = DeviceRoot::scaledMs(30000);
+    QTest::qWait(windowMs);
+    int inWindow = 0;
+    const QList<qint64> at = server.connectedAt();
+    for (qint64 t : at)
+        inWindow += t - at.first() < windowMs;
+    // Delays of at least 250, 500, 1000, 2000, 4000, 5000, 5000 ... ms
+    // (half of each step) leave room for ten connections in 30 s.
+    QVERIFY2(inWindow >= 2 && inWindow <= 10, qPrintable(QString::number(inWindow)));
+}
+
+void TestSsioHostile::quietPeerIsGivenUp_data()
+{
+    QTest::addColumn<QString>("timeScale");
+    QTest::addColumn<QByteArray>("openPacket");
+    QTest::addColumn<bool>("answerNamespace");
+    QTest::addColumn<int>("pingEveryMs");
+    QTest::addColumn<int>("opens");
+    // Ping timing far beyond any sane value is bounded: silence after the
+    // namespace opened is noticed after at most the socket.io defaults
+    // (25 s + 20 s) under a time scale.
+    QTest::newRow("huge ping timing, then silence")
+        << "0.01" << QByteArray(R"(0{"sid":"e1","upgrades":[],"pingInterval":2000000000,"pingTimeout":2000000000})")
+        << true << 0 << 1;
+    // A peer that pings but never answers "40": the namespace connect has a
+    // deadline of its own, so the ping watchdog is not all there is.
+    QTest::newRow("pings, namespace never opened")
+        << "0.05" << QByteArray(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})") << false
+        << 500 << 0;
+}
+
+// A peer that goes quiet in either way is given up, and the client makes a
+// new connection by itself.
+void TestSsioHostile::quietPeerIsGivenUp()
+{
+    QFETCH(QString, timeScale);
+    QFETCH(QByteArray, openPacket);
+    QFETCH(bool, answerNamespace);
+    QFETCH(int, pingEveryMs);
+    QFETCH(int, opens);
+    TrustedRoot trusted(timeScale);
+    QVERIFY(trusted.ok);
+    RawServer::Manners manners;
+    manners.openPacket = openPacket;
+    manners.answerNamespace = answerNamespace;
+    manners.pingEveryMs = pingEveryMs;
+    RawServer server(trusted.cert, manners);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+
+    std::atomic<int> opened{0}, fails{0};
+    ssio::client c;
+    c.set_open_listener([&] { ++opened; });
+    c.set_fail_listener([&] { ++fails; });
+    c.connect(urlOf(server));
+    QTRY_VERIFY_WITH_TIMEOUT(fails.load() >= 1, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.connections() >= 2, 30000);
+    QCOMPARE(opened.load() >= 1, opens >= 1);
+}
+
+// While a handler blocks (a slow signing script), a flood of large events
+// is queued only up to a bound; past it the connection is dropped and the
+// test process's memory stays bounded.
+void TestSsioHostile::eventFloodDropsTheConnection()
+{
+    TrustedRoot trusted(QStringLiteral("0.05"));
+    QVERIFY(trusted.ok);
+    RawServer::Manners manners;
+    manners.floodEvents = 300;
+    manners.floodEventBytes = 1024 * 1024;
+    RawServer server(trusted.cert, manners);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+
+    std::atomic<bool> release{false};
+    std::atomic<int> fails{0}, handled{0};
+    ssio::client c;
+    // However the test ends, the blocked handler is let go before the client.
+    struct Release {
+        std::atomic<bool> &flag;
+        ~Release() { flag = true; }
+    } releaseAtEnd{release};
+    c.set_fail_listener([&] { ++fails; });
+    c.socket()->on(QStringLiteral("print"), [&](const QString &, const ssio::message &) {
+        while (!release)
+            QThread::msleep(10);   // stands for a signing script that takes its time
+    });
+    c.socket()->on(QStringLiteral("flood"), [&](const QString &, const ssio::message &) { ++handled; });
+    const long before = residentKb();
+    c.connect(urlOf(server));
+    // The fail listener waits behind the blocked handler: the drop shows as
+    // the client's next connection.
+    QTRY_VERIFY_WITH_TIMEOUT(server.connections() >= 2, 60000);
+    const long grown = residentKb() - before;
+    QVERIFY2(grown < 250 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown)));
+    release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(fails.load() >= 1, 30000);
+    QVERIFY2(handled.load() < manners.floodEvents, qPrintable(QString::number(handled.load())));
 }
 
 QTEST_GUILESS_MAIN(TestSsioHostile)

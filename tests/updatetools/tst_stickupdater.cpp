@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include "classBase/PicShow/myAroundBar.h"
 
 using stickupdater::TolvanUpdate;
@@ -101,6 +104,23 @@ QString changes(const QMap<QString, QString> &before, const QMap<QString, QStrin
         if (!after.contains(it.key()))
             out << it.key() + QStringLiteral(" gone");
     return out.join(QLatin1Char('\n'));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A process of this machine that has not ended (a zombie has).
+bool processRunning(qint64 pid)
+{
+    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 >= stat.size())
+        return false;
+    const char state = stat.at(close + 2);
+    return state != 'Z' && state != 'X';
 }
 
 int rebootsRecorded(const DeviceRootFixture &fx)
@@ -424,6 +444,11 @@ void TestStickUpdater::scriptFailures_data()
     QTest::newRow("killed") << QByteArray("kill -9 $$\n") << true << true;
     QTest::newRow("not executable") << QByteArray("exit 0\n") << false << false;
     QTest::newRow("never ends") << QByteArray("exec sleep 600\n") << true << true;
+    // A helper in the background that goes on writing: it ends with the
+    // script, before the failure is shown.
+    QTest::newRow("never ends, a child writing") << QByteArray(
+        "sh -c 'echo $$ > \"$QV61_ROOT/sim/child.pid\"; while :; do echo x >> \"$QV61_ROOT/sim/child.out\"; "
+        "sleep 0.1; done' &\nsleep 600\n") << true << true;
 }
 
 void TestStickUpdater::scriptFailures()
@@ -448,6 +473,13 @@ void TestStickUpdater::scriptFailures()
     QTRY_VERIFY_WITH_TIMEOUT(first->text() == QLatin1String("UPDATE FAILED")
                                  || first->text() == QLatin1String("UPDATE SUCCESSFUL"), 120000);
     QCOMPARE(first->text(), QStringLiteral("UPDATE FAILED"));
+    const qint64 child = readAll(fx.host(QStringLiteral("/sim/child.pid"))).trimmed().toLongLong();
+    if (child > 0) {
+        const bool running = processRunning(child);
+        if (running)
+            ::kill(pid_t(child), SIGKILL);   // the test's own child; it must not outlive the test
+        QVERIFY2(!running, "a child of the timed-out script is still running");
+    }
 
     QCOMPARE(findWidget<QLineEdit>(update.scene(), QStringLiteral("thirdLine"))->text(),
              QStringLiteral("waitFor_models.sh"));

@@ -6,6 +6,7 @@
 // read back (answers, the process's memory, the signals it emitted).
 #include "ConsoleClient.h"
 #include "DeviceRootFixture.h"
+#include "ProcessMemory.h"
 
 #include "StatusManager/StatusManager.h"
 #include "webConsole/ChatDaemon.h"
@@ -57,17 +58,6 @@ inline bool resetPeakResident()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-inline long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // A device root, the console serving it on a free port, and the program's

@@ -4,8 +4,14 @@
 #include "device/DeviceRoot.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 #ifndef QV61_UPDATE_SCRIPT_TIMEOUT_S
 #define QV61_UPDATE_SCRIPT_TIMEOUT_S 3600
@@ -14,6 +20,50 @@
 namespace stickupdater {
 
 namespace {
+
+// What a script that outlived its time-out gets after SIGTERM before its
+// process group is killed, and again for the killed group to be gone.
+const int kStopGraceMs = 5000;
+
+// A script's helpers (a tar started in the background, say) must end with
+// it: each script leads a process group of its own, and a time-out ends the
+// whole group, never only the script.
+class ScriptProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
+
+// True once no process of the group is left (or the bound has passed).
+bool waitGroupGone(pid_t group, int boundMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (::kill(-group, 0) == 0 || errno != ESRCH) {
+        if (clock.elapsed() > boundMs)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// SIGTERM to the whole group, SIGKILL to what is left after the grace, and
+// a wait until none of it runs any more.
+void stopGroup(QProcess &process)
+{
+    const pid_t group = pid_t(process.processId());
+    if (group <= 0)
+        return;
+    const int graceMs = DeviceRoot::scaledReplyMs(kStopGraceMs);
+    ::kill(-group, SIGTERM);
+    process.waitForFinished(graceMs);
+    if (!waitGroupGone(group, graceMs)) {
+        ::kill(-group, SIGKILL);
+        process.waitForFinished(graceMs);
+        if (!waitGroupGone(group, graceMs))
+            qWarning() << "update script: processes of its group still there after SIGKILL";
+    }
+}
 
 struct Step {
     const char *script;
@@ -54,7 +104,7 @@ int TolvanUpdateCore::scriptTimeoutMs()
 bool TolvanUpdateCore::runScript(const QString &name)
 {
     const QString program = m_scriptsFolder + QLatin1Char('/') + name;
-    QProcess process;
+    ScriptProcess process;
     if (!CommandRunner::prepare(process, program, {m_scriptsFolder})) {
         qWarning() << "update script refused:" << program;
         return false;
@@ -68,8 +118,7 @@ bool TolvanUpdateCore::runScript(const QString &name)
     const bool ended = process.waitForFinished(scriptTimeoutMs()) || process.state() == QProcess::NotRunning;
     if (!ended) {
         qWarning() << "update script still running after" << scriptTimeoutMs() << "ms, stopped:" << program;
-        process.kill();
-        process.waitForFinished(DeviceRoot::scaledReplyMs(5000));
+        stopGroup(process);
     }
     emit sigSendStr(textUpToZero(process.readAllStandardOutput()));
     if (!ended)

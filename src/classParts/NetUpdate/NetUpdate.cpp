@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -62,6 +63,20 @@ bool allDigits(const QString &s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
+    return true;
+}
+
+// "QV61-10.0.0": the text before the dotted numbers names the product line,
+// the numbers are compared one by one. False when the version is not of that
+// form (a letter among the numbers, say).
+bool splitVersion(const QString &version, QString *prefix, QStringList *numbers)
+{
+    static const QRegularExpression form(QStringLiteral("^(|.*[^0-9.])([0-9]+(?:\\.[0-9]+)*)$"));
+    const QRegularExpressionMatch m = form.match(version.trimmed());
+    if (!m.hasMatch())
+        return false;
+    *prefix = m.captured(1);
+    *numbers = m.captured(2).split(QLatin1Char('.'));
     return true;
 }
 
@@ -122,8 +137,16 @@ QString NetUpdate::storeBase()
 
 bool NetUpdate::isNewerVersion(const QString &offered, const QString &installed)
 {
-    const QStringList a = offered.trimmed().split(QLatin1Char('.'));
-    const QStringList b = installed.trimmed().split(QLatin1Char('.'));
+    QString offeredLine, installedLine;
+    QStringList a, b;
+    if (splitVersion(offered, &offeredLine, &a) && splitVersion(installed, &installedLine, &b)) {
+        // Another product line's firmware is never an update of this one.
+        if (offeredLine != installedLine)
+            return false;
+    } else {
+        a = offered.trimmed().split(QLatin1Char('.'));
+        b = installed.trimmed().split(QLatin1Char('.'));
+    }
     const int n = qMax(a.size(), b.size());
     for (int i = 0; i < n; ++i) {
         const QString x = i < a.size() ? a.at(i) : QStringLiteral("0");
@@ -261,11 +284,16 @@ bool NetUpdate::checkTheUpdate()
 
 void NetUpdate::startForSignalThread()
 {
-    if (m_reply) {
-        qWarning() << "NetUpdate" << "startForSignalThread" << "a download is already running";
+    // The check waits in a local event loop: a second accept can arrive
+    // inside it, and must not start a second download beside the first.
+    if (m_reply || m_checking) {
+        qWarning() << "NetUpdate" << "startForSignalThread" << "a check or download is already running";
         return;
     }
-    if (!checkTheUpdate()) {
+    m_checking = true;
+    const bool offered = checkTheUpdate();
+    m_checking = false;
+    if (!offered) {
         // Whoever asked for the download waits for its end: tell them.
         qWarning() << "NetUpdate" << "startForSignalThread" << "nothing to download";
         emit sig_downloadFailed();
@@ -277,6 +305,14 @@ void NetUpdate::startForSignalThread()
 void NetUpdate::startDownload()
 {
     qDebug() << "NetUpdate" << "startDownload" << "startDownLoadUrl: " << m_downUrl.path();
+    // Only the store's own kind of link: Qt would also read file: links from
+    // this machine, and an http: package comes in clear text.
+    if (m_downUrl.scheme() != QLatin1String("https") || m_downUrl.host().isEmpty()) {
+        qWarning() << "NetUpdate" << "startDownload" << "refusing a package link that is not https:"
+                   << m_downUrl.toString().left(200);
+        emit sig_downloadFailed();
+        return;
+    }
     m_filename = packageName(m_downUrl);
     if (m_filename.isEmpty()) {
         qWarning() << "NetUpdate" << "startDownload" << "refusing package name of" << m_downUrl.toString();
@@ -407,6 +443,12 @@ void NetUpdate::httpFinished()
     m_file->close();
 
     const QString tmpPath = m_file->fileName();
+    // An empty file has a digest too; it is never a package.
+    if (QFileInfo(tmpPath).size() <= 0) {
+        qWarning() << "NetUpdate" << "httpFinished" << "the package is empty";
+        failDownload();
+        return;
+    }
     const QString computed = computeDigest(tmpPath);
     qDebug() << "NetUpdate" << "httpFinished" << "update pack md5sum: " << m_md5sumFromWeb;
     qDebug() << "NetUpdate" << "httpFinished" << "download pack md5sum: " << computed;

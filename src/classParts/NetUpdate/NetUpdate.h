@@ -39,7 +39,8 @@ public:
     // loopback store named in sim/update-store.
     static QString storeBase();
     // Dotted versions field by field: digits as numbers, other fields as
-    // text, a missing field as 0.
+    // text, a missing field as 0. "QV61-N.N.N": the prefixes must be equal
+    // and every number is compared as a number.
     static bool isNewerVersion(const QString &offered, const QString &installed);
     // The package's name in the data partition, or empty when the URL's last
     // segment cannot be one.
@@ -80,6 +81,7 @@ private:
     QString m_md5sumFromWeb;
     QTimer *m_stallTimer = nullptr;
     bool m_writeFailed = false;
+    bool m_checking = false;
     CheckOutcome m_lastCheck = CheckOutcome::NotChecked;
 };
 
