@@ -5,6 +5,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/PicShow/myAroundBar.h"
+#include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/BuildWorks/USBWork.h"
 #include "device/CommandRunner.h"
@@ -101,6 +102,10 @@ BuildManager::BuildManager(QWidget *parent)
 BuildManager::~BuildManager()
 {
     delete m_usbObj;
+    // A job (heating, homing, probing or streaming) must not leave the board
+    // holding its temperatures when the program ends.
+    const bool jobOnMachine =
+        m_buildBuildingPage.isPrinterPrinting() || m_serial->isPrinterPrinting() || m_serial->isCoordinate();
     // A job or procedure still running on the link ends at its next check.
     m_serial->slo_printingQuit();
     m_threadSerial->quit();
@@ -109,6 +114,11 @@ BuildManager::~BuildManager()
         // bound ends a process that stays stuck here.
         qCritical() << "BuildManager: the controller link thread did not end within" << kLinkStopMs << "ms";
         m_threadSerial->wait();
+    }
+    // Also a job whose own end could no longer reach the board.
+    if (jobOnMachine || m_serial->heatersMayBeOn()) {
+        qWarning() << "BuildManager: ending with a job on the machine or a heater on: heaters off";
+        m_serial->heatersOffAtStop();
     }
     delete m_serial;
     delete m_threadSerial;
@@ -566,8 +576,18 @@ void BuildManager::exJumpToPrinting(QString folder, QString fileName)
     const QString pic = folder + QStringLiteral("/pic/")
         + (isJobFileSuffix(name.suffix()) ? base : base + QLatin1Char('_') + name.suffix()) + QStringLiteral(".bmp");
     const QString job = folder + QStringLiteral("/source/") + fileName;
+    // The job lies in the printer's storage: a job browser left open on the
+    // stick must not send it down the stick's copy road.
+    if (usbBlock) {
+        qDebug() << "exJumpToPrinting: the stick's pages are left for the job";
+        usbBlock = false;
+        m_buildFilesPage.resetDirFlag();
+    }
     bntChooseFileOk(pic);
     bntChoose3DFileOk(job);
+    web_printStatus before;
+    hub()->getWebStatus(before);
+    m_webStatusBeforeRemote = before.status;
     hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, QStringLiteral("busy"));
     hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("MOVING"));
     m_notLocalPrinting = true;
@@ -583,8 +603,18 @@ void BuildManager::notLocal_startPrint()
 
 void BuildManager::bntStartBuildingPre()
 {
-    if (usbBlock)
+    if (usbBlock) {
+        // Build on a stick job copies it first (the prepare page's own
+        // road); a remote job never takes that road.
+        if (m_notLocalPrinting)
+            refuseStart(QStringLiteral("the job browser is on the USB stick"));
         return;
+    }
+    QString nothing;
+    if (!jobHasGcode(m_fileInfo, &nothing)) {
+        refuseStart(nothing);
+        return;
+    }
     m_serial->setIsZgapTest(false);
     m_zGapPrintPage.setIsPrint(false);
     hub()->setStatus(ST_WEB_JOB, INDEX_NUM9, m_buildingFromWebserver ? QStringLiteral("1") : QStringLiteral("0"));
@@ -625,6 +655,49 @@ void BuildManager::bntStartBuildingPre()
     else
         showScene(m_notEnoughFilament.scene());
     m_notLocalPrinting = false;
+}
+
+bool BuildManager::jobHasGcode(const QString &job, QString *why)
+{
+    const QFileInfo info(DeviceRoot::path(job));
+    // A job that cannot be opened keeps its own road: the link fails it.
+    if (!info.isFile())
+        return true;
+    const qint64 size = info.size();
+    if (size == 0) {
+        *why = QStringLiteral("the job file is empty");
+        return false;
+    }
+    if (!isJobFileSuffix(info.suffix()))
+        return true;
+    // A header that cannot be read keeps its own road: the link fails the job.
+    Header header;
+    if (size < kJobHeaderSize || !readJobHeader(info.filePath(), &header))
+        return true;
+    if (qint64(header.gcodeStart) >= size) {
+        *why = QStringLiteral("the job's G-code would start at byte %1 of a file of %2 bytes")
+                   .arg(header.gcodeStart)
+                   .arg(size);
+        return false;
+    }
+    return true;
+}
+
+void BuildManager::refuseStart(const QString &reason)
+{
+    qWarning() << "BuildManager: job not started," << reason << ":" << m_fileInfo;
+    buildingCountStop();
+    m_buildPreParePage.showFailure(g_TipTextManager[TIP_ERROR_LABEL]);
+    if (m_notLocalPrinting) {
+        // The sender learns that the job failed; the printer stays as it was.
+        hub()->setStatus(ST_WEB_STATUS, INDEX_NUM1, m_webStatusBeforeRemote);
+        hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("READY"));
+        m_notLocalPrinting = false;
+    }
+    hub()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("abort"));
+    hub()->setPolarStatus(POLAR_STATUS, QString(), POLAR_Error);
+    hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("canceled"));
+    emit sig_stopBuilding();
 }
 
 void BuildManager::slot_notEnoughFilamentCloseBuild()
@@ -989,7 +1062,10 @@ bool BuildManager::remoteCommandMustWait() const
 {
     // A paused job that handed the screen to the filament change gets its
     // commands once the printing page is back.
-    return m_isFinishPreBuild || (m_buildBuildingPage.isPrinterPrinting() && isFilamentChangeOnScreen());
+    // A resume waits until its pause has parked the head and settled.
+    const bool pauseUnsettled = m_buildBuildingPage.getIsPause() && !m_buildBuildingPage.isPauseSettled();
+    return m_isFinishPreBuild || (m_buildBuildingPage.isPrinterPrinting() && isFilamentChangeOnScreen())
+        || (m_cmdOthers == QLatin1String("resume") && pauseUnsettled);
 }
 
 void BuildManager::slot_cmdWaitForFinish()

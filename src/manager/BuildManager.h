@@ -242,6 +242,10 @@ private:
     void showScene(QGraphicsScene *scene);
     void showBuildingPage();
     void notLocal_startPrint();
+    // False for a job file that holds no G-code to stream; `why` says why.
+    static bool jobHasGcode(const QString &job, QString *why);
+    // The start cannot go ahead: shown, reported as failed, nothing heated.
+    void refuseStart(const QString &reason);
     int readRunout(bool logFailure);
     void normaliseMultipliers();
     void takeTimeLapseFrame(int percent);
@@ -280,6 +284,7 @@ private:
     bool m_notLocal_startGetTime = false;
     bool m_isFinishPreBuild = false;
     bool m_buildingFromWebserver = false;
+    QString m_webStatusBeforeRemote;
     QString m_fileInfo;
     QElapsedTimer m_zGapClock;     // since the nozzle-gap test began waiting for the controller
     QString m_usbDir;

@@ -506,6 +506,7 @@ public slots:
     void slo_levelDisabled();
     void setAutoCheckFlag();
     void resetAutoCheckFlag();
+    void slo_levelZReadingOverdue();
     void setAutoDealWithCheck();
     void resetAutoDealWithCheck();
     void toJogPage();
@@ -824,6 +825,7 @@ private:
     QElapsedTimer m_zGapStopClock;       // since a stopped nozzle-gap test began waiting for the head
     QElapsedTimer m_levelWaitClock;      // start of a wait for the head to stand
     bool m_levelCompleting = false;      // both points passed, the head on its way home
+    QTimer *m_levelZTimer = nullptr;     // bound of an armed measurement's wait for its Z reading
 
     // figures
     int m_temperature = 0;

@@ -36,6 +36,11 @@ StatusManager *hub()
 // How long the procedure waits for the head to stand before it gives up: a
 // controller that never reports rest (a lost link) must not hold the screen.
 constexpr int kStandStillBoundMs = 120000;
+// How long an armed measurement waits for a Z reading at its height. The way
+// to a point (up to Z 10, across the platform, down to Z 0) takes some
+// seconds; a reading that never comes (a stuck axis, a lost poll) must not
+// leave the wait dialog up for good.
+constexpr int kZReadingBoundMs = 60000;
 
 int ms(int programMs)
 {
@@ -60,6 +65,10 @@ Motion motionOf(const QString &reply)
 void HostManager::levelInit()
 {
     m_levelPage.setSerialObj(m_serialObj);
+    m_levelZTimer = new QTimer(this);
+    m_levelZTimer->setSingleShot(true);
+    m_levelZTimer->setInterval(ms(kZReadingBoundMs));
+    connect(m_levelZTimer, &QTimer::timeout, this, &HostManager::slo_levelZReadingOverdue);
     connect(this, &HostManager::sig_level, this, &HostManager::slot_showLevelCheckArm);
     connect(&m_homePage, &HomePage::sig_level, this, &HostManager::slot_showLevelCheckArm);
     connect(&m_toolPage, &ToolPage::sig_level, this, &HostManager::slot_showLevelCheckArm);
@@ -162,7 +171,22 @@ void HostManager::warnPage_levelComplete()
 
 // ---- small slots
 
-void HostManager::setAutoCheckFlag() { m_autoLevelCheck = true; }
+void HostManager::setAutoCheckFlag()
+{
+    m_autoLevelCheck = true;
+    // The measurement is armed: from now on its Z reading has a bound.
+    if (levelRunning())
+        m_levelZTimer->start();
+}
+
+void HostManager::slo_levelZReadingOverdue()
+{
+    if (!levelRunning() || !m_autoLevelCheck)
+        return;
+    qWarning() << __FUNCTION__ << "no Z reading at the measuring height within" << kZReadingBoundMs
+               << "ms: levelling fails";
+    slot_levelFaild();
+}
 void HostManager::resetAutoCheckFlag() { m_autoLevelCheck = false; }
 void HostManager::setAutoDealWithCheck() { m_autoDealWithTrigger = true; }
 void HostManager::resetAutoDealWithCheck() { m_autoDealWithTrigger = false; }
@@ -336,6 +360,7 @@ void HostManager::slo_hostDealAutoLevelCheckZ(qreal z)
         return;
     m_serialObj->resetLevelAutoCheckZ();
     m_autoLevelCheck = false;
+    m_levelZTimer->stop();
     // In tenths of a millimetre; a reading between the steps (0.05 gives
     // "0.5") is not a whole number and counts as Z 0.
     m_Z0Check = QString::number(z * 10, 'g', 6).toInt(nullptr, 10);
@@ -424,7 +449,7 @@ void HostManager::slo_levelP2ToP1Back()
 {
     m_serialObj->levelGoP1();
     m_hostLevelThriggerFlag = 1;
-    m_autoLevelCheck = true;
+    setAutoCheckFlag();
     m_view->hide();
     warnViewShow();
 }
@@ -450,6 +475,7 @@ void HostManager::slo_levelOverAccept()
     m_serialObj->resetLevelAutoCheckZ();
     send(QStringLiteral("M906"));
     m_autoLevelCheck = false;
+    m_levelZTimer->stop();
     m_serialObj->slo_returnHome();
     m_levelCompleting = true;
     m_levelWaitClock.start();
@@ -533,6 +559,7 @@ void HostManager::levelCancelling()
     m_serialObj->resetLevelAutoCheckZ();
     m_serialObj->slo_returnHome();
     m_autoLevelCheck = false;
+    m_levelZTimer->stop();
     setLevelEndNotice(m_warnPage_waiting, false);
     m_warnView->setScene(m_warnPage_waiting->scene());
     warnViewShow();
@@ -556,6 +583,7 @@ void HostManager::slot_levelFaild()
     m_serialObj->resetLevelAutoCheckZ();
     m_serialObj->slo_returnHome();
     m_autoLevelCheck = false;
+    m_levelZTimer->stop();
     setLevelEndNotice(m_warnPage_waiting, true);
     m_warnView->setScene(m_warnPage_waiting->scene());
     if (!m_warnView->isVisible()) {
@@ -600,6 +628,7 @@ void HostManager::slot_levelPrepareCheckArmClose()
     m_serialObj->resetLevelAutoCheckZ();
     m_serialObj->slo_returnHome();
     m_autoLevelCheck = false;
+    m_levelZTimer->stop();
     m_notShowPreHeatPage = false;
     if (m_isOffsetAssisted) {
         // A closed check-arm page is a cancel: no test print.

@@ -18,6 +18,10 @@
 
 namespace {
 
+// One request, prompt and line end included, goes out in one write from a
+// buffer of this size: the board's line buffer takes no more.
+constexpr size_t kRequestBytes = 4096;
+
 // Tenths of a second a read waits for its first byte. The device waits one
 // second; a scaled run (tests) waits proportionally less, at least 0.1 s.
 cc_t readWindowTenths()
@@ -120,10 +124,15 @@ int Serial::close()
     return 0;
 }
 
+size_t Serial::maxCommandSize() const
+{
+    return kRequestBytes - 1 - m_prompt.size() - m_suffix.size();
+}
+
 int Serial::send(const std::string &command)
 {
-    char buf[4096];
-    if (command.size() > sizeof buf - 1 - m_prompt.size() - m_suffix.size()) {
+    char buf[kRequestBytes];
+    if (command.size() > maxCommandSize()) {
         qDebug() << __FILE__ << __FUNCTION__ << "Serial: message size is too long";
         return -EINVAL;
     }

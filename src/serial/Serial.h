@@ -21,6 +21,9 @@ public:
     int reopen();
     int close();
     int send(const std::string &command);
+    // The longest command one request carries; a longer one is refused
+    // (-EINVAL) without touching the port.
+    size_t maxCommandSize() const;
     int recv(std::string &line);
     // A receive that gives up when no line came within windowMs of device
     // time (shortened by the time scale, never below floorMs), and ends

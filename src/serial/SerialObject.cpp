@@ -47,6 +47,11 @@ const double kLinkWaitScaleFloor = 0.1;
 const int kStillBoundMs = 30 * 60 * 1000;
 // Upper bound of the wait for the print workflow to take a job's "G5" pause.
 const int kG5BoundMs = 10 * 60 * 1000;
+// The heater-offs of a program that ends with a job on the machine: the wait
+// for the port (an exchange under way ends within a second of the stop) and
+// for each reply. Together well inside the program's bounded stop.
+const int kStopLockMs = 2000;
+const int kStopReplyMs = 1000;
 
 // The arm-release checks in a row; kept for the whole run.
 int g_armReleaseCount = 0;
@@ -234,10 +239,34 @@ bool SerialObject::canRepeat(const QString &command) const
     return alwaysRepeatable(code);
 }
 
+namespace {
+
+// Whether a heater command leaves its heater with a target: an S word above
+// 0, or no S word at all (a target in another word is still a target).
+bool setsTarget(const QString &command)
+{
+    const QStringList words = command.simplified().split(QLatin1Char(' '));
+    for (int i = 1; i < words.size(); ++i)
+        if (words[i].startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+            return words[i].mid(1).toDouble() > 0;
+    return true;
+}
+
+}  // namespace
+
+bool SerialObject::heatersMayBeOn() const
+{
+    return m_nozzleTarget || m_plateTarget;
+}
+
 void SerialObject::noteModes(const QString &command)
 {
     const QString code = codeOf(command);
-    if (code == QLatin1String("G90"))
+    if (code == QLatin1String("M104") || code == QLatin1String("M109"))
+        m_nozzleTarget = setsTarget(command);
+    else if (code == QLatin1String("M140") || code == QLatin1String("M190"))
+        m_plateTarget = setsTarget(command);
+    else if (code == QLatin1String("G90"))
         m_relativeMoves = false;
     else if (code == QLatin1String("G91"))
         m_relativeMoves = true;
@@ -492,6 +521,13 @@ int SerialObject::serialSendBase(const std::string &command, std::string &reply,
         m_serial->discardPending();
         m_serial->tcflush();
         int r = m_serial->send(command);
+        if (r == -EINVAL) {
+            // Longer than one request carries: no repeat or reopening changes that.
+            qWarning() << __FILE__ << __FUNCTION__ << "command longer than the controller takes:" << command.size()
+                       << "bytes";
+            reply = text;
+            return -1;
+        }
         if (r < 0) {
             m_serial->tcflush();
             r = m_serial->send(command);
@@ -727,6 +763,7 @@ double SerialObject::autoLevelPoint(int point) const
 
 void SerialObject::slo_printCtlInit()
 {
+    m_parkSent = false;
     m_printingPersent = 0;
     m_printingPause = false;
     m_printingQuit = false;
@@ -969,6 +1006,14 @@ void SerialObject::printFile(const std::string &gfile)
         m_infile.open(gfile);
         m_infile.seekg(std::streamoff(header.gcodeStart), std::ios::beg);
     }
+    // Nothing to stream is a failed job, never a completed one.
+    if (m_tempRows == 0) {
+        m_infile.close();
+        m_infile.clear();
+        m_getIntoPrint = false;
+        failJob(QStringLiteral("the job has no G-code to print"), false);
+        return;
+    }
     if (!m_infile.is_open() || !m_infile) {
         m_getIntoPrint = false;
         failJob(QStringLiteral("cannot open the job file"), false);
@@ -1059,9 +1104,7 @@ void SerialObject::printFile(const std::string &gfile)
             // A blank line (also the lone carriage return of a CRLF file)
             // is an empty line, not a syntax error.
             if (!line.isEmpty() && !syntax.match(line).hasMatch()) {
-                m_errorNum = m_nowRow + 3;
-                m_gcodeFailed = true;
-                qDebug() << __FILE__ << __FUNCTION__ << " error gcode = " << line;
+                badJobLine(line);
                 break;
             }
         }
@@ -1175,6 +1218,12 @@ void SerialObject::printFile(const std::string &gfile)
 
         // 15. send
         m_gcodeSend = line;
+        // A line longer than one request carries is a fault of the job, not
+        // of the link: it never goes out, and the job stops on it.
+        if (size_t(line.toUtf8().size()) > m_serial->maxCommandSize()) {
+            badJobLine(line.left(80) + QStringLiteral("... (%1 bytes, too long)").arg(line.toUtf8().size()));
+            break;
+        }
         if (!line.isEmpty()) {
             QString reply;
             const LineResult result = sendJobLine(line, reply);
@@ -1230,15 +1279,28 @@ void SerialObject::printFile(const std::string &gfile)
     m_isOpenCoolFan = false;
 }
 
+void SerialObject::badJobLine(const QString &line)
+{
+    m_errorNum = m_nowRow + 3;
+    m_gcodeFailed = true;
+    qDebug() << __FILE__ << __FUNCTION__ << " error gcode = " << line;
+}
+
 void SerialObject::pauseSequence()
 {
+    // The job's own modes: the park and the way back are absolute moves, and
+    // the job gets its modes back before its next line.
+    const bool jobRelativeMoves = m_relativeMoves;
+    const bool jobRelativeExtrusion = m_relativeExtrusion;
     QString reply;
     serialSendCode(QStringLiteral("M114"), reply);
     QString x, y, zText;
     const bool known = positionFromReply(reply, &x, &y, &zText);
     m_pausePositionKnown = known;
     const double z0 = zText.toDouble();
-    const QString line = m_gcodeSend;
+    // In a relative block the line's words are distances, not places: the
+    // way back goes to the place the board reports.
+    const QString line = jobRelativeMoves ? QString() : m_gcodeSend;
     const QString speed = QString::number(m_printingSpeed, 'g', 6);
     {
         QMutexLocker lock(&m_paramMutex);
@@ -1259,6 +1321,7 @@ void SerialObject::pauseSequence()
             m_setE.clear();
         }
     }
+    send(QStringLiteral("G90"));
     if (known) {
         send(QStringLiteral("G1 Z") + QString::number(z0 + 1));
     } else {
@@ -1270,8 +1333,16 @@ void SerialObject::pauseSequence()
         send(QStringLiteral("G1 Z1"));
         send(QStringLiteral("G90"));
     }
-    slo_printingPausePre();
-    send(QStringLiteral("G1 E") + QString::number(m_printingEplase - 1));
+    parkHead();
+    // Retract 1 mm. A relative extruder is said so again: on some boards
+    // "G90" makes the extruder absolute too.
+    if (jobRelativeExtrusion) {
+        send(QStringLiteral("M83"));
+        send(QStringLiteral("G1 E-1"));
+    } else {
+        send(QStringLiteral("G1 E") + QString::number(m_printingEplase - 1));
+    }
+    m_parkSent = true;
     m_getIntoPause = true;
     if (!waitUntilStill(true) && !m_stopRequested)
         failJob(QStringLiteral("the machine never came to rest for the pause"), true);
@@ -1280,12 +1351,20 @@ void SerialObject::pauseSequence()
     while (!m_jobFailed && !m_stopRequested && !m_printingQuit && (m_printingPause || !m_pausePositionKnown))
         sleepMs(100);
     m_getIntoPause = false;
+    if (m_jobFailed || m_stopRequested || m_printingQuit)
+        return;
+    // Back at its place (absolute moves): the job's own modes again.
+    if (jobRelativeMoves)
+        send(QStringLiteral("G91"));
+    if (jobRelativeExtrusion)
+        send(QStringLiteral("M83"));
 }
 
 // ---- pause, resume and cancel from the GUI thread
 
 void SerialObject::slo_printingPause()
 {
+    m_parkSent = false;
     m_printingPause = true;
     emit sig_writeRfid(m_printingEplaseTotal, false, false);
 }
@@ -1301,6 +1380,14 @@ void SerialObject::slo_printingQuit()
 }
 
 void SerialObject::slo_printingPausePre()
+{
+    // Called for a pause while the job still heats: nothing streams, the
+    // positioning is the homing's own (absolute).
+    parkHead();
+    m_parkSent = true;
+}
+
+void SerialObject::parkHead()
 {
     sleepMs(2000);
     send(QStringLiteral("G1 X130 F3300"));
@@ -1320,7 +1407,10 @@ void SerialObject::slo_printingContinuePre()
         send(QStringLiteral("M140 S") + plate);
         send(QStringLiteral("M104 S") + AddTempOffsetForNozzle() + QStringLiteral(" T0"));
     }
+    m_parkSent = false;
     send(QStringLiteral("M105"), true);
+    // The way back is in absolute moves, whatever the paused job's mode.
+    send(QStringLiteral("G90"));
     send(QStringLiteral("G1 X130 Y78 F2000"));
     send(QStringLiteral("G92 X130 Y78"));
     send(QStringLiteral("G1 X-110.5 Y-74 F6000"));
@@ -1345,6 +1435,7 @@ void SerialObject::slo_setXYZAFromPause()
     }
     if (m_isOpenCoolFan)
         send(QStringLiteral("M152 R") + cool, true);
+    send(QStringLiteral("G90"));
     send(setX);
     qDebug() << __FILE__ << __FUNCTION__ << "return y from serialObject: " << setY;
     send(setY);
@@ -1386,7 +1477,10 @@ void SerialObject::hostHandleStartUp()
     Singleton<StatusManager>::instance()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("HOMING"));
     PickSettingsConf settings;
     const QString brightness = settings.brightnessLevel();
+    // No job runs at start, whatever the board still holds from a program
+    // that was killed mid-print: the heaters go off before the head moves.
     const QStringList commands{
+        QStringLiteral("M104 S0 T0"), QStringLiteral("M140 S0"),
         QStringLiteral("M142 T") + settings.steerUpNum(), QStringLiteral("G4 S2"),
         QStringLiteral("M900 L0 T") + brightness, QStringLiteral("M900 L1 T") + brightness,
         QStringLiteral("G91"), QStringLiteral("G1 X-5 Y-5 Z-5 F2000"), QStringLiteral("G4 S1"),
@@ -1400,6 +1494,30 @@ void SerialObject::hostHandleStartUp()
             return;
         }
     }
+}
+
+void SerialObject::heatersOffAtStop()
+{
+    if (!m_serial)
+        return;
+    // Not lockWithin: it gives up at once after a stop.
+    if (!m_check_code_mutex.tryLock(DeviceRoot::scaledMs(kStopLockMs))) {
+        qWarning() << __FILE__ << __FUNCTION__ << "the port stayed busy: heaters not switched off";
+        return;
+    }
+    for (const char *code : {"M104 S0 T0", "M140 S0"}) {
+        m_serial->discardPending();
+        m_serial->tcflush();
+        std::string reply;
+        if (m_serial->send(code) < 0
+            || m_serial->recv(reply, kStopReplyMs, kStopReplyMs, nullptr) <= 0) {
+            qWarning() << __FILE__ << __FUNCTION__ << "no reply to" << code;
+            continue;
+        }
+        noteModes(QString::fromLatin1(code));
+        qDebug() << __FILE__ << __FUNCTION__ << "serial send:" << code << " recv:" << reply.c_str();
+    }
+    m_check_code_mutex.unlock();
 }
 
 bool SerialObject::boardAnswers()

@@ -54,6 +54,9 @@ public:
     // Whether the last pause could read where the head was; without it the
     // job cannot be resumed, only cancelled.
     bool pausePositionKnown() const { return m_pausePositionKnown; }
+    // Whether the park of the pause asked for last has been sent (cleared by
+    // a new pause request and by the way back).
+    bool isParkSent() const { return m_parkSent; }
     int getTotalLineNumber() const { return m_totalLineNumber; }
     double printingPersent() const { return m_printingPersent; }
     bool isAtPrinting() const { return m_getIntoPrint; }
@@ -85,6 +88,12 @@ public:
     // nothing more is sent. Sticky; safe from any thread.
     void requestStop();
     bool stopRequested() const { return m_stopRequested; }
+    // The program ends with a job on the machine: both heaters off, sent also
+    // after a stop, each without waiting for buffer room, in a bounded time.
+    // Call it once the link's own thread has let go of the port.
+    void heatersOffAtStop();
+    // Whether the last heater commands that went out left a target on.
+    bool heatersMayBeOn() const;
 
 signals:
     void sig_writeRfid(double value, bool flag, bool isG90);
@@ -192,6 +201,9 @@ private:
     bool boardAnswers();
     void doubleCheckTrigger();
     void pauseSequence();
+    void parkHead();
+    // The job stops on a line it cannot send: reported with its number.
+    void badJobLine(const QString &line);
     void failJob(const QString &reason, bool stopMachine);
     QString settingsUp();
     QString settingsDown();
@@ -244,11 +256,15 @@ private:
     bool m_controllerLost = false;  // the board stopped answering during the job
     bool m_resetTrigger = false;
     std::atomic<bool> m_stopRequested{false};
-    // Positioning modes last sent to the board (G90/G91, M82/M83).
+    // Positioning modes last sent to the board (G90/G91, M82/M83), and its heater targets.
     std::atomic<bool> m_relativeMoves{false};
     std::atomic<bool> m_relativeExtrusion{false};
+    // Heater targets last sent to the board; unknown at start counts as on.
+    std::atomic<bool> m_nozzleTarget{true};
+    std::atomic<bool> m_plateTarget{true};
     std::atomic<int> m_jobEnd{JobEndOfFile};
     std::atomic<bool> m_pausePositionKnown{true};
+    std::atomic<bool> m_parkSent{false};
     bool m_zKnown = false;          // the job has given a Z of its own
     double m_finalEplaseTotal = 0.0;
 };

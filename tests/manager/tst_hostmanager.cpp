@@ -76,7 +76,7 @@ QImage panelPicture(HostManager *host)
     return image;
 }
 
-const QList<QByteArray> kHoming = {"M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91",
+const QList<QByteArray> kHoming = {"M104 S0 T0", "M140 S0", "M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91",
                                    "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 X Y F2000", "M18"};
 
 }  // namespace

@@ -122,6 +122,7 @@ private slots:
     void rightTooLowBackMeasuresLeftAgain();
     void busyScreenWhenTheArmComesDue();
     void switchNeverTriggers();
+    void zNeverAtMeasuringHeight();
     void switchTriggeredBeforeContact();
     void remoteJobWaitsForTheRun();
     void cancelLeavesNoMove_data();
@@ -276,6 +277,23 @@ void TestLevelling::switchNeverTriggers()
     QVERIFY(b.waitFor([&] { return afterReturnHome(b.lines(), b.lines().indexOf("G161 Z F600")) > 0; }));
     QVERIFY(b.ended(b.host->toolPage().scene()));
     QVERIFY(!b.lines().contains(kToP1));
+    QCOMPARE(b.fx.sim().outputs().levelStores, 0);
+}
+
+// The board never reports the head near the measuring height (an axis that
+// does not get there): the measurement gives up after its bound, and the
+// levelling fails with its error box and sends the head home.
+void TestLevelling::zNeverAtMeasuringHeight()
+{
+    Bench b({{"hotkeyfirst", "4"}, {"hotkeysecond", "5"}});
+    QVERIFY(b.start());
+    b.fx.sim().setReplyOverride("M114", "ok X:-65.000 Y:-37.500 Z:5.000 A:0.000");
+    QVERIFY(b.startRun());
+    QVERIFY(b.waitFor([&] { return b.lines().contains(kToP1); }));
+    QVERIFY(b.waitFor([&] { return b.dialogSays(TIP_LEVEL_FAILD); }));
+    QVERIFY(b.waitFor([&] { return afterReturnHome(b.lines(), b.lines().indexOf(kToP1)) > 0; }));
+    QVERIFY(b.ended(b.host->toolPage().scene()));
+    QVERIFY(!b.host->buildManager()->serialObj()->isLevelEnabled());
     QCOMPARE(b.fx.sim().outputs().levelStores, 0);
 }
 

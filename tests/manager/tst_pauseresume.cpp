@@ -39,6 +39,8 @@ private slots:
     void heatersOffInALongPause();
     void stopDuringHomingKeepsSupervision();
     void everyPauseSettles();
+    void pauseSettlesOnlyAfterThePark();
+    void unknownPositionOffersOnlyCancel();
 };
 
 void TestPauseResume::initTestCase()
@@ -291,6 +293,70 @@ void TestPauseResume::everyPauseSettles()
         }, 60000));
     }
     QCOMPARE(p.paused->count(), 2);
+}
+
+// The link parks the head some time after the pause is asked for (here the
+// board's queue stays full, so the line under way and the park wait for
+// room): an idle board before the park is no settled pause, and a remote
+// resume meanwhile waits for it instead of running before the park.
+void TestPauseResume::pauseSettlesOnlyAfterThePark()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    QVERIFY(p.streaming(400));
+    p.sim.setBusyForever(true);
+    QVERIFY(p.press("m_bnt_justStop"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().getIsPause(), 30000);
+    // The board works off its queue and then stands, while the line under
+    // way asks it for room again and again (each time many of the page's polls).
+    QTRY_COMPARE_WITH_TIMEOUT(p.sim.queued(), 0, 30000);
+    const auto polls = [&] { return p.sim.receivedLines().count("M117"); };
+    const int idleFrom = polls();
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= idleFrom + 4, 30000);
+    QVERIFY(!p.commands().contains("G1 Y78 F3300"));
+    QVERIFY(!p.page().isPauseSettled());
+    p.build->exPrintContinue();
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= idleFrom + 8, 30000);
+    QVERIFY(p.page().getIsPause());
+
+    p.sim.setBusyForever(false);
+    p.sim.setTimeScale(1e-6);
+    // The park goes out, the pause settles, and then the remote resume runs.
+    QTRY_VERIFY_WITH_TIMEOUT(!p.page().getIsPause(), 60000);
+    QByteArray missing;
+    QVERIFY2(inOrder(p.commands(), {"G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 X130 Y78 F2000"}, &missing),
+             missing.constData());
+    QVERIFY(QTest::qWaitFor([&] {
+        p.report(230, 50);
+        return p.complete->count() > 0;
+    }, 60000));
+}
+
+// The head's place could not be read at the pause: the job cannot go back
+// there. A continue (the panel's or a remote's) leaves it paused with only
+// cancel offered, and the heaters still go off in the long pause.
+void TestPauseResume::unknownPositionOffersOnlyCancel()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    QVERIFY(p.streaming(400));
+    p.sim.setReplyOverride("M114", "ok");
+    QVERIFY(p.press("m_bnt_justStop"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+    QVERIFY(!p.build->serialObj()->pausePositionKnown());
+    QVERIFY(!p.page().isPausedTipShown());
+    QVERIFY(!p.shown("m_bnt_continue"));
+    QVERIFY(p.shown("m_bnt_stopEverything"));
+
+    const int from = p.commands().size();
+    emit p.page().bntContinue()->released();
+    QVERIFY(p.page().getIsPause());
+    QVERIFY(!p.page().isPreheatViewShown());
+    QVERIFY(!p.shown("m_bnt_continue"));
+    QVERIFY(p.page().isHeatersOffPending());
+    QCOMPARE(hub()->getStatus(ST_PRINTER, INDEX_NUM1), QStringLiteral("paused"));
+    QTRY_VERIFY_WITH_TIMEOUT(inOrder(p.commandsFrom(from), {"M104 S0 T0", "M140 S0"}), 60000);
+    QVERIFY(!p.commandsFrom(from).contains("G1 X130 Y78 F2000"));
 }
 
 QTEST_MAIN(TestPauseResume)

@@ -11,6 +11,7 @@
 #include "manager/BuildManager.h"
 #include "manager/HostManager.h"
 #include "serial/SerialObject.h"
+#include "tool/assistantFuncs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +49,21 @@ int warningsWith(const QString &text)
 StatusManager *hub()
 {
     return Singleton<StatusManager>::instance();
+}
+
+// What the local API answers from: the printer's and the job's status.
+QString webStatus()
+{
+    web_printStatus status;
+    hub()->getWebStatus(status);
+    return status.status;
+}
+
+QString webJobStatus()
+{
+    web_jobStatus job;
+    hub()->getWebJobStatus(job);
+    return job.status;
 }
 
 // Lets several of the controller's one-second checks (scaled) go by.
@@ -130,6 +146,9 @@ private slots:
     void refusedNames();
     void jobWaitsForStreamingLink_data();
     void jobWaitsForStreamingLink();
+    void remoteJobLeavesStickBrowser();
+    void jobWithNothingToPrintFails_data();
+    void jobWithNothingToPrintFails();
 };
 
 void TestRemotePrint::initTestCase()
@@ -340,6 +359,70 @@ void TestRemotePrint::jobWaitsForStreamingLink()
         b.build->serialObj()->slo_printingQuit();
         b.fx.sim().setBusyForever(false);
     }
+}
+
+// A job from outside while the stick's file browser is open: the workflow
+// leaves the stick's pages and starts the job from the printer's storage.
+void TestRemotePrint::remoteJobLeavesStickBrowser()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.host->slot_canNotFilamentOver();
+    QVERIFY(JobFileFactory::write(b.fx.root().host(kReceived + "/source/job.gcode"), "G4 P1\nG4 P1\n"));
+    emit b.build->machinePage().bntUSBFiles()->released();
+    QVERIFY(usbBlock);
+    b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "job.gcode");
+    QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "job.gcode"}}), 30000);
+    QVERIFY(!usbBlock);
+    QTRY_VERIFY_WITH_TIMEOUT(b.build->buildingPage().isPrinterPrinting(), 30000);
+    QCOMPARE(webStatus(), QStringLiteral("busy"));
+}
+
+void TestRemotePrint::jobWithNothingToPrintFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty G-code file") << "empty.gcode" << QByteArray();
+    JobFileFactory::JobSpec spec;
+    spec.gcode = "G1 X1\n";
+    QByteArray pastEnd = JobFileFactory::jobFile(spec);
+    pastEnd.chop(spec.gcode.size());
+    QTest::newRow("G-code start past the end") << "past.g3tolv" << pastEnd;
+}
+
+// A job with no G-code to stream fails at its start, before anything homes or
+// heats, and is reported as failed; the printer takes the next job.
+void TestRemotePrint::jobWithNothingToPrintFails()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    Bench b;
+    QVERIFY(b.start());
+    b.host->slot_canNotFilamentOver();
+    const QString status = webStatus();
+    QVERIFY(status != "busy");
+    QVERIFY(JobFileFactory::write(b.fx.root().host(kReceived + "/source/" + name), content));
+    QSignalSpy failed(b.build, &BuildManager::sig_stopBuilding);
+    QSignalSpy completed(b.build, &BuildManager::sig_buildingCompleted);
+    const int from = b.fx.commands().size();
+    b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, name);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QCOMPARE(webStatus(), status);
+    QCOMPARE(webJobStatus(), QStringLiteral("abort"));
+    QVERIFY(!b.build->buildingPage().isPrinterPrinting());
+    QVERIFY(warningsWith("job not started") > 0);
+    // Nothing homed or heated for it.
+    for (const QByteArray &line : b.fx.commands().mid(from))
+        QVERIFY2(!line.startsWith("G162") && !line.startsWith("G161") && !line.startsWith("M190")
+                     && !(line.startsWith("M104 S") && !line.startsWith("M104 S0"))
+                     && !(line.startsWith("M140 S") && line != "M140 S0"),
+                 line.constData());
+
+    // The next job is taken.
+    QVERIFY(JobFileFactory::write(b.fx.root().host(kReceived + "/source/next.gcode"), "G4 P1\n"));
+    b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "next.gcode");
+    QTRY_VERIFY_WITH_TIMEOUT(b.build->buildingPage().isPrinterPrinting(), 30000);
+    QCOMPARE(completed.count(), 0);
 }
 
 QTEST_MAIN(TestRemotePrint)

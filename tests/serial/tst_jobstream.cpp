@@ -1,7 +1,9 @@
 // Streaming a job to the simulated board: what arrives line for line, the
 // progress, the spool write-backs, pause, resume and cancel, and how a job
 // ends when its file or the board lets it down.
+#include "JobFileFactory.h"
 #include "LinkFixture.h"
+#include "PrintingRig.h"
 #include "serial/SerialObject.h"
 
 #include <QElapsedTimer>
@@ -87,6 +89,8 @@ private slots:
     void lostReplyRunsLineOnce_data();
     void lostReplyRunsLineOnce();
     void cancelEndsSilentExchange();
+    void pauseInRelativeBlock_data();
+    void pauseInRelativeBlock();
     void unreadablePosition_data();
     void unreadablePosition();
     void autoLevelRewritesOnlyMoves_data();
@@ -245,6 +249,9 @@ void TestJobStream::syntaxErrorStopsJob_data()
     QTest::newRow("tool line") << QByteArray("T0");
     QTest::newRow("lower case") << QByteArray("g1 x10");
     QTest::newRow("stray character") << QByteArray("G1 X10 *57");
+    // Longer than one request to the board carries: a bad line of the job,
+    // and the port is not reopened for it.
+    QTest::newRow("longer than a request") << QByteArray("G1 X1" + QByteArray(5000, '0'));
 }
 
 void TestJobStream::syntaxErrorStopsJob()
@@ -301,7 +308,7 @@ void TestJobStream::pauseAndResumeFromScreen()
     QTRY_VERIFY(fx.link()->isPrintingPause());
     const QList<QByteArray> parked = {
         "G90", "G92 E0", "G1 Z0.4 F600", "G1 X10 Y20 Z0.4 E1.5 F1200",
-        "M114", "G1 Z1.4", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E0.5",
+        "M114", "G90", "G1 Z1.4", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E0.5",
     };
     QCOMPARE(fx.received(), (QList<QByteArray>{"M106", "M142 T40"} + parked));
     QVERIFY(!watch.over);
@@ -314,8 +321,8 @@ void TestJobStream::pauseAndResumeFromScreen()
     fx.link()->slo_printingContinue();
     QTRY_VERIFY(watch.over);
     const QList<QByteArray> resumed = {
-        "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S60", "M104 S215 T0",
-        "G1 X10 F1200", "G1 Y20 F1200", "G1 Z0.4 F1200", "G92 E1.5",
+        "G90", "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S60", "M104 S215 T0",
+        "G90", "G1 X10 F1200", "G1 Y20 F1200", "G1 Z0.4 F1200", "G92 E1.5",
         "G1 X11 Y21 E1.6",
     };
     QCOMPARE(fx.received(), withFrame(parked + resumed));
@@ -350,7 +357,7 @@ void TestJobStream::pauseLineOfJob()
     const int at = got.indexOf("G1 Z0.6 F1200");
     QVERIFY(at > 0);
     QCOMPARE(got.at(at - 1), QByteArray("M152 R95"));     // the fan came on with the raised layer
-    QCOMPARE(got.mid(at + 1), (QList<QByteArray>{"M114", "G1 Z1.6", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E49"}));
+    QCOMPARE(got.mid(at + 1), (QList<QByteArray>{"M114", "G90", "G1 Z1.6", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E49"}));
 
     fx.link()->slo_printingContinuePre();
     fx.link()->slo_setXYZAFromPause();
@@ -360,8 +367,8 @@ void TestJobStream::pauseLineOfJob()
     const int back = got.indexOf("G1 E49");
     // The job's nozzle temperature is 210 or more: heaters first; the offset is added.
     QCOMPARE(got.mid(back + 1), (QList<QByteArray>{
-        "M140 S70", "M104 S225 T0", "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S70",
-        "M104 S225 T0", "M152 R95", "G1 X49.000 F1200", "G1 Y20.000 F1200", "G1 Z0.6 F1200", "G92 E50",
+        "M140 S70", "M104 S225 T0", "G90", "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S70",
+        "M104 S225 T0", "M152 R95", "G90", "G1 X49.000 F1200", "G1 Y20.000 F1200", "G1 Z0.6 F1200", "G92 E50",
         "G50", "G1 X1 E60", "M107"}));
     fx.link()->setG5Msg();
     QCOMPARE(fx.link()->getG5Msg(), QString());
@@ -429,6 +436,8 @@ void TestJobStream::failedJobs_data()
     QTest::newRow("board falls silent") << "silent" << "stopped answering" << false;
     QTest::newRow("never at rest") << "moving" << "never came to rest" << true;
     QTest::newRow("pause never taken") << "g5" << "never taken" << true;
+    QTest::newRow("empty file") << "empty" << "no G-code" << false;
+    QTest::newRow("G-code past the end") << "past end" << "no G-code" << false;
 }
 
 void TestJobStream::failedJobs()
@@ -443,6 +452,15 @@ void TestJobStream::failedJobs()
     QString path = fx.writeJob("job.gcode", "G1 X1\nG1 X2\nG5\nG1 X3\nG1 X4\n");
     if (what == "missing")
         path = "/tmp/mnt/dev/mmcblk0p3/model/source/nothing.gcode";
+    if (what == "empty")
+        path = fx.writeJob("empty.gcode", QByteArray());
+    if (what == "past end") {
+        JobFileFactory::JobSpec spec;
+        spec.gcode = "G1 X1\n";
+        QByteArray job = JobFileFactory::jobFile(spec);
+        job.chop(spec.gcode.size());
+        path = fx.writeJob("past.g3tolv", job);
+    }
     if (what == "silent") {
         // Silent from the second job line on.
         QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
@@ -467,7 +485,7 @@ void TestJobStream::failedJobs()
     QCOMPARE(fx.link()->jobEnd(), SerialObject::JobFailed);
     const QList<QByteArray> got = fx.received();
     QVERIFY(!got.contains("G1 X3"));
-    if (what == "missing")
+    if (what == "missing" || what == "empty" || what == "past end")
         QVERIFY(got.isEmpty());
     if (what == "silent")
         QCOMPARE(got.count("G1 X2"), 3);     // sent, then twice more after reopening the port
@@ -593,6 +611,77 @@ void TestJobStream::cancelEndsSilentExchange()
     QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
 }
 
+void TestJobStream::pauseInRelativeBlock_data()
+{
+    QTest::addColumn<QByteArray>("extruder");
+    QTest::newRow("relative moves") << QByteArray("M82");
+    QTest::newRow("relative moves and extruder") << QByteArray("M83");
+}
+
+// A pause that lands in the job's relative block (its end code lifts the head
+// with G91 / G1 Z5 / G90) parks and comes back in absolute moves, and the
+// job goes on in its own modes: the head ends where it ends without a pause.
+void TestJobStream::pauseInRelativeBlock()
+{
+    QFETCH(QByteArray, extruder);
+    const QByteArray job = "G90\n" + extruder + "\nG92 E0\nG1 X10 Y20 Z0.4 F1200\nG91\nG1 Z5 F600\n"
+                                                 "G1 X2 Y1 E0.5 F1200\nG1 X2 Y1 E0.5\nG1 Z5\nG90\n";
+    const auto run = [&](bool pause, QList<double> *end, QList<QByteArray> *afterResume) {
+        LinkFixture fx;
+        QVERIFY(fx.isValid());
+        fx.sim().setTimeScale(1e-7);
+        fx.link()->setPrintMp(1, 1, 1);
+        fx.link()->setPrintTemperature(200, 60);
+        const QString path = fx.writeJob("relative.gcode", job);
+        JobWatch watch(fx.link());
+        // Asked for while the first relative move with extrusion is on its way.
+        std::atomic<bool> asked{false};
+        QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+            if (pause && p >= 70 && !asked.exchange(true))
+                fx.link()->slo_printingPause();
+        }, Qt::DirectConnection);
+        fx.postToLink([&] { fx.link()->serialPrint(path); });
+        if (pause) {
+            QTRY_VERIFY(fx.link()->isPrintingPause());
+            QByteArray missing;
+            const QList<QByteArray> parked = fx.received();
+            QVERIFY2(inOrder(parked.mid(parked.indexOf("M114")), {"M114", "G90", "G1 X130 F3300", "G1 Z171 F3300",
+                                                                  "G1 Y78 F3300"}, &missing), missing.constData());
+            // Parked at the park's place, not beside the axes' ends.
+            QTRY_COMPARE(fx.sim().position(MachineModel::X), 130.0);
+            QTRY_COMPARE(fx.sim().position(MachineModel::Y), 78.0);
+            fx.sim().clearReceived();
+            fx.link()->slo_printingContinuePre();
+            fx.link()->slo_setXYZAFromPause();
+            fx.link()->slo_printingContinue();
+        }
+        QTRY_VERIFY(watch.over);
+        QTRY_COMPARE(fx.sim().queued(), 0);
+        *afterResume = fx.received();
+        *end = {fx.sim().position(MachineModel::X), fx.sim().position(MachineModel::Y),
+                fx.sim().position(MachineModel::Z)};
+    };
+    QList<QByteArray> plain, resumed;
+    QList<double> unpaused, paused;
+    run(false, &unpaused, &plain);
+    if (QTest::currentTestFailed())
+        return;
+    run(true, &paused, &resumed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(paused, unpaused);
+    // The way back in absolute moves, then the job's modes before its next line.
+    QList<QByteArray> order = {"G90", "G1 X130 Y78 F2000", "G90", "G92 E", "G91"};
+    if (extruder == "M83")
+        order << "M83";
+    order << "G1 X2 Y1 E0.5";
+    QList<QByteArray> seen;
+    for (const QByteArray &line : resumed)
+        seen << (line.startsWith("G92 E") ? QByteArray("G92 E") : line);
+    QByteArray missing;
+    QVERIFY2(inOrder(seen, order, &missing), missing.constData());
+}
+
 void TestJobStream::unreadablePosition_data()
 {
     QTest::addColumn<QByteArray>("m114");
@@ -627,7 +716,7 @@ void TestJobStream::unreadablePosition()
     }, Qt::DirectConnection);
     fx.postToLink([&] { fx.link()->serialPrint(path); });
     QTRY_VERIFY(fx.link()->isPrintingPause());
-    const QList<QByteArray> parked = QList<QByteArray>{"G90", "G1 Z10 F600", "G1 X11 Y21 F1200", "M114"} + lift
+    const QList<QByteArray> parked = QList<QByteArray>{"G90", "G1 Z10 F600", "G1 X11 Y21 F1200", "M114", "G90"} + lift
         + QList<QByteArray>{"G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E-1"};
     QCOMPARE(fx.received(), (QList<QByteArray>{"M106", "M142 T40"} + parked));
     QCOMPARE(fx.link()->pausePositionKnown(), !restore.isEmpty());
@@ -647,7 +736,7 @@ void TestJobStream::unreadablePosition()
         QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
     } else {
         QTRY_VERIFY(watch.over);
-        QCOMPARE(fx.received(), restore + (QList<QByteArray>{"G1 X12 Y22", "M107"}));
+        QCOMPARE(fx.received(), (QList<QByteArray>{"G90"} + restore + QList<QByteArray>{"G1 X12 Y22", "M107"}));
         QCOMPARE(fx.link()->jobEnd(), SerialObject::JobEndOfFile);
     }
 }

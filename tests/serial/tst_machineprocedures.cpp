@@ -207,7 +207,7 @@ void TestMachineProcedures::fixedSequences_data()
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<QList<QByteArray>>("commands");
     QTest::newRow("start-up homing") << "hostHandleStartUp" << QList<QByteArray>{
-        "M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91", "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 X Y F2000", "M18"};
+        "M104 S0 T0", "M140 S0", "M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91", "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 X Y F2000", "M18"};
     QTest::newRow("home after levelling") << "slo_returnHome" << QList<QByteArray>{
         "M112", "G91", "G1 Z2 F600", "M142 T40", "G4 S1", "G162 Z F600", "G162 X Y F2000", "M18"};
     QTest::newRow("remove buffer") << "removeBuff" << QList<QByteArray>{"M112"};
@@ -307,17 +307,17 @@ void TestMachineProcedures::startUpHomingWithLostReplies_data()
     QTest::addColumn<QByteArray>("lost");       // the request whose replies the board drops (empty: all)
     QTest::addColumn<int>("count");              // how many of its replies (-1: all)
     QTest::addColumn<QList<QByteArray>>("sent");
-    const QList<QByteArray> all = {"M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91",
+    const QList<QByteArray> all = {"M104 S0 T0", "M140 S0", "M142 T40", "G4 S2", "M900 L0 T5", "M900 L1 T5", "G91",
                                    "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 X Y F2000", "M18"};
     // The relative move ran; running it again would move the head 5 mm more.
     QTest::newRow("relative move") << QByteArray("G1 X-5 Y-5 Z-5 F2000") << 1 << all;
     // The arm angle is set again: the same angle.
     QList<QByteArray> twice = all;
-    twice.insert(1, "M142 T40");
+    twice.insert(3, "M142 T40");
     QTest::newRow("arm angle") << QByteArray("M142 T40") << 1 << twice;
     // A board that never answers: three tries of the first command, then
     // one question whether it answers at all, and the homing is given up.
-    QTest::newRow("silent board") << QByteArray() << -1 << QList<QByteArray>{"M142 T40", "M142 T40", "M142 T40"};
+    QTest::newRow("silent board") << QByteArray() << -1 << QList<QByteArray>{"M104 S0 T0", "M104 S0 T0", "M104 S0 T0"};
 }
 
 void TestMachineProcedures::startUpHomingWithLostReplies()

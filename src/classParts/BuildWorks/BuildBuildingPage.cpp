@@ -1505,6 +1505,14 @@ void BuildBuildingPage::pollPause(int id)
     auto again = [this, id] {
         QTimer::singleShot(DeviceRoot::scaledMs(1000), this, [this, id] { pollPause(id); });
     };
+    // The link parks the head some seconds after the request: a board idle
+    // before that is not yet a settled pause.
+    if (m_serial && !m_serial->isParkSent()) {
+        qDebug() << "the park of the pause is not sent yet";
+        m_countCancelMove = 0;
+        again();
+        return;
+    }
     if (isMoving()) {
         qDebug() << "printer moving, isMoving: " << true;
         m_countCancelMove = 0;
@@ -1529,6 +1537,8 @@ void BuildBuildingPage::pollPause(int id)
         setJob(INDEX_NUM1, QStringLiteral("!pausing"));
     if (m_filamentOutFlag || m_doorOpenFlag)
         warnSlo_priorityOrder();
+    if (!resumable())
+        offerOnlyCancel();
     if (!m_isOutOfTempPause) {
         qWarning() << "detectionTempPause is false";
         if (!m_coolTemp_timer->isActive())
@@ -1568,8 +1578,33 @@ void BuildBuildingPage::polarStartChangeFilament()
     emit m_pausedTip->bButtonLeft()->released();
 }
 
+bool BuildBuildingPage::resumable() const
+{
+    return !m_serial || m_serial->pausePositionKnown();
+}
+
+void BuildBuildingPage::offerOnlyCancel()
+{
+    hidePausedTip();
+    m_bnt_continue->hide();
+    m_scene->update();
+}
+
 void BuildBuildingPage::bntContinueReleased()
 {
+    // Before the park the head would be sent back over the print and then
+    // parked there: a resume waits until the pause has settled.
+    if (m_pausePressed && !m_pauseSettled) {
+        qWarning() << "continue pressed before the pause settled: ignored";
+        return;
+    }
+    // Where the head was is unknown: the link will not go back there, so the
+    // job stays paused with its heaters-off time running, and only cancel is left.
+    if (m_isPause && !resumable()) {
+        qWarning() << "continue refused: the position before the pause is unknown, the job can only be cancelled";
+        offerOnlyCancel();
+        return;
+    }
     hidePausedTip();
     qDebug() << "press continue button" << "filament out? : " << m_filamentOutFlag << "filament jam? : " << false;
     bool ok = false;

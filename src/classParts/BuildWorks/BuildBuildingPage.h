@@ -184,6 +184,10 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // Whether the paused job can go back to where it was.
+    bool resumable() const;
+    // A pause that cannot be resumed: the paused dialog and continue go, cancel stays.
+    void offerOnlyCancel();
     void buildActionButtons();
     void buildPrintView();
     void preHeatingPage();

@@ -29,6 +29,8 @@ class BuildPreparePage : public SceneBase
 public:
     BuildPreparePage();
     ~BuildPreparePage() override;
+    // A notice for three seconds that what was asked for failed.
+    void showFailure(const QString &text);
 
     QGraphicsScene *scene() const { return m_scene; }
     ButtonBase *bntBuildPro() const { return m_bnt_buildPro; }
@@ -118,7 +120,6 @@ private:
     void disableButtons();
     void showTip(WarnSticksTip *tip, bool show);
     void setNotice(const QString &text);
-    void showFailure(const QString &text);
     bool copyFile(const QString &from, const QString &to);
     bool copyAll(const QList<CopyPair> &pairs);
     void removeFile(const QString &path);
