@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -37,7 +38,18 @@ const char *const kReceivedJobs = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice";
 const char *const kStickRoot = "/tmp/mnt/dev/sda1";
 const char *const kSource = "W_WEBSERVER";
 const size_t kPostBuffer = 4096;
-const unsigned kConnectionTimeoutS = 120;
+// A connection that sends nothing for this long is closed, idle or half
+// sent; a slicer's upload sends all the time, a status poller reconnects.
+const int kConnectionTimeoutMs = 30 * 1000;
+// Together with the web console's own limit this leaves most of the
+// program's usual 1,024 descriptors to the program itself.
+const unsigned kConnectionLimit = 64;
+// A slicer or a driver uses one or two at a time; one hostile client cannot
+// take them all.
+const unsigned kPerClientLimit = 16;
+// Request headers only: upload bodies go through the 4 KiB form processor
+// and straight into the file.
+const size_t kConnectionMemory = 32 * 1024;
 const int kNonceTableSize = 300;
 // A name the job listings never show (hidden, and with a suffix no job file
 // has, for the listings that do look at hidden files), so a half received
@@ -196,12 +208,17 @@ bool WebServer::start()
     }
     ::close(fd);
 
-    m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_SELECT_INTERNALLY, m_port, nullptr, nullptr,
+    // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
+    const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
+    m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_POLL_INTERNAL_THREAD, m_port, nullptr, nullptr,
                                  &WebServer::do_request, this,
                                  MHD_OPTION_NOTIFY_COMPLETED, &WebServer::request_completed, this,
                                  MHD_OPTION_DIGEST_AUTH_RANDOM, sizeof m_nonceSeed, m_nonceSeed,
                                  MHD_OPTION_NONCE_NC_SIZE, unsigned(kNonceTableSize),
-                                 MHD_OPTION_CONNECTION_TIMEOUT, kConnectionTimeoutS,
+                                 MHD_OPTION_CONNECTION_TIMEOUT, timeoutS,
+                                 MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
+                                 MHD_OPTION_PER_IP_CONNECTION_LIMIT, kPerClientLimit,
+                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                  MHD_OPTION_END);
     if (!m_daemonp)
         return false;

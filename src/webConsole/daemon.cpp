@@ -1,10 +1,35 @@
 #include "webConsole/daemon.h"
 
+#include "device/DeviceRoot.h"
+
 #include <QDebug>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A connection that sends nothing for this long is closed, whether it idles
+// between requests, trickles its headers or never finishes its TLS handshake;
+// a browser keeps no connection idle this long without reopening it.
+const int kConnectionTimeoutMs = 30 * 1000;
+// Together with the local API's own limit this leaves most of the program's
+// usual 1,024 descriptors to the program itself (GPIO, serial link, logs).
+const unsigned kConnectionLimit = 64;
+// A browser opens at most six connections to one host; a few browsers behind
+// one address still fit, one hostile client cannot take them all.
+const unsigned kPerClientLimit = 16;
+// A browser's request headers and a console command's head fit many times
+// over (the bodies are gathered outside this pool).
+const size_t kConnectionMemory = 32 * 1024;
+}  // namespace
 
 Daemon::Daemon(unsigned int port)
     : _port(port)
@@ -27,9 +52,14 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
         std::fflush(stdout);
         return false;
     }
-    _daemon = MHD_start_daemon(MHD_USE_ERROR_LOG | MHD_USE_TLS | MHD_USE_SELECT_INTERNALLY, uint16_t(_port), nullptr,
-                               nullptr, &Daemon::request_received, this,
-                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(256 * 1024),
+    // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
+    const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
+    _daemon = MHD_start_daemon(MHD_USE_ERROR_LOG | MHD_USE_TLS | MHD_USE_POLL_INTERNAL_THREAD, uint16_t(_port),
+                               nullptr, nullptr, &Daemon::request_received, this,
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+                               MHD_OPTION_CONNECTION_TIMEOUT, timeoutS,
+                               MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, kPerClientLimit,
                                MHD_OPTION_NOTIFY_COMPLETED, &Daemon::request_completed, this,
                                MHD_OPTION_HTTPS_MEM_KEY, m_keyPem.constData(),
                                MHD_OPTION_HTTPS_MEM_CERT, m_certPem.constData(),
