@@ -197,17 +197,26 @@ int Daemon::sendData(MHD_Connection *connection, const void *data, int size, con
     return result;
 }
 
-int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *mime)
+int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *mime, qint64 maxBytes)
 {
-    void *page = nullptr;
-    int length = 0;
-    load_file(name, &page, &length);
-    qDebug() << "name:" << name << " mime:" << mime << " page_length:" << length;
-    if (!page)
+    // Sent from the file as it goes out, never read whole. Opened without
+    // blocking, so a FIFO in its place cannot hold the server; a picture is
+    // opened only as the plain file it names, never through a link.
+    const bool picture = maxBytes >= 0;
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | (picture ? O_NOFOLLOW : 0));
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (picture && st.st_size > maxBytes)) {
+        qDebug() << "name:" << name << " mime:" << mime << "not sent";
+        if (fd >= 0)
+            ::close(fd);
         return sendNotFound(connection);
-    MHD_Response *response = MHD_create_response_from_buffer(size_t(length), page, MHD_RESPMEM_MUST_FREE);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    qDebug() << "name:" << name << " mime:" << mime << " page_length:" << qlonglong(st.st_size);
+    // The response owns the descriptor from here on.
+    MHD_Response *response = MHD_create_response_from_fd64(uint64_t(st.st_size), fd);
     if (!response) {
-        std::free(page);
+        ::close(fd);
         return NO;
     }
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, mime);

@@ -139,6 +139,7 @@ class TestHostileClients : public QObject
 private slots:
     void initTestCase();
     void heldConnections();
+    void parallelFetchesNotReadWhole();
 };
 
 void TestHostileClients::initTestCase()
@@ -217,6 +218,52 @@ void TestHostileClients::heldConnections()
     // And the client that held them is served again.
     QCOMPARE(ConsoleClient::errorCode(consoleHome(browser)), 200);
     QCOMPARE(apiStatus(program.apiPort).status, 200);
+    QVERIFY(program.running());
+}
+
+// Three fetches at once of each of three huge files: a ".png" among the
+// received jobs (no thumbnail), an oversized ".bmp" in a thumbnail folder
+// and a page of the web root. The first two are refused, the page is sent
+// whole, and the program's peak memory grows by far less than one of them.
+void TestHostileClients::parallelFetchesNotReadWhole()
+{
+    const qint64 kHuge = 128LL * 1024 * 1024;
+    const long kGrowthBoundKb = 64 * 1024;
+    Program program;
+    QVERIFY(program.root.isValid());
+    QVERIFY(program.process.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
+    QVERIFY(program.running());
+    const QString png = kData + "/modelFromDevice/source/huge.png";
+    const QString bmp = kData + "/model/pic/huge.bmp";
+    const QString html = QStringLiteral("/opt/project/client/huge.html");
+    for (const QString &file : {png, bmp, html})
+        QVERIFY(sparseFile(program.root.host(file), kHuge));
+    // Settled after the start (the first key pair, the first pages).
+    ConsoleClient browser(program.consolePort);
+    QCOMPARE(ConsoleClient::errorCode(consoleHome(browser)), 200);
+    const long before = statusKb(program.pid(), "VmHWM");
+    QVERIFY(before > 0);
+
+    std::vector<std::unique_ptr<QProcess>> fetches;
+    // The page by its address under the web root.
+    for (const QString &file : {png, bmp, QStringLiteral("/huge.html")}) {
+        for (int i = 0; i < 3; ++i) {
+            fetches.emplace_back(new QProcess);
+            fetches.back()->start("curl", {"-s", "-k", "--max-time", "600", "-o", "/dev/null", "-w",
+                                           "%{http_code} %{size_download}", browser.url(file)});
+        }
+    }
+    QStringList results;
+    for (auto &f : fetches) {
+        QVERIFY(f->waitForFinished(660000));
+        results << QString::fromLatin1(f->readAllStandardOutput());
+    }
+    const long after = statusKb(program.pid(), "VmHWM");
+    QVERIFY2(after - before < kGrowthBoundKb, qPrintable(QStringLiteral("peak %1 kB -> %2 kB").arg(before).arg(after)));
+    const QString whole = QStringLiteral("200 %1").arg(kHuge);
+    QCOMPARE(results.mid(0, 6).filter(QRegularExpression("^404 ")).size(), 6);
+    QCOMPARE(results.mid(6), (QStringList{whole, whole, whole}));
     QVERIFY(program.running());
 }
 

@@ -151,6 +151,14 @@ void TestWebConsole::getRequests_data()
     QTest::newRow("NUL before the ending") << QStringList{"/etc/passwd%00.png"} << false << 0 << 200 << html << QByteArray("no such page");
     QTest::newRow("link out of the data partition") << QStringList{"/tmp/mnt/dev/mmcblk0p3/x.png"} << false << 0 << 404 << html << QByteArray("404 Not Found");
     QTest::newRow("link to the folder picture's folder") << QStringList{"/tmp/mnt/dev/mmcblk0p3/dir.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("received job's thumbnail") << QStringList{"/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic/r.bmp"} << false << 0 << 200 << QByteArray("image/png") << QByteArray("RECEIVED");
+    QTest::newRow("thumbnail in a stick folder") << QStringList{"/opt/usb/pic/sub/s.bmp"} << false << 0 << 200 << QByteArray("image/png") << QByteArray("SUBPIC");
+    QTest::newRow("link on the stick to the program log") << QStringList{"/tmp/mnt/dev/sda1/evil.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("link in the stick's thumbnails to the program log") << QStringList{"/opt/usb/pic/evil.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("stick folder linked to the log folder") << QStringList{"/opt/usb/pic/logs/Tolvan.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("link between thumbnails") << QStringList{"/tmp/mnt/dev/mmcblk0p3/model/pic/l.png"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("picture in the data partition, not a thumbnail") << QStringList{"/tmp/mnt/dev/mmcblk0p3/logFiles/x.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("thumbnail past the size cap") << QStringList{"/tmp/mnt/dev/mmcblk0p3/model/pic/big.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
     QTest::newRow("DELETE") << QStringList{"-X", "DELETE", "/Home.html"} << false << 52 << 0 << QByteArray() << QByteArray();
     QTest::newRow("PUT") << QStringList{"-X", "PUT", "/Home.html"} << false << 52 << 0 << QByteArray() << QByteArray();
 }
@@ -175,6 +183,23 @@ void TestWebConsole::getRequests()
     QVERIFY(writeFile(c.root.host("/etc/passwd"), "root:x:0:0"));
     QVERIFY(QFile::link(c.root.host("/etc/x.png"), c.root.host("/tmp/mnt/dev/mmcblk0p3/x.png")));
     QVERIFY(QFile::link(c.root.host("/etc/x.bmp"), c.root.host("/tmp/mnt/dev/mmcblk0p3/dir.bmp")));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic/r.bmp"), "RECEIVED"));
+    QVERIFY(writeFile(c.root.host("/opt/usb/pic/sub/s.bmp"), "SUBPIC"));
+    // The program log, with what it must never show to a stranger.
+    const QString log = c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log");
+    QVERIFY(writeFile(log, "SECRET registration code"));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.bmp"), "SECRET"));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles/x.bmp"), "SECRET"));
+    QVERIFY(QDir().mkpath(c.root.host("/tmp/mnt/dev/sda1")));
+    QVERIFY(QFile::link(log, c.root.host("/tmp/mnt/dev/sda1/evil.bmp")));
+    QVERIFY(QFile::link(log, c.root.host("/opt/usb/pic/evil.bmp")));
+    QVERIFY(QFile::link(c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles"), c.root.host("/opt/usb/pic/logs")));
+    QVERIFY(QFile::link(c.root.host("/tmp/mnt/dev/mmcblk0p3/model/pic/a.png"),
+                        c.root.host("/tmp/mnt/dev/mmcblk0p3/model/pic/l.png")));
+    {
+        QFile big(c.root.host("/tmp/mnt/dev/mmcblk0p3/model/pic/big.bmp"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(9 * 1024 * 1024));
+    }
     if (dropRes)
         QVERIFY(QFile::remove(c.root.host("/tmp/mnt/dev/mmcblk0p3/res/notfound.html")));
 
