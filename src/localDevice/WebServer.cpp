@@ -689,7 +689,9 @@ void WebServer::runCommand(connection_info_t *con_info)
         QString fileName = parts.at(1);
         WebPrinter::doCmdPrint(fileName, answer);
         answered();
+        // An archive that cannot be unpacked changes the answer.
         cmdPrint(fileName, answer);
+        con_info->msg = answer.toStdString();
     } else if (command == QLatin1String("CANCEL")) {
         WebPrinter::doCmdCancel(answer);
         answered();
@@ -778,7 +780,6 @@ void WebServer::cmdStopPlateHeat(QByteArray &answer)
 
 void WebServer::cmdPrint(QString fileName, QByteArray &answer)
 {
-    Q_UNUSED(answer)
     qDebug() << "==cmdPrint filename= " << fileName;
     const QString folder = QString::fromLatin1(kReceivedJobs);
     if (!HostManager::isReceivedJobName(folder, fileName))
@@ -787,8 +788,16 @@ void WebServer::cmdPrint(QString fileName, QByteArray &answer)
     if (QFileInfo(fileName).suffix() == QLatin1String("zip")) {
         name = jobNameOfArchive(fileName);
         qDebug() << "==cmdPrint filename after unzip = " << name;
-        if (!HostManager::isReceivedJobName(folder, name) || !unpackArchive(fileName, name)) {
-            qWarning() << "webserver print file is not exists";
+        if (!QFileInfo::exists(DeviceRoot::path(folder + QStringLiteral("/source/") + fileName))) {
+            qDebug() << "webserver print file is not exists";
+            return;
+        }
+        const QString failure = HostManager::isReceivedJobName(folder, name)
+            ? unpackArchive(fileName, name)
+            : QStringLiteral("no job name in the archive's name");
+        if (!failure.isEmpty()) {
+            qWarning() << "webserver print file is not exists:" << failure;
+            answer = QByteArray::fromStdString(errorAnswer(500, QStringLiteral("archive not unpacked: %1").arg(failure)));
             return;
         }
     }
@@ -811,43 +820,51 @@ void WebServer::cmdPrint(QString fileName, QByteArray &answer)
 // that whatever it holds (links, folders, other files) never mixes with the
 // jobs, and only the expected job, a plain file, comes back out. Other
 // pending archives stay.
-bool WebServer::unpackArchive(const QString &archiveName, const QString &jobName)
+QString WebServer::unpackArchive(const QString &archiveName, const QString &jobName)
 {
     const QString source = DeviceRoot::path(QString::fromLatin1(kReceivedJobs) + QStringLiteral("/source"));
     QTemporaryDir work(source + QStringLiteral("/.unzip-XXXXXX"));
     if (!work.isValid()) {
         qWarning() << "localDevice/WebServer" << __func__ << "no folder to unpack into:" << work.errorString();
-        return false;
+        return QStringLiteral("no folder to unpack into");
     }
     const QString archive = work.path() + QStringLiteral("/job.zip");
     if (::rename(QFile::encodeName(source + QLatin1Char('/') + archiveName).constData(),
                  QFile::encodeName(archive).constData())
         != 0) {
-        qWarning() << "localDevice/WebServer" << __func__ << "archive not taken:" << errorText(errno);
-        return false;
+        const int error = errno;
+        qWarning() << "localDevice/WebServer" << __func__ << "archive not taken:" << errorText(error);
+        return errorText(error);
     }
     const QString out = work.path() + QStringLiteral("/out");
     if (!QDir().mkdir(out))
-        return false;
+        return QStringLiteral("no folder to unpack into");
     const CommandRunner::Result r = CommandRunner::run(
         QStringLiteral("unzip"),
         {QStringLiteral("-o"), QStringLiteral("-q"), DeviceRoot::toDevicePath(archive), literalMember(jobName),
          QStringLiteral("-d"), DeviceRoot::toDevicePath(out)},
-        kUnzipTimeoutMs);
+        DeviceRoot::scaledMs(kUnzipTimeoutMs));
     qDebug() << "unzip ret : " << r.exitCode;
+    // A damaged member, a full disk or a stuck tool: what came out goes with
+    // the folder, and nothing is printed.
+    if (r.timedOut)
+        return QStringLiteral("time-out");
+    if (!r.ok())
+        return QStringLiteral("unzip status %1").arg(r.exitCode);
     const QByteArray extracted = QFile::encodeName(out + QLatin1Char('/') + jobName);
     struct stat st;
     if (::lstat(extracted.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
         qWarning() << "localDevice/WebServer" << __func__ << "the archive holds no plain file" << jobName;
-        return false;
+        return QStringLiteral("no plain file %1 in it").arg(jobName);
     }
     // An archive's own modes (world-writable ones too) are not taken over.
     ::chmod(extracted.constData(), 0664);
     if (::rename(extracted.constData(), QFile::encodeName(source + QLatin1Char('/') + jobName).constData()) != 0) {
-        qWarning() << "localDevice/WebServer" << __func__ << "job not moved:" << errorText(errno);
-        return false;
+        const int error = errno;
+        qWarning() << "localDevice/WebServer" << __func__ << "job not moved:" << errorText(error);
+        return errorText(error);
     }
-    return true;
+    return QString();
 }
 
 // ---- placeholders

@@ -154,9 +154,10 @@ private:
     void cmdPlateHeat(QByteArray &answer);
     void cmdStopNozzleHeat(QByteArray &answer);
     void cmdStopPlateHeat(QByteArray &answer);
-    // The job an archive holds, moved into the received-jobs folder; false
-    // when it holds none that may be printed.
-    bool unpackArchive(const QString &archiveName, const QString &jobName);
+    // The job an archive holds, moved into the received-jobs folder; why
+    // not (empty when it was) when the archive is damaged or holds none
+    // that may be printed. Nothing of a failed archive stays behind.
+    QString unpackArchive(const QString &archiveName, const QString &jobName);
 
     MHD_Daemon *m_daemonp = nullptr;
     // libmicrohttpd keeps a pointer to the nonce seed while it runs.

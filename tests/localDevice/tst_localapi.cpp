@@ -560,23 +560,28 @@ void TestLocalApi::printArchive_data()
 {
     QTest::addColumn<QString>("archive");
     QTest::addColumn<QString>("member");      // how the job is stored in it
-    QTest::addColumn<QString>("printed");     // empty: nothing
-    QTest::newRow("blank in the name") << "my part_gcode.zip" << "file" << "my part.gcode";
-    QTest::newRow("pattern characters") << "a[1]*?_gcode.zip" << "file" << "a[1]*?.gcode";
-    QTest::newRow("dash first") << "-d_gcode.zip" << "file" << "-d.gcode";
-    QTest::newRow("job is a link") << "evil_gcode.zip" << "link" << "";
-    QTest::newRow("job is a folder") << "dir_gcode.zip" << "folder" << "";
-    QTest::newRow("job missing") << "none_gcode.zip" << "missing" << "";
-    QTest::newRow("not an archive") << "junk_gcode.zip" << "junk" << "";
+    QTest::addColumn<QString>("printed");     // empty: nothing, and the answer says why
+    QTest::addColumn<int>("fileLimit");       // bytes a file may grow to (0: no limit)
+    QTest::newRow("blank in the name") << "my part_gcode.zip" << "file" << "my part.gcode" << 0;
+    QTest::newRow("pattern characters") << "a[1]*?_gcode.zip" << "file" << "a[1]*?.gcode" << 0;
+    QTest::newRow("dash first") << "-d_gcode.zip" << "file" << "-d.gcode" << 0;
+    QTest::newRow("job is a link") << "evil_gcode.zip" << "link" << "" << 0;
+    QTest::newRow("job is a folder") << "dir_gcode.zip" << "folder" << "" << 0;
+    QTest::newRow("job missing") << "none_gcode.zip" << "missing" << "" << 0;
+    QTest::newRow("not an archive") << "junk_gcode.zip" << "junk" << "" << 0;
+    QTest::newRow("member fails its CRC") << "crc_gcode.zip" << "damaged" << "" << 0;
+    QTest::newRow("disk full while unpacking") << "full_gcode.zip" << "large" << "" << 64 * 1024;
 }
 
 // Only the expected job, a plain file, comes out of the archive; the archive
-// goes, other pending archives and jobs stay.
+// goes, other pending archives and jobs stay. An archive that does not give
+// its job whole is answered as failed, and nothing of it stays or is printed.
 void TestLocalApi::printArchive()
 {
     QFETCH(QString, archive);
     QFETCH(QString, member);
     QFETCH(QString, printed);
+    QFETCH(int, fileLimit);
     Api api;
     QVERIFY(api.isValid());
     QTemporaryDir work;
@@ -596,6 +601,16 @@ void TestLocalApi::printArchive()
     } else if (member == "missing") {
         QVERIFY(writeFile(work.filePath("other.gcode"), "O\n"));
         QVERIFY(makeZip(work.path(), "a.zip", {"--", "other.gcode"}));
+    } else if (member == "damaged") {
+        // Stored as it is, then one byte of it changed.
+        QVERIFY(writeFile(work.filePath(job), "G1 X1\nG1 Y1\n"));
+        QVERIFY(makeZip(work.path(), "a.zip", {"-0", "--", job}));
+        QByteArray zip = readFile(work.filePath("a.zip"));
+        QVERIFY(zip.contains("G1 Y1"));
+        QVERIFY(writeFile(work.filePath("a.zip"), zip.replace("G1 Y1", "G1 Y2")));
+    } else if (member == "large") {
+        QVERIFY(writeFile(work.filePath(job), randomBytes(256 * 1024)));
+        QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
     } else {
         QVERIFY(writeFile(work.filePath("a.zip"), "not a zip"));
     }
@@ -604,16 +619,28 @@ void TestLocalApi::printArchive()
     QVERIFY(QFile::copy(work.filePath("a.zip"), api.source() + "/pending_gcode.zip"));
     QVERIFY(writeFile(api.source() + "/kept.gcode", "K\n"));
 
+    // unzip inherits the limit and finds its disk full.
+    struct rlimit old {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    if (fileLimit > 0) {
+        struct rlimit small = old;
+        small.rlim_cur = rlim_t(fileLimit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
     const Reply r = command(api.port(), "PRINT=" + archive.toUtf8());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
     QCOMPARE(r.status, 200);
-    QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
     QStringList left = {"kept.gcode", "pending_gcode.zip"};
     if (!printed.isEmpty()) {
+        QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
         QTRY_COMPARE_WITH_TIMEOUT(api.events, QStringList{"print W_WEBSERVER /tmp/mnt/dev/mmcblk0p3/modelFromDevice " + printed},
                                   30000);
         QCOMPARE(readFile(api.source() + "/" + printed), QByteArray("G1 X1\n"));
         QVERIFY(!(QFileInfo(api.source() + "/" + printed).permissions() & QFileDevice::WriteOther));
         left << printed;
+    } else {
+        QCOMPARE(r.json().value("error_code").toInt(), 500);
+        QVERIFY2(r.json().value("message").toString().startsWith("archive not unpacked: "), r.body.constData());
     }
     left.sort();
     QCOMPARE(entries(api.source()), left);
