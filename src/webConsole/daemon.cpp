@@ -29,6 +29,11 @@ const unsigned kPerClientLimit = 16;
 // A browser's request headers and a console command's head fit many times
 // over (the bodies are gathered outside this pool).
 const size_t kConnectionMemory = 32 * 1024;
+// TLS 1.2 and 1.3 only, with forward-secret key exchange (ECDHE) and AEAD
+// ciphers only; current Chromium, Firefox and curl all speak these.
+const char *const kTlsPriorities =
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-RSA:+ECDHE-ECDSA"
+    ":-CIPHER-ALL:+AES-256-GCM:+AES-128-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 }  // namespace
 
 Daemon::Daemon(unsigned int port)
@@ -63,6 +68,7 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
                                MHD_OPTION_NOTIFY_COMPLETED, &Daemon::request_completed, this,
                                MHD_OPTION_HTTPS_MEM_KEY, m_keyPem.constData(),
                                MHD_OPTION_HTTPS_MEM_CERT, m_certPem.constData(),
+                               MHD_OPTION_HTTPS_PRIORITIES, kTlsPriorities,
                                MHD_OPTION_END);
     if (!_daemon) {
         std::printf("MHD_start_daemon start failed\n");

@@ -67,6 +67,8 @@ private slots:
     void statusWithDoors();
     void jobCountAndSecrets();
     void cameraAddress();
+    void tlsVersionsAndSuites_data();
+    void tlsVersionsAndSuites();
 
 public:
     static int cameraAddressInNamespace();
@@ -638,6 +640,37 @@ void TestWebConsole::cameraAddress()
                                 "http://198.51.100.7:10123/?action=stream",     // then Wi-Fi
                                 "http://:10123/?action=stream",                 // Wi-Fi not in use
                                 "http://:10123/?action=stream"}));              // neither
+}
+
+void TestWebConsole::tlsVersionsAndSuites_data()
+{
+    QTest::addColumn<QStringList>("options");   // openssl s_client's
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("TLS 1.1") << QStringList{"-tls1_1", "-cipher", "DEFAULT@SECLEVEL=0"} << false;
+    QTest::newRow("TLS 1.0") << QStringList{"-tls1", "-cipher", "DEFAULT@SECLEVEL=0"} << false;
+    QTest::newRow("TLS 1.2, RSA key exchange") << QStringList{"-tls1_2", "-cipher", "AES128-GCM-SHA256"} << false;
+    QTest::newRow("TLS 1.2, CBC") << QStringList{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA256"} << false;
+    QTest::newRow("TLS 1.2, ECDHE with GCM") << QStringList{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"} << true;
+    QTest::newRow("TLS 1.3") << QStringList{"-tls1_3"} << true;
+}
+
+// Only TLS 1.2 and 1.3 with forward-secret AEAD suites get through the handshake.
+void TestWebConsole::tlsVersionsAndSuites()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, accepted);
+    Console c;
+    QVERIFY(c.ok);
+    QProcess client;
+    client.start("openssl", QStringList{"s_client", "-connect", QStringLiteral("127.0.0.1:%1").arg(c.port())} + options);
+    QVERIFY(client.waitForStarted(30000));
+    client.closeWriteChannel();
+    QVERIFY(client.waitForFinished(120000));
+    const QByteArray seen = client.readAllStandardOutput();
+    const bool handshake = client.exitCode() == 0 && seen.contains("Cipher is ") && !seen.contains("Cipher is (NONE)");
+    QVERIFY2(handshake == accepted, seen.constData());
+    // A browser still gets the home page.
+    QCOMPARE(ConsoleClient::errorCode(ConsoleClient(c.port()).post("/getHomeMessage")), 200);
 }
 
 int main(int argc, char *argv[])
