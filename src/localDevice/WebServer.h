@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <map>
 #include <string>
@@ -22,7 +23,9 @@
 // An upload is written piece by piece under a temporary name that no job
 // listing shows and only takes its real name once the whole body arrived and
 // every write went through; a broken or failed upload leaves nothing behind.
-// A command body is gathered whole (bounded) and parsed once.
+// A command body is gathered whole (bounded) and parsed once. An archive
+// named by PRINT is unpacked on a thread of its own, one at a time, while
+// the server goes on answering.
 class WebServer : public QObject
 {
     Q_OBJECT
@@ -46,6 +49,10 @@ public:
         bool answered = false;
         QByteArray body;
         bool bodyTooLong = false;
+        // A PRINT of an archive, unpacked off the server's thread while the
+        // connection rests; the unpacker writes msg before handing it back.
+        bool unpacking = false;
+        QString printName;
     };
 
     // One upload's file: the temporary it is written to and the name it
@@ -146,6 +153,7 @@ private:
 
     void runCommand(connection_info_t *con_info);
 
+    void startUnpack(MHD_Connection *connection, connection_info_t *con_info);
     void cmdPrint(QString fileName, QByteArray &answer);
     void cmdCancel(QByteArray &answer);
     void cmdPause(QByteArray &answer);
@@ -154,9 +162,10 @@ private:
     void cmdPlateHeat(QByteArray &answer);
     void cmdStopNozzleHeat(QByteArray &answer);
     void cmdStopPlateHeat(QByteArray &answer);
-    // The job an archive holds, moved into the received-jobs folder; false
-    // when it holds none that may be printed.
-    bool unpackArchive(const QString &archiveName, const QString &jobName);
+    // The job an archive holds, moved into the received-jobs folder; why
+    // not (empty when it was) when the archive is damaged or holds none
+    // that may be printed. Nothing of a failed archive stays behind.
+    QString unpackArchive(const QString &archiveName, const QString &jobName);
 
     MHD_Daemon *m_daemonp = nullptr;
     // libmicrohttpd keeps a pointer to the nonce seed while it runs.
@@ -164,6 +173,7 @@ private:
     unsigned short m_port;
     std::string m_datadir;
     bool m_startUploadFile = true;
+    QThreadPool m_unpacker;
 };
 
 #endif

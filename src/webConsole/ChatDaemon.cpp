@@ -42,8 +42,15 @@ namespace {
 
 const char *const kAnswerType = "application/x-www-form-urlencoded;charset=utf-8";
 const char *const kWebRoot = "/opt/project/client";
-const char *const kDataPartition = "/tmp/mnt/dev/mmcblk0p3";
 const char *const kUsbPictures = "/opt/usb/pic";
+// The only places pictures are sent from: the thumbnails the file list and
+// the status answers name (the job store's two picture folders and the
+// stick's mirror) and the folder picture.
+const char *const kPictureFolders[] = {"/tmp/mnt/dev/mmcblk0p3/model/pic",
+                                       "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic", kUsbPictures};
+// A thumbnail is a small bitmap (a whole screen's is 1.2 MB); a larger file
+// in a picture folder is no thumbnail.
+const qint64 kMaxPictureBytes = 8 * 1024 * 1024;
 const char *const kFolderPicture = "/opt/bin/folder.bmp";
 const char *const kJobFolder = "/tmp/mnt/dev/mmcblk0p3/model/source/";
 const char *const kJobPictures = "/tmp/mnt/dev/mmcblk0p3/model/pic/";
@@ -202,19 +209,28 @@ bool ChatDaemon::start()
 
 bool ChatDaemon::isAllowedPicture(const QString &devicePath, QString *hostFile)
 {
-    // Resolved with its links, so neither ".." nor a link leads elsewhere.
-    const QFileInfo file(DeviceRoot::path(devicePath));
-    const QString real = file.canonicalFilePath();
-    if (real.isEmpty() || !QFileInfo(real).isFile())
-        return false;
-    const QString data = QFileInfo(DeviceRoot::path(QLatin1String(kDataPartition))).canonicalFilePath();
-    const QString usb = QFileInfo(DeviceRoot::path(QLatin1String(kUsbPictures))).canonicalFilePath();
-    const QString folder = QFileInfo(DeviceRoot::path(QLatin1String(kFolderPicture))).canonicalFilePath();
-    if (isUnder(real, data) || isUnder(real, usb) || (!folder.isEmpty() && real == folder)) {
-        *hostFile = real;
-        return true;
+    // The path as asked for lies in a picture folder, and so does the file
+    // it resolves to; the file itself is no link.
+    const QString folderPicture = QLatin1String(kFolderPicture);
+    QString folder;
+    if (devicePath == folderPicture) {
+        folder = folderPicture;
+    } else {
+        for (const char *candidate : kPictureFolders)
+            if (isUnder(devicePath, QLatin1String(candidate)))
+                folder = QLatin1String(candidate);
     }
-    return false;
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo file(DeviceRoot::path(devicePath));
+    if (file.isSymLink() || !file.isFile() || file.size() > kMaxPictureBytes)
+        return false;
+    const QString real = file.canonicalFilePath();
+    const QString realFolder = QFileInfo(DeviceRoot::path(folder)).canonicalFilePath();
+    if (real.isEmpty() || realFolder.isEmpty() || (real != realFolder && !isUnder(real, realFolder)))
+        return false;
+    *hostFile = real;
+    return true;
 }
 
 int ChatDaemon::respondGet(MHD_Connection *connection, const char *url)
@@ -254,9 +270,10 @@ int ChatDaemon::respondGet(MHD_Connection *connection, const char *url)
     if (itself) {
         if (!isAllowedPicture(file, &hostFile))
             return sendNotFound(connection);
-    } else {
-        hostFile = DeviceRoot::path(file);
+        sendFile(connection, QFile::encodeName(hostFile).constData(), mime, kMaxPictureBytes);
+        return 1;
     }
+    hostFile = DeviceRoot::path(file);
     sendFile(connection, QFile::encodeName(hostFile).constData(), mime);
     return 1;
 }

@@ -1,10 +1,40 @@
 #include "webConsole/daemon.h"
 
+#include "device/DeviceRoot.h"
+
 #include <QDebug>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A connection that sends nothing for this long is closed, whether it idles
+// between requests, trickles its headers or never finishes its TLS handshake;
+// a browser keeps no connection idle this long without reopening it.
+const int kConnectionTimeoutMs = 30 * 1000;
+// Together with the local API's own limit this leaves most of the program's
+// usual 1,024 descriptors to the program itself (GPIO, serial link, logs).
+const unsigned kConnectionLimit = 64;
+// A browser opens at most six connections to one host; a few browsers behind
+// one address still fit, one hostile client cannot take them all.
+const unsigned kPerClientLimit = 16;
+// A browser's request headers and a console command's head fit many times
+// over (the bodies are gathered outside this pool).
+const size_t kConnectionMemory = 32 * 1024;
+// TLS 1.2 and 1.3 only, with forward-secret key exchange (ECDHE) and AEAD
+// ciphers only; current Chromium, Firefox and curl all speak these.
+const char *const kTlsPriorities =
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-RSA:+ECDHE-ECDSA"
+    ":-CIPHER-ALL:+AES-256-GCM:+AES-128-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
+}  // namespace
 
 Daemon::Daemon(unsigned int port)
     : _port(port)
@@ -27,12 +57,18 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
         std::fflush(stdout);
         return false;
     }
-    _daemon = MHD_start_daemon(MHD_USE_ERROR_LOG | MHD_USE_TLS | MHD_USE_SELECT_INTERNALLY, uint16_t(_port), nullptr,
-                               nullptr, &Daemon::request_received, this,
-                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(256 * 1024),
+    // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
+    const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
+    _daemon = MHD_start_daemon(MHD_USE_ERROR_LOG | MHD_USE_TLS | MHD_USE_POLL_INTERNAL_THREAD, uint16_t(_port),
+                               nullptr, nullptr, &Daemon::request_received, this,
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+                               MHD_OPTION_CONNECTION_TIMEOUT, timeoutS,
+                               MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, kPerClientLimit,
                                MHD_OPTION_NOTIFY_COMPLETED, &Daemon::request_completed, this,
                                MHD_OPTION_HTTPS_MEM_KEY, m_keyPem.constData(),
                                MHD_OPTION_HTTPS_MEM_CERT, m_certPem.constData(),
+                               MHD_OPTION_HTTPS_PRIORITIES, kTlsPriorities,
                                MHD_OPTION_END);
     if (!_daemon) {
         std::printf("MHD_start_daemon start failed\n");
@@ -167,17 +203,26 @@ int Daemon::sendData(MHD_Connection *connection, const void *data, int size, con
     return result;
 }
 
-int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *mime)
+int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *mime, qint64 maxBytes)
 {
-    void *page = nullptr;
-    int length = 0;
-    load_file(name, &page, &length);
-    qDebug() << "name:" << name << " mime:" << mime << " page_length:" << length;
-    if (!page)
+    // Sent from the file as it goes out, never read whole. Opened without
+    // blocking, so a FIFO in its place cannot hold the server; a picture is
+    // opened only as the plain file it names, never through a link.
+    const bool picture = maxBytes >= 0;
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | (picture ? O_NOFOLLOW : 0));
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (picture && st.st_size > maxBytes)) {
+        qDebug() << "name:" << name << " mime:" << mime << "not sent";
+        if (fd >= 0)
+            ::close(fd);
         return sendNotFound(connection);
-    MHD_Response *response = MHD_create_response_from_buffer(size_t(length), page, MHD_RESPMEM_MUST_FREE);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    qDebug() << "name:" << name << " mime:" << mime << " page_length:" << qlonglong(st.st_size);
+    // The response owns the descriptor from here on.
+    MHD_Response *response = MHD_create_response_from_fd64(uint64_t(st.st_size), fd);
     if (!response) {
-        std::free(page);
+        ::close(fd);
         return NO;
     }
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, mime);

@@ -2,6 +2,7 @@
 #define DAEMON_H
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 
 #include <microhttpd.h>
@@ -48,7 +49,10 @@ protected:
     static void load_file(const char *path, void **data, int *len);
     int sendData(MHD_Connection *connection, const void *data, int size, const char *mime, bool isLogin,
                  const char *cookie);
-    int sendFile(MHD_Connection *connection, const char *name, const char *mime);
+    // The file from the file (never read whole into memory); the 404 answer
+    // when it is no plain file. With maxBytes a picture: refused when it is
+    // a link or larger.
+    int sendFile(MHD_Connection *connection, const char *name, const char *mime, qint64 maxBytes = -1);
     // The 404 answer with the launcher folder's not-found page.
     int sendNotFound(MHD_Connection *connection);
 

@@ -58,10 +58,14 @@ inline bool serverHasRead(quint16 serverPort, quint16 clientPort)
 // Sends the pieces one after the other and reads until the server closes;
 // each piece but the last is read by the server before the next is sent, so
 // the server sees them as separate pieces. With abortAfter the socket is torn
-// down after the pieces instead.
-inline Reply exchange(quint16 port, const QList<QByteArray> &pieces, bool abortAfter = false)
+// down after the pieces instead. A client address other than 127.0.0.1 (any
+// of 127/8) comes from another client as the server counts them.
+inline Reply exchange(quint16 port, const QList<QByteArray> &pieces, bool abortAfter = false,
+                      const QHostAddress &from = QHostAddress())
 {
     QTcpSocket s;
+    if (!from.isNull() && !s.bind(from))
+        return Reply();
     s.connectToHost(QHostAddress::LocalHost, port);
     if (!s.waitForConnected(30000))
         return Reply();
@@ -103,7 +107,8 @@ inline QByteArray head(const QByteArray &method, const QByteArray &path, qint64 
 }
 
 // A "/command" body, sent in the pieces given (one write each).
-inline Reply command(quint16 port, const QList<QByteArray> &body, const QByteArray &path = "/command")
+inline Reply command(quint16 port, const QList<QByteArray> &body, const QByteArray &path = "/command",
+                     const QHostAddress &from = QHostAddress())
 {
     qint64 length = 0;
     for (const QByteArray &b : body)
@@ -111,7 +116,7 @@ inline Reply command(quint16 port, const QList<QByteArray> &body, const QByteArr
     QList<QByteArray> pieces{head("POST", path, length, "text/plain")};
     if (body.isEmpty())
         pieces.first() = head("POST", path, 0, "text/plain");
-    return exchange(port, pieces + body);
+    return exchange(port, pieces + body, false, from);
 }
 
 inline Reply command(quint16 port, const QByteArray &body)

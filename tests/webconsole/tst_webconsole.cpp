@@ -67,6 +67,8 @@ private slots:
     void statusWithDoors();
     void jobCountAndSecrets();
     void cameraAddress();
+    void tlsVersionsAndSuites_data();
+    void tlsVersionsAndSuites();
 
 public:
     static int cameraAddressInNamespace();
@@ -151,6 +153,14 @@ void TestWebConsole::getRequests_data()
     QTest::newRow("NUL before the ending") << QStringList{"/etc/passwd%00.png"} << false << 0 << 200 << html << QByteArray("no such page");
     QTest::newRow("link out of the data partition") << QStringList{"/tmp/mnt/dev/mmcblk0p3/x.png"} << false << 0 << 404 << html << QByteArray("404 Not Found");
     QTest::newRow("link to the folder picture's folder") << QStringList{"/tmp/mnt/dev/mmcblk0p3/dir.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("received job's thumbnail") << QStringList{"/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic/r.bmp"} << false << 0 << 200 << QByteArray("image/png") << QByteArray("RECEIVED");
+    QTest::newRow("thumbnail in a stick folder") << QStringList{"/opt/usb/pic/sub/s.bmp"} << false << 0 << 200 << QByteArray("image/png") << QByteArray("SUBPIC");
+    QTest::newRow("link on the stick to the program log") << QStringList{"/tmp/mnt/dev/sda1/evil.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("link in the stick's thumbnails to the program log") << QStringList{"/opt/usb/pic/evil.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("stick folder linked to the log folder") << QStringList{"/opt/usb/pic/logs/Tolvan.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("link between thumbnails") << QStringList{"/tmp/mnt/dev/mmcblk0p3/model/pic/l.png"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("picture in the data partition, not a thumbnail") << QStringList{"/tmp/mnt/dev/mmcblk0p3/logFiles/x.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
+    QTest::newRow("thumbnail past the size cap") << QStringList{"/tmp/mnt/dev/mmcblk0p3/model/pic/big.bmp"} << false << 0 << 404 << html << QByteArray("404 Not Found");
     QTest::newRow("DELETE") << QStringList{"-X", "DELETE", "/Home.html"} << false << 52 << 0 << QByteArray() << QByteArray();
     QTest::newRow("PUT") << QStringList{"-X", "PUT", "/Home.html"} << false << 52 << 0 << QByteArray() << QByteArray();
 }
@@ -175,6 +185,23 @@ void TestWebConsole::getRequests()
     QVERIFY(writeFile(c.root.host("/etc/passwd"), "root:x:0:0"));
     QVERIFY(QFile::link(c.root.host("/etc/x.png"), c.root.host("/tmp/mnt/dev/mmcblk0p3/x.png")));
     QVERIFY(QFile::link(c.root.host("/etc/x.bmp"), c.root.host("/tmp/mnt/dev/mmcblk0p3/dir.bmp")));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic/r.bmp"), "RECEIVED"));
+    QVERIFY(writeFile(c.root.host("/opt/usb/pic/sub/s.bmp"), "SUBPIC"));
+    // The program log, with what it must never show to a stranger.
+    const QString log = c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log");
+    QVERIFY(writeFile(log, "SECRET registration code"));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.bmp"), "SECRET"));
+    QVERIFY(writeFile(c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles/x.bmp"), "SECRET"));
+    QVERIFY(QDir().mkpath(c.root.host("/tmp/mnt/dev/sda1")));
+    QVERIFY(QFile::link(log, c.root.host("/tmp/mnt/dev/sda1/evil.bmp")));
+    QVERIFY(QFile::link(log, c.root.host("/opt/usb/pic/evil.bmp")));
+    QVERIFY(QFile::link(c.root.host("/tmp/mnt/dev/mmcblk0p3/logFiles"), c.root.host("/opt/usb/pic/logs")));
+    QVERIFY(QFile::link(c.root.host("/tmp/mnt/dev/mmcblk0p3/model/pic/a.png"),
+                        c.root.host("/tmp/mnt/dev/mmcblk0p3/model/pic/l.png")));
+    {
+        QFile big(c.root.host("/tmp/mnt/dev/mmcblk0p3/model/pic/big.bmp"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(9 * 1024 * 1024));
+    }
     if (dropRes)
         QVERIFY(QFile::remove(c.root.host("/tmp/mnt/dev/mmcblk0p3/res/notfound.html")));
 
@@ -613,6 +640,37 @@ void TestWebConsole::cameraAddress()
                                 "http://198.51.100.7:10123/?action=stream",     // then Wi-Fi
                                 "http://:10123/?action=stream",                 // Wi-Fi not in use
                                 "http://:10123/?action=stream"}));              // neither
+}
+
+void TestWebConsole::tlsVersionsAndSuites_data()
+{
+    QTest::addColumn<QStringList>("options");   // openssl s_client's
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("TLS 1.1") << QStringList{"-tls1_1", "-cipher", "DEFAULT@SECLEVEL=0"} << false;
+    QTest::newRow("TLS 1.0") << QStringList{"-tls1", "-cipher", "DEFAULT@SECLEVEL=0"} << false;
+    QTest::newRow("TLS 1.2, RSA key exchange") << QStringList{"-tls1_2", "-cipher", "AES128-GCM-SHA256"} << false;
+    QTest::newRow("TLS 1.2, CBC") << QStringList{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA256"} << false;
+    QTest::newRow("TLS 1.2, ECDHE with GCM") << QStringList{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"} << true;
+    QTest::newRow("TLS 1.3") << QStringList{"-tls1_3"} << true;
+}
+
+// Only TLS 1.2 and 1.3 with forward-secret AEAD suites get through the handshake.
+void TestWebConsole::tlsVersionsAndSuites()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, accepted);
+    Console c;
+    QVERIFY(c.ok);
+    QProcess client;
+    client.start("openssl", QStringList{"s_client", "-connect", QStringLiteral("127.0.0.1:%1").arg(c.port())} + options);
+    QVERIFY(client.waitForStarted(30000));
+    client.closeWriteChannel();
+    QVERIFY(client.waitForFinished(120000));
+    const QByteArray seen = client.readAllStandardOutput();
+    const bool handshake = client.exitCode() == 0 && seen.contains("Cipher is ") && !seen.contains("Cipher is (NONE)");
+    QVERIFY2(handshake == accepted, seen.constData());
+    // A browser still gets the home page.
+    QCOMPARE(ConsoleClient::errorCode(ConsoleClient(c.port()).post("/getHomeMessage")), 200);
 }
 
 int main(int argc, char *argv[])
