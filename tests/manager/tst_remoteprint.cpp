@@ -13,6 +13,7 @@
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -374,8 +375,16 @@ void TestRemotePrint::remoteJobLeavesStickBrowser()
     b.host->slo_jumpToPrint("W_WEBSERVER", kReceived, "job.gcode");
     QTRY_COMPARE_WITH_TIMEOUT(b.jumps(), (QList<QStringList>{{kReceived, "job.gcode"}}), 30000);
     QVERIFY(!usbBlock);
-    QTRY_VERIFY_WITH_TIMEOUT(b.build->buildingPage().isPrinterPrinting(), 30000);
-    QCOMPARE(webStatus(), QStringLiteral("busy"));
+    // The job streams from the printer's storage, and the status the console
+    // reads follows it to its end instead of staying "busy". (The job is two
+    // dwells: on a loaded machine it can end before "busy" is ever looked at.)
+    const auto streamed = [&b] {
+        const QList<QByteArray> lines = b.fx.sim().receivedLines();
+        return std::any_of(lines.cbegin(), lines.cend(), [](const QByteArray &l) { return l.contains("G4 P1"); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(streamed(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!b.build->serialObj()->isPrinterPrinting(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(webStatus(), QStringLiteral("ready"), 30000);
 }
 
 void TestRemotePrint::jobWithNothingToPrintFails_data()
