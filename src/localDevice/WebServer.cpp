@@ -13,9 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QSaveFile>
-#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,12 +24,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,14 +58,8 @@ const char *const kTempPattern = "/.print_file_upload.XXXXXX.part";
 const int kTempSuffixLength = 5;
 // The longest file name the file systems take.
 const int kMaxNameBytes = 255;
-// Extracting a job archive takes its own thread; a stuck tool must not hold
-// the archives after it for ever.
+// Extracting a job archive holds up the API; a stuck tool must not hold it for ever.
 const int kUnzipTimeoutMs = 10 * 60 * 1000;
-// Listing an archive reads only its directory.
-const int kListTimeoutMs = 60 * 1000;
-// Left free on the data partition after an archive's job is unpacked: the
-// log, the settings and the next upload need room too.
-const qint64 kSpaceReserveBytes = 64LL * 1024 * 1024;
 
 std::string g_datadir;
 
@@ -150,47 +140,6 @@ QString literalMember(const QString &name)
     return out;
 }
 
-// unzip with a bound on the size of any file it writes, set in the child
-// before it runs: a member that inflates past what its archive declared is
-// cut off by the kernel there, whatever the archive claims.
-class FileSizeBoundProcess : public QProcess
-{
-public:
-    explicit FileSizeBoundProcess(qint64 maxFileBytes) : m_maxFileBytes(maxFileBytes) {}
-
-protected:
-    void setupChildProcess() override
-    {
-        struct rlimit limit {};
-        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return;
-        if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > rlim_t(m_maxFileBytes))
-            limit.rlim_cur = rlim_t(m_maxFileBytes);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-private:
-    qint64 m_maxFileBytes;
-};
-
-// The sizes unzip lists for the members named ("unzip -l -qq": the length
-// first on every line), added up; -1 when a line is no listing.
-qint64 declaredBytes(const QByteArray &listing)
-{
-    qint64 total = 0;
-    for (const QByteArray &line : listing.split('\n')) {
-        const QByteArray fields = line.simplified();
-        if (fields.isEmpty())
-            continue;
-        bool ok = false;
-        const qint64 length = fields.split(' ').value(0).toLongLong(&ok);
-        if (!ok || length < 0 || total > std::numeric_limits<qint64>::max() - length)
-            return -1;
-        total += length;
-    }
-    return total;
-}
-
 // The job an archive carries: "cube_gcode.zip" holds "cube.gcode".
 QString jobNameOfArchive(const QString &archive)
 {
@@ -211,7 +160,6 @@ WebServer::WebServer(unsigned short port, const char *datadir)
     , m_datadir(datadir ? datadir : "")
 {
     g_datadir = m_datadir;
-    m_unpacker.setMaxThreadCount(1);
 }
 
 WebServer::~WebServer()
@@ -262,7 +210,7 @@ bool WebServer::start()
 
     // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
     const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
-    m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, m_port, nullptr, nullptr,
+    m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_POLL_INTERNAL_THREAD, m_port, nullptr, nullptr,
                                  &WebServer::do_request, this,
                                  MHD_OPTION_NOTIFY_COMPLETED, &WebServer::request_completed, this,
                                  MHD_OPTION_DIGEST_AUTH_RANDOM, sizeof m_nonceSeed, m_nonceSeed,
@@ -290,8 +238,6 @@ bool WebServer::start()
 
 bool WebServer::stop()
 {
-    // An archive being unpacked hands its connection back first.
-    m_unpacker.waitForDone();
     if (m_daemonp)
         MHD_stop_daemon(m_daemonp);
     m_daemonp = nullptr;
@@ -697,9 +643,7 @@ int WebServer::cmd_start(MHD_Connection *connection, connection_info_t *con_info
     if (con_info->answered)
         return MHD_YES;
 
-    if (con_info->unpacking) {
-        // Resumed: the archive's outcome is in the answer.
-    } else if (con_info->bodyTooLong || con_info->body.isEmpty()) {
+    if (con_info->bodyTooLong || con_info->body.isEmpty()) {
         qWarning() << "localDevice/WebServer" << __func__
                    << (con_info->bodyTooLong ? "command body too long" : "command without a body");
         con_info->msg = kInvalid;
@@ -707,10 +651,6 @@ int WebServer::cmd_start(MHD_Connection *connection, connection_info_t *con_info
     } else {
         con_info->dealed = true;
         runCommand(con_info);
-        if (con_info->unpacking) {
-            startUnpack(connection, con_info);
-            return MHD_YES;
-        }
     }
     post_end(connection, con_info);
     if (con_info->msg.empty())
@@ -749,14 +689,9 @@ void WebServer::runCommand(connection_info_t *con_info)
         QString fileName = parts.at(1);
         WebPrinter::doCmdPrint(fileName, answer);
         answered();
-        if (QFileInfo(fileName).suffix() == QLatin1String("zip")) {
-            // Unpacked on a thread of its own (cmd_start): the server answers
-            // others meanwhile, and this one once the archive's outcome is known.
-            con_info->unpacking = true;
-            con_info->printName = fileName;
-            return;
-        }
+        // An archive that cannot be unpacked changes the answer.
         cmdPrint(fileName, answer);
+        con_info->msg = answer.toStdString();
     } else if (command == QLatin1String("CANCEL")) {
         WebPrinter::doCmdCancel(answer);
         answered();
@@ -799,20 +734,6 @@ void WebServer::runCommand(connection_info_t *con_info)
         con_info->msg = errorAnswer(404, QStringLiteral("unknown command: %1").arg(command));
         con_info->rescode = 404;
     }
-}
-
-// The connection rests (libmicrohttpd neither reads nor times it out) until
-// the unpacker hands it back with its answer; one archive at a time.
-void WebServer::startUnpack(MHD_Connection *connection, connection_info_t *con_info)
-{
-    MHD_suspend_connection(connection);
-    m_unpacker.start([this, connection, con_info] {
-        QByteArray answer = QByteArray::fromStdString(con_info->msg);
-        // An archive that cannot be unpacked changes the answer.
-        cmdPrint(con_info->printName, answer);
-        con_info->msg = answer.toStdString();
-        MHD_resume_connection(connection);
-    });
 }
 
 void WebServer::cmdCancel(QByteArray &answer)
@@ -918,52 +839,18 @@ QString WebServer::unpackArchive(const QString &archiveName, const QString &jobN
     const QString out = work.path() + QStringLiteral("/out");
     if (!QDir().mkdir(out))
         return QStringLiteral("no folder to unpack into");
-    // What the archive says the job takes must fit, with room to spare.
-    const QString deviceArchive = DeviceRoot::toDevicePath(archive);
-    const CommandRunner::Result listing =
-        CommandRunner::run(QStringLiteral("unzip"),
-                           {QStringLiteral("-l"), QStringLiteral("-qq"), deviceArchive, literalMember(jobName)},
-                           DeviceRoot::scaledMs(kListTimeoutMs));
-    if (listing.timedOut)
+    const CommandRunner::Result r = CommandRunner::run(
+        QStringLiteral("unzip"),
+        {QStringLiteral("-o"), QStringLiteral("-q"), DeviceRoot::toDevicePath(archive), literalMember(jobName),
+         QStringLiteral("-d"), DeviceRoot::toDevicePath(out)},
+        DeviceRoot::scaledMs(kUnzipTimeoutMs));
+    qDebug() << "unzip ret : " << r.exitCode;
+    // A damaged member, a full disk or a stuck tool: what came out goes with
+    // the folder, and nothing is printed.
+    if (r.timedOut)
         return QStringLiteral("time-out");
-    if (!listing.ok())
-        return QStringLiteral("unzip status %1").arg(listing.exitCode);
-    const qint64 declared = declaredBytes(listing.output);
-    if (declared < 0)
-        return QStringLiteral("unreadable listing");
-    const qint64 free = qMax<qint64>(0, QStorageInfo(source).bytesAvailable());
-    if (declared > free - kSpaceReserveBytes) {
-        qWarning() << "localDevice/WebServer" << __func__ << "no room for" << declared << "bytes," << free << "free";
-        return QStringLiteral("not enough space: the job needs %1 bytes, %2 bytes are free").arg(declared).arg(free);
-    }
-
-    FileSizeBoundProcess unzip(declared);
-    // Nothing to answer its questions (a full disk asks whether to go on).
-    unzip.setStandardInputFile(QProcess::nullDevice());
-    unzip.setStandardOutputFile(QProcess::nullDevice());
-    unzip.setStandardErrorFile(QProcess::nullDevice());
-    if (!CommandRunner::prepare(unzip, QStringLiteral("unzip"),
-                                {QStringLiteral("-o"), QStringLiteral("-q"), deviceArchive, literalMember(jobName),
-                                 QStringLiteral("-d"), DeviceRoot::toDevicePath(out)}))
-        return QStringLiteral("unzip refused");
-    unzip.start();
-    if (!unzip.waitForStarted(DeviceRoot::scaledReplyMs(30000)))
-        return QStringLiteral("unzip not started");
-    const bool finished = unzip.waitForFinished(DeviceRoot::scaledMs(kUnzipTimeoutMs));
-    if (!finished) {
-        unzip.kill();
-        unzip.waitForFinished(DeviceRoot::scaledReplyMs(5000));
-    }
-    const int status = unzip.exitStatus() == QProcess::NormalExit ? unzip.exitCode() : -1;
-    qDebug() << "unzip ret : " << status;
-    // A damaged member, a member larger than declared, a full disk or a
-    // stuck tool: what came out goes with the folder, and nothing is printed.
-    if (!finished)
-        return QStringLiteral("time-out");
-    if (unzip.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("unzip stopped by a signal");
-    if (status != 0)
-        return QStringLiteral("unzip status %1").arg(status);
+    if (!r.ok())
+        return QStringLiteral("unzip status %1").arg(r.exitCode);
     const QByteArray extracted = QFile::encodeName(out + QLatin1Char('/') + jobName);
     struct stat st;
     if (::lstat(extracted.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {

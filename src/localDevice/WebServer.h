@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <map>
 #include <string>
@@ -23,9 +22,7 @@
 // An upload is written piece by piece under a temporary name that no job
 // listing shows and only takes its real name once the whole body arrived and
 // every write went through; a broken or failed upload leaves nothing behind.
-// A command body is gathered whole (bounded) and parsed once. An archive
-// named by PRINT is unpacked on a thread of its own, one at a time, while
-// the server goes on answering.
+// A command body is gathered whole (bounded) and parsed once.
 class WebServer : public QObject
 {
     Q_OBJECT
@@ -49,10 +46,6 @@ public:
         bool answered = false;
         QByteArray body;
         bool bodyTooLong = false;
-        // A PRINT of an archive, unpacked off the server's thread while the
-        // connection rests; the unpacker writes msg before handing it back.
-        bool unpacking = false;
-        QString printName;
     };
 
     // One upload's file: the temporary it is written to and the name it
@@ -153,7 +146,6 @@ private:
 
     void runCommand(connection_info_t *con_info);
 
-    void startUnpack(MHD_Connection *connection, connection_info_t *con_info);
     void cmdPrint(QString fileName, QByteArray &answer);
     void cmdCancel(QByteArray &answer);
     void cmdPause(QByteArray &answer);
@@ -173,7 +165,6 @@ private:
     unsigned short m_port;
     std::string m_datadir;
     bool m_startUploadFile = true;
-    QThreadPool m_unpacker;
 };
 
 #endif

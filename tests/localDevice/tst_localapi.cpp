@@ -17,12 +17,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <atomic>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <sys/resource.h>
 
 using namespace LocalApi;
@@ -136,30 +130,6 @@ bool makeZip(const QString &dir, const QString &zipName, const QStringList &memb
     return zip.waitForFinished(60000) && zip.exitCode() == 0;
 }
 
-// A number as the bytes a ZIP header holds it in.
-QByteArray littleEndian(quint64 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xff);
-    return out;
-}
-
-// Whether a program of this name runs as a child of this process.
-bool childRunning(const QByteArray &name)
-{
-    const QByteArray parent = QByteArray::number(qint64(::getpid()));
-    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
-        const QByteArray stat = readFile("/proc/" + pid + "/stat");
-        const int close = stat.lastIndexOf(')');
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (close > 0 && stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) == name
-            && fields.value(1) == parent)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 class TestLocalApi : public QObject
@@ -188,7 +158,6 @@ private slots:
     void printArchive_data();
     void printArchive();
     void printBusyOrMissing();
-    void answersWhileUnpacking();
 };
 
 void TestLocalApi::initTestCase()
@@ -602,8 +571,6 @@ void TestLocalApi::printArchive_data()
     QTest::newRow("not an archive") << "junk_gcode.zip" << "junk" << "" << 0;
     QTest::newRow("member fails its CRC") << "crc_gcode.zip" << "damaged" << "" << 0;
     QTest::newRow("disk full while unpacking") << "full_gcode.zip" << "large" << "" << 64 * 1024;
-    QTest::newRow("declares more than the disk holds") << "peta_gcode.zip" << "declared huge" << "" << 0;
-    QTest::newRow("inflates past its declared size") << "bomb_gcode.zip" << "bomb" << "" << 0;
 }
 
 // Only the expected job, a plain file, comes out of the archive; the archive
@@ -641,32 +608,6 @@ void TestLocalApi::printArchive()
         QByteArray zip = readFile(work.filePath("a.zip"));
         QVERIFY(zip.contains("G1 Y1"));
         QVERIFY(writeFile(work.filePath("a.zip"), zip.replace("G1 Y1", "G1 Y2")));
-    } else if (member == "declared huge") {
-        // A ZIP64 member of three bytes whose sizes say a petabyte.
-        QVERIFY(writeFile(work.filePath(job), "G1\n"));
-        QVERIFY(makeZip(work.path(), "a.zip", {"-fz", "--", job}));
-        QByteArray zip = readFile(work.filePath("a.zip"));
-        for (const QByteArray &sizes : {QByteArray("\x01\x00\x10\x00\x03\0\0\0\0\0\0\0", 12),
-                                        QByteArray("\x01\x00\x08\x00\x03\0\0\0\0\0\0\0", 12)}) {
-            const int at = zip.indexOf(sizes);
-            QVERIFY(at >= 0);
-            zip.replace(at + 4, 8, littleEndian(quint64(1) << 50, 8));
-        }
-        QVERIFY(writeFile(work.filePath("a.zip"), zip));
-    } else if (member == "bomb") {
-        // 64 MB of zeros (64 KB packed) whose headers say 1000 bytes.
-        QFile zeros(work.filePath(job));
-        QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(64 * 1024 * 1024));
-        zeros.close();
-        QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
-        QByteArray zip = readFile(work.filePath("a.zip"));
-        QVERIFY(zip.startsWith("PK\x03\x04"));
-        zip.replace(22, 4, littleEndian(1000, 4));
-        const int central = zip.indexOf("PK\x01\x02");
-        QVERIFY(central > 0);
-        zip.replace(central + 24, 4, littleEndian(1000, 4));
-        QVERIFY(writeFile(work.filePath("a.zip"), zip));
-        QVERIFY(QFile::remove(work.filePath(job)));
     } else if (member == "large") {
         QVERIFY(writeFile(work.filePath(job), randomBytes(256 * 1024)));
         QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
@@ -701,12 +642,6 @@ void TestLocalApi::printArchive()
         QCOMPARE(r.json().value("error_code").toInt(), 500);
         QVERIFY2(r.json().value("message").toString().startsWith("archive not unpacked: "), r.body.constData());
     }
-    if (member == "declared huge") {
-        // Refused from the archive's directory: nothing was extracted at all.
-        QVERIFY2(r.json().value("message").toString().contains("not enough space"), r.body.constData());
-        for (const QStringList &c : api.root.runnerCommands())
-            QVERIFY2(!(c.value(0) == "unzip" && c.contains("-d")), qPrintable(c.join(' ')));
-    }
     left.sort();
     QCOMPARE(entries(api.source()), left);
     QVERIFY(api.alive());
@@ -731,46 +666,6 @@ void TestLocalApi::printBusyOrMissing()
     QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
     QTRY_COMPARE_WITH_TIMEOUT(api.events,
                               QStringList{"print W_WEBSERVER /tmp/mnt/dev/mmcblk0p3/modelFromDevice cube.gcode"}, 30000);
-}
-
-// An archive whose unpacking does not end (here: one that is a pipe nobody
-// writes to yet) holds neither the server nor the status a host program asks
-// for; its own answer comes once it ends.
-void TestLocalApi::answersWhileUnpacking()
-{
-    Api api;
-    QVERIFY(api.isValid());
-    QCOMPARE(::mkfifo(QFile::encodeName(api.source() + "/slow_gcode.zip").constData(), 0644), 0);
-    Reply print;
-    std::atomic<bool> printed{false};
-    std::thread printer([&] {
-        print = command(api.port(), "PRINT=slow_gcode.zip");
-        printed = true;
-    });
-    // unzip runs, waiting for the archive's first byte.
-    QTRY_VERIFY_WITH_TIMEOUT(childRunning("unzip"), 60000);
-    const Reply status = command(api.port(), "GETJOBSTATUS");
-    QCOMPARE(status.status, 200);
-    QCOMPARE(status.json().value("message").toString(), QStringLiteral("success"));
-    // Now the pipe, moved into the folder it is unpacked in, ends empty.
-    int writer = -1;
-    auto openWriter = [&] {
-        const QStringList work = QDir(api.source()).entryList({".unzip-*"}, QDir::Dirs | QDir::Hidden);
-        if (work.size() == 1)
-            writer = ::open(QFile::encodeName(api.source() + "/" + work.first() + "/job.zip").constData(),
-                            O_WRONLY | O_NONBLOCK);
-        return writer >= 0;
-    };
-    // (unzip may also have given up on the pipe by itself meanwhile.)
-    QTRY_VERIFY_WITH_TIMEOUT(printed || openWriter(), 60000);
-    if (writer >= 0)
-        ::close(writer);
-    printer.join();
-    QCOMPARE(print.status, 200);
-    QCOMPARE(print.json().value("error_code").toInt(), 500);
-    QTRY_COMPARE_WITH_TIMEOUT(entries(api.source()), QStringList(), 30000);
-    api.settle();
-    QCOMPARE(api.events, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestLocalApi)
