@@ -16,18 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
 
-# With libc6:armhf installed (multiarch) the target's loader is at
-# /lib/ld-linux-armhf.so.3 and qemu-arm needs no prefix; otherwise the cross
-# compiler's own C library under /usr/arm-linux-gnueabihf serves.
+# Programs of the target (the build's own tools, the tests) run under
+# qemu-arm, always through cmake/qemu-arm-contained.c, which the top
+# CMakeLists.txt builds with the host's compiler and makes the emulator: a
+# Qt program under plain qemu-arm can signal every process of the machine.
+# The target's loader and libraries sit in multiarch folders (libc6:armhf),
+# where qemu-arm finds them without a prefix.
 find_program(QV61_QEMU_ARM qemu-arm)
-if(QV61_QEMU_ARM)
-  if(EXISTS /lib/ld-linux-armhf.so.3)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${QV61_QEMU_ARM}" CACHE STRING "Runs target programs on the build machine")
-  else()
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${QV61_QEMU_ARM};-L;/usr/arm-linux-gnueabihf" CACHE STRING "Runs target programs on the build machine")
-  endif()
-endif()
-
 # Qt's translation tools have no armhf CMake package of their own here; the
 # build machine's package describes the native lrelease, which is what the
 # build must run.
