@@ -9,6 +9,11 @@
  * here (a seccomp filter, kept across exec), which makes Qt start processes
  * with plain fork; and the program runs in a PID namespace of its own, so no
  * signal it sends to -1 reaches beyond its own process tree.
+ *
+ * Inside such a namespace (QV61_QEMU_CONTAINED set, as for a program a test
+ * starts) qemu-arm is started in place, without a further namespace: the
+ * caller then holds the emulated program's own process, its working folder
+ * and its signals.
  */
 #define _GNU_SOURCE
 #include <errno.h>
@@ -56,7 +61,21 @@ int main(int argc, char **argv)
         perror("qemu-arm-contained: seccomp");
         return 2;
     }
-    /* unshare --fork --pid --kill-child [--user --map-root-user] qemu-arm ARGS */
+    const char *qemu = getenv("QV61_QEMU_ARM");
+    if (!qemu || !*qemu)
+        qemu = "qemu-arm";
+    const char *inside = getenv("QV61_QEMU_CONTAINED");
+    if (inside && *inside) {
+        argv[0] = (char *)qemu;
+        execvp(qemu, argv);
+        perror("qemu-arm-contained: qemu-arm");
+        return 127;
+    }
+    if (setenv("QV61_QEMU_CONTAINED", "1", 1) != 0)
+        return 2;
+    /* unshare --fork --pid --mount-proc --kill-child [--user --map-root-user]
+     * qemu-arm ARGS: the namespace's own /proc (in a private mount namespace)
+     * makes a pid the program reads name the process it started. */
     char **args = calloc((size_t)argc + 8, sizeof *args);
     if (!args)
         return 2;
@@ -64,13 +83,13 @@ int main(int argc, char **argv)
     args[n++] = "unshare";
     args[n++] = "--fork";
     args[n++] = "--pid";
+    args[n++] = "--mount-proc";
     args[n++] = "--kill-child";
     if (geteuid() != 0) {
         args[n++] = "--user";
         args[n++] = "--map-root-user";
     }
-    const char *qemu = getenv("QV61_QEMU_ARM");
-    args[n++] = (char *)(qemu && *qemu ? qemu : "qemu-arm");
+    args[n++] = (char *)qemu;
     for (int i = 1; i < argc; ++i)
         args[n++] = argv[i];
     args[n] = NULL;
