@@ -30,11 +30,8 @@ endfunction()
 # is then run by the emulated program as any host program is. A program a
 # test starts itself goes through a small script that starts it under the
 # emulator, as this machine need not run ARM programs on its own.
-set(QV61_NATIVE_BUILD_DIR "" CACHE PATH "Native build tree whose qv61-sim and helpers a cross-built test run uses")
+set(QV61_NATIVE_BUILD_DIR "${PROJECT_SOURCE_DIR}/build" CACHE PATH "Native build tree whose qv61-sim and helpers a cross-built test run uses")
 function(qv61_cross_test_programs sim_var tolvan_var)
-  if(NOT QV61_NATIVE_BUILD_DIR)
-    message(FATAL_ERROR "A cross-built test tree needs QV61_NATIVE_BUILD_DIR (a native build with qv61-sim)")
-  endif()
   set(${sim_var} "${QV61_NATIVE_BUILD_DIR}/sim/qv61-sim" PARENT_SCOPE)
   set(${tolvan_var} "${CMAKE_BINARY_DIR}/emulated/Tolvan-ii" PARENT_SCOPE)
 endfunction()

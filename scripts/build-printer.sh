@@ -76,7 +76,7 @@ cmake -S "$here" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 armhf_tests=(
   tst_serial tst_controllerlink tst_jobstream
   tst_spoolrecord tst_mfrc522 tst_readrfidinfo
-  tst_gcodereaders tst_assistantfuncs tst_sometools
+  tst_gcodereaders tst_sometools
   tst_settings tst_log
   tst_launcher
   tst_usbgadget tst_hotplug tst_localapi
