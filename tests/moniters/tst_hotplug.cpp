@@ -91,7 +91,7 @@ struct NlRequest {
                 ::close(fd);
             return false;
         }
-        char answer[4096];
+        alignas(struct nlmsghdr) char answer[4096];   // read as netlink headers below
         const ssize_t n = ::recv(fd, answer, sizeof answer, 0);
         ::close(fd);
         const struct nlmsghdr *h = reinterpret_cast<const struct nlmsghdr *>(answer);
@@ -247,6 +247,16 @@ const QByteArray kStick = "/devices/platform/ocp/47400000.usb/musb-hdrc.1/usb1/1
 
 }  // namespace
 
+// A case that needs a private network namespace skips where there is none
+// (under qemu-arm, say). QSKIP ends only the function it stands in, so the
+// check is a macro that stands in the case itself, not a helper function
+// from which the case would go on and fail.
+#define REQUIRE_NAMESPACE() \
+    do { \
+        if (!PrivateNetwork::refusal().isEmpty()) \
+            QSKIP(qPrintable(PrivateNetwork::refusal())); \
+    } while (false)
+
 class TestHotPlug : public QObject
 {
     Q_OBJECT
@@ -269,17 +279,10 @@ private slots:
     void forgedLinkMessagesAreIgnored();
 
 private:
-    void requireNamespace();
-
     std::unique_ptr<DeviceRootFixture> m_root;
     std::unique_ptr<Monitor> m_monitor;
 };
 
-void TestHotPlug::requireNamespace()
-{
-    if (!PrivateNetwork::refusal().isEmpty())
-        QSKIP(qPrintable(PrivateNetwork::refusal()));
-}
 
 void TestHotPlug::init()
 {
@@ -323,7 +326,7 @@ void TestHotPlug::mountPointLookup()
 
 void TestHotPlug::ethernetLink()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     m_monitor.reset(new Monitor);
     QVERIFY(m_monitor->start());
     QTRY_VERIFY(monitorListening());
@@ -363,7 +366,7 @@ void TestHotPlug::ethernetLink()
 
 void TestHotPlug::stickWithoutPartitionIsMountedHere()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     m_monitor.reset(new Monitor);
     QVERIFY(m_monitor->start());
     QTRY_VERIFY(monitorListening());
@@ -387,7 +390,7 @@ void TestHotPlug::stickWithoutPartitionIsMountedHere()
 
 void TestHotPlug::stickMountedBySystem()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     QFile mounts(m_root->host(QStringLiteral("/proc/mounts")));
     QVERIFY(mounts.open(QIODevice::Append));
     mounts.write("/dev/sda1 /tmp/mnt/dev/sda1 vfat rw,relatime 0 0\n");
@@ -416,7 +419,7 @@ void TestHotPlug::stickMountedBySystem()
 
 void TestHotPlug::failedMountReportsError()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     m_root->setToolOutput(QStringLiteral("mount"), "mount: wrong fs type\n", 32);
     m_monitor.reset(new Monitor);
     QVERIFY(m_monitor->start());
@@ -430,7 +433,7 @@ void TestHotPlug::failedMountReportsError()
 
 void TestHotPlug::otherEventsAreIgnored()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     m_monitor.reset(new Monitor);
     QVERIFY(m_monitor->start());
     QTRY_VERIFY(monitorListening());
@@ -495,7 +498,7 @@ void TestHotPlug::linkWalkStaysInsideTheDatagram()
 // this program mounted is unmounted when it is pulled.
 void TestHotPlug::partitionGoneBeforeItsMount()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     // The mount is looked for over 10 s: longer than this test's waits.
     qputenv("QV61_TIME_SCALE", "1");
     DeviceRoot::reload();
@@ -525,7 +528,7 @@ void TestHotPlug::partitionGoneBeforeItsMount()
 // the block devices again and reports what changed meanwhile.
 void TestHotPlug::lostEventsAreRecovered()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
 
     // The monitor thread is held inside its first report while the burst comes.
     QSemaphore held, release;
@@ -574,7 +577,7 @@ void TestHotPlug::lostEventsAreRecovered()
 // two threads at once, as the program's exit and its owner's destructor do.
 void TestHotPlug::stopIsBoundedAtAnyMoment()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     std::mt19937 random(20261216);
     for (int round = 0; round < 60; ++round) {
         std::unique_ptr<HotPlug> hotPlug(new HotPlug);
@@ -599,7 +602,7 @@ void TestHotPlug::stopIsBoundedAtAnyMoment()
 // Any process may send to a netlink port; only the kernel's word on a link counts.
 void TestHotPlug::forgedLinkMessagesAreIgnored()
 {
-    requireNamespace();
+    REQUIRE_NAMESPACE();
     m_monitor.reset(new Monitor);
     QVERIFY(m_monitor->start());
     QTRY_VERIFY(monitorListening());
