@@ -449,6 +449,11 @@ int WebServer::post_start(MHD_Connection *connection, connection_info_t *con_inf
         con_info->msg = kInvalid;
         con_info->rescode = 400;
     }
+    // A refused form keeps nothing: a job stored beside an answer of
+    // "invalid parameters" would be printed by a host program that believes
+    // its upload failed.
+    if (!con_info->msg.empty())
+        post->file.failed = true;
     finishUpload(post);
     endUploadSignal(post);
     post_end(connection, con_info);
@@ -496,7 +501,8 @@ MHD_Result WebServer::iterate_post(void *coninfo_cls, MHD_ValueKind kind, const 
         const std::string name = k == "print_file" ? uploadName(filename) : std::string();
         if (name.empty() || post->jobSeen) {
             // Another field, a job without a usable name, or a second job
-            // (never written into the first): the answer says so.
+            // (never written into the first): the form is refused and the
+            // job stays unstored.
             if (con->rescode != 500) {
                 con->msg = kInvalid;
                 con->rescode = 400;

@@ -30,6 +30,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +56,18 @@ const char *const kFolderPicture = "/opt/bin/folder.bmp";
 const char *const kJobFolder = "/tmp/mnt/dev/mmcblk0p3/model/source/";
 const char *const kJobPictures = "/tmp/mnt/dev/mmcblk0p3/model/pic/";
 const char *const kStickRoot = "/tmp/mnt/dev/sda1";
+// Password guessing: a browser user who mistypes gets a few tries at once;
+// from then on each failure shuts the client's address out for a time that
+// doubles from a second up to half a minute, and after many failures for
+// five minutes. A shut-out client is answered at once, never held waiting,
+// so guessers cannot tie up the server's connections.
+const int kFreeLoginFailures = 3;
+const int kFirstLoginDelayMs = 1000;
+const int kMaxLoginDelayMs = 30 * 1000;
+const int kLoginLockFailures = 10;
+const int kLoginLockMs = 5 * 60 * 1000;
+// Addresses remembered at most; the oldest record makes room.
+const size_t kMaxLoginClients = 256;
 
 std::string fixedAnswer(int code, const char *message)
 {
@@ -65,6 +78,7 @@ const std::string kUnsupported = fixedAnswer(400, "Don't support command,Please 
 const std::string kLoginAgain = fixedAnswer(400, "Please Login Again.");
 const std::string kNoData = fixedAnswer(400, "Get Data Size Is: 0.");
 const std::string kJsonError = fixedAnswer(400, "QJsonDocument FromJson Is Error.");
+const std::string kTooManyLogins = fixedAnswer(400, "Too Many Login Attempts, Please Try Again Later.");
 
 std::string dataAnswer(QJsonObject object)
 {
@@ -467,6 +481,16 @@ bool ChatDaemon::cmdLogin(MHD_Connection *connection, const char *data, int size
     QJsonObject body;
     if (!parseBody(data, size, "cmdLogin", &body, answer))
         return false;
+    std::string client;
+    if (const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+        if (info->client_addr)
+            client = QHostAddress(info->client_addr).toString().toStdString();
+    if (loginRefused(client)) {
+        qWarning() << "webConsole/ChatDaemon" << __func__ << "login refused: too many failures from"
+                   << QString::fromStdString(client);
+        answer = kTooManyLogins;
+        return false;
+    }
     const QString userID = textMember(body, "UserID");
     const QString password = textMember(body, "Password");
     qDebug() << "userID::" << userID;
@@ -476,12 +500,54 @@ bool ChatDaemon::cmdLogin(MHD_Connection *connection, const char *data, int size
     const bool userOk = sameSecret(userID, settings.getWebConsoleUserID());
     const bool passwordOk = sameSecret(password, storedPassword);
     if (!userOk || !passwordOk || storedPassword.isEmpty()) {
+        noteLogin(client, false);
         answer = fixedAnswer(400, "User Name Or Password Is Error.");
         return false;
     }
+    noteLogin(client, true);
     answer = settings.getIsFirstLoginWebConsole() == QLatin1String("yes") ? fixedAnswer(600, "success.")
                                                                            : fixedAnswer(200, "success.");
     return true;
+}
+
+bool ChatDaemon::loginRefused(const std::string &client)
+{
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    const auto it = m_loginFailures.find(client);
+    return it != m_loginFailures.end() && std::chrono::steady_clock::now() < it->second.refusedUntil;
+}
+
+void ChatDaemon::noteLogin(const std::string &client, bool ok)
+{
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    if (ok) {
+        m_loginFailures.erase(client);
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (m_loginFailures.find(client) == m_loginFailures.end() && m_loginFailures.size() >= kMaxLoginClients) {
+        auto oldest = m_loginFailures.begin();
+        for (auto it = m_loginFailures.begin(); it != m_loginFailures.end(); ++it)
+            if (it->second.last < oldest->second.last)
+                oldest = it;
+        m_loginFailures.erase(oldest);
+    }
+    LoginFailures &failures = m_loginFailures[client];
+    // A client that stayed away past the lock starts over.
+    if (failures.count > 0 && now - failures.last > std::chrono::milliseconds(DeviceRoot::scaledMs(kLoginLockMs)))
+        failures.count = 0;
+    ++failures.count;
+    failures.last = now;
+    if (failures.count < kFreeLoginFailures)
+        return;
+    int delayMs = kLoginLockMs;
+    if (failures.count < kLoginLockFailures) {
+        delayMs = kFirstLoginDelayMs;
+        for (int i = kFreeLoginFailures; i < failures.count && delayMs < kMaxLoginDelayMs; ++i)
+            delayMs *= 2;
+        delayMs = std::min(delayMs, kMaxLoginDelayMs);
+    }
+    failures.refusedUntil = now + std::chrono::milliseconds(DeviceRoot::scaledMs(delayMs));
 }
 
 void ChatDaemon::cmdLogOut(std::string &answer)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QMutex>
 
+#include <chrono>
+#include <map>
 #include <mutex>
 #include <QObject>
 #include <QString>
@@ -150,6 +152,19 @@ private:
     void cmdDownloadNewFirmware(const char *data, int size, std::string &answer);
     void cmdUpdateNewFirmware(std::string &answer);
     QString connectedWifiName() const;
+
+    // Failed logins of one client address: after a few, each failure shuts
+    // that address out for a time that doubles, then for a longer lock. The
+    // right password from another address is never held up by them.
+    struct LoginFailures {
+        int count = 0;
+        std::chrono::steady_clock::time_point refusedUntil;
+        std::chrono::steady_clock::time_point last;
+    };
+    bool loginRefused(const std::string &client);
+    void noteLogin(const std::string &client, bool ok);
+    std::mutex m_loginMutex;        // m_loginFailures
+    std::map<std::string, LoginFailures> m_loginFailures;
 
     std::mutex m_sessionMutex;         // m_list_cookie and the session flags
     QList<Cookie> m_list_cookie;

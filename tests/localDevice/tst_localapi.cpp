@@ -149,6 +149,7 @@ private slots:
     void uploadReplacesShorter();
     void uploadNames_data();
     void uploadNames();
+    void secondFileField_data();
     void secondFileField();
     void uploadFailures_data();
     void uploadFailures();
@@ -435,23 +436,46 @@ void TestLocalApi::uploadNames()
     QVERIFY(api.alive());
 }
 
-// A second job in the same form never writes into the first.
+Q_DECLARE_METATYPE(QList<Field>)
+
+// A form that carries more than the one job is refused as a whole: the answer
+// says "invalid parameters" and nothing of it is stored, neither in the jobs
+// folder nor on the stick, and a job stored earlier under the same name stays
+// as it was. A second job never writes into the first.
+void TestLocalApi::secondFileField_data()
+{
+    QTest::addColumn<QList<Field>>("fields");
+    const QByteArray first = randomBytes(20000);
+    QTest::newRow("second job, same name")
+        << QList<Field>{{"print_file", "a.gcode", first}, {"print_file", "a.gcode", "SECOND"}};
+    QTest::newRow("second job, other name")
+        << QList<Field>{{"print_file", "a.gcode", first}, {"print_file", "b.gcode", "SECOND"}};
+    QTest::newRow("field before the job")
+        << QList<Field>{{"note", QByteArray(), "hello"}, {"print_file", "a.gcode", first}};
+    QTest::newRow("field after the job")
+        << QList<Field>{{"print_file", "a.gcode", first}, {"note", QByteArray(), "hello"}};
+    QTest::newRow("nameless job after the job")
+        << QList<Field>{{"print_file", "a.gcode", first}, {"print_file", "", "SECOND"}};
+}
+
 void TestLocalApi::secondFileField()
 {
+    QFETCH(QList<Field>, fields);
     Api api;
     QVERIFY(api.isValid());
-    const QByteArray first = randomBytes(20000);
-    for (const QByteArray &secondName : {QByteArray("a.gcode"), QByteArray("b.gcode")}) {
-        const Reply r = upload(api.port(), {{"print_file", "a.gcode", first}, {"print_file", secondName, "SECOND"}});
-        QCOMPARE(r.status, 400);
-        QCOMPARE(r.json(), obj({{"error_code", 400}, {"message", "invalid parameters"}}));
-        QCOMPARE(entries(api.source()), QStringList{"a.gcode"});
-        QCOMPARE(readFile(api.source() + "/a.gcode"), first);
-    }
-    // A field besides the job: the job is kept, the answer tells.
-    const Reply r = upload(api.port(), {{"note", QByteArray(), "hello"}, {"print_file", "c.gcode", "C"}});
+    QVERIFY(QDir().mkpath(api.root.host(kStick)));
+    QVERIFY(writeFile(api.source() + "/a.gcode", "OLD"));
+    const Reply r = upload(api.port(), fields);
     QCOMPARE(r.status, 400);
-    QCOMPARE(readFile(api.source() + "/c.gcode"), QByteArray("C"));
+    QCOMPARE(r.json(), obj({{"error_code", 400}, {"message", "invalid parameters"}}));
+    QCOMPARE(entries(api.source()), QStringList{"a.gcode"});
+    QCOMPARE(readFile(api.source() + "/a.gcode"), QByteArray("OLD"));
+    QCOMPARE(entries(api.root.host(kStick)), QStringList());
+    // The one-job form a slicer sends is taken as before.
+    const Reply good = upload(api.port(), {{"print_file", "a.gcode", "GOOD"}});
+    QCOMPARE(good.status, 200);
+    QCOMPARE(readFile(api.source() + "/a.gcode"), QByteArray("GOOD"));
+    QCOMPARE(readFile(api.root.host(kStick) + "/a.gcode"), QByteArray("GOOD"));
 }
 
 void TestLocalApi::uploadFailures_data()

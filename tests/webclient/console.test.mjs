@@ -280,6 +280,20 @@ test("files, network, settings, about and firmware pages", { timeout: 600000 }, 
     await page.click("#upButton");
     await page.locator("#fileRows tr[data-name='cube']").waitFor();
 
+    // The page asks whether the printer is free before it offers a print: with the door open it is not.
+    const door = path.join(printer.root, "sys/class/gpio/gpio22/value");
+    const closed = fs.readFileSync(door, "utf8");
+    const cubePrint = "#fileRows tr[data-name='cube'] button[id^='print']";
+    await page.locator("body[data-printer-idle='1']").waitFor({ timeout: LONG });
+    assert.equal(await page.isDisabled(cubePrint), false);
+    fs.writeFileSync(door, "1\n");
+    await page.locator("body[data-printer-idle='0']").waitFor({ timeout: LONG });
+    assert.equal(await page.isDisabled(cubePrint), true);
+    await page.locator("#message", { hasText: "Printing is unavailable while the printer is busy." }).waitFor();
+    fs.writeFileSync(door, closed);
+    await page.locator("body[data-printer-idle='1']").waitFor({ timeout: LONG });
+    assert.equal(await page.isDisabled(cubePrint), false);
+
     // Network: the list is asked for without leaving the network.
     await page.click("#navNetwork");
     await page.waitForURL(`${base}/Network.html`);
@@ -323,8 +337,8 @@ test("files, network, settings, about and firmware pages", { timeout: 600000 }, 
     await page.screenshot({ path: path.join(SHOTS, "webconsole-firmware.png"), fullPage: true });
 
     // Only the specified requests, and only the user's disconnect asks with another "Cmd".
-    const known = new Set(["/login", "/logout", "/heartbeat", "/getHomeMessage", "/getFilesMessage", "/getWifiList",
-      "/getConnectWifiStatus", "/getSettingsMessage", "/setStaticIp", "/getAboutMessage", "/checkNewFirmware",
+    const known = new Set(["/login", "/logout", "/heartbeat", "/getHomeMessage", "/getFileStatus", "/getFilesMessage",
+      "/getWifiList", "/getConnectWifiStatus", "/getSettingsMessage", "/setStaticIp", "/getAboutMessage", "/checkNewFirmware",
       "/startDownloadNewFirmware", "/nozzlePreheat"]);
     for (const c of commands) assert.ok(known.has(c.path), `unexpected request ${c.path}`);
     assert.deepEqual(commands.filter((c) => c.path === "/nozzlePreheat").map((c) => c.body), ['{"value":"on"}']);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpSocket>
@@ -131,6 +132,16 @@ ConsoleClient::Reply consoleHome(const ConsoleClient &client, const QHostAddress
     return client.post(QStringLiteral("/getHomeMessage"), QByteArray(), extra);
 }
 
+ConsoleClient::Reply consoleLogin(const ConsoleClient &client, const QString &password,
+                                  const QHostAddress &from = QHostAddress())
+{
+    QStringList extra = {"--max-time", "60"};
+    if (!from.isNull())
+        extra << "--interface" << from.toString();
+    const QJsonObject body{{"UserID", "admin"}, {"Password", password}};
+    return client.post(QStringLiteral("/login"), QJsonDocument(body).toJson(QJsonDocument::Compact), extra);
+}
+
 }  // namespace
 
 class TestHostileClients : public QObject
@@ -140,6 +151,7 @@ private slots:
     void initTestCase();
     void heldConnections();
     void parallelFetchesNotReadWhole();
+    void loginGuessingThrottled();
 };
 
 void TestHostileClients::initTestCase()
@@ -265,6 +277,54 @@ void TestHostileClients::parallelFetchesNotReadWhole()
     QCOMPARE(results.mid(0, 6).filter(QRegularExpression("^404 ")).size(), 6);
     QCOMPARE(results.mid(6), (QStringList{whole, whole, whole}));
     QVERIFY(program.running());
+}
+
+// Password guessing over HTTPS: after a few wrong passwords the guessing
+// address is turned away at once, even with the right password, and for
+// longer after each further failure; another address signs in meanwhile
+// with the right password, and the guesser's address is let in again once
+// its time is over.
+void TestHostileClients::loginGuessingThrottled()
+{
+    Program program(QStringLiteral("0.2"));
+    QVERIFY(program.root.isValid());
+    QVERIFY(program.process.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
+    QVERIFY(program.running());
+    const QString right = QStringLiteral(QV61_DEFAULT_WEB_PASSWORD);
+    const QString kWrong = QStringLiteral("Wrong.");
+    const QString kRefused = QStringLiteral("Too Many Login Attempts, Please Try Again Later.");
+    ConsoleClient guesser(program.consolePort);
+    ConsoleClient owner(program.consolePort);
+
+    // Guess as fast as the answers come: most are refused without a check.
+    int wrongAnswers = 0;
+    int refusedAnswers = 0;
+    for (int i = 0; i < 40; ++i) {
+        const ConsoleClient::Reply r = consoleLogin(guesser, QStringLiteral("guess%1").arg(i));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(ConsoleClient::errorCode(r), 400);
+        if (ConsoleClient::message(r) == kRefused)
+            ++refusedAnswers;
+        else
+            ++wrongAnswers;
+    }
+    QVERIFY2(wrongAnswers < 10, qPrintable(QString::number(wrongAnswers)));
+    QVERIFY(refusedAnswers > 30);
+
+    // The right password from the guessing address is refused too ...
+    const ConsoleClient::Reply shut = consoleLogin(guesser, right);
+    QCOMPARE(ConsoleClient::errorCode(shut), 400);
+    QCOMPARE(ConsoleClient::message(shut), kRefused);
+    // ... but another address signs in with it at once.
+    const ConsoleClient::Reply in = consoleLogin(owner, right, kOtherClient);
+    QCOMPARE(in.exitCode, 0);
+    QCOMPARE(ConsoleClient::errorCode(in), 200);
+    QVERIFY(in.headers.contains("session="));
+
+    // The guessing address gets a check again once its time has passed
+    // (a second scaled to a fifth, doubling, at most six seconds here).
+    QTRY_VERIFY_WITH_TIMEOUT(ConsoleClient::message(consoleLogin(guesser, right)) != kRefused, 120000);
 }
 
 QTEST_GUILESS_MAIN(TestHostileClients)

@@ -45,10 +45,43 @@ function button(caption, id, onClick, enabled = true) {
   return b;
 }
 
+const BUSY = "Printing is unavailable while the printer is busy.";
+
+// Whether the printer takes a new job now; null when it could not be asked
+// (the caller has shown why or gone to the login page).
+async function printerIdle() {
+  const message = document.getElementById("message");
+  let answer;
+  try {
+    answer = await Console.command("/getFileStatus");
+  } catch (e) {
+    Console.show(message, "The printer does not answer.");
+    return null;
+  }
+  if (Console.needsLogin(answer)) {
+    Console.toLogin();
+    return null;
+  }
+  if (answer.ErrorCode !== 200) {
+    Console.show(message, answer.Message);
+    return null;
+  }
+  return answer.PrinterIdle === 1;
+}
+
 async function operate(entry, cmd) {
   const message = document.getElementById("message");
   const name = `${entry.FileName}.${entry.FileType}`;
   if (cmd === "delete" && !window.confirm(`Delete ${name}?`)) return;
+  if (cmd === "print") {
+    const idle = await printerIdle();
+    if (idle === null) return;
+    if (!idle) {
+      Console.show(message, BUSY);
+      load();
+      return;
+    }
+  }
   let answer;
   try {
     answer = await Console.command("/operation", {
@@ -70,7 +103,7 @@ async function operate(entry, cmd) {
   if (cmd === "delete") window.setTimeout(load, 1500);
 }
 
-function fill(list) {
+function fill(list, idle) {
   const rows = document.getElementById("fileRows");
   rows.textContent = "";
   list.forEach((entry, i) => {
@@ -101,7 +134,7 @@ function fill(list) {
       cell(row, String(entry.FilamentUsed));
       cell(row, sizeText(entry.FileSize));
       const actions = cell(row, null);
-      actions.appendChild(button("Print", `print${i}`, () => operate(entry, "print"), entry.EnablePrint === "enable"));
+      actions.appendChild(button("Print", `print${i}`, () => operate(entry, "print"), idle && entry.EnablePrint === "enable"));
       const del = button("Delete", `delete${i}`, () => operate(entry, "delete"));
       del.className = "danger";
       actions.appendChild(del);
@@ -112,6 +145,8 @@ function fill(list) {
 
 async function load() {
   const message = document.getElementById("message");
+  const idle = await printerIdle();
+  if (idle === null) return;
   let answer;
   try {
     answer = await Console.command("/getFilesMessage", { usbDirPath: folder });
@@ -127,7 +162,9 @@ async function load() {
     Console.show(message, answer.Message);
     return;
   }
-  fill(answer.FileList || []);
+  fill(answer.FileList || [], idle);
+  document.body.dataset.printerIdle = idle ? "1" : "0";
+  if (!idle) Console.show(message, BUSY);
   document.body.dataset.loaded = "1";
 }
 
