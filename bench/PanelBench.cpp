@@ -18,6 +18,7 @@
 // Figures only: nothing here fails on a slow machine.
 #include "JobFileFactory.h"
 #include "PanelView.h"
+#include "ProcessMemory.h"
 #include "SeededPrinter.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -125,16 +126,7 @@ bool showsButton(ViewBase *view, const QString &name)
 }
 
 // The program's own memory (anonymous resident pages), in kB.
-long ownMemoryKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("RssAnon:"))
-            return line.mid(8).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
+long ownMemoryKb() { return statusKb("RssAnon:"); }
 
 QString loadAverage()
 {

@@ -45,6 +45,11 @@ for run in $(seq 1 "$runs"); do
   for _ in $(seq 1 500); do [ -e "$root/sim/run.pid" ] && break; sleep 0.01; done
   log="$root/tmp/mnt/dev/mmcblk0p3/logFiles/Tolvan.log"
 
+  # The settings setters flush the file systems with sync() (four times
+  # before the splash). On a shared machine the first of them also flushes
+  # what other programs left dirty (1.2 s seen beside four compilers), which
+  # is not the program's start: flush that first.
+  sync
   start=$(date -u +%s.%N)
   QV61_ROOT="$root" QT_QPA_PLATFORM=offscreen "$build/src/Tolvan-ii" >/dev/null 2>&1 &
   tolvan=$!

@@ -4,18 +4,22 @@
 #include <QByteArray>
 #include <QFile>
 
-// The resident size of this test process in KiB (VmRSS of /proc/self/status),
-// -1 when it cannot be read: a test of a peer that never stops reads it
-// while the peer runs, to see that the program holds what it takes bounded.
-inline long residentKb()
+// A size line of /proc/self/status ("VmRSS:", "VmHWM:", "RssAnon:") in KiB,
+// -1 when it cannot be read.
+inline long statusKb(const char *field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
     return -1;
 }
+
+// The resident size of this test process in KiB, -1 when it cannot be read: a
+// test of a peer that never stops reads it while the peer runs, to see that
+// the program holds what it takes bounded.
+inline long residentKb() { return statusKb("VmRSS:"); }
 
 #endif

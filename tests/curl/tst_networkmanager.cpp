@@ -1,5 +1,6 @@
 // Resumable HTTPS downloads against a loopback server, with TLS verified
 // against a CA made for the test and placed in the device root's store.
+#include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
@@ -15,12 +16,6 @@
 #include <atomic>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QByteArray body(int size)
 {

@@ -3,6 +3,7 @@
 // namespace entered before any thread starts, with a veth pair whose one end
 // is named eth0, so nothing reaches this machine's own network; the device
 // tools are the root's stand-ins.
+#include "FileBytes.h"
 #include "HostFixture.h"
 #include "PrivateNetwork.h"
 #include "WifiAir.h"
@@ -37,12 +38,6 @@ QList<QStringList> recorded(const HostFixture &fx, const QString &tool)
         if (c.value(0) == tool)
             out << c;
     return out;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QString wifiLevel(HostManager *host)

@@ -4,6 +4,7 @@
 // supplicant file cannot hold is turned away and leaves the network in use
 // alone; a static address on Wi-Fi and its switch-off keep the resolver file
 // (often a link) in its place.
+#include "FileBytes.h"
 #include "ConsoleClient.h"
 #include "HostFixture.h"
 #include "PanelView.h"
@@ -27,18 +28,6 @@ namespace {
 
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("console-pass");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
 
 int scans(const HostFixture &fx)
 {

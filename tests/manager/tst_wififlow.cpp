@@ -1,5 +1,6 @@
 // Joining a Wi-Fi network from the panel: the whole controller on the
 // simulated printer, the device's own start_wifi on the simulated air.
+#include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "WifiAir.h"
@@ -26,18 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
 
 int countOf(const QList<QStringList> &commands, const QStringList &wanted)
 {

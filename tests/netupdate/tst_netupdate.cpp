@@ -1,6 +1,7 @@
 // The network firmware update against a loopback update store over HTTPS,
 // verified against a CA made for the test and placed in the device root's
 // certificate store; md5sum runs for real, reboot is the root's stand-in.
+#include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
@@ -54,12 +55,6 @@ QByteArray infoFile(const QByteArray &version, const QByteArray &url, const QByt
     if (!digest.isNull())
         text += "md5sum=" + digest + "\n";
     return text;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 webConsole_about_info about()

@@ -1,4 +1,5 @@
 // The pipe to a child process and the line reader on it.
+#include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
 #include "device/CommandRunner.h"
@@ -20,12 +21,6 @@ namespace {
 bool allowShell(const DeviceRootFixture &fx)
 {
     return QFile::link("/bin/sh", fx.host("/sim/bin/sh"));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // File digests and the wpa_supplicant file, on a device root.
+#include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
 #include "tool/SomeTools.h"
@@ -10,12 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 }  // namespace
 

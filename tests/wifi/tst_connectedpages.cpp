@@ -1,6 +1,7 @@
 // The three connection details pages alone on a device root, touched through
 // the rotated panel view: the lines they show (never a password), the
 // "are you sure ?" box in front of disable and the static page's greying.
+#include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "LogCapture.h"
 #include "PanelView.h"
@@ -18,19 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
 
 bool touchable(PanelView &panel, const QString &name)
 {

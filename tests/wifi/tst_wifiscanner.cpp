@@ -2,6 +2,7 @@
 // test lays down: names the air chooses (quotes, backslashes, shell syntax,
 // non-ASCII) stay data, one record per name, strongest first.
 #include "DeviceRootFixture.h"
+#include "ProcessMemory.h"
 #include "WifiAir.h"
 #include "wifi/Wifi.h"
 
@@ -37,17 +38,6 @@ QByteArray cell(int i, const QByteArray &body)
 {
     return "          Cell " + QByteArray::number(i) + " - Address: 02:00:00:00:00:0" + QByteArray::number(i) +
            "\n" + body;
-}
-
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // Sets the peak resident size back to the present one; false before Linux 4.0.
