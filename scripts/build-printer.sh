@@ -47,7 +47,9 @@ printer="${QV61_PRINTER_BUILD_DIR:-$here/build-armhf}"
 cmake -S "$here" -B "$printer" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_CXX_FLAGS="$warn" -DQV61_FOR_PRINTER=ON >/dev/null
 programs=(Tolvan-ii launcher stickupdater updatesplash updatewait versionmerge)
+started=$SECONDS
 cmake --build "$printer" -j "$jobs" --target "${programs[@]}"
+echo "the six programs built in $((SECONDS - started)) s"
 for p in "${programs[@]}"; do
   f="$(find "$printer" -name "$p" -type f -perm -u+x | head -n1)"
   # file(1) names the class and EABI; the hard-float ABI shows in the ELF
@@ -59,6 +61,14 @@ for p in "${programs[@]}"; do
   fi
   echo "$p: $(file -b "$f" | cut -d, -f1-5), $(readelf -h "$f" | sed -n 's/.*Flags:.*, \(hard-float ABI\).*/\1/p')"
 done
+
+# The printer's file system as the build lays it out, packed and checked
+# against the device's folders.
+cmake --build "$printer" -j "$jobs" --target device-files
+tarball="$printer/qv61-printer.tar.gz"
+"$here/scripts/pack-device.sh" "$printer" "$tarball"
+"$here/scripts/check-device-layout.sh" "$tarball" --armhf
+echo "device tarball: $tarball"
 
 if [ "${QV61_SKIP_ARMHF_TESTS:-0}" = 1 ]; then exit 0; fi
 
@@ -85,4 +95,6 @@ armhf_tests=(
 cmake --build "$tests" -j "$jobs" --target "${armhf_tests[@]}" Tolvan-ii launcher stickupdater versionmerge
 regex="^($(IFS='|'; echo "${armhf_tests[*]}"))\$"
 cd "$tests"
+started=$SECONDS
 ctest --no-tests=error --output-on-failure -j "${QV61_TEST_JOBS:-2}" -R "$regex"
+echo "the tests under emulation ran in $((SECONDS - started)) s"

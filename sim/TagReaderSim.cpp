@@ -7,9 +7,11 @@
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -153,6 +155,11 @@ void TagReaderSim::onReadable()
         in.append(buf, int(n));
     }
     const QByteArray out = receive(in);
+    if (m_holdAnswerMs > 0) {
+        // A chip slow to answer: the reader waits, as its UART would.
+        QThread::msleep(unsigned(m_holdAnswerMs));
+        m_holdAnswerMs = 0;
+    }
     if (!out.isEmpty()) {
         ssize_t ignored = ::write(m_master, out.constData(), size_t(out.size()));
         (void)ignored;
@@ -371,14 +378,24 @@ bool TagReaderSim::refreshTag()
     return m_hasTag;
 }
 
+// Written beside the holder and renamed over it, so a reader never sees half
+// an image; not synced to disk: this runs between a register write and its
+// answer, and a sync behind a busy disk (seconds, beside a build) held the
+// answer past the reader's bound, where the chip itself answers at once.
 void TagReaderSim::saveTag()
 {
     const QString path = holderPath(m_root);
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(m_tag.image()) == m_tag.image().size() && f.commit())
+    const QString next = path + QStringLiteral(".next");
+    QFile f(next);
+    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && f.write(m_tag.image()) == m_tag.image().size() && f.flush();
+    f.close();
+    if (written && ::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0) {
         m_tagFile = fileId(path);
-    else
+    } else {
+        QFile::remove(next);
         log(QStringLiteral("cannot write the tag back to %1").arg(path));
+    }
 }
 
 void TagReaderSim::transceive()
@@ -408,6 +425,13 @@ void TagReaderSim::transceive()
         why = m_tag.note();
         if (m_tag.takeModified()) {
             saveTag();
+            // The answer to the register write that started a block write
+            // held back this long (sim/tag/late-write-ms).
+            QFile late(m_root + QStringLiteral("/sim/tag/late-write-ms"));
+            if (late.open(QIODevice::ReadOnly)) {
+                m_holdAnswerMs = late.readAll().trimmed().toInt();
+                log(QStringLiteral("answer held %1 ms").arg(m_holdAnswerMs));
+            }
             // A hand taking the spool away between two blocks of a write.
             if (QFile::remove(m_root + QStringLiteral("/sim/tag/pull-after-write"))) {
                 QFile::remove(holderPath(m_root));

@@ -102,6 +102,7 @@ private:
     // chip
     quint8 m_regs[64];
     QByteArray m_fifo;
+    int m_holdAnswerMs = 0;        // the next answer goes out this much later
     int m_writeAddress = -1;       // address byte of a register write whose value is due
     bool m_wasFieldOn = false;
     QElapsedTimer m_sinceReset;    // valid from the first SoftReset

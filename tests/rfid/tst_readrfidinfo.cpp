@@ -143,6 +143,8 @@ private slots:
     void tailWriteChangesOnlyItsBlock();
     void failedWrites_data();
     void failedWrites();
+    void lateAnswerToABlockWrite_data();
+    void lateAnswerToABlockWrite();
     void queuedWritesAreServedMerged();
     void readAndWriteTogetherNeverInterleave();
     void lengthGoesOnlyToTheTagRead_data();
@@ -349,6 +351,59 @@ void TestReadRfidInfo::failedWrites()
     QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({false}), WaitMs);
     QCOMPARE(readFile(bench.sim.tagFile()), before);
     QCOMPARE(bench.count("written"), 0);
+    QCOMPARE(bench.power(), QByteArray("0"));
+}
+
+// The chip answers the register write that starts a block write late: within
+// the reader's bound (1 s, whatever the time scale) the write goes through;
+// past it the write fails, and the answer that comes after the reader gave up
+// is not taken for the answer of a later exchange: the next write and read
+// find the tag as written.
+void TestReadRfidInfo::lateAnswerToABlockWrite_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("firstWritten");
+    QTest::newRow("within the bound") << 600 << true;
+    QTest::newRow("past the bound") << 2500 << false;
+}
+
+void TestReadRfidInfo::lateAnswerToABlockWrite()
+{
+    QFETCH(int, lateMs);
+    QFETCH(bool, firstWritten);
+    Bench bench;
+    QVERIFY(bench.ready());
+    QVERIFY(bench.place(stationOptions(sampleRecord())));
+    CReadRfidInfo reader;
+    Results results(&reader);
+    reader.slot_startConnectRFID();
+    reader.slot_FindReadCard();
+    QTRY_COMPARE_WITH_TIMEOUT(results.reads, QList<bool>({true}), WaitMs);
+
+    const QString late = bench.root.host("/sim/tag/late-write-ms");
+    {
+        QFile f(late);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(lateMs));
+    }
+    rfid_Message_List record = rfid_Message_List::readerDefaults();
+    record.remain_length = 999;
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(8, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({firstWritten}), WaitMs);
+    QCOMPARE(bench.count("answer held"), 1);
+
+    QVERIFY(QFile::remove(late));
+    record.remain_length = 777;
+    reader.setRfidMessage(&record);
+    reader.slot_FindWriteCard(8, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(results.writes, QList<bool>({firstWritten, true}), WaitMs);
+    reader.slot_FindReadCard();
+    QTRY_COMPARE_WITH_TIMEOUT(results.reads, QList<bool>({true, true}), WaitMs);
+    rfid_Message_List expected = sampleRecord();
+    expected.remain_length = 777;
+    expected.print_timer_mp = 1.0f;
+    QVERIFY(reader.readInfo() == expected);
     QCOMPARE(bench.power(), QByteArray("0"));
 }
 
