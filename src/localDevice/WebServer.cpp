@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -1088,11 +1088,13 @@ QString WebServer::runUnzip(const QStringList &arguments, int timeoutMs, qint64 
                 break;
             }
         }
+        if (unzip.state() == QProcess::NotRunning)
+            break;
         if (m_unpackerStop) {
             failure = QStringLiteral("the server stops");
             break;
         }
-        if (unzip.state() != QProcess::NotRunning && clock.elapsed() > timeoutMs) {
+        if (clock.elapsed() > timeoutMs) {
             failure = QStringLiteral("time-out");
             break;
         }
