@@ -9,10 +9,12 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,13 +23,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,13 +64,26 @@ const char *const kTempPattern = "/.print_file_upload.XXXXXX.part";
 const int kTempSuffixLength = 5;
 // The longest file name the file systems take.
 const int kMaxNameBytes = 255;
-// Extracting a job archive holds up the API; a stuck tool must not hold it for ever.
+// Extracting a job takes minutes on the printer, listing an archive's
+// directory moments; a stuck tool must not hold the archives after it, nor
+// the connection resting meanwhile, for ever.
 const int kUnzipTimeoutMs = 10 * 60 * 1000;
+const int kListTimeoutMs = 60 * 1000;
+// How often a running unzip is looked at for its bounds and the server's stop.
+const int kUnzipPollMs = 100;
+// A PRINT handed back as the server stops gets this long to be answered.
+const int kStopAnswerMs = 5000;
+// A listing names the job's members only, a line each: a few lines.
+const int kMaxListingBytes = 64 * 1024;
+// Left free on the data partition after an archive's job is unpacked: the
+// log, the settings and the next upload need room too.
+const qint64 kSpaceReserveBytes = 64LL * 1024 * 1024;
 
 std::string g_datadir;
 
 const char *const kSuccess = "{\"message\": \"success\", \"error_code\": 200}";
 const char *const kInvalid = "{\"error_code\": 400, \"message\": \"invalid parameters\"}";
+const char *const kBusy = "{\"error_code\": 404, \"message\": \"busy\"}";
 
 // A text as a JSON string literal, quotes included: names and error texts
 // come from outside and must not break the answer.
@@ -140,6 +159,52 @@ QString literalMember(const QString &name)
     return out;
 }
 
+// unzip with a bound on the size of any file it writes, set in the child
+// before it runs: a member that inflates past what its archive declared is
+// cut off by the kernel there, whatever the archive claims. The write then
+// fails (instead of the signal ending unzip with a core) and unzip says so.
+class FileSizeBoundProcess : public QProcess
+{
+public:
+    explicit FileSizeBoundProcess(qint64 maxFileBytes) : m_maxFileBytes(maxFileBytes) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_maxFileBytes < 0)
+            return;
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(127);
+        if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > rlim_t(m_maxFileBytes))
+            limit.rlim_cur = rlim_t(m_maxFileBytes);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(127);
+        ::signal(SIGXFSZ, SIG_IGN);
+    }
+
+private:
+    qint64 m_maxFileBytes;
+};
+
+// The sizes unzip lists for the members named ("unzip -l -qq": the length
+// first on every line), added up; -1 when a line is no listing.
+qint64 declaredBytes(const QByteArray &listing)
+{
+    qint64 total = 0;
+    for (const QByteArray &line : listing.split('\n')) {
+        const QByteArray fields = line.simplified();
+        if (fields.isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 length = fields.split(' ').value(0).toLongLong(&ok);
+        if (!ok || length < 0 || total > std::numeric_limits<qint64>::max() - length)
+            return -1;
+        total += length;
+    }
+    return total;
+}
+
 // The job an archive carries: "cube_gcode.zip" holds "cube.gcode".
 QString jobNameOfArchive(const QString &archive)
 {
@@ -208,9 +273,14 @@ bool WebServer::start()
     }
     ::close(fd);
 
+    m_unpackerStop = false;
+    m_unpacker = std::thread(&WebServer::unpackerLoop, this);
+
     // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
+    // Suspending lets a PRINT of an archive rest while it is unpacked.
     const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
-    m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_POLL_INTERNAL_THREAD, m_port, nullptr, nullptr,
+    m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, m_port,
+                                 nullptr, nullptr,
                                  &WebServer::do_request, this,
                                  MHD_OPTION_NOTIFY_COMPLETED, &WebServer::request_completed, this,
                                  MHD_OPTION_DIGEST_AUTH_RANDOM, sizeof m_nonceSeed, m_nonceSeed,
@@ -220,8 +290,10 @@ bool WebServer::start()
                                  MHD_OPTION_PER_IP_CONNECTION_LIMIT, kPerClientLimit,
                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                  MHD_OPTION_END);
-    if (!m_daemonp)
+    if (!m_daemonp) {
+        stopUnpacker();
         return false;
+    }
     const MHD_DaemonInfo *info = MHD_get_daemon_info(m_daemonp, MHD_DAEMON_INFO_BIND_PORT);
     if (info && info->port)
         m_port = info->port;
@@ -238,6 +310,9 @@ bool WebServer::start()
 
 bool WebServer::stop()
 {
+    // The daemon must not stop with a connection resting: the unpacker ends
+    // what it unpacks and hands it back first.
+    stopUnpacker();
     if (m_daemonp)
         MHD_stop_daemon(m_daemonp);
     m_daemonp = nullptr;
@@ -349,6 +424,13 @@ void WebServer::request_completed(void *cls, MHD_Connection *connection, void **
     if (!con)
         return;
     qDebug() << "complete request -- " << QString::fromStdString(con->method + " " + con->path);
+    {
+        std::lock_guard<std::mutex> lock(self->m_unpackLock);
+        if (con->unpack == connection_info_t::Unpack::HandedBack) {
+            --self->m_handedBack;
+            self->m_handedBackAnswered.notify_all();
+        }
+    }
     // An upload whose connection broke before its end: its files go (with
     // the record) and the status bar hears of its end all the same.
     if (con->postinfo && con->postinfo->uploadOpen) {
@@ -649,14 +731,24 @@ int WebServer::cmd_start(MHD_Connection *connection, connection_info_t *con_info
     if (con_info->answered)
         return MHD_YES;
 
-    if (con_info->bodyTooLong || con_info->body.isEmpty()) {
+    bool handedBack = false;
+    {
+        std::lock_guard<std::mutex> lock(m_unpackLock);
+        handedBack = con_info->unpack == connection_info_t::Unpack::HandedBack;
+    }
+    if (handedBack) {
+        // The unpacker left the archive's answer in msg.
+    } else if (con_info->bodyTooLong || con_info->body.isEmpty()) {
         qWarning() << "localDevice/WebServer" << __func__
                    << (con_info->bodyTooLong ? "command body too long" : "command without a body");
         con_info->msg = kInvalid;
         con_info->rescode = 400;
     } else {
         con_info->dealed = true;
-        runCommand(con_info);
+        // Resting from here on: the record is the unpacker's until it hands
+        // the connection back and libmicrohttpd calls again.
+        if (runCommand(connection, con_info))
+            return MHD_YES;
     }
     post_end(connection, con_info);
     if (con_info->msg.empty())
@@ -669,7 +761,7 @@ int WebServer::cmd_start(MHD_Connection *connection, connection_info_t *con_info
     return MHD_YES;
 }
 
-void WebServer::runCommand(connection_info_t *con_info)
+bool WebServer::runCommand(MHD_Connection *connection, connection_info_t *con_info)
 {
     // The body as the C text it is read as: up to a zero byte.
     const QByteArray raw = con_info->body;
@@ -690,12 +782,20 @@ void WebServer::runCommand(connection_info_t *con_info)
             qDebug() << "too few parameters: " << command;
             con_info->msg = "{\"message\": \"too few parameters\", \"error_code\": 400}";
             con_info->rescode = 400;
-            return;
+            return false;
         }
         QString fileName = parts.at(1);
+        if (unpacking()) {
+            // The job being unpacked is the next to print; the host program asks again.
+            qDebug() << "webserver print refused: an archive is being unpacked";
+            con_info->msg = kBusy;
+            con_info->rescode = 200;
+            return false;
+        }
         WebPrinter::doCmdPrint(fileName, answer);
         answered();
-        // An archive that cannot be unpacked changes the answer.
+        if (QFileInfo(fileName).suffix() == QLatin1String("zip"))
+            return handToUnpacker(connection, con_info, fileName, answer);
         cmdPrint(fileName, answer);
         con_info->msg = answer.toStdString();
     } else if (command == QLatin1String("CANCEL")) {
@@ -740,6 +840,85 @@ void WebServer::runCommand(connection_info_t *con_info)
         con_info->msg = errorAnswer(404, QStringLiteral("unknown command: %1").arg(command));
         con_info->rescode = 404;
     }
+    return false;
+}
+
+// ---- the archive unpacker
+
+bool WebServer::unpacking()
+{
+    std::lock_guard<std::mutex> lock(m_unpackLock);
+    return bool(m_unpackJob);
+}
+
+// On libmicrohttpd's thread, in the handler: the connection is suspended
+// before the unpacker can see the job (both under the lock), so a job that
+// ends at once still finds its connection suspended when it resumes it.
+bool WebServer::handToUnpacker(MHD_Connection *connection, connection_info_t *con_info, const QString &archive,
+                               const QByteArray &answer)
+{
+    std::lock_guard<std::mutex> lock(m_unpackLock);
+    if (m_unpackerStop) {
+        con_info->msg = errorAnswer(500, QStringLiteral("archive not unpacked: the server stops"));
+        return false;
+    }
+    if (m_unpackJob) {
+        con_info->msg = kBusy;
+        return false;
+    }
+    MHD_suspend_connection(connection);
+    con_info->unpack = connection_info_t::Unpack::Resting;
+    m_unpackJob.reset(new UnpackJob{connection, con_info, archive, answer});
+    m_unpackWake.notify_one();
+    return true;
+}
+
+// The unpacker's thread: one archive at a time, each handed back with its
+// answer. libmicrohttpd only marks the connection as it is resumed; its own
+// thread takes it back at the start of its next round, after the handler
+// that suspended it has returned, and calls the handler for the answer.
+void WebServer::unpackerLoop()
+{
+    std::unique_lock<std::mutex> lock(m_unpackLock);
+    for (;;) {
+        m_unpackWake.wait(lock, [this] { return m_unpackerStop || m_unpackJob; });
+        if (!m_unpackJob)
+            return;
+        UnpackJob *job = m_unpackJob.get();
+        lock.unlock();
+        QByteArray answer = job->answer;
+        // An archive that cannot be unpacked changes the answer.
+        cmdPrint(job->archive, answer);
+        lock.lock();
+        job->con->msg = answer.toStdString();
+        job->con->rescode = 200;
+        job->con->unpack = connection_info_t::Unpack::HandedBack;
+        ++m_handedBack;
+        MHD_Connection *const connection = job->connection;
+        m_unpackJob.reset();
+        // Outside the lock, so that libmicrohttpd's lock is never waited for
+        // while holding ours (the handler takes them the other way round).
+        lock.unlock();
+        MHD_resume_connection(connection);
+        lock.lock();
+    }
+}
+
+// An archive being unpacked ends at once (its unzip is killed) and its
+// connection is handed back and answered; none is taken after this.
+void WebServer::stopUnpacker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_unpackLock);
+        m_unpackerStop = true;
+    }
+    m_unpackWake.notify_all();
+    if (m_unpacker.joinable())
+        m_unpacker.join();
+    std::unique_lock<std::mutex> lock(m_unpackLock);
+    if (!m_handedBackAnswered.wait_for(lock, std::chrono::milliseconds(DeviceRoot::scaledReplyMs(kStopAnswerMs)),
+                                       [this] { return m_handedBack == 0; }))
+        qWarning() << "localDevice/WebServer" << __func__ << "stopping with" << m_handedBack << "answers unsent";
 }
 
 void WebServer::cmdCancel(QByteArray &answer)
@@ -845,18 +1024,29 @@ QString WebServer::unpackArchive(const QString &archiveName, const QString &jobN
     const QString out = work.path() + QStringLiteral("/out");
     if (!QDir().mkdir(out))
         return QStringLiteral("no folder to unpack into");
-    const CommandRunner::Result r = CommandRunner::run(
-        QStringLiteral("unzip"),
-        {QStringLiteral("-o"), QStringLiteral("-q"), DeviceRoot::toDevicePath(archive), literalMember(jobName),
-         QStringLiteral("-d"), DeviceRoot::toDevicePath(out)},
-        DeviceRoot::scaledMs(kUnzipTimeoutMs));
-    qDebug() << "unzip ret : " << r.exitCode;
-    // A damaged member, a full disk or a stuck tool: what came out goes with
-    // the folder, and nothing is printed.
-    if (r.timedOut)
-        return QStringLiteral("time-out");
-    if (!r.ok())
-        return QStringLiteral("unzip status %1").arg(r.exitCode);
+    // What the archive says the job takes must fit, with room to spare,
+    // before anything is extracted.
+    const QString deviceArchive = DeviceRoot::toDevicePath(archive);
+    QByteArray listing;
+    QString failure = runUnzip({QStringLiteral("-l"), QStringLiteral("-qq"), deviceArchive, literalMember(jobName)},
+                               DeviceRoot::scaledMs(kListTimeoutMs), -1, &listing);
+    if (!failure.isEmpty())
+        return failure;
+    const qint64 declared = declaredBytes(listing);
+    if (declared < 0)
+        return QStringLiteral("unreadable listing");
+    const qint64 free = std::max<qint64>(0, DeviceRoot::availableBytes(source));
+    if (declared > free - kSpaceReserveBytes) {
+        qWarning() << "localDevice/WebServer" << __func__ << "no room for" << declared << "bytes," << free << "free";
+        return QStringLiteral("not enough space: the job needs %1 bytes, %2 bytes are free").arg(declared).arg(free);
+    }
+    // A damaged member, a member larger than declared, a full disk or a
+    // stuck tool: what came out goes with the folder, and nothing is printed.
+    failure = runUnzip({QStringLiteral("-o"), QStringLiteral("-q"), deviceArchive, literalMember(jobName),
+                        QStringLiteral("-d"), DeviceRoot::toDevicePath(out)},
+                       DeviceRoot::scaledMs(kUnzipTimeoutMs), declared, nullptr);
+    if (!failure.isEmpty())
+        return failure;
     const QByteArray extracted = QFile::encodeName(out + QLatin1Char('/') + jobName);
     struct stat st;
     if (::lstat(extracted.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -870,6 +1060,62 @@ QString WebServer::unpackArchive(const QString &archiveName, const QString &jobN
         qWarning() << "localDevice/WebServer" << __func__ << "job not moved:" << errorText(error);
         return errorText(error);
     }
+    return QString();
+}
+
+QString WebServer::runUnzip(const QStringList &arguments, int timeoutMs, qint64 maxFileBytes, QByteArray *output)
+{
+    FileSizeBoundProcess unzip(maxFileBytes);
+    // Nothing answers its questions (a full disk asks whether to go on).
+    unzip.setStandardInputFile(QProcess::nullDevice());
+    if (!output)
+        unzip.setStandardOutputFile(QProcess::nullDevice());
+    unzip.setStandardErrorFile(QProcess::nullDevice());
+    if (!CommandRunner::prepare(unzip, QStringLiteral("unzip"), arguments))
+        return QStringLiteral("unzip refused");
+    unzip.start(QIODevice::ReadOnly);
+    if (!unzip.waitForStarted(DeviceRoot::scaledReplyMs(30000)))
+        return QStringLiteral("unzip not started");
+    QElapsedTimer clock;
+    clock.start();
+    QString failure;
+    while (unzip.state() != QProcess::NotRunning) {
+        unzip.waitForFinished(kUnzipPollMs);
+        if (output) {
+            *output += unzip.readAllStandardOutput();
+            if (output->size() > kMaxListingBytes) {
+                failure = QStringLiteral("unreadable listing");
+                break;
+            }
+        }
+        if (unzip.state() == QProcess::NotRunning)
+            break;
+        if (m_unpackerStop) {
+            failure = QStringLiteral("the server stops");
+            break;
+        }
+        if (clock.elapsed() > timeoutMs) {
+            failure = QStringLiteral("time-out");
+            break;
+        }
+    }
+    if (!failure.isEmpty()) {
+        qWarning() << "localDevice/WebServer" << __func__ << "unzip ended:" << failure;
+        unzip.kill();
+        unzip.waitForFinished(DeviceRoot::scaledReplyMs(5000));
+        return failure;
+    }
+    if (output) {
+        *output += unzip.readAllStandardOutput();
+        if (output->size() > kMaxListingBytes)
+            return QStringLiteral("unreadable listing");
+    }
+    const bool normal = unzip.exitStatus() == QProcess::NormalExit;
+    qDebug() << "unzip ret : " << (normal ? unzip.exitCode() : -1);
+    if (!normal)
+        return QStringLiteral("unzip stopped by a signal");
+    if (unzip.exitCode() != 0)
+        return QStringLiteral("unzip status %1").arg(unzip.exitCode());
     return QString();
 }
 

@@ -5,8 +5,13 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <microhttpd.h>
 
@@ -17,12 +22,23 @@
 // The server acts on nothing itself: every command leaves as a signal, queued
 // to the controller and the print job control on the GUI thread. Every
 // callback runs on libmicrohttpd's one internal thread, so the records below
-// need no lock.
+// need no lock; only the archive hand-over below shares one.
 //
 // An upload is written piece by piece under a temporary name that no job
 // listing shows and only takes its real name once the whole body arrived and
 // every write went through; a broken or failed upload leaves nothing behind.
 // A command body is gathered whole (bounded) and parsed once.
+//
+// Unpacking an archive named by PRINT can take minutes, so it runs on the
+// unpacker's own thread, one archive at a time, while the server goes on
+// answering; its connection rests (suspended) meanwhile. The hand-over is
+// one state per connection, changed only under m_unpackLock: the handler
+// suspends the connection and only then, under the lock, gives the archive
+// to the unpacker, so the unpacker can never resume a connection that is
+// not yet suspended; the unpacker writes the answer under the same lock and
+// then resumes, and libmicrohttpd takes the connection back on its own
+// thread once the handler has returned. stop() has every resting connection handed
+// back and answered before the daemon stops.
 class WebServer : public QObject
 {
     Q_OBJECT
@@ -46,6 +62,10 @@ public:
         bool answered = false;
         QByteArray body;
         bool bodyTooLong = false;
+        // A PRINT of an archive: none yet; resting while the unpacker has it;
+        // handed back with its answer in msg (see the class comment).
+        enum class Unpack { None, Resting, HandedBack };
+        Unpack unpack = Unpack::None;
     };
 
     // One upload's file: the temporary it is written to and the name it
@@ -144,7 +164,21 @@ private:
     void beginUploadSignal(post_info_t *post);
     void endUploadSignal(post_info_t *post);
 
-    void runCommand(connection_info_t *con_info);
+    // True when the command went to the unpacker: its answer comes later.
+    bool runCommand(MHD_Connection *connection, connection_info_t *con_info);
+
+    // The archive unpacker (see the class comment).
+    struct UnpackJob {
+        MHD_Connection *connection = nullptr;
+        connection_info_t *con = nullptr;
+        QString archive;
+        QByteArray answer;   // the answer of a PRINT that unpacks well
+    };
+    bool unpacking();
+    bool handToUnpacker(MHD_Connection *connection, connection_info_t *con_info, const QString &archive,
+                        const QByteArray &answer);
+    void unpackerLoop();
+    void stopUnpacker();
 
     void cmdPrint(QString fileName, QByteArray &answer);
     void cmdCancel(QByteArray &answer);
@@ -158,6 +192,11 @@ private:
     // not (empty when it was) when the archive is damaged or holds none
     // that may be printed. Nothing of a failed archive stays behind.
     QString unpackArchive(const QString &archiveName, const QString &jobName);
+    // unzip with these arguments, bounded in time and by m_unpackerStop;
+    // its output (at most a listing's bound) in *output when given, and each
+    // file it writes at most maxFileBytes long when that is not negative.
+    // Why it failed, empty when it exited with status 0.
+    QString runUnzip(const QStringList &arguments, int timeoutMs, qint64 maxFileBytes, QByteArray *output);
 
     MHD_Daemon *m_daemonp = nullptr;
     // libmicrohttpd keeps a pointer to the nonce seed while it runs.
@@ -165,6 +204,15 @@ private:
     unsigned short m_port;
     std::string m_datadir;
     bool m_startUploadFile = true;
+
+    std::mutex m_unpackLock;
+    std::condition_variable m_unpackWake;
+    std::unique_ptr<UnpackJob> m_unpackJob;   // from hand-over until handed back
+    std::atomic<bool> m_unpackerStop{false};  // also read while unzip runs
+    // Handed back and not yet answered: stop() lets them be answered first.
+    int m_handedBack = 0;
+    std::condition_variable m_handedBackAnswered;
+    std::thread m_unpacker;
 };
 
 #endif

@@ -13,11 +13,20 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace LocalApi;
 
@@ -74,7 +83,7 @@ struct Api {
     QObject context;
     QStringList events;
 
-    Api()
+    explicit Api(const QString &timeScale = {}) : root({}, timeScale)
     {
         if (!root.isValid())
             return;
@@ -130,6 +139,71 @@ bool makeZip(const QString &dir, const QString &zipName, const QStringList &memb
     return zip.waitForFinished(60000) && zip.exitCode() == 0;
 }
 
+// A number as the bytes a ZIP header holds it in.
+QByteArray littleEndian(quint64 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// The unzip the server finds first on PATH while this lives: the real one,
+// except that each run of the kind held (listing, "-l", or extracting, "-d")
+// first marks itself held and waits for a go the test gives. The gate is a
+// pipe the test keeps open, so every go waits there for the run it lets go,
+// whenever that run comes.
+class HeldUnzip
+{
+public:
+    explicit HeldUnzip(const QByteArray &heldOption)
+    {
+        const QString real = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+        if (!m_dir.isValid() || real.isEmpty())
+            return;
+        const QByteArray gate = QFile::encodeName(m_dir.filePath("gate"));
+        if (::mkfifo(gate.constData(), 0600) != 0)
+            return;
+        m_gate = ::open(gate.constData(), O_RDWR | O_CLOEXEC);
+        const QByteArray dir = QFile::encodeName(m_dir.path());
+        const QString script = m_dir.filePath("unzip");
+        if (m_gate < 0
+            || !writeFile(script, "#!/bin/sh\n"
+                                  "case \" $* \" in *\" " + heldOption + " \"*)\n"
+                                  "  : > '" + dir + "/held'\n"
+                                  "  read go < '" + dir + "/gate'\n"
+                                  "  rm -f '" + dir + "/held' ;;\n"
+                                  "esac\n"
+                                  "exec '" + QFile::encodeName(real) + "' \"$@\"\n")
+            || !QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return;
+        m_oldPath = qgetenv("PATH");
+        qputenv("PATH", dir + ':' + m_oldPath);
+        m_ok = true;
+    }
+    ~HeldUnzip()
+    {
+        if (m_ok)
+            qputenv("PATH", m_oldPath);
+        if (m_gate >= 0)
+            ::close(m_gate);
+    }
+    bool isValid() const { return m_ok; }
+    bool holding() const { return QFile::exists(m_dir.filePath("held")); }
+    // Lets the next runs held (or about to be) go on.
+    void release(int runs = 1)
+    {
+        for (int i = 0; i < runs; ++i)
+            QVERIFY(::write(m_gate, "go\n", 3) == 3);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+    int m_gate = -1;
+    bool m_ok = false;
+};
+
 }  // namespace
 
 class TestLocalApi : public QObject
@@ -159,6 +233,10 @@ private slots:
     void printArchive_data();
     void printArchive();
     void printBusyOrMissing();
+    void answersWhileUnpacking();
+    void unzipTimedOut();
+    void stopWhileUnpacking();
+    void instantUnpacksUnderLoad();
 };
 
 void TestLocalApi::initTestCase()
@@ -586,15 +664,25 @@ void TestLocalApi::printArchive_data()
     QTest::addColumn<QString>("member");      // how the job is stored in it
     QTest::addColumn<QString>("printed");     // empty: nothing, and the answer says why
     QTest::addColumn<int>("fileLimit");       // bytes a file may grow to (0: no limit)
-    QTest::newRow("blank in the name") << "my part_gcode.zip" << "file" << "my part.gcode" << 0;
-    QTest::newRow("pattern characters") << "a[1]*?_gcode.zip" << "file" << "a[1]*?.gcode" << 0;
-    QTest::newRow("dash first") << "-d_gcode.zip" << "file" << "-d.gcode" << 0;
-    QTest::newRow("job is a link") << "evil_gcode.zip" << "link" << "" << 0;
-    QTest::newRow("job is a folder") << "dir_gcode.zip" << "folder" << "" << 0;
-    QTest::newRow("job missing") << "none_gcode.zip" << "missing" << "" << 0;
-    QTest::newRow("not an archive") << "junk_gcode.zip" << "junk" << "" << 0;
-    QTest::newRow("member fails its CRC") << "crc_gcode.zip" << "damaged" << "" << 0;
-    QTest::newRow("disk full while unpacking") << "full_gcode.zip" << "large" << "" << 64 * 1024;
+    QTest::addColumn<qint64>("diskFree");     // bytes free on the data partition (-1: as it is)
+    QTest::newRow("blank in the name") << "my part_gcode.zip" << "file" << "my part.gcode" << 0 << qint64(-1);
+    QTest::newRow("pattern characters") << "a[1]*?_gcode.zip" << "file" << "a[1]*?.gcode" << 0 << qint64(-1);
+    QTest::newRow("dash first") << "-d_gcode.zip" << "file" << "-d.gcode" << 0 << qint64(-1);
+    QTest::newRow("job is a link") << "evil_gcode.zip" << "link" << "" << 0 << qint64(-1);
+    QTest::newRow("job is a folder") << "dir_gcode.zip" << "folder" << "" << 0 << qint64(-1);
+    QTest::newRow("job missing") << "none_gcode.zip" << "missing" << "" << 0 << qint64(-1);
+    QTest::newRow("not an archive") << "junk_gcode.zip" << "junk" << "" << 0 << qint64(-1);
+    QTest::newRow("member fails its CRC") << "crc_gcode.zip" << "damaged" << "" << 0 << qint64(-1);
+    QTest::newRow("disk full while unpacking") << "full_gcode.zip" << "large" << "" << 64 * 1024 << qint64(-1);
+    // The job's declared size against the free space less the reserve.
+    const qint64 reserve = 64LL * 1024 * 1024;
+    QTest::newRow("fits the free space less the reserve") << "edge_gcode.zip" << "file" << "edge.gcode" << 0
+                                                          << reserve + 6;
+    QTest::newRow("a byte more than the free space less the reserve") << "over_gcode.zip" << "file" << "" << 0
+                                                                      << reserve + 5;
+    QTest::newRow("larger than the disk's free space") << "big_gcode.zip" << "zeros" << "" << 0 << reserve + 8 * 1024 * 1024;
+    QTest::newRow("declares more than any disk holds") << "peta_gcode.zip" << "declared huge" << "" << 0 << qint64(-1);
+    QTest::newRow("inflates past its declared size") << "bomb_gcode.zip" << "bomb" << "" << 0 << qint64(-1);
 }
 
 // Only the expected job, a plain file, comes out of the archive; the archive
@@ -606,8 +694,11 @@ void TestLocalApi::printArchive()
     QFETCH(QString, member);
     QFETCH(QString, printed);
     QFETCH(int, fileLimit);
+    QFETCH(qint64, diskFree);
     Api api;
     QVERIFY(api.isValid());
+    if (diskFree >= 0)
+        QVERIFY(writeFile(api.root.host("/sim/disk-free"), QByteArray::number(diskFree)));
     QTemporaryDir work;
     const QString job = QFileInfo(archive).completeBaseName().replace(QRegularExpression("_([^_]*)$"), ".\\1");
     if (member == "file") {
@@ -632,6 +723,39 @@ void TestLocalApi::printArchive()
         QByteArray zip = readFile(work.filePath("a.zip"));
         QVERIFY(zip.contains("G1 Y1"));
         QVERIFY(writeFile(work.filePath("a.zip"), zip.replace("G1 Y1", "G1 Y2")));
+    } else if (member == "zeros") {
+        // 16 MiB of zeros, packed into some 16 KiB: what the archive says.
+        QFile zeros(work.filePath(job));
+        QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(16 * 1024 * 1024));
+        zeros.close();
+        QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
+    } else if (member == "declared huge") {
+        // A ZIP64 member of three bytes whose sizes say a petabyte.
+        QVERIFY(writeFile(work.filePath(job), "G1\n"));
+        QVERIFY(makeZip(work.path(), "a.zip", {"-fz", "--", job}));
+        QByteArray zip = readFile(work.filePath("a.zip"));
+        for (const QByteArray &sizes : {QByteArray("\x01\x00\x10\x00\x03\0\0\0\0\0\0\0", 12),
+                                        QByteArray("\x01\x00\x08\x00\x03\0\0\0\0\0\0\0", 12)}) {
+            const int at = zip.indexOf(sizes);
+            QVERIFY(at >= 0);
+            zip.replace(at + 4, 8, littleEndian(quint64(1) << 50, 8));
+        }
+        QVERIFY(writeFile(work.filePath("a.zip"), zip));
+    } else if (member == "bomb") {
+        // 64 MiB of zeros (64 KiB packed) whose headers say 1000 bytes: unzip
+        // takes the headers' word and, unbounded, writes all 64 MiB.
+        QFile zeros(work.filePath(job));
+        QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(64 * 1024 * 1024));
+        zeros.close();
+        QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
+        QVERIFY(QFile::remove(work.filePath(job)));
+        QByteArray zip = readFile(work.filePath("a.zip"));
+        QVERIFY(zip.startsWith("PK\x03\x04"));
+        zip.replace(22, 4, littleEndian(1000, 4));
+        const int central = zip.indexOf("PK\x01\x02");
+        QVERIFY(central > 0);
+        zip.replace(central + 24, 4, littleEndian(1000, 4));
+        QVERIFY(writeFile(work.filePath("a.zip"), zip));
     } else if (member == "large") {
         QVERIFY(writeFile(work.filePath(job), randomBytes(256 * 1024)));
         QVERIFY(makeZip(work.path(), "a.zip", {"--", job}));
@@ -666,6 +790,16 @@ void TestLocalApi::printArchive()
         QCOMPARE(r.json().value("error_code").toInt(), 500);
         QVERIFY2(r.json().value("message").toString().startsWith("archive not unpacked: "), r.body.constData());
     }
+    if (diskFree >= 0 && printed.isEmpty()) {
+        // Refused from the archive's directory: unzip never extracted anything.
+        QVERIFY2(r.json().value("message").toString().startsWith("archive not unpacked: not enough space: "),
+                 r.body.constData());
+        for (const QStringList &c : api.root.runnerCommands())
+            QVERIFY2(!(c.value(0) == "unzip" && c.contains("-d")), qPrintable(c.join(' ')));
+    }
+    if (member == "declared huge")
+        QVERIFY2(r.json().value("message").toString().startsWith("archive not unpacked: not enough space: "),
+                 r.body.constData());
     left.sort();
     QCOMPARE(entries(api.source()), left);
     QVERIFY(api.alive());
@@ -690,6 +824,177 @@ void TestLocalApi::printBusyOrMissing()
     QCOMPARE(r.json(), obj({{"error_code", 200}, {"message", "success"}}));
     QTRY_COMPARE_WITH_TIMEOUT(api.events,
                               QStringList{"print W_WEBSERVER /tmp/mnt/dev/mmcblk0p3/modelFromDevice cube.gcode"}, 30000);
+}
+
+namespace {
+
+// An archive holding the job of its name, "G1 X1", in the jobs folder.
+bool placeArchive(const Api &api, const QString &archive)
+{
+    QTemporaryDir work;
+    const QString job = QFileInfo(archive).completeBaseName().replace(QRegularExpression("_([^_]*)$"), ".\\1");
+    return work.isValid() && writeFile(work.filePath(job), "G1 X1\n") && makeZip(work.path(), "a.zip", {"--", job})
+        && QFile::copy(work.filePath("a.zip"), api.source() + "/" + archive);
+}
+
+}  // namespace
+
+// While an archive is unpacked the server answers everyone else, a PRINT
+// with busy (its archive stays for later); the archive's own PRINT is
+// answered once unzip is let go.
+void TestLocalApi::answersWhileUnpacking()
+{
+    HeldUnzip unzip("-d");
+    QVERIFY(unzip.isValid());
+    Api api;
+    QVERIFY(api.isValid());
+    QVERIFY(placeArchive(api, "slow_gcode.zip"));
+    QVERIFY(placeArchive(api, "next_gcode.zip"));
+    QVERIFY(writeFile(api.source() + "/cube.gcode", "G28\n"));
+    Reply print;
+    std::atomic<bool> printAnswered{false};
+    std::thread printer([&] {
+        print = command(api.port(), "PRINT=slow_gcode.zip");
+        printAnswered = true;
+    });
+    auto join = qScopeGuard([&] {
+        unzip.release(2);
+        printer.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(unzip.holding(), 60000);
+    for (int i = 0; i < 20; ++i) {
+        const Reply status = command(api.port(), "GETPRINTERSTATUS");
+        QCOMPARE(status.status, 200);
+        QCOMPARE(status.json().value("status").toString(), QStringLiteral("ready"));
+    }
+    QCOMPARE(command(api.port(), "GETJOBSTATUS").status, 200);
+    QVERIFY(api.alive());
+    for (const QByteArray &other : {QByteArray("PRINT=next_gcode.zip"), QByteArray("PRINT=cube.gcode")}) {
+        const Reply busy = command(api.port(), other);
+        QCOMPARE(busy.status, 200);
+        QCOMPARE(busy.json(), obj({{"error_code", 404}, {"message", "busy"}}));
+    }
+    QVERIFY(unzip.holding());
+    QVERIFY(!printAnswered);
+    api.settle();
+    QCOMPARE(api.events, QStringList());
+
+    unzip.release();
+    join.dismiss();
+    printer.join();
+    QCOMPARE(print.status, 200);
+    QCOMPARE(print.json(), obj({{"error_code", 200}, {"message", "success"}}));
+    const QString printed = "print W_WEBSERVER /tmp/mnt/dev/mmcblk0p3/modelFromDevice ";
+    QTRY_COMPARE_WITH_TIMEOUT(api.events, QStringList{printed + "slow.gcode"}, 30000);
+    QCOMPARE(readFile(api.source() + "/slow.gcode"), QByteArray("G1 X1\n"));
+    // The one refused meanwhile is unpacked on its own PRINT.
+    unzip.release();
+    const Reply next = command(api.port(), "PRINT=next_gcode.zip");
+    QCOMPARE(next.json(), obj({{"error_code", 200}, {"message", "success"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(api.events, (QStringList{printed + "slow.gcode", printed + "next.gcode"}), 30000);
+    QCOMPARE(entries(api.source()), (QStringList{"cube.gcode", "next.gcode", "slow.gcode"}));
+}
+
+// An unzip that does not end is stopped at its time bound: nothing of the
+// archive stays and the answer says why.
+void TestLocalApi::unzipTimedOut()
+{
+    HeldUnzip unzip("-l");
+    QVERIFY(unzip.isValid());
+    // Time bounds at a hundredth: the listing's minute is 0.6 s.
+    Api api("0.01");
+    QVERIFY(api.isValid());
+    QVERIFY(placeArchive(api, "stuck_gcode.zip"));
+    const Reply r = command(api.port(), "PRINT=stuck_gcode.zip");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.json(), obj({{"error_code", 500}, {"message", "archive not unpacked: time-out"}}));
+    QCOMPARE(entries(api.source()), QStringList());
+    QVERIFY(api.alive());
+    api.settle();
+    QCOMPARE(api.events, QStringList());
+}
+
+// The server stopped while an archive is unpacked ends the unpacking and
+// answers its PRINT before it stops.
+void TestLocalApi::stopWhileUnpacking()
+{
+    HeldUnzip unzip("-d");
+    QVERIFY(unzip.isValid());
+    Api api;
+    QVERIFY(api.isValid());
+    QVERIFY(placeArchive(api, "late_gcode.zip"));
+    Reply print;
+    std::thread printer([&] { print = command(api.port(), "PRINT=late_gcode.zip"); });
+    auto join = qScopeGuard([&] {
+        unzip.release();
+        printer.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(unzip.holding(), 60000);
+    api.server->stop();
+    join.dismiss();
+    printer.join();
+    QCOMPARE(print.status, 200);
+    QCOMPARE(print.json(), obj({{"error_code", 500}, {"message", "archive not unpacked: the server stops"}}));
+    QCOMPARE(entries(api.source()), QStringList());
+}
+
+// Archives whose unpacking ends at once (unzip fails on the spot, or is
+// never run) hand their connection back as fast as it rests: each of many
+// PRINTs in a row is answered, while other clients keep asking for status.
+void TestLocalApi::instantUnpacksUnderLoad()
+{
+    const int kPrints = 200;
+    const int kPollers = 2;
+    Api api;
+    QVERIFY(api.isValid());
+    // A job name that leads out of the folder: refused before unzip runs.
+    QVERIFY(QFile::link("/etc/passwd", api.source() + "/out.gcode"));
+    QVERIFY(writeFile(api.source() + "/out_gcode.zip", "not a zip"));
+    std::atomic<bool> done{false};
+    std::atomic<int> answered{0};
+    std::atomic<int> unanswered{0};
+    std::vector<std::thread> pollers;
+    auto stopPollers = qScopeGuard([&] {
+        done = true;
+        for (std::thread &t : pollers)
+            t.join();
+    });
+    for (int p = 0; p < kPollers; ++p)
+        pollers.emplace_back([&] {
+            for (int i = 0; i < 5 * kPrints && !done; ++i)
+                (command(api.port(), "GETJOBSTATUS").status == 200 ? answered : unanswered)++;
+        });
+    const QJsonObject notFound = obj({{"error_code", 404}, {"message", "not found"}});
+    for (int i = 0; i < kPrints; ++i) {
+        QByteArray body;
+        QJsonObject expected;
+        switch (i % 3) {
+        case 0:
+            QVERIFY(writeFile(api.source() + "/junk_gcode.zip", "not a zip"));
+            body = "PRINT=junk_gcode.zip";
+            expected = obj({{"error_code", 500}, {"message", "archive not unpacked: unzip status 9"}});
+            break;
+        case 1:
+            body = "PRINT=out_gcode.zip";
+            expected = obj({{"error_code", 500}, {"message", "archive not unpacked: no job name in the archive's name"}});
+            break;
+        default:
+            body = "PRINT=gone_gcode.zip";
+            expected = notFound;
+        }
+        const Reply r = command(api.port(), body);
+        QVERIFY2(r.status == 200, qPrintable(QStringLiteral("PRINT %1 unanswered").arg(i)));
+        QCOMPARE(r.json(), expected);
+    }
+    stopPollers.dismiss();
+    done = true;
+    for (std::thread &t : pollers)
+        t.join();
+    QCOMPARE(unanswered.load(), 0);
+    QVERIFY(answered > 0);
+    QCOMPARE(entries(api.source()), (QStringList{"out.gcode", "out_gcode.zip"}));
+    api.settle();
+    QCOMPARE(api.events, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestLocalApi)
