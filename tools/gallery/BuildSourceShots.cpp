@@ -72,8 +72,10 @@ void shootBuildSource(Gallery &gallery)
 {
     const QString oldAll = PickSettingsConf().getUseAllCloud();
     const QString oldPolar = PickSettingsConf().getUsePolar();
-    const QList<std::pair<LanguageManager, QString>> languages{{ENGLISH, QStringLiteral("en")},
-                                                             {SPANISH_NA, QStringLiteral("es-419")}};
+    // English, and the languages whose captions on this page run widest.
+    const QList<std::pair<LanguageManager, QString>> languages{
+        {ENGLISH, QStringLiteral("en")}, {SPANISH_NA, QStringLiteral("es-419")}, {GERMAN, QStringLiteral("de")},
+        {HUNGARIAN, QStringLiteral("hu")}, {GREEK, QStringLiteral("el")}};
     for (const auto &l : languages) {
         setLanguage(l.first);
         const QString suffix = QStringLiteral("-") + l.second;

@@ -48,6 +48,8 @@ Gallery::Gallery(const QString &outDir) : m_outDir(outDir)
     QDir().mkpath(outDir);
 }
 
+Gallery::Gallery(PageVisitor visitor) : m_visitor(std::move(visitor)) {}
+
 QImage Gallery::renderScene(QGraphicsScene *scene, const QPointF *finger)
 {
     ViewBase view(scene);
@@ -73,16 +75,26 @@ QImage Gallery::renderScene(QGraphicsScene *scene, const QPointF *finger)
 
 void Gallery::shootScene(const QString &name, QGraphicsScene *scene)
 {
+    if (m_visitor) {
+        m_visitor(name, scene);
+        return;
+    }
     shootImage(name, renderScene(scene));
 }
 
 void Gallery::shootScenePressed(const QString &name, QGraphicsScene *scene, const QPointF &finger)
 {
+    if (m_visitor)
+        return;   // a pressed look moves no caption out of its key
     shootImage(name, renderScene(scene, &finger), QStringLiteral("finger on (%1, %2)").arg(finger.x()).arg(finger.y()));
 }
 
 void Gallery::shootRotatedView(const QString &name, QGraphicsView *view, const QSize &panelSize)
 {
+    if (m_visitor) {
+        m_visitor(name, view->scene());
+        return;
+    }
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(panelSize);
     view->show();
@@ -93,6 +105,8 @@ void Gallery::shootRotatedView(const QString &name, QGraphicsView *view, const Q
 
 void Gallery::shootImage(const QString &name, const QImage &image, const QString &caption)
 {
+    if (m_visitor)
+        return;
     if (image.isNull() || image.width() < 2 || image.height() < 2) {
         fail(name + QStringLiteral(": nothing rendered"));
         return;
@@ -113,6 +127,8 @@ void Gallery::fail(const QString &why)
 
 bool Gallery::writeIndex() const
 {
+    if (m_visitor)
+        return true;
     QFile f(QDir(m_outDir).filePath(QStringLiteral("index.html")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
@@ -131,9 +147,24 @@ bool Gallery::writeIndex() const
     return true;
 }
 
+namespace {
+LanguageManager g_heldLanguage = LANGUAGE_END;
+}
+
+void holdLanguage(LanguageManager language)
+{
+    g_heldLanguage = language;
+    if (language != LANGUAGE_END)
+        setLanguage(language);
+}
+
 void setLanguage(LanguageManager language)
 {
-    PickSettingsConf().changeLanguage(language);
+    if (g_heldLanguage != LANGUAGE_END)
+        language = g_heldLanguage;
+    // Each write of the settings syncs the disks: none where nothing changes.
+    if (PickSettingsConf().languageFirmware() != language)
+        PickSettingsConf().changeLanguage(language);
     g_loadLanguage(language);
 }
 
@@ -167,5 +198,7 @@ LanguageManager widestHomeLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }

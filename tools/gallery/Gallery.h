@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "classBase/InitialClasses/LocaleEnums.h"
 
 class QByteArray;
@@ -20,6 +22,10 @@ class Gallery
 {
 public:
     explicit Gallery(const QString &outDir);
+    // Hands every page to look at instead of writing pictures: the layout
+    // check walks the same pages in the same states the gallery shoots.
+    using PageVisitor = std::function<void(const QString &name, QGraphicsScene *scene)>;
+    explicit Gallery(PageVisitor visitor);
 
     // A whole page: its scene on a panel view (854 x 480 upright).
     void shootScene(const QString &name, QGraphicsScene *scene);
@@ -40,6 +46,7 @@ public:
 
 private:
     QString m_outDir;
+    PageVisitor m_visitor;
     QStringList m_shots;
     QStringList m_captions;
     QStringList m_failures;
@@ -48,6 +55,9 @@ private:
 // Every page set registers one shooter; see main.cpp.
 // The firmware's language for the shots that follow: its setting and its texts.
 void setLanguage(LanguageManager language);
+// While one is held, every setLanguage takes it instead (the layout check runs
+// the shooters once per language); LANGUAGE_END lets them choose again.
+void holdLanguage(LanguageManager language);
 LanguageManager widestHomeLanguage();
 // A file at a device path of the simulated printer, its folder made first.
 bool writeDeviceFile(const QString &devicePath, const QByteArray &bytes);

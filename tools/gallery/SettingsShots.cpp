@@ -21,11 +21,10 @@ namespace {
 
 void setKeys(LanguageManager language, const QString &showCloud, const QString &justUsePolar)
 {
+    setLanguage(language);
     PickSettingsConf settings;
-    settings.changeLanguage(language);
     settings.setUseAllCloud(showCloud);
     settings.setUsePolar(justUsePolar);
-    g_loadLanguage(language);
 }
 
 // The language whose menu and switch captions run widest.
@@ -49,6 +48,8 @@ LanguageManager widestSettingsLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }
 

@@ -20,6 +20,9 @@
 
 namespace {
 
+// Room kept between the queue key's caption and the key's sides.
+constexpr qreal kQueueCaptionInset = 8;
+
 const QString kFinishSound = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/soundFile/finishBuild.wav");
 const char *const kAcceptOn = "#11a19c";
 const char *const kAcceptOff = "#5f696d";
@@ -270,12 +273,14 @@ void BuildMachinePage::buildQueueCaption()
         m_tip->setGeometry(c->geometry.adjusted(0, -4, 0, 4));
         m_tip->setFont(QFont(SetFontType().getArquitectaMedium(), c->labelPointSize, QFont::DemiBold));
     } else {
+        // On the key's lower band, as wide as the key: a long translation is
+        // set smaller there by the kit instead of running off the panel.
         const QPoint o = queueOffsets(m_languageManager);
         const QFontMetricsF fm(m_bnt_printQueue->bntFont());
-        const QString caption = g_TextManager[BUILD_PRINTQU].toUpper();
-        m_bnt_printQueue->addTextTip(
-            caption, QSizeF(int(-fm.horizontalAdvance(caption) / 2 + o.x()), int(h / 2 - fm.height() / 4 + o.y())),
-            true);
+        const qreal column = m_bnt_printQueue->width() - 2 * kQueueCaptionInset;
+        const qreal baseline = int(h / 2 - fm.height() / 4 + o.y());
+        m_bnt_printQueue->addCaption(g_TextManager[BUILD_PRINTQU],
+                                     QRectF(-column / 2 + o.x(), baseline - fm.ascent(), column, fm.height()), true);
     }
 }
 

@@ -157,7 +157,6 @@ void AdvModePage::buildRow(Row &row, const QString &name, const QString &caption
     row.tip->setFiledBackGroundColor(Qt::white);
     row.tip->setFiledFlameColor(Qt::white);
     row.tip->setFieldRectF(QRectF(-90, -36.4, 180, 72.8));
-    row.tip->setShrinkToFit(true);
     row.tip->setText(caption, true);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(row.on), static_cast<QGraphicsItem *>(row.labelOn),
                                 static_cast<QGraphicsItem *>(row.labelOff), static_cast<QGraphicsItem *>(row.tip)})
