@@ -4,8 +4,10 @@
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "PanelView.h"
+#include "SceneRects.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
@@ -101,6 +103,8 @@ private slots:
     void cloudsKeepTheLocalChoiceThroughADialog();
     void noNetworkQuestion_data();
     void noNetworkQuestion();
+    void advancedLayout_data();
+    void advancedLayout();
     void advancedSwitches_data();
     void advancedSwitches();
     void quickTipReminder_data();
@@ -306,6 +310,39 @@ void TestSettingsPages::noNetworkQuestion()
     page.getNetIsConnect(true);
     QVERIFY(press(panel, "m_bnt_retryieveToken"));
     QCOMPARE(choose.count(), 1);
+}
+
+void TestSettingsPages::advancedLayout_data()
+{
+    QTest::addColumn<int>("language");
+    for (int l = 0; l < LANGUAGE_END; ++l)
+        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+}
+
+// Every row whole on the light panel, under the status bar, its switch, labels
+// and caption clear of one another, of the other rows and of the back button.
+void TestSettingsPages::advancedLayout()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    PickSettingsConf().changeLanguage(LanguageManager(language));
+    g_loadLanguage(LanguageManager(language));
+    AdvModePage page;
+    page.initGcodeAndHelpful();
+    g_loadLanguage(ENGLISH);
+    QStringList names;
+    for (const char *row : {"gcode", "help", "level"})
+        names << QStringLiteral("m_btn_on_%1").arg(row) << QStringLiteral("m_label_%1_on").arg(row)
+              << QStringLiteral("m_label_%1_off").arg(row) << QStringLiteral("m_label_%1_tip").arg(row);
+    const QList<SceneRects::Named> rows = SceneRects::of(page.scene(), names);
+    const QRectF panel = SceneRects::of(page.scene(), QStringLiteral("m_panel"));
+    QVERIFY(!panel.intersects(SceneRects::statusBar()));
+    const QString out = SceneRects::outside(rows, panel);
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    const QString close =
+        SceneRects::tooClose(rows + SceneRects::of(page.scene(), QStringList{QStringLiteral("m_bnt_back")}), 4);
+    QVERIFY2(close.isEmpty(), qPrintable(close));
 }
 
 void TestSettingsPages::advancedSwitches_data()

@@ -136,7 +136,7 @@ void shootFlows(Gallery &gallery, LanguageManager language)
 void shootSettingsPages(Gallery &gallery)
 {
     const LanguageManager widest = widestSettingsLanguage();
-    QList<LanguageManager> languages{ENGLISH, widest, GERMAN, FRENCH_EU, RUSSIAN, GREEK, CHINESE};
+    QList<LanguageManager> languages{ENGLISH, widest, GERMAN, HUNGARIAN, FRENCH_EU, RUSSIAN, GREEK, CHINESE};
     for (int i = languages.size() - 1; i > 0; --i)
         if (languages.indexOf(languages.at(i)) != i)
             languages.removeAt(i);
