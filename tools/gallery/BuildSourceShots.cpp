@@ -76,7 +76,7 @@ void shootBuildSource(Gallery &gallery)
     const QList<std::pair<LanguageManager, QString>> languages{
         {ENGLISH, QStringLiteral("en")}, {SPANISH_NA, QStringLiteral("es-419")}, {GERMAN, QStringLiteral("de")},
         {HUNGARIAN, QStringLiteral("hu")}, {GREEK, QStringLiteral("el")}};
-    for (const auto &l : languages) {
+    for (const auto &l : shotLanguages(gallery, languages)) {
         setLanguage(l.first);
         const QString suffix = QStringLiteral("-") + l.second;
         for (bool queue : {true, false}) {
@@ -138,7 +138,7 @@ void shootBuildSource(Gallery &gallery)
         setLanguage(ENGLISH);
         return;
     }
-    for (const auto &l : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))}) {
+    for (const auto &l : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))})) {
         setLanguage(l.first);
         BuildFilesPage page;
         usbBlock = false;

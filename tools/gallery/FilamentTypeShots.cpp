@@ -67,7 +67,7 @@ void shootFilamentTypePages(Gallery &gallery)
     for (int i = wide.size() - 1; i >= 0; --i)
         if (wide.at(i) == ENGLISH || wide.indexOf(wide.at(i)) != i)
             wide.removeAt(i);
-    for (LanguageManager l : wide) {
+    for (LanguageManager l : gallery.isVisiting() ? QList<LanguageManager>() : wide) {
         setLanguage(l);
         shootOneLanguage(gallery, QLatin1Char('-') + PickSettingsConf().pointToLanguageQString(l).toLower());
     }

@@ -13,7 +13,11 @@
 #include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWindow>
 #include <QTextStream>
 #include <QTransform>
 
@@ -22,6 +26,8 @@ namespace {
 // The panel is 480 x 854 as mounted; every view turns the scene by 270 degrees
 // and is otherwise left as Qt makes it, as the program's views are.
 const QSize kPanel(480, 854);
+// Bound for a window to come up on the X server and for the screen shot.
+constexpr int kExposeWaitMs = 10000;
 
 QImage upright(const QImage &portrait)
 {
@@ -80,6 +86,44 @@ void Gallery::shootScene(const QString &name, QGraphicsScene *scene)
         return;
     }
     shootImage(name, renderScene(scene));
+    const QString match = qEnvironmentVariable("QV61_XSHOT_MATCH");
+    if (!match.isEmpty() && QRegularExpression(match).match(name).hasMatch())
+        shootScreen(name, scene);
+}
+
+// On an X server (QT_QPA_PLATFORM=xcb, DISPLAY of a 480 x 854 screen), the
+// shots named by QV61_XSHOT_MATCH are also shown on the screen as the panel
+// shows them and taken from it by QV61_XSHOT (tools/xshot), turned upright
+// into QV61_XSHOT_DIR: what the X server drew, not what Qt renders offscreen.
+void Gallery::shootScreen(const QString &name, QGraphicsScene *scene)
+{
+    const QString program = qEnvironmentVariable("QV61_XSHOT");
+    const QString dir = qEnvironmentVariable("QV61_XSHOT_DIR");
+    if (program.isEmpty() || dir.isEmpty())
+        return;
+    ViewBase view(scene);
+    view.setWindowFlags(Qt::FramelessWindowHint);
+    view.setFrameShape(QFrame::NoFrame);
+    view.rotate(270);
+    view.setGeometry(QRect(QPoint(0, 0), kPanel));
+    view.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    QApplication::sync();
+    const QString file = QDir(dir).filePath(name + QStringLiteral(".png"));
+    QProcess shot;
+    shot.start(program, {file});
+    if (!shot.waitForFinished(kExposeWaitMs) || shot.exitCode() != 0) {
+        fail(name + QStringLiteral(": xshot failed: ") + QString::fromLocal8Bit(shot.readAllStandardError()));
+        return;
+    }
+    const QImage portrait(file);
+    if (portrait.isNull() || !upright(portrait).save(file))
+        fail(name + QStringLiteral(": cannot turn the screen shot upright"));
 }
 
 void Gallery::shootScenePressed(const QString &name, QGraphicsScene *scene, const QPointF &finger)

@@ -2,6 +2,7 @@
 #define GALLERY_H
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,8 @@ public:
     // Upright picture of a scene on a panel view.
     static QImage renderScene(QGraphicsScene *scene, const QPointF *finger = nullptr);
 
+    // True while pages are handed to a visitor rather than shot.
+    bool isVisiting() const { return bool(m_visitor); }
     void fail(const QString &why);
     int failures() const { return m_failures.size(); }
     QStringList failureList() const { return m_failures; }
@@ -45,12 +48,23 @@ public:
     bool writeIndex() const;
 
 private:
+    void shootScreen(const QString &name, QGraphicsScene *scene);
+
     QString m_outDir;
     PageVisitor m_visitor;
     QStringList m_shots;
     QStringList m_captions;
     QStringList m_failures;
 };
+
+// The languages a shooter shows its pages in: all of them for the gallery; for
+// a visitor, which holds one language for every shooter, only the first, so a
+// page is built once a language.
+template <typename T>
+QList<T> shotLanguages(const Gallery &gallery, const QList<T> &all)
+{
+    return gallery.isVisiting() && !all.isEmpty() ? all.mid(0, 1) : all;
+}
 
 // Every page set registers one shooter; see main.cpp.
 // The firmware's language for the shots that follow: its setting and its texts.

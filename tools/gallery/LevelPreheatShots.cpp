@@ -53,7 +53,7 @@ QString tagOf(LanguageManager l)
 void shootLevelPreheatPages(Gallery &gallery)
 {
     const LanguageManager widest = widestLanguage();
-    for (LanguageManager language : {ENGLISH, widest}) {
+    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest})) {
         setLanguage(language);
         const QString tag = tagOf(language);
         {

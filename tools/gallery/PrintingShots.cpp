@@ -68,9 +68,9 @@ void show(BuildBuildingPage &page, WarnSticksTip *tip)
 void shootPrintingPage(Gallery &gallery)
 {
     const QString store = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/");
-    for (const auto &shot : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru")),
+    for (const auto &shot : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru")),
                              std::make_pair(GERMAN, QStringLiteral("de")), std::make_pair(HUNGARIAN, QStringLiteral("hu")),
-                             std::make_pair(GREEK, QStringLiteral("el"))}) {
+                             std::make_pair(GREEK, QStringLiteral("el"))})) {
         setLanguage(shot.first);
         const QString prefix = QStringLiteral("printing-") + shot.second + QLatin1Char('-');
 

@@ -140,9 +140,9 @@ void shootSettingsPages(Gallery &gallery)
     for (int i = languages.size() - 1; i > 0; --i)
         if (languages.indexOf(languages.at(i)) != i)
             languages.removeAt(i);
-    for (LanguageManager l : languages)
+    for (LanguageManager l : shotLanguages(gallery, languages))
         shootPages(gallery, l);
-    for (LanguageManager l : {ENGLISH, widest, GREEK})
+    for (LanguageManager l : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest, GREEK}))
         shootFlows(gallery, l);
     setKeys(ENGLISH, QStringLiteral("on"), QStringLiteral("on"));
 }

@@ -116,6 +116,7 @@ void ButtonBase::setButtonRectF(QRectF rect)
 {
     prepareGeometryChange();
     m_defaultRectF = rect;
+    m_roomGiven = true;
     update();
 }
 
@@ -401,9 +402,13 @@ QList<ButtonBase::DrawnText> ButtonBase::layoutTexts(bool pressed) const
         QRectF r = m_defaultRectF;
         if (pressed)
             r.adjust(3, 3, -3, -3);
-        if (!m_bntName.isEmpty())
+        // A text key the page never sized is a free line centred on its
+        // origin: no room was given to fit it into.
+        if (!m_bntName.isEmpty() && m_roomGiven)
             fitted(m_bntName, m_defaultRectF, r.adjusted(kCaptionInset, 0, -kCaptionInset, 0), font, pen,
                    m_buttonColor, Qt::AlignCenter);
+        else if (!m_bntName.isEmpty())
+            line(m_bntName, int(k * m_textPos.width()), int(k * m_textPos.height()), font, pen);
         for (const textTip &t : m_textTipList) {
             if (pressed)
                 line(t.text, int(k * t.pos.width()), int(k * t.pos.height()), font, pen);

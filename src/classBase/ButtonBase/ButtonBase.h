@@ -137,6 +137,7 @@ private:
     QList<boxedCaption> m_captions;
     QColor m_fileName_color;
     bool m_rectSet = false;
+    bool m_roomGiven = false;   // the page set the key's rectangle: its caption is fitted into it
 };
 
 #endif

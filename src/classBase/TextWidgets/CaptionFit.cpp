@@ -41,8 +41,10 @@ qreal CaptionFit::widest() const
     const QFontMetricsF fm(font);
     qreal w = 0;
     // A glyph's ink may reach past its advance (a bold final letter): the wider counts.
-    for (const QString &line : lines)
-        w = qMax(w, qMax(fm.horizontalAdvance(line), fm.tightBoundingRect(line).right()));
+    for (const QString &line : lines) {
+        const QRectF ink = fm.tightBoundingRect(line);
+        w = qMax(w, qMax(fm.horizontalAdvance(line), ink.right()) - qMin<qreal>(0, ink.left()));
+    }
     return w;
 }
 
@@ -133,7 +135,9 @@ QList<QRectF> CaptionFit::lineRects(const QRectF &box, Qt::Alignment alignment) 
     qreal y = (alignment & Qt::AlignTop) ? box.top() : box.center().y() - blockHeight / 2;
     for (const QString &line : lines) {
         const qreal w = fm.horizontalAdvance(line);
-        qreal x = box.center().x() - w / 2;
+        // Centred by its ink, which may stand off the advance by a pixel or two.
+        const QRectF ink = fm.tightBoundingRect(line);
+        qreal x = box.center().x() - (qMin<qreal>(0, ink.left()) + qMax(w, ink.right())) / 2;
         if (alignment & Qt::AlignLeft)
             x = box.left();
         else if (alignment & Qt::AlignRight)
