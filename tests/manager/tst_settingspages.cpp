@@ -103,6 +103,8 @@ private slots:
     void cloudsKeepTheLocalChoiceThroughADialog();
     void noNetworkQuestion_data();
     void noNetworkQuestion();
+    void noNetworkQuestionClearsTheIcon_data();
+    void noNetworkQuestionClearsTheIcon();
     void advancedLayout_data();
     void advancedLayout();
     void advancedSwitches_data();
@@ -297,7 +299,8 @@ void TestSettingsPages::noNetworkQuestion()
     QSignalSpy choose(&page, &SettingPage::sig_gotoChooseCloudPage);
     page.getNetIsConnect(false);
     QVERIFY(press(panel, "m_bnt_retryieveToken"));
-    QCOMPARE(PanelView::dialogTexts(&panel.view()).value(0), g_TextManager[T_CONNECTNOW].toUpper());
+    QCOMPARE(PanelView::dialogTexts(&panel.view()).value(0).replace(';', ' '),
+             g_TextManager[T_CONNECTNOW].toUpper());
     QVERIFY(!enabled(page.bntServiceTools()));
     if (netComesUp)
         page.getNetIsConnect(true);
@@ -310,6 +313,31 @@ void TestSettingsPages::noNetworkQuestion()
     page.getNetIsConnect(true);
     QVERIFY(press(panel, "m_bnt_retryieveToken"));
     QCOMPARE(choose.count(), 1);
+}
+
+void TestSettingsPages::noNetworkQuestionClearsTheIcon_data()
+{
+    QTest::addColumn<int>("language");
+    for (int l = 0; l < LANGUAGE_END; ++l)
+        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+}
+
+// "NINCS HÁLÓZATI KAPCSOLAT. CSATLAKOZIK MOST ?" and the other languages'
+// questions stay below the box's icon and on its white panel.
+void TestSettingsPages::noNetworkQuestionClearsTheIcon()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root({{"showCloud", "on"}});
+    QVERIFY(root.isValid());
+    PickSettingsConf().changeLanguage(LanguageManager(language));
+    g_loadLanguage(LanguageManager(language));
+    SettingPage page;
+    page.getNetIsConnect(false);
+    page.retrieveToken();
+    g_loadLanguage(ENGLISH);
+    QVERIFY(page.noNetworkQuestion()->tipHost()->isVisible());
+    const QString problem = SceneRects::messageOutOfRoom(page.noNetworkQuestion());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestSettingsPages::advancedLayout_data()

@@ -9,11 +9,13 @@
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
 #include "PanelView.h"
+#include "SceneRects.h"
 #include "TestCa.h"
 #include "UsbStick.h"
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classParts/HomePage/HomePage.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
@@ -157,6 +159,8 @@ private slots:
     void laterThenOfferedAgain();
     void networkCheck_data();
     void networkCheck();
+    void noNetworkQuestionClearsTheIcon_data();
+    void noNetworkQuestionClearsTheIcon();
     void checkerOutcomes_data();
     void checkerOutcomes();
     void logCopyThroughTheHost();
@@ -342,6 +346,31 @@ void TestUpdateOffers::networkCheck()
         QVERIFY(m.menuEnabled());
     }
     m.store->setStall(false);
+}
+
+void TestUpdateOffers::noNetworkQuestionClearsTheIcon_data()
+{
+    QTest::addColumn<int>("language");
+    for (int l = 0; l < LANGUAGE_END; ++l)
+        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+}
+
+// The question stays below the box's icon and on its white panel in every
+// language, the three Hungarian lines too.
+void TestUpdateOffers::noNetworkQuestionClearsTheIcon()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    PickSettingsConf().changeLanguage(LanguageManager(language));
+    g_loadLanguage(LanguageManager(language));
+    ToolPage page;
+    page.getNetIsConnect(false);
+    page.slot_checkUpdate();
+    g_loadLanguage(ENGLISH);
+    QVERIFY(page.updateNoNetworkTip()->tipHost()->isVisible());
+    const QString problem = SceneRects::messageOutOfRoom(page.updateNoNetworkTip());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // Both checkers answer the same: whether an update is offered, which, and

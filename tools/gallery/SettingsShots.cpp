@@ -141,7 +141,7 @@ void shootSettingsPages(Gallery &gallery)
             languages.removeAt(i);
     for (LanguageManager l : languages)
         shootPages(gallery, l);
-    for (LanguageManager l : {ENGLISH, widest, GREEK})
+    for (LanguageManager l : {ENGLISH, widest, GREEK, HUNGARIAN})
         shootFlows(gallery, l);
     setKeys(ENGLISH, QStringLiteral("on"), QStringLiteral("on"));
 }
