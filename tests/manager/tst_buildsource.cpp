@@ -7,6 +7,7 @@
 #include "HostFixture.h"
 #include "JobFileFactory.h"
 #include "LinkFixture.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
 
 #include "StatusManager/StatusManager.h"
@@ -566,9 +567,7 @@ void TestBuildSource::queueVisibility()
 
 void TestBuildSource::noStickLinesApart_data()
 {
-    QTest::addColumn<int>("language");
-    for (int l = 0; l < LANGUAGE_END; ++l)
-        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+    PageLanguage::addRows();
 }
 
 // "no usb" above "device found" on the no-stick face: the two lines' ink
@@ -578,10 +577,9 @@ void TestBuildSource::noStickLinesApart()
     QFETCH(int, language);
     DeviceRootFixture root(LinkFixture::defaultSettings());
     QVERIFY(root.isValid());
-    PickSettingsConf().changeLanguage(LanguageManager(language));
-    g_loadLanguage(LanguageManager(language));
+    PageLanguage::set(language);
     BuildMachinePage page;
-    g_loadLanguage(ENGLISH);
+    PageLanguage::setEnglish();
     ButtonBase *face = page.bntNoUSBFiles();
     const QFontMetricsF fm(face->bntFont());
     const QList<ButtonBase::textTip> &lines = face->textTips();

@@ -3,11 +3,11 @@
 // locks, the advanced switches, the sound level, the nozzle-gap offset.
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
 #include "SceneRects.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
-#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
@@ -317,9 +317,7 @@ void TestSettingsPages::noNetworkQuestion()
 
 void TestSettingsPages::noNetworkQuestionClearsTheIcon_data()
 {
-    QTest::addColumn<int>("language");
-    for (int l = 0; l < LANGUAGE_END; ++l)
-        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+    PageLanguage::addRows();
 }
 
 // "NINCS HÁLÓZATI KAPCSOLAT. CSATLAKOZIK MOST ?" and the other languages'
@@ -329,12 +327,11 @@ void TestSettingsPages::noNetworkQuestionClearsTheIcon()
     QFETCH(int, language);
     DeviceRootFixture root({{"showCloud", "on"}});
     QVERIFY(root.isValid());
-    PickSettingsConf().changeLanguage(LanguageManager(language));
-    g_loadLanguage(LanguageManager(language));
+    PageLanguage::set(language);
     SettingPage page;
     page.getNetIsConnect(false);
     page.retrieveToken();
-    g_loadLanguage(ENGLISH);
+    PageLanguage::setEnglish();
     QVERIFY(page.noNetworkQuestion()->tipHost()->isVisible());
     const QString problem = SceneRects::messageOutOfRoom(page.noNetworkQuestion());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -342,9 +339,7 @@ void TestSettingsPages::noNetworkQuestionClearsTheIcon()
 
 void TestSettingsPages::advancedLayout_data()
 {
-    QTest::addColumn<int>("language");
-    for (int l = 0; l < LANGUAGE_END; ++l)
-        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+    PageLanguage::addRows();
 }
 
 // Every row whole on the light panel, under the status bar, its switch, labels
@@ -354,11 +349,10 @@ void TestSettingsPages::advancedLayout()
     QFETCH(int, language);
     DeviceRootFixture root;
     QVERIFY(root.isValid());
-    PickSettingsConf().changeLanguage(LanguageManager(language));
-    g_loadLanguage(LanguageManager(language));
+    PageLanguage::set(language);
     AdvModePage page;
     page.initGcodeAndHelpful();
-    g_loadLanguage(ENGLISH);
+    PageLanguage::setEnglish();
     QStringList names;
     for (const char *row : {"gcode", "help", "level"})
         names << QStringLiteral("m_btn_on_%1").arg(row) << QStringLiteral("m_label_%1_on").arg(row)

@@ -8,6 +8,7 @@
 #include "HostFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
 #include "SceneRects.h"
 #include "TestCa.h"
@@ -15,7 +16,6 @@
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
-#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classParts/HomePage/HomePage.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
@@ -350,9 +350,7 @@ void TestUpdateOffers::networkCheck()
 
 void TestUpdateOffers::noNetworkQuestionClearsTheIcon_data()
 {
-    QTest::addColumn<int>("language");
-    for (int l = 0; l < LANGUAGE_END; ++l)
-        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+    PageLanguage::addRows();
 }
 
 // The question stays below the box's icon and on its white panel in every
@@ -362,12 +360,11 @@ void TestUpdateOffers::noNetworkQuestionClearsTheIcon()
     QFETCH(int, language);
     DeviceRootFixture root;
     QVERIFY(root.isValid());
-    PickSettingsConf().changeLanguage(LanguageManager(language));
-    g_loadLanguage(LanguageManager(language));
+    PageLanguage::set(language);
     ToolPage page;
     page.getNetIsConnect(false);
     page.slot_checkUpdate();
-    g_loadLanguage(ENGLISH);
+    PageLanguage::setEnglish();
     QVERIFY(page.updateNoNetworkTip()->tipHost()->isVisible());
     const QString problem = SceneRects::messageOutOfRoom(page.updateNoNetworkTip());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
