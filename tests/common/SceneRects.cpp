@@ -1,5 +1,10 @@
 #include "SceneRects.h"
 
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+
+#include <QFontMetricsF>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -63,6 +68,34 @@ QString outside(const QList<Named> &parts, const QRectF &area)
     for (const Named &part : parts)
         if (part.second.isEmpty() || !area.contains(part.second))
             return describe(part) + QStringLiteral(" outside ") + describe(Named(QStringLiteral("area"), area));
+    return QString();
+}
+
+QRectF drawnLines(const ZButtonBase *text)
+{
+    const QFontMetricsF fm(text->textFont());
+    const QStringList lines = text->lines();
+    const int n = lines.size();
+    const qreal lh = fm.height();
+    QRectF drawn;
+    for (int i = 0; i < n; ++i) {
+        const qreal baseline = lh * (i + 0.25 - (n - 1) / 2.0 + text->yAdjust());
+        const qreal w = fm.horizontalAdvance(lines.at(i));
+        drawn |= QRectF(-w / 2, baseline - fm.ascent(), w, fm.ascent() + fm.descent());
+    }
+    return text->mapRectToScene(drawn);
+}
+
+QString messageOutOfRoom(const WarnSticksTip *box)
+{
+    const Named text(QStringLiteral("message"), drawnLines(box->backGround()));
+    const Named icon(QStringLiteral("icon"), box->setIconButton()->sceneBoundingRect());
+    const QRectF panel = box->backGround()->sceneBoundingRect();
+    if (text.second.top() < icon.second.bottom())
+        return describe(text) + QStringLiteral(" reaches up to ") + describe(icon);
+    if (text.second.bottom() > panel.bottom() || text.second.left() < panel.left()
+        || text.second.right() > panel.right())
+        return describe(text) + QStringLiteral(" leaves ") + describe(Named(QStringLiteral("panel"), panel));
     return QString();
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QGraphicsScene;
+class WarnSticksTip;
+class ZButtonBase;
 
 // Where a page's parts lie in its scene, found by object name, so a test can
 // hold them against the panel, the status bar and one another.
@@ -28,6 +30,14 @@ QString tooClose(const QList<Named> &parts, qreal gap);
 // The first part not inside `area`, in the same words.
 QString outside(const QList<Named> &parts, const QRectF &area);
 QString describe(const Named &part);
+// The lines of a text field as it draws them (each line's advance, from its
+// ascent to its descent, centred as the field centres it), in scene
+// coordinates.
+QRectF drawnLines(const ZButtonBase *text);
+// Where a dialog box's message leaves the room below its icon and above the
+// bottom of its white message panel, in the words above; empty when it keeps
+// to it.
+QString messageOutOfRoom(const WarnSticksTip *box);
 
 }  // namespace SceneRects
 

@@ -3,11 +3,11 @@
 // locks, the advanced switches, the sound level, the nozzle-gap offset.
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
 #include "SceneRects.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
-#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
@@ -103,6 +103,8 @@ private slots:
     void cloudsKeepTheLocalChoiceThroughADialog();
     void noNetworkQuestion_data();
     void noNetworkQuestion();
+    void noNetworkQuestionClearsTheIcon_data();
+    void noNetworkQuestionClearsTheIcon();
     void advancedLayout_data();
     void advancedLayout();
     void advancedSwitches_data();
@@ -297,7 +299,8 @@ void TestSettingsPages::noNetworkQuestion()
     QSignalSpy choose(&page, &SettingPage::sig_gotoChooseCloudPage);
     page.getNetIsConnect(false);
     QVERIFY(press(panel, "m_bnt_retryieveToken"));
-    QCOMPARE(PanelView::dialogTexts(&panel.view()).value(0), g_TextManager[T_CONNECTNOW].toUpper());
+    QCOMPARE(PanelView::dialogTexts(&panel.view()).value(0).replace(';', ' '),
+             g_TextManager[T_CONNECTNOW].toUpper());
     QVERIFY(!enabled(page.bntServiceTools()));
     if (netComesUp)
         page.getNetIsConnect(true);
@@ -312,11 +315,31 @@ void TestSettingsPages::noNetworkQuestion()
     QCOMPARE(choose.count(), 1);
 }
 
+void TestSettingsPages::noNetworkQuestionClearsTheIcon_data()
+{
+    PageLanguage::addRows();
+}
+
+// "NINCS HÁLÓZATI KAPCSOLAT. CSATLAKOZIK MOST ?" and the other languages'
+// questions stay below the box's icon and on its white panel.
+void TestSettingsPages::noNetworkQuestionClearsTheIcon()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root({{"showCloud", "on"}});
+    QVERIFY(root.isValid());
+    PageLanguage::set(language);
+    SettingPage page;
+    page.getNetIsConnect(false);
+    page.retrieveToken();
+    PageLanguage::setEnglish();
+    QVERIFY(page.noNetworkQuestion()->tipHost()->isVisible());
+    const QString problem = SceneRects::messageOutOfRoom(page.noNetworkQuestion());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 void TestSettingsPages::advancedLayout_data()
 {
-    QTest::addColumn<int>("language");
-    for (int l = 0; l < LANGUAGE_END; ++l)
-        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(l))) << l;
+    PageLanguage::addRows();
 }
 
 // Every row whole on the light panel, under the status bar, its switch, labels
@@ -326,11 +349,10 @@ void TestSettingsPages::advancedLayout()
     QFETCH(int, language);
     DeviceRootFixture root;
     QVERIFY(root.isValid());
-    PickSettingsConf().changeLanguage(LanguageManager(language));
-    g_loadLanguage(LanguageManager(language));
+    PageLanguage::set(language);
     AdvModePage page;
     page.initGcodeAndHelpful();
-    g_loadLanguage(ENGLISH);
+    PageLanguage::setEnglish();
     QStringList names;
     for (const char *row : {"gcode", "help", "level"})
         names << QStringLiteral("m_btn_on_%1").arg(row) << QStringLiteral("m_label_%1_on").arg(row)

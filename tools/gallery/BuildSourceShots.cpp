@@ -121,6 +121,12 @@ void shootBuildSource(Gallery &gallery)
         gallery.shootScene(QStringLiteral("build-source-tip-reminder") + suffix, page.scene());
     }
 
+    // Greek sets the no-stick face's two lines lowest on the face.
+    setLanguage(GREEK);
+    {
+        BuildMachinePage page;
+        gallery.shootScene(QStringLiteral("build-source-nostick-face-el"), page.scene());
+    }
     setLanguage(GERMAN);
     {
         BuildMachinePage page;

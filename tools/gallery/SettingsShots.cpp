@@ -142,7 +142,7 @@ void shootSettingsPages(Gallery &gallery)
             languages.removeAt(i);
     for (LanguageManager l : shotLanguages(gallery, languages))
         shootPages(gallery, l);
-    for (LanguageManager l : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest, GREEK}))
+    for (LanguageManager l : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest, GREEK, HUNGARIAN}))
         shootFlows(gallery, l);
     setKeys(ENGLISH, QStringLiteral("on"), QStringLiteral("on"));
 }

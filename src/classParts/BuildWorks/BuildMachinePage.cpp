@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // Room kept between the queue key's caption and the key's sides.
@@ -64,6 +66,9 @@ int queuePointSize(LanguageManager l)
 }
 
 // Offsets of the no-stick face's two lines: x shift and extra y of each.
+// Room between the ink of the no-stick face's two lines.
+constexpr int kFaceLineGap = 4;
+
 struct FaceOffsets {
     int x1, y1, x2, y2;
 };
@@ -238,10 +243,15 @@ void BuildMachinePage::buildSourceButtons()
     }
     const QFontMetricsF fm(m_bnt_noUSBFiles->bntFont());
     const qreal h = m_bnt_noUSBFiles->height(), lh = fm.height();
-    m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), int(h / 2 - 1.8 * lh + o.y1)),
-                                 true);
-    m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), int(h / 2 - lh + o.y2)),
-                                 true);
+    const int y1 = int(h / 2 - 1.8 * lh + o.y1);
+    // Greek and Cyrillic capitals come from a fallback face that stands
+    // taller than the face's own line height says, and Greek sets its second
+    // line higher still: the second line keeps clear of the first's ink.
+    const int clear = int(std::ceil(y1 + fm.tightBoundingRect(first).bottom() - fm.tightBoundingRect(second).top()))
+        + kFaceLineGap;
+    const int y2 = qMax(int(h / 2 - lh + o.y2), clear);
+    m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), y1), true);
+    m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), y2), true);
 
     m_bnt_printQueue->setFontFamily(fonts.getArquitectaLight());
     m_bnt_printQueue->setFontWeight(QFont::DemiBold);

@@ -479,9 +479,10 @@ void SettingPage::retrieveToken()
     default:
         break;
     }
-    t->backGround()->setFontSize(size);
     t->closeDialog()->hide();
-    setMessage(t, g_TextManager[T_CONNECTNOW], -0.6);
+    // "NINCS HÁLÓZATI KAPCSOLAT. CSATLAKOZIK MOST ?" takes three lines at
+    // that size: the question keeps below the icon, smaller where it must.
+    t->setFittedMessage(g_TextManager[T_CONNECTNOW], size);
     t->tipHost()->show();
     disableButtons();
 }
