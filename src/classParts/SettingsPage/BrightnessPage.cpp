@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMaxLevel = 5;
+constexpr int kFactoryLevel = 5;   // what the factory reset stores
 const QColor kTeal(QStringLiteral("#11a19c"));
 
 int clampLevel(int level)
@@ -103,6 +104,12 @@ QString BrightnessPage::levelText() const
     return m_label->text();
 }
 
+int BrightnessPage::storedLevel()
+{
+    const QString stored = PickSettingsConf().brightnessLevel();
+    return stored.isEmpty() ? kFactoryLevel : stored.toInt();
+}
+
 void BrightnessPage::setBrightnessLevel_left(int level)
 {
     level = clampLevel(level);
@@ -141,7 +148,6 @@ void BrightnessPage::sendSigBack()
     // The lights go back to what is stored, held to the range they take: a
     // hand-edited or damaged file must not reach the controller as it stands.
     PickSettingsConf settings;
-    emit sig_sendLevel(clampLevel(settings.brightnessLevel().toInt()),
-                       clampLevel(settings.brightnessLevel_right().toInt()));
+    emit sig_sendLevel(clampLevel(storedLevel()), clampLevel(settings.brightnessLevel_right().toInt()));
     emit sig_back();
 }
