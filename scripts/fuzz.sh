@@ -42,7 +42,7 @@ run_one() {
   echo "== $name: ${seconds} s"
   if ! "$build/tests/fuzz/fuzz_$name" "$work" "$here/tests/fuzz/corpus/$name" \
       -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 -max_len=65536 \
-      -artifact_prefix="$findings/" -print_final_stats=1; then
+      -artifact_prefix="$findings/" -print_final_stats=1 -close_fd_mask=1; then
     echo "fuzz.sh: $name found a fault; its input is in $findings/" >&2
     return 1
   fi
