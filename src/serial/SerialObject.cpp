@@ -656,13 +656,28 @@ bool SerialObject::waitUntilStill(bool quitEnds)
     return true;
 }
 
+// A coordinate of a position report: a plain decimal number ("-12.5"), as
+// the board writes it. Anything else toDouble would take ("nan", "-inf",
+// "1e3", " 5") is a garbled report: it is sent back to the board as it is
+// (the pause's way back) or moves the head (the levelling), so it is refused.
+static bool plainCoordinate(const QString &text, double *value)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
 bool SerialObject::zFromReply(const QString &reply, double *z)
 {
-    bool ok = false;
-    *z = pickAfter(reply, "Z:", 12).toDouble(&ok);
-    if (!ok)
-        *z = 0;
-    return ok;
+    *z = 0;
+    return plainCoordinate(pickAfter(reply, "Z:", 12), z);
 }
 
 bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *y, QString *z)
@@ -670,11 +685,7 @@ bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *
     *x = pickAfter(reply, "X:", 12);
     *y = pickAfter(reply, "Y:", 12);
     *z = pickAfter(reply, "Z:", 12);
-    bool okX = false, okY = false, okZ = false;
-    x->toDouble(&okX);
-    y->toDouble(&okY);
-    z->toDouble(&okZ);
-    return okX && okY && okZ;
+    return plainCoordinate(*x, nullptr) && plainCoordinate(*y, nullptr) && plainCoordinate(*z, nullptr);
 }
 
 QString SerialObject::settingsUp()

@@ -1,51 +1,65 @@
-// What a target that reads through the program's own machinery needs, made
-// once per process: a Qt application, a device root of its own and a quiet
-// log. The root is an empty temporary folder standing for the printer's "/"
-// (no sim/ folder, so no stand-in runs and no command log grows); the
-// program's log lines are dropped, since writing them for every input would
-// cost more than the reading under test, but a fatal one still ends the run
-// (QV61_FUZZ_LOG=1 keeps them, to follow one input through).
+// What the fuzz targets share: a device root of their own (a fresh folder
+// below the system's temporary folder, removed at exit), a core application
+// for the readers that need one, and silence for the program's log, which
+// would otherwise cost more time than the readers themselves.
 #ifndef FUZZSUPPORT_H
 #define FUZZSUPPORT_H
 
-#include "device/DeviceRoot.h"
-
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QString>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace fuzz {
 
-inline void dropMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+inline void quietLog(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Call once, from LLVMFuzzerInitialize (before anything reads QV61_ROOT).
+// Returns the device root's host path.
+inline QString setUp(int *argc, char ***argv)
 {
-    if (type == QtFatalMsg)
-        std::abort();
+    static QTemporaryDir *root = nullptr;
+    if (!root) {
+        // In memory where the machine has it: the readers' files are
+        // written once per input, and the thumbnail copy is synced.
+        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        root = new QTemporaryDir(base + QStringLiteral("/qv61-fuzz-XXXXXX"));
+        qputenv("QV61_ROOT", QFile::encodeName(root->path()));
+        qputenv("QV61_TIME_SCALE", "0.01");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QV61_FUZZ_LOG"))
+            qInstallMessageHandler(quietLog);
+        static int appArgc = 1;
+        static char name[] = "fuzz";
+        static char *appArgv[] = {name, nullptr};
+        new QCoreApplication(appArgc, appArgv);
+        std::atexit([] { delete root; root = nullptr; });
+    }
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return root->path();
 }
 
-// The device root's host folder; files maps device paths to their contents.
-inline QString setUp(const QList<QPair<QString, QByteArray>> &files = {})
+// Writes bytes to a host path, making its folder; false when it cannot.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *app = new QCoreApplication(argc, argv);
-    static QTemporaryDir *root = new QTemporaryDir;
-    Q_UNUSED(app);
-    qputenv("QV61_ROOT", root->path().toUtf8());
-    DeviceRoot::reload();
-    for (const auto &file : files) {
-        const QString host = root->path() + file.first;
-        QDir().mkpath(QFileInfo(host).path());
-        QFile f(host);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(file.second);
-    }
-    if (!qEnvironmentVariableIsSet("QV61_FUZZ_LOG"))
-        qInstallMessageHandler(dropMessages);
-    return root->path();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+inline QByteArray bytesOf(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), int(size));
 }
 
 }  // namespace fuzz

@@ -76,9 +76,9 @@ bool exchange(const std::string &request)
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    const QString root = fuzz::setUp();
+    const QString root = fuzz::setUp(argc, argv);
     jobsFolder = root + QLatin1String(kJobs);
     QDir().mkpath(jobsFolder);
     StatusManager *hub = Singleton<StatusManager>::instance();

@@ -14,9 +14,9 @@ namespace {
 const QString kSerialNumber = QStringLiteral("SN1");
 }
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz::setUp();
+    fuzz::setUp(argc, argv);
     return 0;
 }
 

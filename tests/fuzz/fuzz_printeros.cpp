@@ -11,9 +11,9 @@ namespace {
 mySpark *client = nullptr;
 }
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz::setUp();
+    fuzz::setUp(argc, argv);
     client = new mySpark(QStringLiteral("/opt/project/sparkCloud/tokenNew.txt"));
     return 0;
 }

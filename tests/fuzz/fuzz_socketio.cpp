@@ -11,9 +11,9 @@ namespace {
 ssio::client *client = nullptr;
 }
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz::setUp();
+    fuzz::setUp(argc, argv);
     client = new ssio::client;
     return 0;
 }

@@ -28,10 +28,11 @@ void logIn()
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz::setUp({{QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/cube.gcode"), "G28\n"},
-                 {QStringLiteral("/tmp/mnt/dev/sda1/stick.gcode"), "G28\n"}});
+    const QString root = fuzz::setUp(argc, argv);
+    fuzz::writeFile(root + QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/cube.gcode"), "G28\n");
+    fuzz::writeFile(root + QStringLiteral("/tmp/mnt/dev/sda1/stick.gcode"), "G28\n");
     PickSettingsConf settings;
     settings.setWebConsoleUserID(kUser);
     settings.setWebConsolePassword(kPassword);
