@@ -12,6 +12,8 @@
 #include <QDir>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -29,12 +31,16 @@ const int kAnswerWaitMs = 10000;
 WebServer *server = nullptr;
 QString jobsFolder;
 
-// One whole request on a connection of its own; the answer is read to its end.
-bool exchange(const std::string &request)
+// One whole request on a connection of its own; the answer is read to its
+// end. What went wrong, when something did: a failing step and its errno.
+const char *exchange(const std::string &request, int *error)
 {
+    *error = 0;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
+    if (fd < 0) {
+        *error = errno;
+        return "socket";
+    }
     // Closed with a reset: thousands of connections a second leave no
     // TIME_WAIT behind to run out of ports with.
     const linger reset{1, 0};
@@ -43,8 +49,25 @@ bool exchange(const std::string &request)
     address.sin_family = AF_INET;
     address.sin_port = htons(server->port());
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool answered = false;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+    const char *failed = "connect";
+    int connected = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    if (connected != 0 && errno == EINTR) {
+        // libFuzzer's timer interrupted it: the connection goes on being made.
+        pollfd p{fd, POLLOUT, 0};
+        int result = 0;
+        socklen_t length = sizeof result;
+        while ((connected = ::poll(&p, 1, kAnswerWaitMs)) < 0 && errno == EINTR) {
+        }
+        if (connected == 0)
+            errno = ETIMEDOUT;
+        else if (connected == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &result, &length) == 0)
+            errno = result;
+        connected = connected == 1 && result == 0 ? 0 : -1;
+    }
+    if (connected != 0) {
+        *error = errno;
+    } else {
+        failed = "no answer in time";
         size_t sent = 0;
         while (sent < request.size()) {
             const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
@@ -59,20 +82,22 @@ bool exchange(const std::string &request)
             const int ready = ::poll(&p, 1, kAnswerWaitMs);
             if (ready < 0 && errno == EINTR)
                 continue;
-            if (ready <= 0)
+            if (ready <= 0) {
+                *error = ready < 0 ? errno : 0;
                 break;
+            }
             char buffer[4096];
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                answered = true;
+                failed = nullptr;
                 break;
             }
         }
     }
     ::close(fd);
-    return answered;
+    return failed;
 }
 }  // namespace
 
@@ -107,8 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string request = "POST " + path + " HTTP/1.1\r\nHost: printer\r\nContent-Type: " + type
         + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     // Every request is answered (or its connection closed) in time.
-    if (!exchange(request))
+    int error = 0;
+    if (const char *failed = exchange(request, &error)) {
+        std::fprintf(stderr, "local API: %s (%s)\n", failed, std::strerror(error));
         __builtin_trap();
+    }
     QDir jobs(jobsFolder);
     for (const QString &name : jobs.entryList(QDir::Files | QDir::Hidden | QDir::System))
         jobs.remove(name);
