@@ -5,6 +5,8 @@
 #ifndef FUZZSUPPORT_H
 #define FUZZSUPPORT_H
 
+#include "device/DeviceRoot.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +35,10 @@ inline QString setUp(int *argc, char ***argv)
         root = new QTemporaryDir(base + QStringLiteral("/qv61-fuzz-XXXXXX"));
         qputenv("QV61_ROOT", QFile::encodeName(root->path()));
         qputenv("QV61_TIME_SCALE", "0.01");
+        // Static initialisers (the font chosen at load time) have already
+        // read the environment before this ran: without a reload every
+        // device path would be the host's own.
+        DeviceRoot::reload();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!qEnvironmentVariableIsSet("QV61_FUZZ_LOG"))
             qInstallMessageHandler(quietLog);

@@ -3,6 +3,7 @@
 // array (["print",{...}]) per input. The printer is registered as "SN1", so
 // commands addressed to it go past the serial-number check.
 #include "FuzzSupport.h"
+#include "NoFlush.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "sparkCloud/myPolar3D.h"
 

@@ -2,6 +2,7 @@
 // command, fed as the server hands a POST over: its path (the input's first
 // line) and its body (the rest), with the cookie of a logged-in session.
 #include "FuzzSupport.h"
+#include "NoFlush.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "webConsole/ChatDaemon.h"
 
