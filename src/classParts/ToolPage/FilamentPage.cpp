@@ -57,9 +57,11 @@ enum class Motion { Garbled, Moving, Idle };
 
 Motion motionOf(const QString &reply)
 {
-    if (reply.trimmed().size() < 4)
-        return Motion::Garbled;
-    return reply.size() > 3 && reply.at(3) == QLatin1Char('F') ? Motion::Idle : Motion::Moving;
+    switch (SerialObject::switchReply(reply)) {
+    case SerialObject::SwitchReply::F: return Motion::Idle;
+    case SerialObject::SwitchReply::T: return Motion::Moving;
+    default: return Motion::Garbled;
+    }
 }
 
 bool oneLinePressDone(LanguageManager l)
