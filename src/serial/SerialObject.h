@@ -82,6 +82,11 @@ public:
     // unless all three are numbers.
     static bool zFromReply(const QString &reply, double *z);
     static bool positionFromReply(const QString &reply, QString *x, QString *y, QString *z);
+    // The reader of a reply to M116 (the probe switch: T touched), M121 or
+    // M122 (motion: F at rest): "ok T" or "ok F", surrounding blanks aside.
+    // Unknown for anything else: a garbled reply tells nothing.
+    enum class SwitchReply { Unknown, T, F };
+    static SwitchReply switchReply(const QString &reply);
     static QString calculationSpeed(const QString &code, double speed);
     static QString calculationEplase(const QString &code, double e);
     double getResultForAutoOffset(double x, double y) const;

@@ -5,52 +5,60 @@
 #ifndef FUZZSUPPORT_H
 #define FUZZSUPPORT_H
 
-#include "device/DeviceRoot.h"
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 namespace fuzz {
 
 inline void quietLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-// Call once, from LLVMFuzzerInitialize (before anything reads QV61_ROOT).
-// Returns the device root's host path.
+// Call once, from LLVMFuzzerInitialize. The device root must be in the
+// environment before the program's own static objects read it, so the first
+// call makes the folder (in memory where the machine has it: the readers'
+// files are written once per input) and starts the program again with
+// QV61_ROOT set; it is removed when that run ends. Returns its host path.
 inline QString setUp(int *argc, char ***argv)
 {
-    static QTemporaryDir *root = nullptr;
-    if (!root) {
-        // In memory where the machine has it: the readers' files are
-        // written once per input, and the thumbnail copy is synced.
-        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        root = new QTemporaryDir(base + QStringLiteral("/qv61-fuzz-XXXXXX"));
-        qputenv("QV61_ROOT", QFile::encodeName(root->path()));
-        qputenv("QV61_TIME_SCALE", "0.01");
-        // Static initialisers (the font chosen at load time) have already
-        // read the environment before this ran: without a reload every
-        // device path would be the host's own.
-        DeviceRoot::reload();
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!qEnvironmentVariableIsSet("QV61_FUZZ_LOG"))
-            qInstallMessageHandler(quietLog);
-        static int appArgc = 1;
-        static char name[] = "fuzz";
-        static char *appArgv[] = {name, nullptr};
-        new QCoreApplication(appArgc, appArgv);
-        std::atexit([] { delete root; root = nullptr; });
+    static QString rootPath;
+    if (!rootPath.isEmpty())
+        return rootPath;
+    const char *given = std::getenv("QV61_FUZZ_ROOT");
+    if (!given || !*given) {
+        const char *base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string templ = std::string(base) + "/qv61-fuzz-XXXXXX";
+        if (!::mkdtemp(&templ[0])) {
+            std::perror("mkdtemp");
+            std::exit(2);
+        }
+        ::setenv("QV61_FUZZ_ROOT", templ.c_str(), 1);
+        ::setenv("QV61_ROOT", templ.c_str(), 1);
+        ::setenv("QV61_TIME_SCALE", "0.01", 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execv("/proc/self/exe", *argv);
+        std::perror("execv");
+        std::exit(2);
     }
+    rootPath = QString::fromLocal8Bit(given);
+    if (!qEnvironmentVariableIsSet("QV61_FUZZ_LOG"))
+        qInstallMessageHandler(quietLog);
+    static int appArgc = 1;
+    static char name[] = "fuzz";
+    static char *appArgv[] = {name, nullptr};
+    new QCoreApplication(appArgc, appArgv);
+    std::atexit([] { QDir(rootPath).removeRecursively(); });
     Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return root->path();
+    return rootPath;
 }
 
 // Writes bytes to a host path, making its folder; false when it cannot.
