@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/fuzz.sh [TARGET] [SECONDS]
+# scripts/fuzz.sh [TARGET[,TARGET...]] [SECONDS]
 # Builds the fuzz targets of tests/fuzz/ with clang, libFuzzer and the address
 # and undefined-behaviour sanitizers into build-fuzz/, and runs TARGET (or each
 # target in turn) for SECONDS (default 60) from its corpus in
@@ -25,7 +25,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 targets=()
 for src in "$here"/tests/fuzz/fuzz_*.cpp; do
   name="$(basename "$src" .cpp)"; name="${name#fuzz_}"
-  if [ -z "$only" ] || [ "$only" = "$name" ]; then targets+=("$name"); fi
+  if [ -z "$only" ] || [[ ",$only," == *",$name,"* ]]; then targets+=("$name"); fi
 done
 [ "${#targets[@]}" -gt 0 ] || { echo "fuzz.sh: no target ${only}" >&2; exit 1; }
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
@@ -33,16 +33,34 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-status=0
-for name in "${targets[@]}"; do
-  work="$build/corpus/$name"; findings="$build/findings/$name"
+# QV61_FUZZ_JOBS=N runs N targets at once (default 1), each printing into
+# build-fuzz/logs/TARGET.log; the last lines of each are shown at the end.
+jobs="${QV61_FUZZ_JOBS:-1}"
+run_one() {
+  local name="$1" work="$build/corpus/$1" findings="$build/findings/$1"
   mkdir -p "$work" "$findings"
   echo "== $name: ${seconds} s"
   if ! "$build/tests/fuzz/fuzz_$name" "$work" "$here/tests/fuzz/corpus/$name" \
       -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 -max_len=65536 \
-      -artifact_prefix="$findings/" -print_final_stats=1; then
+      -artifact_prefix="$findings/" -print_final_stats=1 -close_fd_mask=1; then
     echo "fuzz.sh: $name found a fault; its input is in $findings/" >&2
-    status=1
+    return 1
   fi
-done
+}
+status=0
+if [ "$jobs" -le 1 ]; then
+  for name in "${targets[@]}"; do run_one "$name" || status=1; done
+else
+  mkdir -p "$build/logs"
+  for name in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    rm -f "$build/logs/$name.rc"
+    { run_one "$name"; echo $? >"$build/logs/$name.rc"; } >"$build/logs/$name.log" 2>&1 &
+  done
+  wait
+  for name in "${targets[@]}"; do
+    [ "$(cat "$build/logs/$name.rc" 2>/dev/null)" = 0 ] || status=1
+    echo "== $name: $(grep -E '^(#[0-9]+\s+DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' "$build/logs/$name.log" | tr '\n' ' ')"
+  done
+fi
 exit $status

@@ -1,5 +1,7 @@
 #include "CReadRfidInfo/rfid_Message_List.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int MaxTemperature = 350;
@@ -17,17 +19,25 @@ void putWord(QByteArray &b, int offset, int value)
 }
 
 // Right-aligned with blanks to width characters, then cut after width bytes.
+// One byte a character, Latin-1, as textAt reads them: a name read from a tag
+// is written back unchanged (in UTF-8 a "ü" grew into two bytes that read
+// back as "Ã¼", a little longer at every write-back of the remaining length).
 void putText(QByteArray &b, int offset, int width, const QString &text)
 {
-    const QByteArray bytes = text.rightJustified(width, QLatin1Char(' ')).toUtf8().left(width);
+    const QByteArray bytes = text.rightJustified(width, QLatin1Char(' ')).toLatin1().left(width);
     b.replace(offset, bytes.size(), bytes);
 }
 
-// Multiplied in single precision and truncated toward zero.
+// A multiplier as the tag's byte: to the nearest step, within 0 .. 255.
+// Truncated, a multiplier read from a tag came back one step lower (2.36 is
+// 2.3599999 in single precision: 235), so every write-back of the remaining
+// length lowered the spool's multipliers.
 int scaled(float value, float factor)
 {
-    const float product = value * factor;
-    return int(product);
+    const double product = std::round(double(value) * double(factor));
+    if (!(product > 0))
+        return 0;
+    return product > 255 ? 255 : int(product);
 }
 
 int byteAt(const QByteArray &b, int offset)

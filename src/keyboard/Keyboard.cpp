@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -196,12 +197,38 @@ bool Keyboard::isModifier(int code)
     }
 }
 
+void Keyboard::takeBytes(const char *bytes, size_t n)
+{
+    char *record = reinterpret_cast<char *>(&m_event);
+    while (n > 0) {
+        const size_t step = std::min(n, sizeof m_event - m_have);
+        std::memcpy(record + m_have, bytes, step);
+        m_have += step;
+        bytes += step;
+        n -= step;
+        if (m_have < sizeof m_event)
+            return;
+        m_have = 0;
+        const struct input_event &ev = m_event;
+        // The key map holds codes below 128 only: a code cut to a signed
+        // char must not be taken for another key's.
+        if (ev.type == EV_KEY && ev.code <= 256 && ev.value != 0) {
+            const auto it = ev.code < 128 ? m_keymap.find(static_cast<signed char>(ev.code)) : m_keymap.end();
+            if (it != m_keymap.end())
+                emitInputEvent(it->second);
+            else if (ev.code == KEY_ENTER || ev.code == KEY_KPENTER)
+                emit lineEnd();
+            else if (!isModifier(ev.code))
+                emit otherKey();
+        }
+    }
+}
+
 void *Keyboard::inputEventMonitor(void *arg)
 {
     Keyboard *self = static_cast<Keyboard *>(arg);
-    // Records are read whole; a FIFO may hand one over in pieces.
-    char *record = reinterpret_cast<char *>(&self->m_event);
-    size_t have = 0;
+    char chunk[sizeof(struct input_event) * 16];
+    self->m_have = 0;
     ssize_t ret = 0;
     for (;;) {
         struct pollfd fds[2] = {{self->m_fd, POLLIN, 0}, {self->m_wake[0], POLLIN, 0}};
@@ -214,25 +241,12 @@ void *Keyboard::inputEventMonitor(void *arg)
         }
         if (fds[1].revents)
             return nullptr;   // stop()
-        ret = ::read(self->m_fd, record + have, sizeof self->m_event - have);
+        ret = ::read(self->m_fd, chunk, sizeof chunk);
         if (ret < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (ret <= 0)
             break;
-        have += size_t(ret);
-        if (have < sizeof self->m_event)
-            continue;
-        have = 0;
-        const struct input_event &ev = self->m_event;
-        if (ev.type == EV_KEY && ev.code <= 256 && ev.value != 0) {
-            const auto it = self->m_keymap.find(static_cast<signed char>(ev.code));
-            if (it != self->m_keymap.end())
-                self->emitInputEvent(it->second);
-            else if (ev.code == KEY_ENTER || ev.code == KEY_KPENTER)
-                emit self->lineEnd();
-            else if (!isModifier(ev.code))
-                emit self->otherKey();
-        }
+        self->takeBytes(chunk, size_t(ret));
     }
     // Whoever waits for keys must learn that none will come.
     emit self->readerEnded();

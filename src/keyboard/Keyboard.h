@@ -35,6 +35,11 @@ public:
     // Ends the reader and closes the device. Returns 0.
     int stop();
 
+    // The key-code reader: bytes of the device as its reads hand them over.
+    // Whole input_event records are taken from them in order (a FIFO may
+    // hand one over in pieces) and each key press is reported as below.
+    void takeBytes(const char *bytes, size_t n);
+
 signals:
     void inputEvent(char key);
     // Enter (main or keypad): a scanner's end of one scan.
@@ -59,6 +64,7 @@ private:
     QString m_dev;
     int m_fd;
     struct input_event m_event;
+    size_t m_have = 0;   // bytes of m_event received so far
     keymap_t m_keymap;
     pthread_t m_monitor;
     int m_wake[2];   // stop() wakes the reader through this pipe

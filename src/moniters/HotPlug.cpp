@@ -303,24 +303,11 @@ void MonitorLoop::readKernelEvent(int fd)
                 qWarning("read from usbfd failed: %s\n", strerror(errno));
             return;
         }
-        buf[len] = '\0';
-        const QString msg = QString::fromLocal8Bit(buf);   // the first text: action@devpath
-        qDebug() << "hotplug msg : " << msg;
-
-        static const QRegularExpression disk(QStringLiteral("(add|remove)@.+/block/(sd[a-z]{1})$"));
-        static const QRegularExpression partition(
-            QStringLiteral("(add|remove)@.+/block/sd[a-z]{1}/(sd[a-z]{1}[0-9]+)"));
-
-        QRegularExpressionMatch m = disk.match(msg);
-        if (m.hasMatch()) {
-            qDebug() << "usb plug in msg";
-            diskEvent(m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE, m.captured(2));
-        }
-        m = partition.match(msg);
-        if (m.hasMatch()) {
-            qDebug() << "getMountPointAdd: " << m.captured(1);
-            qDebug() << "getMountPointDev: " << m.captured(2);
-            partitionEvent(m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE, m.captured(2));
+        for (const HotPlug::KernelEvent &e : HotPlug::parseKernelEvent(buf, int(len))) {
+            if (e.partition)
+                partitionEvent(e.action, e.name);
+            else
+                diskEvent(e.action, e.name);
         }
     }
 }
@@ -470,6 +457,33 @@ QList<HotPlug::LinkReport> HotPlug::parseLinkMessages(const char *buf, int len)
         at += step;
     }
     return reports;
+}
+
+QList<HotPlug::KernelEvent> HotPlug::parseKernelEvent(const char *buf, int len)
+{
+    QList<KernelEvent> events;
+    if (!buf || len <= 0)
+        return events;
+    // The first text of the message, up to its NUL: action@devpath.
+    const QString msg = QString::fromLocal8Bit(buf, int(strnlen(buf, size_t(len))));
+    qDebug() << "hotplug msg : " << msg;
+
+    static const QRegularExpression disk(QStringLiteral("(add|remove)@.+/block/(sd[a-z]{1})$"));
+    static const QRegularExpression partition(
+        QStringLiteral("(add|remove)@.+/block/sd[a-z]{1}/(sd[a-z]{1}[0-9]+)"));
+
+    QRegularExpressionMatch m = disk.match(msg);
+    if (m.hasMatch()) {
+        qDebug() << "usb plug in msg";
+        events.append(KernelEvent{false, m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE, m.captured(2)});
+    }
+    m = partition.match(msg);
+    if (m.hasMatch()) {
+        qDebug() << "getMountPointAdd: " << m.captured(1);
+        qDebug() << "getMountPointDev: " << m.captured(2);
+        events.append(KernelEvent{true, m.captured(1) == QLatin1String("add") ? DEV_ADD : DEV_REMOVE, m.captured(2)});
+    }
+    return events;
 }
 
 HotPlug::HotPlug(QObject *parent) : QObject(parent)

@@ -53,6 +53,16 @@ public:
     };
     static QList<LinkReport> parseLinkMessages(const char *buf, int len);
 
+    // One message of the kernel's device events (a stick or a partition of
+    // it added or removed), from its first text "action@devpath": the disk
+    // and partition events it gives, in that order. Nothing past len is read.
+    struct KernelEvent {
+        bool partition;
+        dev_action_t action;
+        QString name;
+    };
+    static QList<KernelEvent> parseKernelEvent(const char *buf, int len);
+
 signals:
     void ethNotifyEvent(QString dev, dev_action_t action);
     void usbNotifyEvent(QString dev, dev_action_t action, QString mountDir);

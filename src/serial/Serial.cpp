@@ -40,21 +40,102 @@ int maxPasses()
 
 }  // namespace
 
-Serial::Serial(const std::string &dev, const std::string &prompt, const std::string &suffix)
-    : m_fd(-1), m_dev(dev), m_prompt(prompt), m_suffix(suffix), m_buf(nullptr), m_bufsize(4096),
-      m_bufstart(0), m_bufend(0)
+ReplySplitter::ReplySplitter(const std::string &suffix, unsigned capacity)
+    : m_suffix(suffix.empty() ? std::string("\n") : suffix), m_buf(nullptr),
+      m_capacity(std::max<unsigned>(capacity, unsigned(m_suffix.size()) + 1))
 {
-    memset(&m_oldterm, 0, sizeof m_oldterm);
-    memset(&m_term, 0, sizeof m_term);
-    m_buf = static_cast<char *>(malloc(m_bufsize));
+    m_buf = static_cast<char *>(malloc(m_capacity));
     if (!m_buf)
         throw std::runtime_error("No memory");
 }
 
-Serial::~Serial()
+ReplySplitter::~ReplySplitter()
 {
     free(m_buf);
-    m_buf = nullptr;
+}
+
+char *ReplySplitter::space(unsigned *room)
+{
+    if (m_start >= m_end) {
+        m_start = m_end = 0;
+    } else if (m_end >= m_capacity) {
+        if (m_start > 0) {
+            // The lines taken make room for the rest of the one still coming.
+            memmove(m_buf, m_buf + m_start, m_end - m_start);
+            m_end -= m_start;
+            m_start = 0;
+        } else {
+            qDebug() << __FILE__ << __FUNCTION__ << "Serial: too many invalid message";
+            printf("Serial: too many invalid message\n");
+            fflush(stdout);
+            // Kept: the bytes that may begin the line end.
+            const unsigned keep = unsigned(m_suffix.size()) - 1;
+            m_overflowed += m_end - keep;
+            memmove(m_buf, m_buf + m_end - keep, keep);
+            m_end = keep;
+            m_skipping = true;
+        }
+    }
+    *room = m_capacity - m_end;
+    return m_buf + m_end;
+}
+
+void ReplySplitter::added(unsigned n)
+{
+    m_end += std::min(n, m_capacity - m_end);
+}
+
+bool ReplySplitter::take(std::string &line)
+{
+    if (m_end <= m_start)
+        return false;
+    const void *hit = memmem(m_buf + m_start, m_end - m_start, m_suffix.data(), m_suffix.size());
+    if (!hit)
+        return false;
+    unsigned at = unsigned(static_cast<const char *>(hit) - m_buf);
+    if (m_skipping) {
+        // The end of the line too long to keep: dropped with it.
+        m_skipping = false;
+        m_overflowed += at - m_start;
+        m_start = at + unsigned(m_suffix.size());
+        if (m_start >= m_end) {
+            m_start = m_end = 0;
+            return false;
+        }
+        hit = memmem(m_buf + m_start, m_end - m_start, m_suffix.data(), m_suffix.size());
+        if (!hit)
+            return false;
+        at = unsigned(static_cast<const char *>(hit) - m_buf);
+    }
+    line.assign(m_buf + m_start, at - m_start);
+    m_start = at + unsigned(m_suffix.size());
+    if (m_start >= m_end)
+        m_start = m_end = 0;
+    return true;
+}
+
+unsigned ReplySplitter::discard()
+{
+    const unsigned dropped = m_end - m_start;
+    m_start = m_end = 0;
+    m_skipping = false;
+    return dropped;
+}
+
+std::string ReplySplitter::pending() const
+{
+    return std::string(m_buf + m_start, m_end - m_start);
+}
+
+Serial::Serial(const std::string &dev, const std::string &prompt, const std::string &suffix)
+    : m_fd(-1), m_dev(dev), m_prompt(prompt), m_suffix(suffix), m_replies(suffix, 4096)
+{
+    memset(&m_oldterm, 0, sizeof m_oldterm);
+    memset(&m_term, 0, sizeof m_term);
+}
+
+Serial::~Serial()
+{
     close();
 }
 
@@ -187,7 +268,9 @@ int Serial::receive(std::string &line, int passLimit, int windowMs, const std::a
     };
     int passes = 0;
     for (;;) {
-        const ssize_t n = read(m_fd, m_buf + m_bufend, m_bufsize - m_bufend);
+        unsigned room = 0;
+        char *space = m_replies.space(&room);
+        const ssize_t n = read(m_fd, space, room);
         if (n < 0) {
             const int err = errno;
             qDebug() << __FILE__ << __FUNCTION__ << "Serial: read fail: " << strerror(err);
@@ -195,33 +278,17 @@ int Serial::receive(std::string &line, int passLimit, int windowMs, const std::a
             fflush(stdout);
             return -err;
         }
-        m_bufend += unsigned(n);
-
-        if (m_bufend > m_bufstart) {
-            const void *hit = memmem(m_buf + m_bufstart, m_bufend - m_bufstart, m_suffix.data(), m_suffix.size());
-            if (hit) {
-                const unsigned at = unsigned(static_cast<const char *>(hit) - m_buf);
-                line.assign(m_buf + m_bufstart, at - m_bufstart);
-                m_bufstart = at + unsigned(m_suffix.size());
-            }
-        }
-        if (m_bufstart >= m_bufend) {
-            if (m_bufend >= m_bufsize) {
-                qDebug() << __FILE__ << __FUNCTION__ << "Serial: too many invalid message";
-                printf("Serial: too many invalid message\n");
-                fflush(stdout);
-            }
-            m_bufstart = m_bufend = 0;
-        }
+        m_replies.added(unsigned(n));
+        m_replies.take(line);
 
         ++passes;
         const bool outOfTime = passLimit >= 0 ? passes > passLimit : (line.empty() && elapsedMs() >= windowMs);
         if (outOfTime) {
-            const std::string rest(m_buf + m_bufstart, m_bufend - m_bufstart);
-            printf("m_buf: \"%s\", m_bufsart (%i), m_bufend (%i)\n", rest.c_str(), int(m_bufstart), int(m_bufend));
+            const std::string rest = m_replies.pending();
+            printf("m_buf: \"%s\" (%i bytes)\n", rest.c_str(), int(rest.size()));
             fflush(stdout);
             qDebug() << __FILE__ << __FUNCTION__ << " error count>10";
-            m_bufstart = m_bufend = 0;
+            m_replies.discard();
             line.clear();
             return -1;
         }
@@ -241,9 +308,7 @@ int Serial::tcflush()
 
 unsigned Serial::discardPending()
 {
-    const unsigned dropped = m_bufend - m_bufstart;
-    m_bufstart = m_bufend = 0;
-    return dropped;
+    return m_replies.discard();
 }
 
 int Serial::open(const char *path, int flags)

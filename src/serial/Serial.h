@@ -5,6 +5,43 @@
 #include <string>
 #include <termios.h>
 
+// The reply splitter: the controller's bytes, as reads hand them over, cut
+// into lines at the line end (suffix). Holds at most `capacity` bytes: when
+// a read finds the buffer full, the bytes of the lines already taken make
+// room first, and a buffer full of one line without its end is dropped with
+// the rest of that line up to its end (a controller that never ends a line
+// cannot take the program's memory, and no piece of it passes for a reply).
+class ReplySplitter
+{
+public:
+    ReplySplitter(const std::string &suffix, unsigned capacity);
+    ReplySplitter(const ReplySplitter &) = delete;
+    ReplySplitter &operator=(const ReplySplitter &) = delete;
+    ~ReplySplitter();
+
+    // Where the next read puts its bytes, and how many fit (never 0).
+    char *space(unsigned *room);
+    // n bytes were read into space().
+    void added(unsigned n);
+    // The oldest complete line without its end; false when none is complete.
+    bool take(std::string &line);
+    // Drops what was received and not taken; the bytes dropped.
+    unsigned discard();
+    // What was received and not taken.
+    std::string pending() const;
+    // Bytes dropped as a line too long for the buffer.
+    unsigned long long overflowed() const { return m_overflowed; }
+
+private:
+    std::string m_suffix;
+    char *m_buf;
+    unsigned m_capacity;
+    unsigned m_start = 0;
+    unsigned m_end = 0;
+    unsigned long long m_overflowed = 0;
+    bool m_skipping = false;   // the rest of a dropped line is still coming
+};
+
 // A line-oriented serial port: every request goes out as prompt + command +
 // suffix, and incoming bytes are assembled into lines ending with the same
 // suffix. It knows nothing of G-codes or locking: its one owner, the
@@ -56,10 +93,7 @@ private:
     std::string m_suffix;
     struct termios m_oldterm;
     struct termios m_term;
-    char *m_buf;
-    unsigned m_bufsize;
-    unsigned m_bufstart;
-    unsigned m_bufend;
+    ReplySplitter m_replies;
 };
 
 #endif

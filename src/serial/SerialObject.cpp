@@ -4,6 +4,7 @@
 #include "device/DeviceRoot.h"
 #include "lib/Gpio.h"
 #include "serial/Serial.h"
+#include "tool/GcodeLineReader.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
@@ -55,32 +56,6 @@ const int kStopReplyMs = 1000;
 
 // The arm-release checks in a row; kept for the whole run.
 int g_armReleaseCount = 0;
-
-// One job line: LF, CR LF and a lone CR all end a line. False at the end of
-// the file with nothing read.
-bool readJobLine(std::istream &in, std::string &line)
-{
-    line.clear();
-    std::streambuf *buf = in.rdbuf();
-    bool any = false;
-    for (;;) {
-        const int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            if (!any)
-                in.setstate(std::ios::eofbit | std::ios::failbit);
-            return any;
-        }
-        any = true;
-        if (c == '\n')
-            return true;
-        if (c == '\r') {
-            if (buf->sgetc() == '\n')
-                buf->sbumpc();
-            return true;
-        }
-        line.push_back(char(c));
-    }
-}
 
 // The word `word` itself in a line ("G1", not G161 or G10), or -1.
 int findWord(const QString &line, const QString &word)
@@ -591,11 +566,12 @@ bool SerialObject::isMoving()
     QString r122, r121;
     serialSendCode(QStringLiteral("M122"), r122, true);
     serialSendCode(QStringLiteral("M121"), r121, true);
-    if (r122.trimmed().size() < 4 || r121.trimmed().size() < 4) {
+    const SwitchReply z = switchReply(r122), xy = switchReply(r121);
+    if (z == SwitchReply::Unknown || xy == SwitchReply::Unknown) {
         qWarning() << __FILE__ << __FUNCTION__ << "result is error";
         return true;
     }
-    return !(r122.size() > 3 && r121.size() > 3 && r122.at(3) == QLatin1Char('F') && r121.at(3) == QLatin1Char('F'));
+    return !(z == SwitchReply::F && xy == SwitchReply::F);
 }
 
 bool SerialObject::isZpoint(const QString &z)
@@ -656,13 +632,40 @@ bool SerialObject::waitUntilStill(bool quitEnds)
     return true;
 }
 
+// A coordinate of a position report: a plain decimal number ("-12.5"), as
+// the board writes it. Anything else toDouble would take ("nan", "-inf",
+// "1e3", " 5") is a garbled report: it is sent back to the board as it is
+// (the pause's way back) or moves the head (the levelling), so it is refused.
+static bool plainCoordinate(const QString &text, double *value)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
+SerialObject::SwitchReply SerialObject::switchReply(const QString &reply)
+{
+    const QString r = reply.trimmed();
+    if (r.size() != 4 || !r.startsWith(QLatin1String("ok ")))
+        return SwitchReply::Unknown;
+    if (r.at(3) == QLatin1Char('T'))
+        return SwitchReply::T;
+    if (r.at(3) == QLatin1Char('F'))
+        return SwitchReply::F;
+    return SwitchReply::Unknown;
+}
+
 bool SerialObject::zFromReply(const QString &reply, double *z)
 {
-    bool ok = false;
-    *z = pickAfter(reply, "Z:", 12).toDouble(&ok);
-    if (!ok)
-        *z = 0;
-    return ok;
+    *z = 0;
+    return plainCoordinate(pickAfter(reply, "Z:", 12), z);
 }
 
 bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *y, QString *z)
@@ -670,11 +673,7 @@ bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *
     *x = pickAfter(reply, "X:", 12);
     *y = pickAfter(reply, "Y:", 12);
     *z = pickAfter(reply, "Z:", 12);
-    bool okX = false, okY = false, okZ = false;
-    x->toDouble(&okX);
-    y->toDouble(&okY);
-    z->toDouble(&okZ);
-    return okX && okY && okZ;
+    return plainCoordinate(*x, nullptr) && plainCoordinate(*y, nullptr) && plainCoordinate(*z, nullptr);
 }
 
 QString SerialObject::settingsUp()
@@ -1047,7 +1046,8 @@ void SerialObject::printFile(const std::string &gfile)
     m_isOpenCoolFan = false;
     int fanLines = 0;
 
-    while (!m_stopRequested && readJobLine(m_infile, m_strline)) {
+    bool lineCut = false;
+    while (!m_stopRequested && readJobLine(m_infile, m_strline, &lineCut)) {
         // 1. progress
         ++m_nowRow;
         const double p = QString::number(double(m_nowRow) / m_tempRows, 'f', 3).toDouble() * 100;
@@ -1057,8 +1057,12 @@ void SerialObject::printFile(const std::string &gfile)
             emit sig_sendPrintProgress(p);
         }
 
-        // 2. comments
+        // 2. comments; a line too long to hold is a comment's tail or a damaged job
         QString line = QString::fromStdString(m_strline);
+        if (lineCut && !line.contains(QLatin1Char(';'))) {
+            badJobLine(line.left(80));
+            break;
+        }
         // The rules split words at blanks: a tab is a blank.
         for (QChar &c : line)
             if (c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f'))
@@ -1659,11 +1663,12 @@ void SerialObject::doubleCheckTrigger()
     for (int poll = 1; poll <= 10; ++poll) {
         QString reply;
         serialSendCode(QStringLiteral("M116"), reply);
-        if (reply.trimmed().size() < 4) {
+        const SwitchReply probe = switchReply(reply);
+        if (probe == SwitchReply::Unknown) {
             qWarning() << __FILE__ << __FUNCTION__ << "result is error";
             break;
         }
-        if (reply.at(3) == QLatin1Char('T'))
+        if (probe == SwitchReply::T)
             break;
         if (poll == 10) {
             emit sig_levelFail();
@@ -1683,11 +1688,12 @@ void SerialObject::checkTrigger()
         return;
     QString reply;
     serialSendCode(QStringLiteral("M116"), reply);
-    if (reply.trimmed().size() < 4) {
+    const SwitchReply probe = switchReply(reply);
+    if (probe == SwitchReply::Unknown) {
         qWarning() << __FILE__ << __FUNCTION__ << "result is error";
         emit sig_checkTrigger(false);
     } else {
-        emit sig_checkTrigger(reply.at(3) == QLatin1Char('T'));
+        emit sig_checkTrigger(probe == SwitchReply::T);
     }
     if (m_levelTriggerCheck)
         QTimer::singleShot(DeviceRoot::scaledMs(200), this, SLOT(checkTrigger()));
@@ -1840,12 +1846,13 @@ void SerialObject::slo_coordinateAtMiddle()
     }
     QString reply;
     serialSendCode(QStringLiteral("M116"), reply);
-    if (reply.trimmed().size() >= 4 && reply.at(3) == QLatin1Char('T')) {
+    const SwitchReply probe = switchReply(reply);
+    if (probe == SwitchReply::T) {
         sleepMs(1000);
         slo_coordinateToCoordinateOver();
         return;
     }
-    if (reply.trimmed().size() < 4)
+    if (probe == SwitchReply::Unknown)
         qWarning() << __FILE__ << __FUNCTION__ << "result is error";
     m_isLevelArmOk = false;
     m_isCoordinate = false;
@@ -1871,12 +1878,13 @@ void SerialObject::slo_coordinateToCoordinateOver()
     }
     QString reply;
     serialSendCode(QStringLiteral("M116"), reply);
-    if (reply.trimmed().size() < 4) {
+    const SwitchReply probe = switchReply(reply);
+    if (probe == SwitchReply::Unknown) {
         qWarning() << __FILE__ << __FUNCTION__ << "result is error";
         failCoordinate();
         return;
     }
-    if (reply.at(3) == QLatin1Char('T')) {
+    if (probe == SwitchReply::T) {
         // The raised arm still touches: look again, three times at most.
         if (g_armReleaseCount > 2) {
             failCoordinate();

@@ -77,6 +77,16 @@ public:
 
     // Line rewriting helpers of the job stream.
     static QString pickXYZEF_fromCode(const QString &code, const QString &key);
+    // The readers of an "M114" reply (the position report). zFromReply: its
+    // Z, 0 and false when it has none. positionFromReply: X, Y and Z; false
+    // unless all three are numbers.
+    static bool zFromReply(const QString &reply, double *z);
+    static bool positionFromReply(const QString &reply, QString *x, QString *y, QString *z);
+    // The reader of a reply to M116 (the probe switch: T touched), M121 or
+    // M122 (motion: F at rest): "ok T" or "ok F", surrounding blanks aside.
+    // Unknown for anything else: a garbled reply tells nothing.
+    enum class SwitchReply { Unknown, T, F };
+    static SwitchReply switchReply(const QString &reply);
     static QString calculationSpeed(const QString &code, double speed);
     static QString calculationEplase(const QString &code, double e);
     double getResultForAutoOffset(double x, double y) const;
@@ -194,9 +204,6 @@ private:
     // the bound (or on quit, when quitEnds).
     bool waitUntilStill(bool quitEnds);
     void failCoordinate();
-    bool zFromReply(const QString &reply, double *z);
-    // X, Y and Z of an "M114" reply; false unless all three are numbers.
-    static bool positionFromReply(const QString &reply, QString *x, QString *y, QString *z);
     // Start-up homing: false (and logged) when the board does not answer.
     bool boardAnswers();
     void doubleCheckTrigger();

@@ -20,6 +20,19 @@ public:
     SerialSendTemp();
     ~SerialSendTemp() override;
 
+    // The reader of the controller's temperature report (the reply to M105),
+    // "T0:215/220 B:60/60 C:31 ok" (or "E:<n>" for "ok"). False for anything
+    // else, and for a value no int holds: the last good values then stay.
+    struct Report {
+        int extruder = 0;
+        int extruderTarget = 0;
+        int plate = 0;
+        int plateTarget = 0;
+        int chamber = 0;
+        QString final;
+    };
+    static bool readReport(const QString &reply, Report *report);
+
     void setSerialObj(SerialObject *serial);
     void startCheckTimer();
     // Ends the polling loop after its current exchange, cutting its pause

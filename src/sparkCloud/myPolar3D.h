@@ -93,6 +93,10 @@ public:
     void postPicture();
     void postVideo();
 
+    // One event as the socket delivers it (on the client thread): the reader
+    // of every event the cloud sends; one that carries no object is ignored.
+    void OnNewMessage(const QString &name, const ssio::message &data);
+
 public slots:
     // Opens the session (again): also after a close by hand.
     void slot_connect_cloud(bool delay);
@@ -118,7 +122,6 @@ signals:
 
 private:
     // Client callbacks (client thread).
-    void OnNewMessage(const QString &name, const ssio::message &data);
     void OnConnected();
     void OnFailed();
     void OnClosed(bool flag);

@@ -443,8 +443,12 @@ bool mySpark::postRegistration(const QJsonObject &body, const char *awaited, Spa
     QNetworkAccessManager manager;
     const Reply reply = post(manager, m_regBaseUrl, body, worker);
     countReply(reply);
-    return !reply.failed && parseObject(reply.body, answer)
-        && answer->value(QLatin1String(awaited)).isString();
+    return !reply.failed && readRegistrationAnswer(reply.body, awaited, answer);
+}
+
+bool mySpark::readRegistrationAnswer(const QByteArray &body, const char *awaited, QJsonObject *answer)
+{
+    return parseObject(body, answer) && answer->value(QLatin1String(awaited)).isString();
 }
 
 void mySpark::requestRegistration(SparkNetworkThread *worker)
@@ -563,7 +567,7 @@ mySpark::Reply mySpark::post(QNetworkAccessManager &manager, const QString &url,
     return result;
 }
 
-bool mySpark::parseObject(const QByteArray &body, QJsonObject *out) const
+bool mySpark::parseObject(const QByteArray &body, QJsonObject *out)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
@@ -707,8 +711,13 @@ void mySpark::exchangeStatus(SparkNetworkThread *worker)
     countReply(reply);
     if (reply.failed)
         return;
+    readStatusAnswer(reply.body);
+}
+
+void mySpark::readStatusAnswer(const QByteArray &body)
+{
     QJsonObject answer;
-    if (!parseObject(reply.body, &answer))
+    if (!parseObject(body, &answer))
         return;
     if (answer.contains(QStringLiteral("payload")) && answer.contains(QStringLiteral("job_id"))) {
         const QString url = textOf(answer, "payload");
@@ -838,8 +847,14 @@ bool mySpark::requestJobList(QList<queued_job_t> &jobList, int limit)
         qWarning() << ":" << reply.errorText << " error code: " << reply.errorCode;
         return false;
     }
+    return readJobList(reply.body, jobList);
+}
+
+bool mySpark::readJobList(const QByteArray &body, QList<queued_job_t> &jobList)
+{
+    jobList.clear();
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
         qWarning() << "json parse error";
         return false;

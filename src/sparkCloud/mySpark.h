@@ -84,6 +84,16 @@ public:
     // token taken out.
     QByteArray forLog(const QByteArray &body) const;
 
+    // The readers of the cloud's answers, as the exchanges above use them.
+    // A status answer may carry a job to download and a command; anything
+    // else in it is ignored.
+    void readStatusAnswer(const QByteArray &body);
+    // The queue: false when the answer is no JSON or a job's id is no text
+    // (jobs without an id are skipped).
+    static bool readJobList(const QByteArray &body, QList<queued_job_t> &jobList);
+    // An object carrying a text under awaited (the code, then the token).
+    static bool readRegistrationAnswer(const QByteArray &body, const char *awaited, QJsonObject *answer);
+
 signals:
     void sig_sendToken(QString registrationCode, QString qrcode);
     void sig_sendAutoToken(QString authToken, QString ownerEmail);
@@ -112,7 +122,7 @@ private:
                SparkNetworkThread *worker, int waitMs = -1);
     // The failure count and the online rule of the counted exchanges.
     void countReply(const Reply &reply);
-    bool parseObject(const QByteArray &body, QJsonObject *out) const;
+    static bool parseObject(const QByteArray &body, QJsonObject *out);
     QJsonObject identity() const;
     void dropStalledExchange(SparkNetworkThread &worker, const char *dropping, const char *dropped);
     // A registration post whose answer is an object with a text under awaited.

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -86,6 +87,7 @@ struct ClientCore
     void startConnect();
     void onEncrypted();
     void onReadyRead();
+    void receive(const QByteArray &bytes);
     bool parseUpgrade();
     bool parseFrames();
     void deliverText(const QByteArray &text);
@@ -262,7 +264,12 @@ void ClientCore::onReadyRead()
 {
     if (!sock)
         return;
-    inbuf += sock->readAll();
+    receive(sock->readAll());
+}
+
+void ClientCore::receive(const QByteArray &bytes)
+{
+    inbuf += bytes;
     if (!upgraded) {
         if (!parseUpgrade())
             return;
@@ -304,7 +311,8 @@ bool ClientCore::parseUpgrade()
 
 bool ClientCore::parseFrames()
 {
-    while (sock && upgraded) {
+    // Until a frame drops the connection.
+    while (upgraded && (state == Connecting || state == Open)) {
         if (inbuf.size() < 2)
             return true;
         const quint8 b0 = quint8(inbuf.at(0));
@@ -669,6 +677,32 @@ client::~client()
     m_core->shutdown();
     m_socket.reset();
     m_core.reset();
+}
+
+void client::read_delivered(const QByteArray &bytes)
+{
+    ClientCore *core = m_core.get();
+    QMetaObject::invokeMethod(core->ctx, [core, bytes] {
+        core->reconnectTimer->stop();
+        core->teardown();
+        core->state = Connecting;
+        core->upgraded = false;
+        core->wsKey.clear();
+        core->inbuf.clear();
+        core->fragment.clear();
+        core->fragmentOpcode = 0;
+        core->receive(bytes);
+        core->reconnectTimer->stop();
+        core->teardown();
+        core->state = Idle;
+        core->attempts = 0;
+        core->inbuf.clear();
+        core->fragment.clear();
+        core->fragmentOpcode = 0;
+    }, Qt::BlockingQueuedConnection);
+    std::promise<void> handled;
+    core->post([&handled] { handled.set_value(); });
+    handled.get_future().wait();
 }
 
 void client::shutdown()

@@ -76,6 +76,14 @@ public:
     // Connecting, open, or waiting to reconnect after a drop.
     bool active() const;
 
+    // The reading side alone, fed directly: a connection without a socket
+    // (what the client would send goes nowhere) is taken as made, the bytes
+    // as what the peer sent after the TLS handshake (the upgrade answer with
+    // the accept key of an empty nonce, then frames), and the call returns
+    // once they and every event they raised were handled. The connection then
+    // ends without a reconnection. Not while a real one is made or open.
+    void read_delivered(const QByteArray &bytes);
+
     void set_open_listener(std::function<void()> l);
     void set_fail_listener(std::function<void()> l);
     // The flag is true when the close was asked for by close().

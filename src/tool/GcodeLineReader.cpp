@@ -30,3 +30,32 @@ bool GcodeLineReader::next(QByteArray *line)
     *line = text;
     return true;
 }
+
+bool readJobLine(std::istream &in, std::string &line, bool *cut)
+{
+    line.clear();
+    if (cut)
+        *cut = false;
+    std::streambuf *buf = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            if (!any)
+                in.setstate(std::ios::eofbit | std::ios::failbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            if (buf->sgetc() == '\n')
+                buf->sbumpc();
+            return true;
+        }
+        if (line.size() < size_t(GcodeLineReader::kMaxLine))
+            line.push_back(char(c));
+        else if (cut)
+            *cut = true;
+    }
+}

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <istream>
+#include <string>
+
 class QIODevice;
 
 // Reads a job's G-code line by line without ever holding more than one
@@ -33,5 +36,12 @@ private:
     qint64 m_left;
     qint64 m_read = 0;
 };
+
+// One line of a job as the print streams it to the controller: LF, CR LF
+// and a lone CR all end a line. A line longer than GcodeLineReader::kMaxLine
+// keeps its first kMaxLine bytes, the rest up to its end is skipped and *cut
+// is set (a file of one endless line once became one string of its size).
+// False at the end of the file with nothing read.
+bool readJobLine(std::istream &in, std::string &line, bool *cut = nullptr);
 
 #endif

@@ -34,6 +34,11 @@ int Usb::write_cmd(const char *buf, int n)
     return m_usbdev->write_cmd(buf, n);
 }
 
+int Usb::deliver_cmd(const char *buf, int n)
+{
+    return m_usbdev->deliver_cmd(buf, n);
+}
+
 int Usb::read_data(char *buf, int n, int timeoutMs)
 {
     return m_usbdev->read_data(buf, n, timeoutMs);
@@ -83,6 +88,20 @@ void Usb::discardToLineEnd()
         m_buf[m_bufend++] = '\r';
 }
 
+// Empty lines (a CR LF, maybe with the NUL some hosts put after a line) at
+// the front are no command: dropped. Left there, the next command was read
+// with them in front ("\r\n\0~M105") and refused.
+void Usb::skipEmptyLines()
+{
+    while (m_bufend - m_bufstart >= 2 && m_buf[m_bufstart] == '\r' && m_buf[m_bufstart + 1] == '\n') {
+        m_bufstart += 2;
+        if (m_bufstart < m_bufend && m_buf[m_bufstart] == '\0')
+            ++m_bufstart;
+    }
+    if (m_bufstart >= m_bufend)
+        m_bufstart = m_bufend = 0;
+}
+
 // Position of the LF that ends the first unread line, or -1. Only CR LF ends a
 // line, and a CR that is the first unread byte does not count.
 int Usb::findLineEnd() const
@@ -98,6 +117,8 @@ int Usb::read_cmd(char *line, int size)
     pthread_mutex_lock(&m_buf_mutex);
     if (m_discarding)
         discardToLineEnd();
+    if (!m_discarding)
+        skipEmptyLines();
     int lf = m_discarding ? -1 : findLineEnd();
     if (lf < 0) {
         // Room after the unread bytes: move them to the front first.
@@ -130,6 +151,8 @@ int Usb::read_cmd(char *line, int size)
         m_taken += unsigned(r);
         if (m_discarding)
             discardToLineEnd();
+        if (!m_discarding)
+            skipEmptyLines();
         lf = m_discarding ? -1 : findLineEnd();
         if (lf < 0) {
             pthread_mutex_unlock(&m_buf_mutex);

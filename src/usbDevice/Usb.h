@@ -20,6 +20,8 @@ public:
     // negative error of the queue read.
     int read_cmd(char *line, int size);
     int read_data(char *buf, int n, int timeoutMs);
+    // Bytes as the command endpoint delivers them (UsbDevice::deliver_cmd).
+    int deliver_cmd(const char *buf, int n);
 
     // Makes a read_cmd waiting for the host return 0.
     void wake();
@@ -40,6 +42,7 @@ private:
 
     int findLineEnd() const;
     void discardToLineEnd();
+    void skipEmptyLines();
 
     UsbDevice *m_usbdev = nullptr;
     char *m_buf = nullptr;

@@ -873,6 +873,12 @@ int UsbDevice::read_cmd(char *buf, int n, int timeoutMs)
                                             &m_in_log);
 }
 
+int UsbDevice::deliver_cmd(const char *buf, int n)
+{
+    return UsbDeviceThreads::add_to_queue(this, &m_in_queue, &m_in_mutex, &m_in_sem, buf, n, &m_in_log,
+                                          monotonic_ns());
+}
+
 int UsbDevice::write_cmd(const char *buf, int n)
 {
     return UsbDeviceThreads::add_to_queue(this, &m_out_queue, &m_out_mutex, &m_out_sem, buf, n);

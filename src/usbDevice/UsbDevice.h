@@ -46,6 +46,9 @@ public:
     // Up to n bytes; timeoutMs < 1 waits without limit, otherwise -ETIMEDOUT
     // when nothing was added in time. May return 0 (see get_from_queue).
     int read_cmd(char *buf, int n, int timeoutMs);
+    // What the command endpoint's reader does with the bytes of one read:
+    // queues them for read_cmd (stamped now). The bytes queued.
+    int deliver_cmd(const char *buf, int n);
     int write_cmd(const char *buf, int n);
     int read_data(char *buf, int n, int timeoutMs);
 

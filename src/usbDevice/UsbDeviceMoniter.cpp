@@ -97,7 +97,6 @@ void UsbDeviceMoniter::run()
         if (m_stop)
             usb.stop();
     }
-    static const QRegularExpression pattern(QStringLiteral("^\\s*~(G|M)(\\d+)(.*)"));
     QByteArray line(kLineSize, '\0');
     while (!m_stop) {
         const int n = usb.read_cmd(line.data(), kLineSize);
@@ -107,21 +106,35 @@ void UsbDeviceMoniter::run()
         }
         const QString text = QString::fromUtf8(line.constData(), n);
         qDebug() << "cmd: " << text;
-        const QRegularExpressionMatch m = pattern.match(text);
-        if (!m.hasMatch()) {
+        QString letter, args;
+        int code = -1;
+        if (!parseCommand(text, &letter, &code, &args)) {
             qDebug() << "invalid cmd: " << text;
             continue;
         }
         m_usbDevice_connect = QStringLiteral("1");
-        bool ok = false;
-        const int code = m.captured(2).toInt(&ok);
-        const QString letter = m.captured(1);
-        const QString args = m.captured(3);
         qDebug() << "cmd: " << letter << "idx: " << code << "arg: " << args;
-        handle(usb, text, letter, ok ? code : -1, args);
+        handle(usb, text, letter, code, args);
     }
     QMutexLocker lock(&m_usbMutex);
     m_usb = nullptr;
+}
+
+bool UsbDeviceMoniter::parseCommand(const QString &text, QString *letter, int *code, QString *args)
+{
+    // ASCII digits only: \d would take any script's digits, which toInt does not read.
+    // The arguments end at a line feed inside the line: what follows it is
+    // never passed on to the controller.
+    static const QRegularExpression pattern(QStringLiteral("^\\s*~(G|M)([0-9]+)(.*)"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    const int number = m.captured(2).toInt(&ok);
+    *letter = m.captured(1);
+    *code = ok ? number : -1;
+    *args = m.captured(3);
+    return true;
 }
 
 void UsbDeviceMoniter::sendBuffCode(const QString &code)

@@ -25,6 +25,11 @@ public:
     // Ends run() at its next pass; the program itself never does.
     void stop();
 
+    // The host command interpreter's reading of one command line:
+    // "~G<n> args" or "~M<n> args" (blanks before the "~" aside). False for
+    // anything else; code -1 when the number does not fit an int.
+    static bool parseCommand(const QString &text, QString *letter, int *code, QString *args);
+
 public slots:
     void run();
 

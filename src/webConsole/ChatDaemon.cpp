@@ -296,23 +296,38 @@ int ChatDaemon::respondGet(MHD_Connection *connection, const char *url)
 
 int ChatDaemon::respondPost(MHD_Connection *connection, const char *url, const char *data, int size)
 {
+    std::string client;
+    if (const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+        if (info->client_addr)
+            client = QHostAddress(info->client_addr).toString().toStdString();
+    QString newCookie;
+    const std::string answer = answerPost(url, requestCookie(connection), client, data, size, &newCookie);
+    const QByteArray setCookie = newCookie.isEmpty()
+        ? QByteArray()
+        : (newCookie + QStringLiteral("; HttpOnly; Secure; SameSite=Strict; Path=/")).toLatin1();
+    sendData(connection, answer.data(), int(answer.size()), kAnswerType, !newCookie.isEmpty(),
+             setCookie.constData());
+    return 1;
+}
+
+std::string ChatDaemon::answerPost(const std::string &path, const QString &cookie, const std::string &client,
+                                   const char *data, int size, QString *newCookie)
+{
     std::lock_guard<std::mutex> locker(m_mutex);
-    qDebug() << " post responded: " << url << " size:" << size;
-    const std::string path(url);
+    qDebug() << " post responded: " << path.c_str() << " size:" << size;
     std::string answer = kUnsupported;
-    const QString cookie = requestCookie(connection);
     touchSession(cookie);
 
     bool loggedIn = false;
-    QString newCookie;
+    newCookie->clear();
     const bool open = path == "/login" || path == "/getHomeMessage" || path == "/checkNewFirmware"
         || path == "/heartbeat";
-    if (!open && !getCookie(connection)) {
+    if (!open && !getCookie(cookie)) {
         answer = kLoginAgain;
     } else if (path == "/login") {
-        loggedIn = cmdLogin(connection, data, size, answer);
+        loggedIn = cmdLogin(client, data, size, answer);
         if (loggedIn) {
-            newCookie = addSession();
+            *newCookie = addSession();
         } else {
             // Only the browser that failed loses its login.
             clearSessionLogin(cookie);
@@ -377,12 +392,7 @@ int ChatDaemon::respondPost(MHD_Connection *connection, const char *url, const c
         else
             cmdGetAboutMessage(answer);
     }
-
-    const QByteArray setCookie = loggedIn
-        ? (newCookie + QStringLiteral("; HttpOnly; Secure; SameSite=Strict; Path=/")).toLatin1()
-        : QByteArray();
-    sendData(connection, answer.data(), int(answer.size()), kAnswerType, loggedIn, setCookie.constData());
-    return 1;
+    return answer;
 }
 
 // ---- sessions
@@ -414,10 +424,9 @@ void ChatDaemon::touchSession(const QString &cookie)
             c.lastUse = monotonicMs();
 }
 
-int ChatDaemon::getCookie(MHD_Connection *connection)
+int ChatDaemon::getCookie(const QString &cookie)
 {
     m_isGoInCookie = false;
-    const QString cookie = requestCookie(connection);
     if (!cookie.isEmpty()) {
         std::lock_guard<std::mutex> lock(m_sessionMutex);
         dropExpiredSessions();
@@ -476,15 +485,11 @@ int ChatDaemon::getCurrentTime() const
     return m_current_time;
 }
 
-bool ChatDaemon::cmdLogin(MHD_Connection *connection, const char *data, int size, std::string &answer)
+bool ChatDaemon::cmdLogin(const std::string &client, const char *data, int size, std::string &answer)
 {
     QJsonObject body;
     if (!parseBody(data, size, "cmdLogin", &body, answer))
         return false;
-    std::string client;
-    if (const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
-        if (info->client_addr)
-            client = QHostAddress(info->client_addr).toString().toStdString();
     if (loginRefused(client)) {
         qWarning() << "webConsole/ChatDaemon" << __func__ << "login refused: too many failures from"
                    << QString::fromStdString(client);

@@ -82,6 +82,13 @@ public:
     static bool isSpecial(QString &text);
     static bool isUrl(QString &text);
 
+    // The dispatcher of a command as the server hands it over (its path, the
+    // "session=" cookie it carried, the client's address, the body): the
+    // answer to send, and in *newCookie the session a login opened (else
+    // empty). Any thread; one command at a time.
+    std::string answerPost(const std::string &path, const QString &cookie, const std::string &client,
+                           const char *data, int size, QString *newCookie);
+
     // The interface addresses the home page's camera link uses.
     QString getEthIp();
     QString getWifiIp();
@@ -113,13 +120,13 @@ protected:
 private:
     // Sessions.
     QString requestCookie(MHD_Connection *connection) const;
-    int getCookie(MHD_Connection *connection);
+    int getCookie(const QString &cookie);
     bool sessionLoggedIn(const QString &cookie);
     void dropExpiredSessions();
     QString addSession();
     void clearSessionLogin(const QString &cookie);
     void touchSession(const QString &cookie);
-    bool cmdLogin(MHD_Connection *connection, const char *data, int size, std::string &answer);
+    bool cmdLogin(const std::string &client, const char *data, int size, std::string &answer);
     void cmdLogOut(std::string &answer);
     void cmdChangePass(const char *data, int size, std::string &answer);
 

@@ -732,14 +732,13 @@ bool BuildBuildingPage::isMoving()
     QString r122, r121;
     m_serial->serialSendCode(QStringLiteral("M122"), r122, true);
     m_serial->serialSendCode(QStringLiteral("M121"), r121, true);
-    r122 = r122.trimmed();
-    r121 = r121.trimmed();
     // A short or garbled reply tells nothing: the head may still move.
-    if (r122.size() < 4 || r121.size() < 4) {
+    const SerialObject::SwitchReply z = SerialObject::switchReply(r122), xy = SerialObject::switchReply(r121);
+    if (z == SerialObject::SwitchReply::Unknown || xy == SerialObject::SwitchReply::Unknown) {
         qWarning() << "result is error";
         return true;
     }
-    return !(r122.at(3) == QLatin1Char('F') && r121.at(3) == QLatin1Char('F'));
+    return !(z == SerialObject::SwitchReply::F && xy == SerialObject::SwitchReply::F);
 }
 
 // ---- start, heating and the temperature watch

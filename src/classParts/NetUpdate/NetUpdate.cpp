@@ -245,23 +245,15 @@ bool NetUpdate::checkTheUpdate()
         return false;
     }
 
-    QTemporaryFile temp;
-    if (!temp.open()) {
-        qWarning() << "NetUpdate" << "checkTheUpdate" << "cannot make a temporary file";
-        return false;
-    }
-    temp.write(reply->readAll());
-    temp.close();
-    QSettings info(temp.fileName(), QSettings::IniFormat);
-    if (!info.contains(QStringLiteral("version")) || !info.contains(QStringLiteral("urlKey"))
-        || !info.contains(QStringLiteral("md5sum"))) {
+    Info info;
+    if (!readInfoFile(reply->readAll(), &info)) {
         qDebug() << "NetUpdate" << "checkTheUpdate" << "no information: " << "version:urlKey:md5sum";
         return false;
     }
     const QString installed = settings.version();
-    const QString offered = info.value(QStringLiteral("version")).toString();
-    const QString url = info.value(QStringLiteral("urlKey")).toString();
-    m_md5sumFromWeb = info.value(QStringLiteral("md5sum")).toString();
+    const QString offered = info.version;
+    const QString url = info.url;
+    m_md5sumFromWeb = info.md5sum;
     qDebug() << "NetUpdate" << "checkTheUpdate" << "using version: " << installed;
     qDebug() << "NetUpdate" << "checkTheUpdate" << "update new: " << offered;
     qDebug() << "NetUpdate" << "checkTheUpdate" << "Url: " << url;
@@ -279,6 +271,27 @@ bool NetUpdate::checkTheUpdate()
     qDebug() << "NetUpdate" << "checkTheUpdate" << "======= check url = " << url;
     getDownLoadUrl(QUrl(url, QUrl::TolerantMode));
     m_lastCheck = CheckOutcome::Offered;
+    return true;
+}
+
+bool NetUpdate::readInfoFile(const QByteArray &bytes, Info *info)
+{
+    if (bytes.size() > kMaxInfoBytes)
+        return false;
+    QTemporaryFile temp;
+    if (!temp.open()) {
+        qWarning() << "NetUpdate" << "readInfoFile" << "cannot make a temporary file";
+        return false;
+    }
+    temp.write(bytes);
+    temp.close();
+    const QSettings file(temp.fileName(), QSettings::IniFormat);
+    if (!file.contains(QStringLiteral("version")) || !file.contains(QStringLiteral("urlKey"))
+        || !file.contains(QStringLiteral("md5sum")))
+        return false;
+    info->version = file.value(QStringLiteral("version")).toString();
+    info->url = file.value(QStringLiteral("urlKey")).toString();
+    info->md5sum = file.value(QStringLiteral("md5sum")).toString();
     return true;
 }
 

@@ -45,6 +45,14 @@ public:
     // The package's name in the data partition, or empty when the URL's last
     // segment cannot be one.
     static QString packageName(const QUrl &url);
+    // The update store's info file (INI: version, urlKey, md5sum): false
+    // unless it holds all three and is no larger than an info file can be.
+    struct Info {
+        QString version;
+        QString url;
+        QString md5sum;
+    };
+    static bool readInfoFile(const QByteArray &bytes, Info *info);
 
 public slots:
     void startForSignalThread();

@@ -229,21 +229,30 @@ void AboutPage::readNetworkTool(QString *netmask, QString *gateway, QString *dns
         tool.waitForFinished(DeviceRoot::scaledReplyMs(kToolWaitMs));
         return;
     }
-    const QString output = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    const QByteArray output = tool.readAllStandardOutput();
     qDebug() << "gateway,dns,netmask : " << output;
     if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         qWarning() << "about: the network tool failed, exit" << tool.exitCode();
         return;
     }
-    const QStringList fields = output.split(QLatin1Char(','));
+    if (parseNetworkTool(output, netmask, gateway, dns))
+        qDebug() << "get network gateway dns is success";
+}
+
+bool AboutPage::parseNetworkTool(const QByteArray &output, QString *netmask, QString *gateway, QString *dns)
+{
+    netmask->clear();
+    gateway->clear();
+    dns->clear();
+    const QStringList fields = QString::fromLocal8Bit(output).split(QLatin1Char(','));
     if (fields.size() != 5) {
         qWarning() << "about: the network tool answered" << fields.size() << "fields, not five";
-        return;
+        return false;
     }
     *netmask = fields[1].mid(5).trimmed();
     *gateway = onceIfRepeated(fields[3].mid(8).trimmed());
     *dns = onceIfRepeated(fields[4].mid(4).trimmed());
-    qDebug() << "get network gateway dns is success";
+    return true;
 }
 
 // One refresh at a time. The wait for the network tool handles events, so a

@@ -31,6 +31,10 @@ public:
     // The lines as shown, one per label (fifteen, the unused ones empty).
     QStringList lines() const;
 
+    // The network tool's answer ("inet addr:…,Mask:…,Bcast:…,Gateway:…,DNS:…"):
+    // false, and all three empty, when it has another shape.
+    static bool parseNetworkTool(const QByteArray &output, QString *netmask, QString *gateway, QString *dns);
+
 public slots:
     void flashStatus();
     void infoListInit();

@@ -30,7 +30,8 @@ constexpr int kChangeTemp = 230;
 constexpr int kTagWaitTicks = 35;
 constexpr int kTickMs = 1000;
 constexpr int kEndCheckDelayMs = 1500;
-const char *const kNoLinkReply = "ok F filed now.";
+// Without a link the page goes on as if every axis were at rest.
+const char *const kNoLinkReply = "ok F";
 
 const char *const kCaptionGrey = "#5E686D";
 const QRectF kCaptionRect(-235, -30, 470, 60);
@@ -50,16 +51,18 @@ StatusManager *hub()
     return Singleton<StatusManager>::instance();
 }
 
-// A status reply as the controller sends it: shorter than four characters
-// once trimmed it is no answer; else 'F' at index 3 of the line as received
-// says the axes it reports are idle.
+// A motion reply (M121, M122) as SerialObject::switchReply reads it: "ok F"
+// says the axes it reports are idle, "ok T" that they move, anything else is
+// no answer.
 enum class Motion { Garbled, Moving, Idle };
 
 Motion motionOf(const QString &reply)
 {
-    if (reply.trimmed().size() < 4)
-        return Motion::Garbled;
-    return reply.size() > 3 && reply.at(3) == QLatin1Char('F') ? Motion::Idle : Motion::Moving;
+    switch (SerialObject::switchReply(reply)) {
+    case SerialObject::SwitchReply::F: return Motion::Idle;
+    case SerialObject::SwitchReply::T: return Motion::Moving;
+    default: return Motion::Garbled;
+    }
 }
 
 bool oneLinePressDone(LanguageManager l)

@@ -209,14 +209,14 @@ void LevelPage::checkTrigger()
     // A button may have ended the watch while the exchange ran.
     if (!m_levelPageCheck)
         return;
-    const QString r = reply.trimmed();
-    if (r.size() <= 3) {
+    const SerialObject::SwitchReply probe = SerialObject::switchReply(reply);
+    if (probe == SerialObject::SwitchReply::Unknown) {
         qWarning() << __FUNCTION__ << "result is error";
         m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
         return;
     }
-    // Waiting for release ends on anything but 'T', waiting for trigger on 'T'.
-    const bool triggered = r.at(3) == QLatin1Char('T');
+    // Waiting for release ends on 'F', waiting for trigger on 'T'.
+    const bool triggered = probe == SerialObject::SwitchReply::T;
     if (triggered != m_levelTriggerFlag)
         setFinishedPage();
     else

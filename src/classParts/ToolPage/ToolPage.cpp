@@ -472,6 +472,17 @@ void ToolPage::slot_checkUpdate()
     checkNetUpdate();
 }
 
+QString ToolPage::packageVersion(const QString &hostPath)
+{
+    const QFileInfo info(hostPath);
+    if (!info.isFile() || info.isSymLink() || info.size() > kMaxPackageInfoBytes) {
+        qWarning() << "tools menu: no readable package description on the stick";
+        return QString();
+    }
+    const QSettings package(info.filePath(), QSettings::IniFormat);
+    return package.value(QStringLiteral("version")).toString();
+}
+
 bool ToolPage::isUsbUpdate()
 {
     qDebug() << "   isUsbUpdate=" << m_mountPath;
@@ -481,14 +492,7 @@ bool ToolPage::isUsbUpdate()
     const QString nowVersion = PickSettingsConf().version();
     // Only a plain file of a description's size is read: a folder, a device,
     // a pipe or a link of that name is no package description.
-    const QFileInfo info(mount + QLatin1String(kPackageInfo));
-    QString newVersion;
-    if (info.isFile() && !info.isSymLink() && info.size() <= kMaxPackageInfoBytes) {
-        const QSettings package(info.filePath(), QSettings::IniFormat);
-        newVersion = package.value(QStringLiteral("version")).toString();
-    } else {
-        qWarning() << "tools menu: no readable package description on the stick";
-    }
+    const QString newVersion = packageVersion(mount + QLatin1String(kPackageInfo));
     qDebug() << "  nowversion = " << nowVersion;
     qDebug() << "   newversion=" << newVersion;
     if (nowVersion.isEmpty() || newVersion.isEmpty())

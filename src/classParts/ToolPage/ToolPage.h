@@ -39,6 +39,11 @@ public:
     ToolPage();
     ~ToolPage() override;
 
+    // The version a stick's update package names in its description
+    // (settings.update, INI, host path); empty when it names none, or when
+    // the file is no plain file of a description's size.
+    static QString packageVersion(const QString &hostPath);
+
     QGraphicsScene *scene() const { return m_scene; }
     ButtonBase *bntAbout() const { return m_bnt_basePoint[AboutPoint]; }
     ButtonBase *bntUpdate() const { return m_bnt_basePoint[UpdatePoint]; }
