@@ -652,14 +652,14 @@ static bool plainCoordinate(const QString &text, double *value)
 
 SerialObject::SwitchReply SerialObject::switchReply(const QString &reply)
 {
-    const QString r = reply.trimmed();
-    if (r.size() != 4 || !r.startsWith(QLatin1String("ok ")))
+    if (reply.trimmed().size() < 4)
         return SwitchReply::Unknown;
-    if (r.at(3) == QLatin1Char('T'))
+    const QChar c = reply.at(3);
+    if (c == QLatin1Char('T'))
         return SwitchReply::T;
-    if (r.at(3) == QLatin1Char('F'))
+    if (c == QLatin1Char('F'))
         return SwitchReply::F;
-    return SwitchReply::Unknown;
+    return SwitchReply::Other;
 }
 
 bool SerialObject::zFromReply(const QString &reply, double *z)
@@ -1480,7 +1480,7 @@ void SerialObject::hostHandleStartUp()
 {
     Singleton<StatusManager>::instance()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("HOMING"));
     PickSettingsConf settings;
-    const QString brightness = settings.brightnessLevel();
+    const QString brightness = QString::number(settings.brightnessLevelOrFactory());
     // No job runs at start, whatever the board still holds from a program
     // that was killed mid-print: the heaters go off before the head moves.
     const QStringList commands{

@@ -89,6 +89,7 @@ private slots:
     void init();
 
     void normalBootHomesThenShowsHome();
+    void homingLightsAtFactoryLevelWithoutStoredOne();
     void startUpHousekeeping();
     void firstStartDecisions_data();
     void firstStartDecisions();
@@ -145,6 +146,16 @@ void TestHostManager::normalBootHomesThenShowsHome()
     }
     const QImage picture = panelPicture(host);
     QVERIFY(picture.save(QDir::current().absoluteFilePath("boot-home.png")));
+}
+
+// The lights' level goes to the board as a number even when the settings
+// hold none (the factory level), never as a bare "M900 L0 T".
+void TestHostManager::homingLightsAtFactoryLevelWithoutStoredOne()
+{
+    HostFixture fx(HostFixture::normalSettings({}, {QStringLiteral("brightness")}));
+    QVERIFY(fx.isValid());
+    fx.startHost();
+    QCOMPARE(fx.commands().mid(0, kHoming.size()), kHoming);
 }
 
 void TestHostManager::startUpHousekeeping()

@@ -248,6 +248,11 @@ void PickSettingsConf::setTempOffset(const QString &value) { setValue(QStringLit
 void PickSettingsConf::setPrinterType(const QString &value) { setValue(QStringLiteral("printer_type"), value); }
 QString PickSettingsConf::getHours() { return getValue(QStringLiteral("hours")); }
 QString PickSettingsConf::brightnessLevel() { return getValue(QStringLiteral("brightness")); }
+int PickSettingsConf::brightnessLevelOrFactory()
+{
+    const QString stored = brightnessLevel();
+    return stored.isEmpty() ? kFactoryBrightness : stored.toInt();
+}
 void PickSettingsConf::setBrightnessLevel(const QString &value) { setValue(QStringLiteral("brightness"), value); }
 QString PickSettingsConf::brightnessLevel_right() { return getValue(QStringLiteral("brightness_right")); }
 void PickSettingsConf::setBrightnessLevel_right(const QString &value) { setValue(QStringLiteral("brightness_right"), value); }

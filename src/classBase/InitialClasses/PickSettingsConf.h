@@ -56,6 +56,11 @@ public:
     void setPrinterType(const QString &value);
     QString getHours();
     QString brightnessLevel();
+    // The light level to light with: the stored one, or the factory level
+    // (5) while none is stored, so a missing key never darkens the lights
+    // or sends the board a level without a number.
+    int brightnessLevelOrFactory();
+    static constexpr int kFactoryBrightness = 5;
     void setBrightnessLevel(const QString &value);
     QString brightnessLevel_right();
     void setBrightnessLevel_right(const QString &value);

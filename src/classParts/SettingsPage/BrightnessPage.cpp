@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kMaxLevel = 5;
-constexpr int kFactoryLevel = 5;   // what the factory reset stores
 const QColor kTeal(QStringLiteral("#11a19c"));
 
 int clampLevel(int level)
@@ -106,8 +105,7 @@ QString BrightnessPage::levelText() const
 
 int BrightnessPage::storedLevel()
 {
-    const QString stored = PickSettingsConf().brightnessLevel();
-    return stored.isEmpty() ? kFactoryLevel : stored.toInt();
+    return PickSettingsConf().brightnessLevelOrFactory();
 }
 
 void BrightnessPage::setBrightnessLevel_left(int level)
