@@ -83,9 +83,11 @@ public:
     static bool zFromReply(const QString &reply, double *z);
     static bool positionFromReply(const QString &reply, QString *x, QString *y, QString *z);
     // The reader of a reply to M116 (the probe switch: T touched), M121 or
-    // M122 (motion: F at rest): "ok T" or "ok F", surrounding blanks aside.
-    // Unknown for anything else: a garbled reply tells nothing.
-    enum class SwitchReply { Unknown, T, F };
+    // M122 (motion: F at rest): the board's one character at index 3 decides
+    // ("ok T", "ok F", with whatever follows); a reply shorter than four
+    // characters once trimmed is Unknown (a bad reply), and any other letter
+    // there is Other (not touched; moving).
+    enum class SwitchReply { Unknown, T, F, Other };
     static SwitchReply switchReply(const QString &reply);
     static QString calculationSpeed(const QString &code, double speed);
     static QString calculationEplase(const QString &code, double e);

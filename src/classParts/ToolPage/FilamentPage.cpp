@@ -30,8 +30,7 @@ constexpr int kChangeTemp = 230;
 constexpr int kTagWaitTicks = 35;
 constexpr int kTickMs = 1000;
 constexpr int kEndCheckDelayMs = 1500;
-// Without a link the page goes on as if every axis were at rest.
-const char *const kNoLinkReply = "ok F";
+const char *const kNoLinkReply = "ok F filed now.";
 
 const char *const kCaptionGrey = "#5E686D";
 const QRectF kCaptionRect(-235, -30, 470, 60);
@@ -51,17 +50,17 @@ StatusManager *hub()
     return Singleton<StatusManager>::instance();
 }
 
-// A motion reply (M121, M122) as SerialObject::switchReply reads it: "ok F"
-// says the axes it reports are idle, "ok T" that they move, anything else is
-// no answer.
+// A motion reply (M121, M122) as SerialObject::switchReply reads it: 'F'
+// at index 3 says the axes it reports are idle, a short reply is no answer,
+// anything else says they move.
 enum class Motion { Garbled, Moving, Idle };
 
 Motion motionOf(const QString &reply)
 {
     switch (SerialObject::switchReply(reply)) {
     case SerialObject::SwitchReply::F: return Motion::Idle;
-    case SerialObject::SwitchReply::T: return Motion::Moving;
-    default: return Motion::Garbled;
+    case SerialObject::SwitchReply::Unknown: return Motion::Garbled;
+    default: return Motion::Moving;
     }
 }
 

@@ -59,7 +59,7 @@ public:
     int detectTicks() const { return m_int_detect_seconds; }
 
     // Controller commands of the wizard; each returns the reply line. Without
-    // a link nothing is sent and the reply reads "ok F" (at rest).
+    // a link nothing is sent and the reply reads "ok F filed now.".
     QString sendCode(const QString &code);    // with the controller's flow control
     QString checkCode(const QString &code);   // one direct exchange, for status queries
 
