@@ -247,48 +247,56 @@ bool ChatDaemon::isAllowedPicture(const QString &devicePath, QString *hostFile)
     return true;
 }
 
-int ChatDaemon::respondGet(MHD_Connection *connection, const char *url)
+bool ChatDaemon::answerGet(const char *url, GetAnswer *answer)
 {
-    qDebug() << "GET responded from : " << url;
-    touchSession(requestCookie(connection));
     const char *path = std::strcmp(url, "/") == 0 ? "/Home.html" : url;
-    if (hasDotDotSegment(path))
-        return sendNotFound(connection);
+    // Every page lies below the client folder: a path that does not start
+    // at "/" would be joined onto the folder's own name.
+    if (path[0] != '/' || hasDotDotSegment(path))
+        return false;
 
     const QString webRoot = QLatin1String(kWebRoot);
     const QString pathText = QString::fromUtf8(path);
     QString file;
-    const char *mime = "text/html";
     bool itself = false;
+    answer->mime = "text/html";
+    answer->maxBytes = -1;
     if (endsWith(path, ".html")) {
         file = webRoot + pathText;
     } else if (endsWith(path, ".js")) {
         file = webRoot + pathText;
-        mime = "application/javascript";
+        answer->mime = "application/javascript";
     } else if (endsWith(path, ".css")) {
         file = webRoot + pathText;
-        mime = "text/css";
+        answer->mime = "text/css";
     } else if (endsWith(path, ".png")) {
-        mime = "image/png";
+        answer->mime = "image/png";
         itself = std::strstr(path, "mmcblk0p3") != nullptr;
         file = itself ? pathText : webRoot + pathText;
     } else if (endsWith(path, ".bmp")) {
-        mime = "image/png";
+        answer->mime = "image/png";
         itself = true;
         file = pathText;
     } else {
         file = QStringLiteral("/opt/project/client/notfound.html");
     }
 
-    QString hostFile;
     if (itself) {
-        if (!isAllowedPicture(file, &hostFile))
-            return sendNotFound(connection);
-        sendFile(connection, QFile::encodeName(hostFile).constData(), mime, kMaxPictureBytes);
-        return 1;
+        answer->maxBytes = kMaxPictureBytes;
+        return isAllowedPicture(file, &answer->hostFile);
     }
-    hostFile = DeviceRoot::path(file);
-    sendFile(connection, QFile::encodeName(hostFile).constData(), mime);
+    answer->hostFile = DeviceRoot::path(file);
+    return true;
+}
+
+int ChatDaemon::respondGet(MHD_Connection *connection, const char *url)
+{
+    qDebug() << "GET responded from : " << url;
+    touchSession(requestCookie(connection));
+    GetAnswer answer;
+    if (!answerGet(url, &answer))
+        return sendNotFound(connection);
+    sendFile(connection, QFile::encodeName(answer.hostFile).constData(), answer.mime, answer.maxBytes);
     return 1;
 }
 

@@ -89,6 +89,19 @@ public:
     std::string answerPost(const std::string &path, const QString &cookie, const std::string &client,
                            const char *data, int size, QString *newCookie);
 
+    // What a GET of `url` is answered with: false for "not found", else the
+    // host file to send, its type and its size bound (-1 for none). Pages
+    // come only from the client folder, pictures only from the picture
+    // folders (real files, no links). Any thread.
+    struct GetAnswer {
+        QString hostFile;
+        const char *mime = "text/html";
+        qint64 maxBytes = -1;
+    };
+    static bool answerGet(const char *url, GetAnswer *answer);
+    // Picture paths sent as they are: only real files in the allowed places.
+    static bool isAllowedPicture(const QString &devicePath, QString *hostFile);
+
     // The interface addresses the home page's camera link uses.
     QString getEthIp();
     QString getWifiIp();
@@ -138,8 +151,6 @@ private:
     bool doorOpen() const;
     int localJobCount() const;
 
-    // Picture paths sent as they are: only real files in the allowed places.
-    static bool isAllowedPicture(const QString &devicePath, QString *hostFile);
 
     // Job files.
     void cmdGetFilesMessage(const char *data, int size, std::string &answer);
