@@ -151,7 +151,8 @@ void HostManager::bnt_displayPageClickDebug()
 
 void HostManager::bnt_displayPageToBrightnessPage()
 {
-    const int level = BrightnessPage::storedLevel();
+    PickSettingsConf settings;
+    const int level = settings.brightnessLevel().toInt();
     m_brightnessPage.setBrightnessLevel_left(level);
     m_brightnessPage.setBrightnessLevel_right(level);
     m_view->setScene(m_brightnessPage.scene());

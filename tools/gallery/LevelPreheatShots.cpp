@@ -38,8 +38,6 @@ LanguageManager widestLanguage()
             widest = LanguageManager(l);
         }
     }
-    // The texts of the language being shot, not of the last one measured.
-    setLanguage(ENGLISH);
     return widest;
 }
 
@@ -53,7 +51,7 @@ QString tagOf(LanguageManager l)
 void shootLevelPreheatPages(Gallery &gallery)
 {
     const LanguageManager widest = widestLanguage();
-    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest})) {
+    for (LanguageManager language : {ENGLISH, widest}) {
         setLanguage(language);
         const QString tag = tagOf(language);
         {

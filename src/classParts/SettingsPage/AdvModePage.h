@@ -50,7 +50,7 @@ private:
     };
 
     void baseInit();
-    void buildRow(Row &row, const QString &name);
+    void buildRow(Row &row, const QString &name, const QString &caption);
     void placeRows();
     void connectInit();
     void warnInit();

@@ -2,7 +2,6 @@
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
-#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/PicShow/myAroundBar.h"
@@ -203,7 +202,11 @@ void PreheatPage::buildScene()
         lab->setFont(font);
         lab->setGeometry(geometry);
         lab->setAttribute(Qt::WA_TransparentForMouseEvents);
-        CaptionFit::setInto(lab, text);
+        // A caption never runs out of its place: it is set smaller instead.
+        QFont fitted = font;
+        while (fitted.pointSize() > 8 && QFontMetricsF(fitted).horizontalAdvance(text) > geometry.width() - 4)
+            fitted.setPointSize(fitted.pointSize() - 1);
+        lab->setFont(fitted);
         m_scene->addWidget(lab);
         return lab;
     };

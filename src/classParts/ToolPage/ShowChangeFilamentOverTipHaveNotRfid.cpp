@@ -1,7 +1,6 @@
 #include "classParts/ToolPage/ShowChangeFilamentOverTipHaveNotRfid.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
-#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/SceneBase/PagePanel.h"
@@ -94,7 +93,7 @@ void ShowChangeFilamentOverTipHaveNotRfid::buttonInit()
     messageFont.setPointSize(24);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    CaptionFit::setInto(m_labelMessage, g_TextManager[T_DETECTED].toUpper(), 24);
+    setFittedText(m_labelMessage, g_TextManager[T_DETECTED].toUpper(), 24, 12);
 
     const auto typeButton = [&](const QString &caption, const char *name, const QRectF &rect, int size) {
         auto *b = new ButtonBase(caption);
