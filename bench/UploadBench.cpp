@@ -8,6 +8,7 @@
 // is equal to what was sent (cmp), no temporary was left, and the resident
 // memory of this process (the server's thread runs in it) grew by less than
 // 64 MiB at its peak; otherwise it ends with status 1.
+#include "ProcessMemory.h"
 #include "StatusManager/StatusManager.h"
 #include "device/DeviceRoot.h"
 #include "localDevice/WebServer.h"
@@ -44,18 +45,6 @@ qint64 parseSize(const QString &text)
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
     return ok && n > 0 ? n * unit : -1;
-}
-
-// A line of /proc/self/status in kB.
-qint64 statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 bool writeSource(const QString &path, qint64 size)
