@@ -8,6 +8,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libcurl4-openssl-dev libmicrohttpd-dev libssl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-zenhei
+  # Liberation Sans Narrow: the simulated printer's stand-in for the brand faces.
+  fonts-liberation
   xz-utils iproute2 util-linux procps
   openssl curl wpasupplicant
   # The local API unpacks job archives with unzip.

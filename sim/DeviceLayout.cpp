@@ -462,12 +462,18 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
         && writeFile("/opt/bin/baseError.bmp", stockPicture(true))
         && writeFile("/opt/bin/gcode-file-thumbnail.png", thumbnailFallbackPicture());
 
-    // Debian's DejaVu faces stand in for the brand faces, WenQuanYi Zen Hei for the Chinese one.
+    // Liberation Sans Narrow stands in for the brand faces: the pages' point
+    // sizes were set for Arquitecta, a narrow face, and plain DejaVu Sans runs
+    // a third wider (DejaVu Sans Condensed would come close too, but its file
+    // registers as "DejaVu Sans" and the plain system face of that name wins).
+    // Light is the narrow book face: there is no light one. The DejaVu faces
+    // stand in where fonts-liberation is missing; WenQuanYi Zen Hei for Chinese.
+    const QString narrow = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+    const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
     const QMap<QString, QStringList> fonts = {
-        {"ArquitectaBook.otf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
-        {"ArquitectaLight.otf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf",
-                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
-        {"ArquitectaMedium.otf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+        {"ArquitectaBook.otf", {narrow + "LiberationSansNarrow-Regular.ttf", dejavu + "DejaVuSans.ttf"}},
+        {"ArquitectaLight.otf", {narrow + "LiberationSansNarrow-Regular.ttf", dejavu + "DejaVuSans.ttf"}},
+        {"ArquitectaMedium.otf", {narrow + "LiberationSansNarrow-Bold.ttf", dejavu + "DejaVuSans-Bold.ttf"}},
         {"KernoSansCHS-Regular.ttf", {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"}},
     };
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {

@@ -151,8 +151,7 @@ void HostManager::bnt_displayPageClickDebug()
 
 void HostManager::bnt_displayPageToBrightnessPage()
 {
-    PickSettingsConf settings;
-    const int level = settings.brightnessLevel().toInt();
+    const int level = BrightnessPage::storedLevel();
     m_brightnessPage.setBrightnessLevel_left(level);
     m_brightnessPage.setBrightnessLevel_right(level);
     m_view->setScene(m_brightnessPage.scene());

@@ -196,7 +196,6 @@ void SearchWifiListPage::buildPanel()
     m_label->setFontFamily(fonts.getArquitectaLight());
     m_label->setFontWeight(QFont::Normal);
     m_label->setFontSize(noticeSize(m_languageManager));
-    m_label->setShrinkToFit(true);
     const CountryManager country = PickSettingsConf().countryFirmware();
     const bool americas = country == UNITED_STATES || country == CANADA || country == MEXICO;
     m_label->setText(g_TextManager[americas ? T_REMOTELY : T_REMOTELY_EU], false);

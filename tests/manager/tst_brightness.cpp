@@ -61,6 +61,8 @@ class TestBrightness : public QObject
 private slots:
     void initTestCase();
 
+    void opensAtStoredLevel_data();
+    void opensAtStoredLevel();
     void increaseAndAccept();
     void limitsResendTheSameLevel_data();
     void limitsResendTheSameLevel();
@@ -73,6 +75,33 @@ void TestBrightness::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     g_languageInit();
     g_loadLanguage(ENGLISH);
+}
+
+// Opening lights both lights at the stored level at once; settings that
+// keep no level open at the factory's full light, never dark.
+void TestBrightness::opensAtStoredLevel_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("stored 2") << Settings{{"brightness", "2"}} << QStringList() << QByteArray("2") << "40 %";
+    QTest::newRow("stored 0") << Settings{{"brightness", "0"}} << QStringList() << QByteArray("0") << "0 %";
+    QTest::newRow("none stored") << Settings() << QStringList{"brightness", "brightness_right"} << QByteArray("5")
+                                 << "100 %";
+    QTest::newRow("stored empty") << Settings{{"brightness", ""}} << QStringList() << QByteArray("5") << "100 %";
+}
+
+void TestBrightness::opensAtStoredLevel()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QStringList, removed);
+    QFETCH(QByteArray, level);
+    QFETCH(QString, text);
+    Bench b(settings, removed);
+    QVERIFY(b.start());
+    QCOMPARE(b.host->brightnessPage().levelText(), text);
+    QCOMPARE(b.sent(), (QList<QByteArray>{"M900 L0 T" + level, "M900 L1 T" + level}));
 }
 
 void TestBrightness::increaseAndAccept()
@@ -130,6 +159,8 @@ void TestBrightness::closeRestoresStoredLevels_data()
                                        << QStringList() << QList<QByteArray>{"M900 L0 T0", "M900 L1 T0"};
     QTest::newRow("right missing") << Settings{{"brightness", "3"}} << QStringList{"brightness_right"}
                                    << QList<QByteArray>{"M900 L0 T3", "M900 L1 T0"};
+    QTest::newRow("left missing") << Settings{{"brightness_right", "5"}} << QStringList{"brightness"}
+                                  << QList<QByteArray>{"M900 L0 T5", "M900 L1 T5"};
 }
 
 void TestBrightness::closeRestoresStoredLevels()

@@ -7,6 +7,7 @@
 #include "HostFixture.h"
 #include "JobFileFactory.h"
 #include "LinkFixture.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
 
 #include "StatusManager/StatusManager.h"
@@ -126,6 +127,8 @@ private slots:
     void sizeLinesClearOfHome();
     void queueVisibility_data();
     void queueVisibility();
+    void noStickLinesApart_data();
+    void noStickLinesApart();
 };
 
 void TestBuildSource::initTestCase()
@@ -560,6 +563,34 @@ void TestBuildSource::queueVisibility()
     const qreal ws = page.bntMachineFiles()->width();
     QCOMPARE(page.bntMachineFiles()->pos().x(), ws / 2 + (queue ? 70 : 130));
     QCOMPARE(page.bntUSBFiles()->pos(), page.bntNoUSBFiles()->pos());
+}
+
+void TestBuildSource::noStickLinesApart_data()
+{
+    PageLanguage::addRows();
+}
+
+// "no usb" above "device found" on the no-stick face: the two lines' ink
+// apart in every language, the Greek ones drawn from the fallback face too.
+void TestBuildSource::noStickLinesApart()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root(LinkFixture::defaultSettings());
+    QVERIFY(root.isValid());
+    PageLanguage::set(language);
+    BuildMachinePage page;
+    PageLanguage::setEnglish();
+    ButtonBase *face = page.bntNoUSBFiles();
+    const QFontMetricsF fm(face->bntFont());
+    const QList<ButtonBase::textTip> &lines = face->textTips();
+    QCOMPARE(lines.size(), 2);
+    // As the face draws them: the line's origin 15 px left of its offset.
+    QList<QRectF> ink;
+    for (const ButtonBase::textTip &t : lines)
+        ink << fm.tightBoundingRect(t.text).translated(t.pos.width() - 15, t.pos.height());
+    QVERIFY2(ink.at(0).bottom() + 2 <= ink.at(1).top(),
+             qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                            .arg(lines.at(0).text).arg(ink.at(0).bottom()).arg(lines.at(1).text).arg(ink.at(1).top())));
 }
 
 QTEST_MAIN(TestBuildSource)

@@ -3,7 +3,9 @@
 // locks, the advanced switches, the sound level, the nozzle-gap offset.
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
+#include "SceneRects.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/TextLanguages/TextLanguages.h"
@@ -101,6 +103,10 @@ private slots:
     void cloudsKeepTheLocalChoiceThroughADialog();
     void noNetworkQuestion_data();
     void noNetworkQuestion();
+    void noNetworkQuestionClearsTheIcon_data();
+    void noNetworkQuestionClearsTheIcon();
+    void advancedLayout_data();
+    void advancedLayout();
     void advancedSwitches_data();
     void advancedSwitches();
     void quickTipReminder_data();
@@ -293,7 +299,8 @@ void TestSettingsPages::noNetworkQuestion()
     QSignalSpy choose(&page, &SettingPage::sig_gotoChooseCloudPage);
     page.getNetIsConnect(false);
     QVERIFY(press(panel, "m_bnt_retryieveToken"));
-    QCOMPARE(PanelView::dialogTexts(&panel.view()).value(0), g_TextManager[T_CONNECTNOW].toUpper());
+    QCOMPARE(PanelView::dialogTexts(&panel.view()).value(0).replace(';', ' '),
+             g_TextManager[T_CONNECTNOW].toUpper());
     QVERIFY(!enabled(page.bntServiceTools()));
     if (netComesUp)
         page.getNetIsConnect(true);
@@ -306,6 +313,58 @@ void TestSettingsPages::noNetworkQuestion()
     page.getNetIsConnect(true);
     QVERIFY(press(panel, "m_bnt_retryieveToken"));
     QCOMPARE(choose.count(), 1);
+}
+
+void TestSettingsPages::noNetworkQuestionClearsTheIcon_data()
+{
+    PageLanguage::addRows();
+}
+
+// "NINCS HÁLÓZATI KAPCSOLAT. CSATLAKOZIK MOST ?" and the other languages'
+// questions stay below the box's icon and on its white panel.
+void TestSettingsPages::noNetworkQuestionClearsTheIcon()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root({{"showCloud", "on"}});
+    QVERIFY(root.isValid());
+    PageLanguage::set(language);
+    SettingPage page;
+    page.getNetIsConnect(false);
+    page.retrieveToken();
+    PageLanguage::setEnglish();
+    QVERIFY(page.noNetworkQuestion()->tipHost()->isVisible());
+    const QString problem = SceneRects::messageOutOfRoom(page.noNetworkQuestion());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestSettingsPages::advancedLayout_data()
+{
+    PageLanguage::addRows();
+}
+
+// Every row whole on the light panel, under the status bar, its switch, labels
+// and caption clear of one another, of the other rows and of the back button.
+void TestSettingsPages::advancedLayout()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    PageLanguage::set(language);
+    AdvModePage page;
+    page.initGcodeAndHelpful();
+    PageLanguage::setEnglish();
+    QStringList names;
+    for (const char *row : {"gcode", "help", "level"})
+        names << QStringLiteral("m_btn_on_%1").arg(row) << QStringLiteral("m_label_%1_on").arg(row)
+              << QStringLiteral("m_label_%1_off").arg(row) << QStringLiteral("m_label_%1_tip").arg(row);
+    const QList<SceneRects::Named> rows = SceneRects::of(page.scene(), names);
+    const QRectF panel = SceneRects::of(page.scene(), QStringLiteral("m_panel"));
+    QVERIFY(!panel.intersects(SceneRects::statusBar()));
+    const QString out = SceneRects::outside(rows, panel);
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    const QString close =
+        SceneRects::tooClose(rows + SceneRects::of(page.scene(), QStringList{QStringLiteral("m_bnt_back")}), 4);
+    QVERIFY2(close.isEmpty(), qPrintable(close));
 }
 
 void TestSettingsPages::advancedSwitches_data()

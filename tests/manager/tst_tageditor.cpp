@@ -4,6 +4,7 @@
 // ends in a result the locked editor shows and the user can leave.
 #include "HostFixture.h"
 #include "PanelView.h"
+#include "SceneRects.h"
 #include "SpoolTagWriter.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
@@ -197,6 +198,8 @@ private slots:
     void newRecordShowsPageOne();
     void writeLocksUntilTheResultIsAccepted();
     void captionsAreNeverCut();
+    void pagesStayBelowTheStatusBar_data();
+    void pagesStayBelowTheStatusBar();
     void lateResultReplacesTheFailure();
 
     void keypadRecordLandsOnTheTag();
@@ -381,6 +384,56 @@ void TestTagEditor::captionsAreNeverCut()
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(QStringLiteral("page %1: %2").arg(page).arg(label->text())));
         }
+    }
+}
+
+void TestTagEditor::pagesStayBelowTheStatusBar_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(ENGLISH);
+    QTest::newRow("German") << int(GERMAN);
+    QTest::newRow("Hungarian") << int(HUNGARIAN);
+    QTest::newRow("Greek") << int(GREEK);
+}
+
+// On each of the four pages the rows and the keypad lie on the panel below
+// the status bar, every row on its panel and every key on its own, and the
+// buttons clear of both panels and of one another.
+void TestTagEditor::pagesStayBelowTheStatusBar()
+{
+    QFETCH(int, language);
+    g_loadLanguage(LanguageManager(language));
+    Panel p;
+    g_loadLanguage(ENGLISH);
+    p.show(zeroRecord());
+    QGraphicsScene *scene = p.editor.scene();
+    const QRectF page = QRectF(0, 0, 854, 480).adjusted(0, SceneRects::statusBar().height(), 0, 0);
+    // Back and home as drawn: their touch areas reach further, as they may.
+    QList<SceneRects::Named> buttons;
+    for (const char *name : {"m_bnt_back", "m_bnt_home", "m_bnt_accept"}) {
+        auto *b = qobject_cast<ButtonBase *>(PanelView::findButton(p.view(), QLatin1String(name)));
+        QVERIFY(b);
+        buttons << SceneRects::Named(QLatin1String(name),
+                                     QRectF(b->scenePos() - QPointF(b->width() / 2, b->height() / 2),
+                                            QSizeF(b->width(), b->height())));
+    }
+    QStringList keys;
+    for (int k = 0; k < DisplayRfid::KeyCount; ++k)
+        keys << QStringLiteral("m_btn_number%1").arg(k);
+    for (int n = 1; n <= DisplayRfid::PageCount; ++n) {
+        QVERIFY(p.toPage(n));
+        QStringList rows;
+        for (int row = 1; row <= DisplayRfid::RowCount; ++row)
+            if (PanelView::findWidget(p.view(), QStringLiteral("m_edit%1").arg(row))->isVisible())
+                rows << QStringLiteral("m_label%1").arg(row) << QStringLiteral("m_edit%1").arg(row);
+        const auto panels = SceneRects::of(scene, {QStringLiteral("m_box1"), QStringLiteral("m_box2")});
+        QStringList problems{SceneRects::outside(panels + buttons, page), SceneRects::tooClose(panels + buttons, 4),
+                             SceneRects::outside(SceneRects::of(scene, rows), panels.at(0).second),
+                             SceneRects::tooClose(SceneRects::of(scene, rows), 4),
+                             SceneRects::outside(SceneRects::of(scene, keys), panels.at(1).second),
+                             SceneRects::tooClose(SceneRects::of(scene, keys), 4)};
+        problems.removeAll(QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(n).arg(problems.join("; "))));
     }
 }
 

@@ -8,7 +8,9 @@
 #include "HostFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
+#include "PageLanguage.h"
 #include "PanelView.h"
+#include "SceneRects.h"
 #include "TestCa.h"
 #include "UsbStick.h"
 
@@ -157,6 +159,8 @@ private slots:
     void laterThenOfferedAgain();
     void networkCheck_data();
     void networkCheck();
+    void noNetworkQuestionClearsTheIcon_data();
+    void noNetworkQuestionClearsTheIcon();
     void checkerOutcomes_data();
     void checkerOutcomes();
     void logCopyThroughTheHost();
@@ -342,6 +346,28 @@ void TestUpdateOffers::networkCheck()
         QVERIFY(m.menuEnabled());
     }
     m.store->setStall(false);
+}
+
+void TestUpdateOffers::noNetworkQuestionClearsTheIcon_data()
+{
+    PageLanguage::addRows();
+}
+
+// The question stays below the box's icon and on its white panel in every
+// language, the three Hungarian lines too.
+void TestUpdateOffers::noNetworkQuestionClearsTheIcon()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    PageLanguage::set(language);
+    ToolPage page;
+    page.getNetIsConnect(false);
+    page.slot_checkUpdate();
+    PageLanguage::setEnglish();
+    QVERIFY(page.updateNoNetworkTip()->tipHost()->isVisible());
+    const QString problem = SceneRects::messageOutOfRoom(page.updateNoNetworkTip());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // Both checkers answer the same: whether an update is offered, which, and

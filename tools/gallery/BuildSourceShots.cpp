@@ -72,9 +72,11 @@ void shootBuildSource(Gallery &gallery)
 {
     const QString oldAll = PickSettingsConf().getUseAllCloud();
     const QString oldPolar = PickSettingsConf().getUsePolar();
-    const QList<std::pair<LanguageManager, QString>> languages{{ENGLISH, QStringLiteral("en")},
-                                                             {SPANISH_NA, QStringLiteral("es-419")}};
-    for (const auto &l : languages) {
+    // English, and the languages whose captions on this page run widest.
+    const QList<std::pair<LanguageManager, QString>> languages{
+        {ENGLISH, QStringLiteral("en")}, {SPANISH_NA, QStringLiteral("es-419")}, {GERMAN, QStringLiteral("de")},
+        {HUNGARIAN, QStringLiteral("hu")}, {GREEK, QStringLiteral("el")}};
+    for (const auto &l : shotLanguages(gallery, languages)) {
         setLanguage(l.first);
         const QString suffix = QStringLiteral("-") + l.second;
         for (bool queue : {true, false}) {
@@ -119,6 +121,12 @@ void shootBuildSource(Gallery &gallery)
         gallery.shootScene(QStringLiteral("build-source-tip-reminder") + suffix, page.scene());
     }
 
+    // Greek sets the no-stick face's two lines lowest on the face.
+    setLanguage(GREEK);
+    {
+        BuildMachinePage page;
+        gallery.shootScene(QStringLiteral("build-source-nostick-face-el"), page.scene());
+    }
     setLanguage(GERMAN);
     {
         BuildMachinePage page;
@@ -136,7 +144,7 @@ void shootBuildSource(Gallery &gallery)
         setLanguage(ENGLISH);
         return;
     }
-    for (const auto &l : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))}) {
+    for (const auto &l : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))})) {
         setLanguage(l.first);
         BuildFilesPage page;
         usbBlock = false;

@@ -41,7 +41,7 @@ void shootCalibratePages(Gallery &gallery)
         page.scene()->removeItem(page.noFilamentTip()->tipHost());
     }
 
-    for (LanguageManager language : {ENGLISH, GREEK}) {
+    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, GREEK})) {
         setLanguage(language);
         const QString tag = language == ENGLISH ? QStringLiteral("en") : QStringLiteral("el");
         ZgapPrintPage page;

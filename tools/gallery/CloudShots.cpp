@@ -46,6 +46,8 @@ LanguageManager widestCloudLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }
 

@@ -59,15 +59,15 @@ void shootRun(Gallery &gallery, const QString &prefix, int where, bool noFilamen
 
 void shootFilamentPages(Gallery &gallery)
 {
-    for (const auto &shot : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))}) {
+    for (const auto &shot : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))})) {
         setLanguage(shot.first);
         const QString prefix = QStringLiteral("filament-wizard-") + shot.second + QLatin1Char('-');
         shootRun(gallery, prefix + QStringLiteral("guide-"), 1, false);
         shootRun(gallery, prefix + QStringLiteral("loaded-"), 2, false);
         shootRun(gallery, prefix + QStringLiteral("empty-"), 2, true);
     }
-    for (const auto &shot : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(GERMAN, QStringLiteral("de")),
-                             std::make_pair(CHINESE, QStringLiteral("zh"))}) {
+    for (const auto &shot : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(GERMAN, QStringLiteral("de")),
+                             std::make_pair(CHINESE, QStringLiteral("zh"))})) {
         setLanguage(shot.first);
         FilamentPreparePage menu;
         gallery.shootScene(QStringLiteral("filament-menu-") + shot.second, menu.scene());

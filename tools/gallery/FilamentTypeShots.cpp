@@ -2,7 +2,8 @@
 // (switched on, and greyed while the head still moves), the type-choice page
 // (on, greyed, and with its CUSTOM confirmation), and the print values page
 // loaded, with restore offered after a step, and with its range warning; in
-// English and in the language whose home-screen captions run widest.
+// English, in the language whose home-screen captions run widest and in
+// German, Hungarian and Greek.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -62,9 +63,13 @@ void shootFilamentTypePages(Gallery &gallery)
 {
     setLanguage(ENGLISH);
     shootOneLanguage(gallery, QString());
-    const LanguageManager widest = widestHomeLanguage();
-    setLanguage(widest);
-    if (widest != ENGLISH)
-        shootOneLanguage(gallery, QLatin1Char('-') + PickSettingsConf().pointToLanguageQString(widest).toLower());
+    QList<LanguageManager> wide{widestHomeLanguage(), GERMAN, HUNGARIAN, GREEK};
+    for (int i = wide.size() - 1; i >= 0; --i)
+        if (wide.at(i) == ENGLISH || wide.indexOf(wide.at(i)) != i)
+            wide.removeAt(i);
+    for (LanguageManager l : gallery.isVisiting() ? QList<LanguageManager>() : wide) {
+        setLanguage(l);
+        shootOneLanguage(gallery, QLatin1Char('-') + PickSettingsConf().pointToLanguageQString(l).toLower());
+    }
     setLanguage(ENGLISH);
 }

@@ -13,7 +13,11 @@
 #include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWindow>
 #include <QTextStream>
 #include <QTransform>
 
@@ -22,6 +26,8 @@ namespace {
 // The panel is 480 x 854 as mounted; every view turns the scene by 270 degrees
 // and is otherwise left as Qt makes it, as the program's views are.
 const QSize kPanel(480, 854);
+// Bound for a window to come up on the X server and for the screen shot.
+constexpr int kExposeWaitMs = 10000;
 
 QImage upright(const QImage &portrait)
 {
@@ -48,6 +54,8 @@ Gallery::Gallery(const QString &outDir) : m_outDir(outDir)
     QDir().mkpath(outDir);
 }
 
+Gallery::Gallery(PageVisitor visitor) : m_visitor(std::move(visitor)) {}
+
 QImage Gallery::renderScene(QGraphicsScene *scene, const QPointF *finger)
 {
     ViewBase view(scene);
@@ -73,16 +81,64 @@ QImage Gallery::renderScene(QGraphicsScene *scene, const QPointF *finger)
 
 void Gallery::shootScene(const QString &name, QGraphicsScene *scene)
 {
+    if (m_visitor) {
+        m_visitor(name, scene);
+        return;
+    }
     shootImage(name, renderScene(scene));
+    const QString match = qEnvironmentVariable("QV61_XSHOT_MATCH");
+    if (!match.isEmpty() && QRegularExpression(match).match(name).hasMatch())
+        shootScreen(name, scene);
+}
+
+// On an X server (QT_QPA_PLATFORM=xcb, DISPLAY of a 480 x 854 screen), the
+// shots named by QV61_XSHOT_MATCH are also shown on the screen as the panel
+// shows them and taken from it by QV61_XSHOT (tools/xshot), turned upright
+// into QV61_XSHOT_DIR: what the X server drew, not what Qt renders offscreen.
+void Gallery::shootScreen(const QString &name, QGraphicsScene *scene)
+{
+    const QString program = qEnvironmentVariable("QV61_XSHOT");
+    const QString dir = qEnvironmentVariable("QV61_XSHOT_DIR");
+    if (program.isEmpty() || dir.isEmpty())
+        return;
+    ViewBase view(scene);
+    view.setWindowFlags(Qt::FramelessWindowHint);
+    view.setFrameShape(QFrame::NoFrame);
+    view.rotate(270);
+    view.setGeometry(QRect(QPoint(0, 0), kPanel));
+    view.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    QApplication::sync();
+    const QString file = QDir(dir).filePath(name + QStringLiteral(".png"));
+    QProcess shot;
+    shot.start(program, {file});
+    if (!shot.waitForFinished(kExposeWaitMs) || shot.exitCode() != 0) {
+        fail(name + QStringLiteral(": xshot failed: ") + QString::fromLocal8Bit(shot.readAllStandardError()));
+        return;
+    }
+    const QImage portrait(file);
+    if (portrait.isNull() || !upright(portrait).save(file))
+        fail(name + QStringLiteral(": cannot turn the screen shot upright"));
 }
 
 void Gallery::shootScenePressed(const QString &name, QGraphicsScene *scene, const QPointF &finger)
 {
+    if (m_visitor)
+        return;   // a pressed look moves no caption out of its key
     shootImage(name, renderScene(scene, &finger), QStringLiteral("finger on (%1, %2)").arg(finger.x()).arg(finger.y()));
 }
 
 void Gallery::shootRotatedView(const QString &name, QGraphicsView *view, const QSize &panelSize)
 {
+    if (m_visitor) {
+        m_visitor(name, view->scene());
+        return;
+    }
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(panelSize);
     view->show();
@@ -93,6 +149,8 @@ void Gallery::shootRotatedView(const QString &name, QGraphicsView *view, const Q
 
 void Gallery::shootImage(const QString &name, const QImage &image, const QString &caption)
 {
+    if (m_visitor)
+        return;
     if (image.isNull() || image.width() < 2 || image.height() < 2) {
         fail(name + QStringLiteral(": nothing rendered"));
         return;
@@ -113,6 +171,8 @@ void Gallery::fail(const QString &why)
 
 bool Gallery::writeIndex() const
 {
+    if (m_visitor)
+        return true;
     QFile f(QDir(m_outDir).filePath(QStringLiteral("index.html")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
@@ -131,9 +191,24 @@ bool Gallery::writeIndex() const
     return true;
 }
 
+namespace {
+LanguageManager g_heldLanguage = LANGUAGE_END;
+}
+
+void holdLanguage(LanguageManager language)
+{
+    g_heldLanguage = language;
+    if (language != LANGUAGE_END)
+        setLanguage(language);
+}
+
 void setLanguage(LanguageManager language)
 {
-    PickSettingsConf().changeLanguage(language);
+    if (g_heldLanguage != LANGUAGE_END)
+        language = g_heldLanguage;
+    // Each write of the settings syncs the disks: none where nothing changes.
+    if (PickSettingsConf().languageFirmware() != language)
+        PickSettingsConf().changeLanguage(language);
     g_loadLanguage(language);
 }
 
@@ -167,5 +242,7 @@ LanguageManager widestHomeLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }

@@ -2,9 +2,12 @@
 #define GALLERY_H
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include "classBase/InitialClasses/LocaleEnums.h"
 
@@ -20,6 +23,10 @@ class Gallery
 {
 public:
     explicit Gallery(const QString &outDir);
+    // Hands every page to look at instead of writing pictures: the layout
+    // check walks the same pages in the same states the gallery shoots.
+    using PageVisitor = std::function<void(const QString &name, QGraphicsScene *scene)>;
+    explicit Gallery(PageVisitor visitor);
 
     // A whole page: its scene on a panel view (854 x 480 upright).
     void shootScene(const QString &name, QGraphicsScene *scene);
@@ -32,6 +39,8 @@ public:
     // Upright picture of a scene on a panel view.
     static QImage renderScene(QGraphicsScene *scene, const QPointF *finger = nullptr);
 
+    // True while pages are handed to a visitor rather than shot.
+    bool isVisiting() const { return bool(m_visitor); }
     void fail(const QString &why);
     int failures() const { return m_failures.size(); }
     QStringList failureList() const { return m_failures; }
@@ -39,15 +48,30 @@ public:
     bool writeIndex() const;
 
 private:
+    void shootScreen(const QString &name, QGraphicsScene *scene);
+
     QString m_outDir;
+    PageVisitor m_visitor;
     QStringList m_shots;
     QStringList m_captions;
     QStringList m_failures;
 };
 
+// The languages a shooter shows its pages in: all of them for the gallery; for
+// a visitor, which holds one language for every shooter, only the first, so a
+// page is built once a language.
+template <typename T>
+QList<T> shotLanguages(const Gallery &gallery, const QList<T> &all)
+{
+    return gallery.isVisiting() && !all.isEmpty() ? all.mid(0, 1) : all;
+}
+
 // Every page set registers one shooter; see main.cpp.
 // The firmware's language for the shots that follow: its setting and its texts.
 void setLanguage(LanguageManager language);
+// While one is held, every setLanguage takes it instead (the layout check runs
+// the shooters once per language); LANGUAGE_END lets them choose again.
+void holdLanguage(LanguageManager language);
 LanguageManager widestHomeLanguage();
 // A file at a device path of the simulated printer, its folder made first.
 bool writeDeviceFile(const QString &devicePath, const QByteArray &bytes);

@@ -38,6 +38,8 @@ LanguageManager widestLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }
 
@@ -51,7 +53,7 @@ QString tagOf(LanguageManager l)
 void shootLevelPreheatPages(Gallery &gallery)
 {
     const LanguageManager widest = widestLanguage();
-    for (LanguageManager language : {ENGLISH, widest}) {
+    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest})) {
         setLanguage(language);
         const QString tag = tagOf(language);
         {

@@ -9,7 +9,7 @@ namespace {
 
 void shootLanguage(Gallery &gallery, LanguageManager language, const QString &suffix)
 {
-    g_loadLanguage(language);
+    setLanguage(language);
     {
         UpdatePage page;
         page.setProcessBar(1024 * 40, 1024 * 64);
@@ -35,5 +35,5 @@ void shootNetUpdate(Gallery &gallery)
 {
     shootLanguage(gallery, ENGLISH, QStringLiteral("english"));
     shootLanguage(gallery, GERMAN, QStringLiteral("german"));
-    g_loadLanguage(ENGLISH);
+    setLanguage(ENGLISH);
 }

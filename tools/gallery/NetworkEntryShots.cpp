@@ -110,7 +110,7 @@ void shootNetworkEntryPages(Gallery &gallery)
 {
     storeValues();
     const LanguageManager widest = widestHomeLanguage();
-    for (LanguageManager language : {ENGLISH, widest}) {
+    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest})) {
         setLanguage(language);
         const QString suffix = language == ENGLISH
             ? QString()

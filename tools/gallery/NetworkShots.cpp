@@ -37,6 +37,8 @@ LanguageManager widestLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }
 

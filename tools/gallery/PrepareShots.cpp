@@ -82,7 +82,7 @@ void shootPreparePage(Gallery &gallery)
     if (!haveBigJob)
         gallery.fail(QStringLiteral("cannot lay out a job larger than the storage's room"));
 
-    for (const auto &l : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(GERMAN, QStringLiteral("de"))}) {
+    for (const auto &l : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(GERMAN, QStringLiteral("de"))})) {
         setLanguage(l.first);
         const QString suffix = QStringLiteral("-") + l.second;
         {

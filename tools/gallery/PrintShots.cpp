@@ -16,7 +16,7 @@ namespace {
 
 void shootPrintPages(Gallery &gallery)
 {
-    for (const auto &shot : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(DUTCH, QStringLiteral("nl"))}) {
+    for (const auto &shot : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(DUTCH, QStringLiteral("nl"))})) {
         setLanguage(shot.first);
         NotEnoughFilament page;
         const QString name = QStringLiteral("print-not-enough-filament-") + shot.second;

@@ -1,5 +1,5 @@
-// The printing page through a job, in English and in Russian (its widest
-// captions): the preheat view, the print view with an estimate and with the
+// The printing page through a job, in English and in the languages with its
+// widest captions (Russian, German, Hungarian, Greek): the preheat view, the print view with an estimate and with the
 // elapsed-time clock, and each of its dialog boxes over it, the runout and
 // door warnings also together and over the paused dialog, and the paused
 // dialog with a job's own pause message.
@@ -68,7 +68,9 @@ void show(BuildBuildingPage &page, WarnSticksTip *tip)
 void shootPrintingPage(Gallery &gallery)
 {
     const QString store = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/");
-    for (const auto &shot : {std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru"))}) {
+    for (const auto &shot : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(RUSSIAN, QStringLiteral("ru")),
+                             std::make_pair(GERMAN, QStringLiteral("de")), std::make_pair(HUNGARIAN, QStringLiteral("hu")),
+                             std::make_pair(GREEK, QStringLiteral("el"))})) {
         setLanguage(shot.first);
         const QString prefix = QStringLiteral("printing-") + shot.second + QLatin1Char('-');
 

@@ -89,7 +89,7 @@ void shootQueuePages(Gallery &gallery)
     if (!ok)
         gallery.fail(QStringLiteral("queue thumbnails not written"));
 
-    for (LanguageManager language : {ENGLISH, RUSSIAN}) {
+    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, RUSSIAN})) {
         setLanguage(language);
         const QString tag = language == ENGLISH ? QStringLiteral("en") : QStringLiteral("ru");
         shootQueue(gallery, tag);

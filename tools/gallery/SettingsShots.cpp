@@ -21,11 +21,10 @@ namespace {
 
 void setKeys(LanguageManager language, const QString &showCloud, const QString &justUsePolar)
 {
+    setLanguage(language);
     PickSettingsConf settings;
-    settings.changeLanguage(language);
     settings.setUseAllCloud(showCloud);
     settings.setUsePolar(justUsePolar);
-    g_loadLanguage(language);
 }
 
 // The language whose menu and switch captions run widest.
@@ -49,6 +48,8 @@ LanguageManager widestSettingsLanguage()
             widest = LanguageManager(l);
         }
     }
+    // The texts of the language being shot, not of the last one measured.
+    setLanguage(ENGLISH);
     return widest;
 }
 
@@ -135,13 +136,13 @@ void shootFlows(Gallery &gallery, LanguageManager language)
 void shootSettingsPages(Gallery &gallery)
 {
     const LanguageManager widest = widestSettingsLanguage();
-    QList<LanguageManager> languages{ENGLISH, widest, GERMAN, FRENCH_EU, RUSSIAN, GREEK, CHINESE};
+    QList<LanguageManager> languages{ENGLISH, widest, GERMAN, HUNGARIAN, FRENCH_EU, RUSSIAN, GREEK, CHINESE};
     for (int i = languages.size() - 1; i > 0; --i)
         if (languages.indexOf(languages.at(i)) != i)
             languages.removeAt(i);
-    for (LanguageManager l : languages)
+    for (LanguageManager l : shotLanguages(gallery, languages))
         shootPages(gallery, l);
-    for (LanguageManager l : {ENGLISH, widest, GREEK})
+    for (LanguageManager l : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, widest, GREEK, HUNGARIAN}))
         shootFlows(gallery, l);
     setKeys(ENGLISH, QStringLiteral("on"), QStringLiteral("on"));
 }

@@ -54,7 +54,7 @@ void shootToolPages(Gallery &gallery)
         gallery.shootScene(QStringLiteral("tools-menu-keys-network-level-en"), page.scene());
     }
 
-    for (LanguageManager language : {ENGLISH, RUSSIAN}) {
+    for (LanguageManager language : shotLanguages(gallery, QList<LanguageManager>{ENGLISH, RUSSIAN})) {
         setLanguage(language);
         const QString tag = language == ENGLISH ? QStringLiteral("en") : QStringLiteral("ru");
         {

@@ -1,5 +1,5 @@
-// The tools menu's update tips, in English and in Greek (the smallest
-// message font): the stick's package offer, the waiting box of the network
+// The tools menu's update tips, in English, in Greek (the smallest message
+// font) and in Hungarian (the longest no-network question): the stick's package offer, the waiting box of the network
 // check, the network's offer, "up to date", "connection lost" and the
 // no-network question. No store is asked: the check's answers are drawn as
 // the page draws them after a check.
@@ -71,5 +71,6 @@ void shootUpdateOffers(Gallery &gallery)
 {
     shootLanguage(gallery, ENGLISH, QStringLiteral("en"));
     shootLanguage(gallery, GREEK, QStringLiteral("el"));
+    shootLanguage(gallery, HUNGARIAN, QStringLiteral("hu"));
     setLanguage(ENGLISH);
 }

@@ -55,9 +55,6 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     ProgramStart::setApplicationFont();
-    // The brand faces are not available here. DejaVu Sans Condensed comes
-    // close to their width, so texts fill the panel about as they do there.
-    QFont::insertSubstitution(QStringLiteral("Arquitecta"), QStringLiteral("DejaVu Sans Condensed"));
     g_languageInit();
     g_loadLanguage(ENGLISH);
     Singleton<StatusManager>::instance()->initialize();

@@ -2,6 +2,7 @@
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -17,6 +18,17 @@ namespace {
 
 const QRectF kTextRect(-24.27, -15, 48.54, 30);
 const char *const kGrey = "#5E686D";
+// Room kept between a caption and the sides of its key, so no letter touches the edge.
+constexpr qreal kCaptionInset = 6;
+
+void drawTexts(QPainter *painter, const QList<ButtonBase::DrawnText> &texts)
+{
+    for (const ButtonBase::DrawnText &t : texts) {
+        painter->setFont(t.font);
+        painter->setPen(t.color);
+        painter->drawText(QPointF(t.rect.x(), t.rect.y() + QFontMetricsF(t.font).ascent()), t.text);
+    }
+}
 
 }  // namespace
 
@@ -104,6 +116,7 @@ void ButtonBase::setButtonRectF(QRectF rect)
 {
     prepareGeometryChange();
     m_defaultRectF = rect;
+    m_roomGiven = true;
     update();
 }
 
@@ -202,9 +215,16 @@ void ButtonBase::addTextTip(QString text, QSizeF pos, bool toUpper)
     update();
 }
 
+void ButtonBase::addCaption(QString text, QRectF box, bool toUpper)
+{
+    m_captions.append(boxedCaption{toUpper ? text.toUpper() : text, box});
+    update();
+}
+
 void ButtonBase::textTipClear()
 {
     m_textTipList.clear();
+    m_captions.clear();
     update();
 }
 
@@ -357,6 +377,86 @@ void ButtonBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     }
 }
 
+QList<ButtonBase::DrawnText> ButtonBase::layoutTexts(bool pressed) const
+{
+    QList<DrawnText> out;
+    const qreal k = pressed ? 0.8 : 1.0;
+    const QFont font = pressed ? scaledFont(0.8) : m_font;
+    auto line = [&out](const QString &text, qreal x, qreal baseline, const QFont &f, const QColor &color) {
+        const QFontMetricsF fm(f);
+        out << DrawnText{text, QRectF(x, baseline - fm.ascent(), fm.horizontalAdvance(text), fm.height()), QRectF(),
+                         color, f};
+    };
+    auto fitted = [&out](const QString &text, const QRectF &box, const QRectF &room, const QFont &f,
+                         const QColor &color, const QColor &fill, Qt::Alignment alignment) {
+        const CaptionFit fit =
+            CaptionFit::fit(text, f, room.size(), true, CaptionFit::smallestReadable(color, fill, f));
+        const QList<QRectF> rects = fit.lineRects(room, alignment);
+        for (int i = 0; i < fit.lines.size(); ++i)
+            out << DrawnText{fit.lines.at(i), rects.at(i), box, color, fit.font};
+    };
+    const QColor pen = m_pen.color();
+    switch (m_flag) {
+    case 0:
+    case 3: {
+        QRectF r = m_defaultRectF;
+        if (pressed)
+            r.adjust(3, 3, -3, -3);
+        // A text key the page never sized is a free line centred on its
+        // origin: no room was given to fit it into.
+        if (!m_bntName.isEmpty() && m_roomGiven)
+            fitted(m_bntName, m_defaultRectF, r.adjusted(kCaptionInset, 0, -kCaptionInset, 0), font, pen,
+                   m_buttonColor, Qt::AlignCenter);
+        else if (!m_bntName.isEmpty())
+            line(m_bntName, int(k * m_textPos.width()), int(k * m_textPos.height()), font, pen);
+        for (const textTip &t : m_textTipList) {
+            if (pressed)
+                line(t.text, int(k * t.pos.width()), int(k * t.pos.height()), font, pen);
+            else
+                line(t.text, int(t.pos.width() - 10), int(t.pos.height()), font, pen);
+        }
+        break;
+    }
+    case 4: {
+        // A row's text starts at a fixed inset from the left and may use the rest of the row.
+        const qreal x = pressed ? -152 : -190;
+        const QRectF room(x, m_defaultRectF.top(), m_defaultRectF.right() - kCaptionInset - x, m_defaultRectF.height());
+        if (!m_bntName.isEmpty())
+            fitted(m_bntName, m_defaultRectF, room, font, pen, m_buttonColor, Qt::AlignLeft | Qt::AlignVCenter);
+        for (const textTip &t : m_textTipList)
+            line(t.text, x, int(k * t.pos.height()), font, pen);
+        break;
+    }
+    case 1:
+        for (const textTip &t : m_textTipList)
+            line(t.text, t.pos.width() - 15, t.pos.height(), font, pressed ? pen : QColor(kGrey));
+        break;
+    case 2: {
+        if (pressed || !m_pix)
+            break;
+        const qreal pw = m_pix->width() / m_zoom;
+        const qreal ph = (m_pix->height() - (m_isChangePixSize ? 20 : 0)) / m_zoom;
+        QFont captionFont = m_font;
+        captionFont.setPointSize(int(0.8 * m_buttonNameHeight));
+        const LanguageManager language = PickSettingsConf().languageFirmware();
+        const int room = int(pw) - ((language == RUSSIAN || language == GREEK) ? 50 : 30);
+        const QString shown = QFontMetricsF(captionFont).elidedText(m_pixName, Qt::ElideRight, room);
+        line(shown, -pw / 2, ph / 2 + 0.9 * m_buttonNameHeight + 35, captionFont, m_fileName_color);
+        break;
+    }
+    default:
+        break;
+    }
+    // Captions given a box, on any kind, from the box's top down: the pressed
+    // look shrinks the box with the key.
+    for (const boxedCaption &c : m_captions) {
+        const QRectF box(c.box.topLeft() * k, c.box.size() * k);
+        fitted(c.text, c.box, box, font, m_flag == 1 && !pressed ? QColor(kGrey) : pen, QColor(),
+               Qt::AlignTop | Qt::AlignHCenter);
+    }
+    return out;
+}
+
 void ButtonBase::paintText(QPainter *painter, bool pressed)
 {
     QRectF r = m_defaultRectF;
@@ -368,24 +468,7 @@ void ButtonBase::paintText(QPainter *painter, bool pressed)
         painter->drawRoundedRect(r, 8, 8, Qt::RelativeSize);
     else
         painter->drawRect(r);
-    painter->setPen(m_pen);
-
-    const qreal k = pressed ? 0.8 : 1.0;
-    painter->setFont(pressed ? scaledFont(0.8) : m_font);
-    if (m_flag == 4) {
-        const int x = pressed ? -152 : -190;
-        painter->drawText(QPointF(x, int(k * m_textPos.height())), m_bntName);
-        for (const textTip &t : qAsConst(m_textTipList))
-            painter->drawText(QPointF(x, int(k * t.pos.height())), t.text);
-        return;
-    }
-    painter->drawText(QPointF(int(k * m_textPos.width()), int(k * m_textPos.height())), m_bntName);
-    for (const textTip &t : qAsConst(m_textTipList)) {
-        if (pressed)
-            painter->drawText(QPointF(int(k * t.pos.width()), int(k * t.pos.height())), t.text);
-        else
-            painter->drawText(QPointF(int(t.pos.width() - 10), int(t.pos.height())), t.text);
-    }
+    drawTexts(painter, layoutTexts(pressed));
 }
 
 void ButtonBase::paintPicture(QPainter *painter, bool pressed)
@@ -399,15 +482,13 @@ void ButtonBase::paintPicture(QPainter *painter, bool pressed)
 
     if (m_isRect) {
         painter->drawPixmap(pressed ? small : full, *m_pix, QRectF(m_pix->rect()));
+        drawTexts(painter, layoutTexts(pressed));
         return;
     }
     if (pressed) {
-        painter->setPen(m_pen);
-        painter->setFont(scaledFont(0.8));
         painter->setBrush(Qt::white);
         painter->drawPixmap(small, *m_pix, QRectF(m_pix->rect()));
-        for (const textTip &t : qAsConst(m_textTipList))
-            painter->drawText(QPointF(t.pos.width() - 15, t.pos.height()), t.text);
+        drawTexts(painter, layoutTexts(true));
         return;
     }
     // A white disc holds the picture, whose corners it clips away.
@@ -421,18 +502,11 @@ void ButtonBase::paintPicture(QPainter *painter, bool pressed)
         painter->drawPath(disc);
     }
     painter->drawPixmap(full, *m_pix, QRectF(m_pix->rect()));
+    painter->setClipping(false);
 
     m_pen.setColor(QColor(kGrey));
     painter->setPen(m_pen);
-    painter->setBrush(QBrush(QColor(kGrey)));
-    painter->setFont(m_font);
-    if (m_textTipList.isEmpty())
-        return;
-    QPainterPath tips;
-    for (const textTip &t : qAsConst(m_textTipList))
-        tips.addText(QPointF(t.pos.width() - 15, t.pos.height()), m_font, t.text);
-    painter->setClipPath(tips);
-    painter->drawPath(tips);
+    drawTexts(painter, layoutTexts(false));
 }
 
 void ButtonBase::paintCard(QPainter *painter, bool pressed)
@@ -450,12 +524,5 @@ void ButtonBase::paintCard(QPainter *painter, bool pressed)
     painter->drawRoundedRect(QRectF(int(-pw / 2), int(-ph / 2), int(pw + 80), int(ph + 60)), 8, 8, Qt::RelativeSize);
     painter->drawPixmap(QRectF(-pw / 2 + 1, -ph / 2, pw + 78, ph + 30), *m_pix, QRectF(m_pix->rect()));
 
-    QFont captionFont = m_font;
-    captionFont.setPointSize(int(0.8 * m_buttonNameHeight));
-    painter->setFont(captionFont);
-    painter->setPen(m_fileName_color);
-    const LanguageManager language = PickSettingsConf().languageFirmware();
-    const int room = int(pw) - ((language == RUSSIAN || language == GREEK) ? 50 : 30);
-    const QString shown = QFontMetrics(QGuiApplication::font()).elidedText(m_pixName, Qt::ElideRight, room);
-    painter->drawText(QPointF(-pw / 2, ph / 2 + 0.9 * m_buttonNameHeight + 35), shown);
+    drawTexts(painter, layoutTexts(false));
 }

@@ -26,6 +26,21 @@ public:
         QString text;
         QSizeF pos;
     };
+    // A caption given a box (item coordinates) rather than a position: the
+    // kit sets it into the box by the fitting rule (CaptionFit).
+    struct boxedCaption {
+        QString text;
+        QRectF box;
+    };
+    // A text as paint() lays it out: the ink's line box, the room it was
+    // given (null for a tip placed by its page) and how it is drawn.
+    struct DrawnText {
+        QString text;
+        QRectF rect;
+        QRectF box;
+        QColor color;
+        QFont font;
+    };
 
     explicit ButtonBase(QString name, QGraphicsItem *parent = nullptr);                  // kind 0
     ButtonBase(const QPixmap &pix, bool isRect, float heightOffset, QGraphicsItem *parent = nullptr);  // kind 1
@@ -48,6 +63,8 @@ public:
     char kind() const { return m_flag; }
     // The extra text lines drawn on the button, in the order added.
     const QList<textTip> &textTips() const { return m_textTipList; }
+    // Every text of the button where the unpressed look draws it.
+    QList<DrawnText> drawnTexts() const { return layoutTexts(false); }
 
 public slots:
     void setButtonRectF(QRectF rect);
@@ -66,6 +83,7 @@ public slots:
     void changeButtonPix(const QPixmap &pix);
     void setButtonPixZoom(qreal zoom);
     void addTextTip(QString text, QSizeF pos, bool toUpper);
+    void addCaption(QString text, QRectF box, bool toUpper);
     void textTipClear();
     qreal width();
     qreal height();
@@ -88,6 +106,7 @@ private:
     bool isTextKind() const { return m_flag == 0 || m_flag == 3 || m_flag == 4; }
     QRectF pictureRect() const;  // the picture centred, integer halves
     QFont scaledFont(qreal factor) const;
+    QList<DrawnText> layoutTexts(bool pressed) const;
     void paintText(QPainter *painter, bool pressed);
     void paintPicture(QPainter *painter, bool pressed);
     void paintCard(QPainter *painter, bool pressed);
@@ -115,8 +134,10 @@ private:
     qreal m_fontStrHeight = 0;
     float m_height_offset = 1;
     QList<textTip> m_textTipList;
+    QList<boxedCaption> m_captions;
     QColor m_fileName_color;
     bool m_rectSet = false;
+    bool m_roomGiven = false;   // the page set the key's rectangle: its caption is fitted into it
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "classBase/TextWidgets/TextWidgets.h"
 #include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -8,9 +9,10 @@
 
 namespace {
 
-// A shrunk caption stays readable; the room is the one words are packed into.
-constexpr qreal kSmallestShrunkSize = 8;
-constexpr qreal kShrinkMargin = 15;
+// Room kept between the lines and the field's sides; a single line (a file
+// name, cut to the field by its owner) keeps only its last glyph off the edge.
+constexpr qreal kSideMargin = 15;
+constexpr qreal kSingleLineMargin = 4;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void TextWidgets::initDefaults()
     m_font.setPointSizeF(20);
     m_fontColor = QColor("#5E686D");
     m_backGroundColor = Qt::white;
+    m_chosenFont = m_font;
 }
 
 QRectF TextWidgets::boundingRect() const
@@ -59,88 +62,29 @@ void TextWidgets::setText(QString text, bool toUpper)
     if (toUpper)
         text = text.toUpper();
     m_text = text.trimmed();
-    if (m_shrinkToFit && m_chosenSize > 0)
-        m_font.setPointSizeF(m_chosenSize);
-    breakLines();
-    if (m_shrinkToFit) {
-        while (m_font.pointSizeF() > kSmallestShrunkSize && !linesFit()) {
-            m_font.setPointSizeF(m_font.pointSizeF() - 1);
-            breakLines();
-        }
-    }
-    update();
+    relayout();
 }
 
 void TextWidgets::setSingleLine(bool on)
 {
     m_singleLine = on;
+    relayout();
 }
 
-void TextWidgets::setShrinkToFit(bool on)
-{
-    m_shrinkToFit = on;
-    if (m_chosenSize <= 0)
-        m_chosenSize = m_font.pointSizeF();
-}
-
-bool TextWidgets::linesFit() const
-{
-    const QFontMetricsF fm(m_font);
-    for (const QString &line : m_textList)
-        if (fm.horizontalAdvance(line) > m_backGround.width() - kShrinkMargin)
-            return false;
-    return fm.height() * m_spacing * m_textList.size() <= m_backGround.height();
-}
-
-void TextWidgets::breakLines()
+void TextWidgets::relayout()
 {
     m_textList.clear();
-    if (m_singleLine) {
-        if (!m_text.isEmpty())
-            m_textList << m_text;
-        return;
+    m_font = m_chosenFont;
+    if (!m_text.isEmpty()) {
+        const QSizeF room(m_backGround.width() - (m_singleLine ? kSingleLineMargin : kSideMargin),
+                          m_backGround.height() / m_spacing);
+        const QString text = m_singleLine ? QString(m_text).replace(QLatin1Char(';'), QLatin1Char(' ')) : m_text;
+        const CaptionFit fit = CaptionFit::fit(text, m_chosenFont, room, !m_singleLine,
+                                               CaptionFit::smallestReadable(m_fontColor, m_backGroundColor, m_chosenFont));
+        m_font = fit.font;
+        m_textList = m_singleLine ? QStringList{m_text} : fit.lines;
     }
-
-    if (m_text.contains(QLatin1Char(';'))) {
-        // Explicit line breaks: every part is a line, as it stands.
-        m_textList = m_text.split(QLatin1Char(';'));
-        return;
-    }
-    if (m_text.isEmpty())
-        return;
-
-    const QFontMetricsF fm(m_font);
-    const qreal room = m_backGround.width() - 15;
-    QString rest = m_text;
-    QString line;
-    int count = 0;
-    int space;
-    while ((space = rest.indexOf(QLatin1Char(' '))) >= 0) {
-        const QString word = rest.left(space);
-        rest = rest.mid(space + 1).trimmed();
-        const QString candidate = count == 0 ? word : line + QLatin1Char(' ') + word;
-        if (fm.horizontalAdvance(candidate) <= room) {
-            line = candidate;
-            ++count;
-        } else if (line.isEmpty()) {
-            m_textList << candidate;  // one word wider than the field
-            count = 0;
-        } else {
-            m_textList << line;
-            line = word;
-            count = 1;
-        }
-    }
-    if (count == 0) {
-        m_textList << rest;
-    } else {
-        const QString joined = line + QLatin1Char(' ') + rest;
-        if (fm.horizontalAdvance(joined) <= room) {
-            m_textList << joined;
-        } else {
-            m_textList << line << rest;
-        }
-    }
+    update();
 }
 
 void TextWidgets::clearText()
@@ -152,14 +96,15 @@ void TextWidgets::setFieldRectF(QRectF rect)
 {
     prepareGeometryChange();
     m_backGround = rect;
-    update();
+    relayout();
 }
 
 void TextWidgets::refreshRect()
 {
     if (m_textList.isEmpty())
         return;
-    const QFontMetricsF fm(m_font);
+    // Grown to the lines at the size the page chose, so they need no shrinking.
+    const QFontMetricsF fm(m_chosenFont);
     qreal widest = 0;
     for (const QString &line : qAsConst(m_textList))
         widest = qMax(widest, fm.horizontalAdvance(line));
@@ -170,24 +115,26 @@ void TextWidgets::refreshRect()
 
 void TextWidgets::setFontSize(int size)
 {
-    m_font.setPointSizeF(size);
-    m_chosenSize = size;
-    update();
+    m_chosenFont.setPointSizeF(size);
+    relayout();
 }
 
 void TextWidgets::setFontFamily(QString family)
 {
-    m_font.setFamily(family);
+    m_chosenFont.setFamily(family);
+    relayout();
 }
 
 void TextWidgets::setFontWeight(QFont::Weight weight)
 {
-    m_font.setWeight(weight);
+    m_chosenFont.setWeight(weight);
+    relayout();
 }
 
 void TextWidgets::setFontColor(QColor color)
 {
     m_fontColor = color;
+    relayout();
 }
 
 void TextWidgets::setFiledFlameColor(QColor color)
@@ -199,6 +146,7 @@ void TextWidgets::setFiledFlameColor(QColor color)
 void TextWidgets::setFiledBackGroundColor(QColor color)
 {
     m_backGroundColor = color;
+    relayout();
 }
 
 void TextWidgets::setOrderAlignment(TextWidgets::AlignmentText alignment)
@@ -231,12 +179,22 @@ void TextWidgets::paintLines(QPainter *painter, const QFont &font, qreal yShift)
 {
     painter->setPen(m_fontColor);
     painter->setFont(font);
+    const qreal ascent = QFontMetricsF(font).ascent();
+    const QList<QRectF> rects = lineRects(font, yShift);
+    for (int i = 0; i < rects.size(); ++i)
+        painter->drawText(QPointF(rects.at(i).x(), rects.at(i).y() + ascent), m_textList.at(i));
+}
+
+QList<QRectF> TextWidgets::lineRects(const QFont &font, qreal yShift) const
+{
+    QList<QRectF> rects;
     const QFontMetricsF fm(font);
     const qreal lh = fm.height();
     const int n = m_textList.size();
     const qreal s = m_spacing;
     for (int i = 0; i < n; ++i) {
         const QString &line = m_textList.at(i);
+        const qreal w = fm.horizontalAdvance(line);
         const qreal y = lh * (i * s + 0.25 - (n - 1) * s / 2) + yShift * lh;
         qreal x;
         switch (m_alignmentOrder) {
@@ -244,13 +202,14 @@ void TextWidgets::paintLines(QPainter *painter, const QFont &font, qreal yShift)
             x = -m_backGround.width() / 2;
             break;
         case AlignmentText_right:
-            x = m_backGround.width() / 2 - fm.horizontalAdvance(line);
+            x = m_backGround.width() / 2 - w;
             break;
         case AlignmentText_middle:
         default:
-            x = -fm.horizontalAdvance(line) / 2;
+            x = -w / 2;
             break;
         }
-        painter->drawText(QPointF(int(x), int(y)), line);
+        rects << QRectF(int(x), int(y) - fm.ascent(), w, lh);
     }
+    return rects;
 }

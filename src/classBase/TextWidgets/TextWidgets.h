@@ -11,8 +11,8 @@
 // The kit's text field: a filled rectangle centred on the item origin with an
 // optional 1-px frame and a block of lines centred on the origin. The text is
 // broken at ";" where it has one, otherwise by packing words into the field
-// width. Lines are broken when setText runs, so callers set the rectangle and
-// the font first and the text last. A text field takes no touch.
+// width, and set smaller where it would not fit the field (CaptionFit). The
+// lines follow every change of text, field or font. A text field takes no touch.
 class TextWidgets : public QGraphicsWidget
 {
     Q_OBJECT
@@ -30,6 +30,10 @@ public:
     QFont textFont() const;
     // The lines as they are drawn (for pages that need to measure them).
     QStringList lines() const { return m_textList; }
+    // Where each line is drawn (item coordinates), as paint() draws it.
+    QList<QRectF> lineRects() const { return lineRects(m_font, 0); }
+    QColor fontColor() const { return m_fontColor; }
+    QColor backGroundColor() const { return m_backGroundColor; }
     QString text() const { return m_text; }
 
 public slots:
@@ -46,15 +50,13 @@ public slots:
     void setOrderAlignment(TextWidgets::AlignmentText alignment);
     // One line, as given: no break at ";" or between words (a file name).
     void setSingleLine(bool on);
-    // The text is set smaller than the font size chosen when it would not
-    // fit the field at that size (a caption in a wide language).
-    void setShrinkToFit(bool on);
     qreal width();
     qreal height();
 
 protected:
     // Draws the lines with the given font, shifted by yShift line heights.
     void paintLines(QPainter *painter, const QFont &font, qreal yShift) const;
+    QList<QRectF> lineRects(const QFont &font, qreal yShift) const;
 
     QRectF m_backGround;
     bool m_isflamePen = false;
@@ -69,12 +71,10 @@ protected:
 
 private:
     void initDefaults();
-    void breakLines();
-    bool linesFit() const;
+    void relayout();
 
     bool m_singleLine = false;
-    bool m_shrinkToFit = false;
-    qreal m_chosenSize = 0;   // the size setFontSize chose; shrinking starts from it
+    QFont m_chosenFont;   // the font the page chose; fitting starts from it
 };
 
 #endif

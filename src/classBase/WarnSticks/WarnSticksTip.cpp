@@ -246,7 +246,6 @@ ZButtonBase *WarnSticksTip::makeActionButton(const QColor &color, int fontSize)
     b->setFontSize(fontSize);
     // "WIEDERHOLEN", "ПЕРЕЗАПУСТИТЬ": a caption wider than the button is
     // set smaller, never cut off or run into its neighbour.
-    b->setShrinkToFit(true);
     return b;
 }
 

@@ -6,6 +6,7 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/PicShow/myAroundBar.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "device/DeviceRoot.h"
@@ -28,6 +29,11 @@
 #include <cstdlib>
 
 namespace {
+
+// The pause, continue and stop keys' centre, and the room their captions keep
+// from the panel's right edge.
+constexpr qreal kActionKeyX = 755;
+constexpr qreal kActionCaptionGap = 4;
 
 const QColor kActive("#e85c58");
 const QColor kGreyed("#5f696d");
@@ -94,12 +100,13 @@ CaptionPlace captionPlace(LanguageManager language)
 QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text, int fontSize, const QString &family,
                   const QString &style)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(style);
     QFont font(family, fontSize, QFont::DemiBold);
     label->setFont(font);
+    CaptionFit::setInto(label, text);
     return label;
 }
 
@@ -176,12 +183,11 @@ void BuildBuildingPage::buildActionButtons()
         QString caption;
         bool isContinue;
     };
-    const QString blanks = QStringLiteral("   ");
     const Action actions[] = {
-        {&m_bnt_justStop, "m_bnt_justStop", ":/img/BuildPage/bntJustStop.bmp", blanks + g_TextManager[T_PAUSE], false},
+        {&m_bnt_justStop, "m_bnt_justStop", ":/img/BuildPage/bntJustStop.bmp", g_TextManager[T_PAUSE], false},
         {&m_bnt_continue, "m_bnt_continue", ":/img/BuildPage/bntContinue.bmp", g_TextManager[T_CONTINUE], true},
         {&m_bnt_stopEverything, "m_bnt_stopEverything", ":/img/BuildPage/bntStopEverything.bmp",
-         blanks + g_TextManager[PREHEAT_STOP], false},
+         g_TextManager[PREHEAT_STOP], false},
         {&m_bnt_changeFilament, "m_bnt_changeFilament", ":/img/BuildPage/bntChangeFila.bmp",
          g_TextManager[T_CHANGEFILAMENT], false},
     };
@@ -192,16 +198,20 @@ void BuildBuildingPage::buildActionButtons()
         b->setFontFamily(fonts.getArquitectaLight());
         b->setFontWeight(QFont::DemiBold);
         b->setFontSize(s.isContinue ? place.continueSize : 24);
+        // Under the key, in a column that ends short of the panel's edge: the
+        // key stands kActionKeyX from the left, so the column is twice the room
+        // to the right edge at most; the kit sets a long caption smaller there.
         const QFontMetricsF fm(b->bntFont());
-        const qreal w = fm.horizontalAdvance(s.caption.toUpper());
         const int dx = s.isContinue ? place.continueDx : place.dx;
-        b->addTextTip(s.caption, QSizeF(int(-w / 2 + dx), int(-fm.height() / 1.5 + b->height() / 2 + place.dy)), true);
+        const qreal column = 2 * (sceneRect.width() - kActionKeyX - qAbs(dx)) - 2 * kActionCaptionGap;
+        const qreal baseline = int(-fm.height() / 1.5 + b->height() / 2 + place.dy);
+        b->addCaption(s.caption, QRectF(-column / 2 + dx, baseline - fm.ascent(), column, fm.height()), true);
         m_scene->addItem(b);
         *s.member = b;
     }
-    m_bnt_justStop->setPos(755, 152);
-    m_bnt_continue->setPos(755, 152);
-    m_bnt_stopEverything->setPos(755, 346);
+    m_bnt_justStop->setPos(kActionKeyX, 152);
+    m_bnt_continue->setPos(kActionKeyX, 152);
+    m_bnt_stopEverything->setPos(kActionKeyX, 346);
     m_bnt_continue->hide();
     // Never shown: its release is the change-filament action of the dialogs.
     m_bnt_changeFilament->hide();
@@ -373,7 +383,6 @@ void BuildBuildingPage::warnTipInit()
         m_pausedTip->threeButton()->setFontSize(16);
         m_pausedTip->threeButton()->setText(g_TextManager[T_ADJSETTING], true);
     }
-    m_pausedTip->threeButton()->setShrinkToFit(true);
     m_pausedTip->threeButton()->setText(g_TextManager[T_ADJSETTING], true);
     for (ZButtonBase *b : {m_pausedTip->bButtonLeft(), m_pausedTip->bButtonRight(), m_pausedTip->threeButton()}) {
         b->setFiledBackGroundColor(kActive);

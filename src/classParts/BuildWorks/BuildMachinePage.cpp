@@ -18,7 +18,12 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
+
+// Room kept between the queue key's caption and the key's sides.
+constexpr qreal kQueueCaptionInset = 8;
 
 const QString kFinishSound = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/soundFile/finishBuild.wav");
 const char *const kAcceptOn = "#11a19c";
@@ -61,6 +66,9 @@ int queuePointSize(LanguageManager l)
 }
 
 // Offsets of the no-stick face's two lines: x shift and extra y of each.
+// Room between the ink of the no-stick face's two lines.
+constexpr int kFaceLineGap = 4;
+
 struct FaceOffsets {
     int x1, y1, x2, y2;
 };
@@ -235,10 +243,15 @@ void BuildMachinePage::buildSourceButtons()
     }
     const QFontMetricsF fm(m_bnt_noUSBFiles->bntFont());
     const qreal h = m_bnt_noUSBFiles->height(), lh = fm.height();
-    m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), int(h / 2 - 1.8 * lh + o.y1)),
-                                 true);
-    m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), int(h / 2 - lh + o.y2)),
-                                 true);
+    const int y1 = int(h / 2 - 1.8 * lh + o.y1);
+    // Greek and Cyrillic capitals come from a fallback face that stands
+    // taller than the face's own line height says, and Greek sets its second
+    // line higher still: the second line keeps clear of the first's ink.
+    const int clear = int(std::ceil(y1 + fm.tightBoundingRect(first).bottom() - fm.tightBoundingRect(second).top()))
+        + kFaceLineGap;
+    const int y2 = qMax(int(h / 2 - lh + o.y2), clear);
+    m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), y1), true);
+    m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), y2), true);
 
     m_bnt_printQueue->setFontFamily(fonts.getArquitectaLight());
     m_bnt_printQueue->setFontWeight(QFont::DemiBold);
@@ -270,12 +283,14 @@ void BuildMachinePage::buildQueueCaption()
         m_tip->setGeometry(c->geometry.adjusted(0, -4, 0, 4));
         m_tip->setFont(QFont(SetFontType().getArquitectaMedium(), c->labelPointSize, QFont::DemiBold));
     } else {
+        // On the key's lower band, as wide as the key: a long translation is
+        // set smaller there by the kit instead of running off the panel.
         const QPoint o = queueOffsets(m_languageManager);
         const QFontMetricsF fm(m_bnt_printQueue->bntFont());
-        const QString caption = g_TextManager[BUILD_PRINTQU].toUpper();
-        m_bnt_printQueue->addTextTip(
-            caption, QSizeF(int(-fm.horizontalAdvance(caption) / 2 + o.x()), int(h / 2 - fm.height() / 4 + o.y())),
-            true);
+        const qreal column = m_bnt_printQueue->width() - 2 * kQueueCaptionInset;
+        const qreal baseline = int(h / 2 - fm.height() / 4 + o.y());
+        m_bnt_printQueue->addCaption(g_TextManager[BUILD_PRINTQU],
+                                     QRectF(-column / 2 + o.x(), baseline - fm.ascent(), column, fm.height()), true);
     }
 }
 

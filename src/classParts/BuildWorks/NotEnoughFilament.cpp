@@ -48,7 +48,6 @@ NotEnoughFilament::NotEnoughFilament()
     if (language == DUTCH)
         adjust->setFontSize(17);
     // "PRINTINSTELLINGEN" is one word: even at that size it may need less.
-    adjust->setShrinkToFit(true);
     adjust->setText(g_TextManager[T_ADJSETTING], true);
 
     change->setObjectName(QStringLiteral("m_bnt_changeFilament"));

@@ -19,6 +19,9 @@
 
 namespace {
 
+// A key's caption may reach this far past the key's own width (half on each side).
+constexpr qreal kCaptionOverhang = 16;
+
 struct KeySpec {
     const char *picture;
     TextQStringManage caption;
@@ -154,11 +157,13 @@ void HomePage::buildButtons()
     m_bnt_tool->setFontSize(17);
     m_bnt_tool->setFontWeight(QFont::DemiBold);
     {
-        // Centred by the width of the Build caption, as the layout has always done.
+        // Under its key at the height the Part gives, centred on the key: a
+        // long translation grows both ways, not into the next key's caption.
         const QFontMetricsF fm(m_bnt_tool->bntFont());
-        const qreal w = fm.horizontalAdvance(g_TextManager[H_BUILD].toUpper());
-        m_bnt_tool->addTextTip(g_TextManager[H_TOOL],
-                               cut(-w / 2 + o.toolDx, m_bnt_tool->height() / 2 - fm.height() / 1.4 + o.toolDy), true);
+        const qreal column = m_bnt_tool->width() + kCaptionOverhang;
+        const qreal baseline = int(m_bnt_tool->height() / 2 - fm.height() / 1.4 + o.toolDy);
+        m_bnt_tool->addCaption(g_TextManager[H_TOOL],
+                               QRectF(-column / 2, baseline - fm.ascent(), column, fm.height()), true);
     }
 
     typedef void (HomePage::*KeySignal)();
@@ -183,8 +188,9 @@ void HomePage::buildButtons()
         if (o.specialKey != TEXT_END && caption == g_TextManager[o.specialKey])
             dx = o.specialKeyDx;
         const QFontMetricsF fm(key->bntFont());
-        const qreal w = fm.horizontalAdvance(caption.toUpper());
-        key->addTextTip(caption, cut(-w / 2 + dx, key->height() / 2 - fm.height() / 2 + o.keyDy), true);
+        const qreal column = key->width() + kCaptionOverhang;
+        const qreal baseline = int(key->height() / 2 - fm.height() / 2 + o.keyDy);
+        key->addCaption(caption, QRectF(-column / 2 + dx, baseline - fm.ascent(), column, fm.height()), true);
     }
     m_bnt_basePoint[m_firstKeyFlag]->show();
     m_bnt_basePoint[m_secondKeyFlag]->show();

@@ -66,7 +66,6 @@ UpdatePage::UpdatePage()
     if (ZButtonBase *body = m_updateRestart->backGround()) {
         body->yValueAdjust(-0.6);
         // The restart line runs wider than the panel in some languages.
-        body->setShrinkToFit(true);
     }
     if (ZButtonBase *button = m_updateRestart->aButton())
         button->setFontSize(24);

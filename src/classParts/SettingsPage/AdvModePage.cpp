@@ -18,7 +18,6 @@ namespace {
 const char *const kOn = ":/img/SettingPage/btnOn.bmp";
 const char *const kOff = ":/img/SettingPage/btnOff.bmp";
 const QColor kCaption("#5E686D");
-const qreal kLabelW = 80;
 
 // The auto-calibration caption is fixed per language, not translated.
 QString autoLevelCaption(LanguageManager language)
@@ -34,61 +33,31 @@ QString autoLevelCaption(LanguageManager language)
     }
 }
 
-// Where one language puts the rows: switch columns, label distances, caption shifts.
-struct RowLayout {
-    qreal leftX, rightX;
-    qreal levelX, levelY;          // the auto-calibration switch
-    qreal onGap = 50, offGap = 50; // from the switch centre, beyond the label width
-    int labelSize = 0;             // 0: the kit's size
-    qreal gcodeTipDx = 0, gcodeTipDy = 15;
-    qreal helpTipDx = 0, helpTipDy = 0;
-    qreal levelTipDx = 0, levelTipDy = 0;
-};
+// The rows stand on the page's light panel: their white label and caption
+// boxes would show on the grey around it, and the status bar covers the top.
+const QRectF kPanel(77, 90, 700, 370);
+// Room between any two items of a row, between rows and columns, and
+// between an item and the panel's edge.
+constexpr qreal kGap = 8;
+constexpr qreal kBoxH = 72.8;   // labels and captions alike
 
-RowLayout rowLayout(LanguageManager language)
+// The words "on" and "off" run from "BE" to "ENCENDIDO": some languages
+// take a smaller label font.
+int labelPointSize(LanguageManager language)
 {
-    const qreal W = sceneRect.width(), H = sceneRect.height();
-    RowLayout r;
-    r.leftX = W / 4 + 50;
-    r.rightX = W / 4 + 390;
-    r.levelX = r.leftX;
-    r.levelY = H / 4 + 200;
     switch (language) {
     case SPANISH_NA: case SPANISH_EU: case FRENCH_CANADIAN: case FRENCH_EU: case FINNISH: case ITALIAN:
-        r.labelSize = 15;
-        r.leftX = r.levelX = W / 4 + 20;
-        r.rightX = W / 4 + 420;
-        r.offGap = 74;
-        r.gcodeTipDx = r.levelTipDx = -10;
-        r.gcodeTipDy = r.levelTipDy = 20;
-        r.helpTipDx = -20;
-        r.helpTipDy = 20;
-        if (language == ITALIAN)
-            r.gcodeTipDy = 40;
-        break;
+        return 15;
     case PORTUGUESE:
-        r.labelSize = 13;
-        r.onGap = 35;
-        r.offGap = 90;
-        break;
-    case TURKISH:
-        r.onGap = 45;
-        r.offGap = 64;
-        break;
+        return 13;
     default:
-        break;
+        return 0;   // the kit's size
     }
-    if (language == POLISH || language == PORTUGUESE || language == TURKISH) {
-        r.levelY = H / 4 + 210;
-        r.levelX = language == POLISH ? W / 4 + 60 : W / 4 + 45;
-    }
-    return r;
 }
 
 ButtonBase *makeLabel(const QString &text, int size)
 {
     auto *label = new ButtonBase(text.toUpper());
-    label->setButtonRectF(QRectF(-40, -36.4, 80, 72.8));
     label->setFontColor(kCaption);
     label->changeButtonColor(Qt::white);
     label->setRectFlameColor(Qt::white);
@@ -125,9 +94,10 @@ void AdvModePage::baseInit()
     m_scene = new QGraphicsScene(sceneRect);
     m_scene->setBackgroundBrush(QColor("#595a5c"));
     auto *box = new QGroupBox();
+    box->setObjectName(QStringLiteral("m_panel"));
     box->setStyleSheet(QStringLiteral(
         "QGroupBox{background-image:url(:/img/bg01.png);background-color:#595a5c;border:2px}"));
-    box->setGeometry(77, 90, 700, 370);
+    box->setGeometry(kPanel.toRect());
     m_scene->addWidget(box);
 
     m_bnt_back = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, 1);
@@ -136,19 +106,25 @@ void AdvModePage::baseInit()
     m_bnt_back->setPos(100, sceneRect.height() - m_bnt_back->height() - 20);
     m_scene->addItem(m_bnt_back);
 
-    buildRow(m_gcode, QStringLiteral("gcode"), g_TextManager[T_PRIORITIZE]);
-    buildRow(m_help, QStringLiteral("help"), g_TextManager[BNT_HELPFUL]);
-    buildRow(m_level, QStringLiteral("level"), autoLevelCaption(m_languageManager));
+    buildRow(m_gcode, QStringLiteral("gcode"));
+    buildRow(m_help, QStringLiteral("help"));
+    buildRow(m_level, QStringLiteral("level"));
     placeRows();
+    // The captions are broken into lines for the fields placeRows has sized.
+    m_gcode.tip->setText(g_TextManager[T_PRIORITIZE], true);
+    m_help.tip->setText(g_TextManager[BNT_HELPFUL], true);
+    m_level.tip->setText(autoLevelCaption(m_languageManager), true);
 }
 
-void AdvModePage::buildRow(Row &row, const QString &name, const QString &caption)
+void AdvModePage::buildRow(Row &row, const QString &name)
 {
-    const int size = rowLayout(m_languageManager).labelSize;
+    const int size = labelPointSize(m_languageManager);
     row.on = new ButtonBase(QPixmap(QString::fromLatin1(kOn)), true, 1);
     row.on->setObjectName(QStringLiteral("m_btn_on_") + name);
     row.labelOn = makeLabel(g_TextManager[BNT_ON], size);
+    row.labelOn->setObjectName(QStringLiteral("m_label_") + name + QStringLiteral("_on"));
     row.labelOff = makeLabel(g_TextManager[BNT_OFF], size);
+    row.labelOff->setObjectName(QStringLiteral("m_label_") + name + QStringLiteral("_off"));
     row.tip = new ZButtonBase(QStringLiteral(" "), true);
     row.tip->setObjectName(QStringLiteral("m_label_") + name + QStringLiteral("_tip"));
     row.tip->setEnabled(false);
@@ -156,33 +132,49 @@ void AdvModePage::buildRow(Row &row, const QString &name, const QString &caption
     row.tip->setFontWeight(QFont::Weight(63));
     row.tip->setFiledBackGroundColor(Qt::white);
     row.tip->setFiledFlameColor(Qt::white);
-    row.tip->setFieldRectF(QRectF(-90, -36.4, 180, 72.8));
-    row.tip->setShrinkToFit(true);
-    row.tip->setText(caption, true);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(row.on), static_cast<QGraphicsItem *>(row.labelOn),
                                 static_cast<QGraphicsItem *>(row.labelOff), static_cast<QGraphicsItem *>(row.tip)})
         m_scene->addItem(item);
 }
 
+// Two columns on the panel, g-code and helpful hints side by side above
+// auto calibration: in each row "on", the switch and "off" side by side and
+// the caption below the switch, every box clear of the others, of the panel's
+// edge and of the back button.
 void AdvModePage::placeRows()
 {
-    const RowLayout r = rowLayout(m_languageManager);
-    const qreal H = sceneRect.height();
-    const qreal hs = m_gcode.on->height();
+    const qreal column = kPanel.width() / 2;
+    const qreal ws = m_gcode.on->width(), hs = m_gcode.on->height();
+    const qreal labelW = (column - ws) / 2 - 2 * kGap;
+    const qreal captionW = column - 2 * kGap;
+    const qreal topY = kPanel.top() + kGap + kBoxH / 2;
+    // Below the switch and below the labels beside it, which stand taller.
+    const qreal captionDy = qMax(hs, kBoxH) / 2 + kGap + kBoxH / 2;
+    const qreal bottomY = topY + captionDy + kBoxH / 2 + kGap + kBoxH / 2;
+    const QRectF back = m_bnt_back->sceneBoundingRect();
     struct Place {
         Row *row;
-        qreal x, y, tipDx, tipDy;
+        qreal x, y;
     };
     const Place places[3] = {
-        {&m_gcode, r.leftX, H / 4, r.gcodeTipDx, hs + r.gcodeTipDy},
-        {&m_help, r.rightX, H / 4, r.helpTipDx, hs + r.helpTipDy},
-        {&m_level, r.levelX, r.levelY, r.levelTipDx, hs + r.levelTipDy},
+        {&m_gcode, kPanel.left() + column / 2, topY},
+        {&m_help, kPanel.left() + column * 1.5, topY},
+        {&m_level, kPanel.left() + column / 2, bottomY},
     };
     for (const Place &p : places) {
+        const qreal labelDx = ws / 2 + kGap + labelW / 2;
+        for (ButtonBase *label : {p.row->labelOn, p.row->labelOff})
+            label->setButtonRectF(QRectF(-labelW / 2, -kBoxH / 2, labelW, kBoxH));
         p.row->on->setPos(p.x, p.y);
-        p.row->labelOn->setPos(p.x - kLabelW - r.onGap, p.y);
-        p.row->labelOff->setPos(p.x + kLabelW + r.offGap, p.y);
-        p.row->tip->setPos(p.x + p.tipDx, p.y + p.tipDy);
+        p.row->labelOn->setPos(p.x - labelDx, p.y);
+        p.row->labelOff->setPos(p.x + labelDx, p.y);
+        // A caption beside the back button keeps to the room right of it.
+        const qreal captionY = p.y + captionDy;
+        qreal w = captionW;
+        if (captionY + kBoxH / 2 > back.top() && captionY - kBoxH / 2 < back.bottom() && back.right() < p.x)
+            w = qMin(w, 2 * (p.x - back.right() - kGap));
+        p.row->tip->setFieldRectF(QRectF(-w / 2, -kBoxH / 2, w, kBoxH));
+        p.row->tip->setPos(p.x, captionY);
     }
 }
 

@@ -50,7 +50,7 @@ private:
     };
 
     void baseInit();
-    void buildRow(Row &row, const QString &name, const QString &caption);
+    void buildRow(Row &row, const QString &name);
     void placeRows();
     void connectInit();
     void warnInit();

@@ -103,6 +103,11 @@ QString BrightnessPage::levelText() const
     return m_label->text();
 }
 
+int BrightnessPage::storedLevel()
+{
+    return PickSettingsConf().brightnessLevelOrFactory();
+}
+
 void BrightnessPage::setBrightnessLevel_left(int level)
 {
     level = clampLevel(level);
@@ -141,7 +146,6 @@ void BrightnessPage::sendSigBack()
     // The lights go back to what is stored, held to the range they take: a
     // hand-edited or damaged file must not reach the controller as it stands.
     PickSettingsConf settings;
-    emit sig_sendLevel(clampLevel(settings.brightnessLevel().toInt()),
-                       clampLevel(settings.brightnessLevel_right().toInt()));
+    emit sig_sendLevel(clampLevel(storedLevel()), clampLevel(settings.brightnessLevel_right().toInt()));
     emit sig_back();
 }

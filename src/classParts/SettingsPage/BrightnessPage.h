@@ -24,6 +24,10 @@ public:
     QGraphicsScene *scene() const { return m_scene; }
     int level() const { return m_brightnessLevel_left; }
     QString levelText() const;
+    // The level the settings keep for the lights; a printer whose settings
+    // never had one (no factory reset since the key came in) is at full
+    // light, the factory level, not dark.
+    static int storedLevel();
 
 public slots:
     void setBrightnessLevel_left(int level);

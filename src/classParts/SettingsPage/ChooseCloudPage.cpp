@@ -50,7 +50,6 @@ ChooseCloudPage::ChooseCloudPage()
     const bool westUs = settings.getRegion() == WESTUS;
 
     m_scene = new QGraphicsScene(sceneRect);
-    m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
 
     if (westUs) {
         m_bnt_printerOS = new ButtonBase(QPixmap(QStringLiteral(":/img/SettingPage/printerOs-old.png")), false,

@@ -15,6 +15,10 @@
 
 namespace {
 
+// Between the two keys; a caption keeps kCaptionGap of it free from its neighbour's.
+constexpr qreal kKeyGap = 60;
+constexpr qreal kCaptionGap = 12;
+
 // A hold longer than this many whole seconds shows the debug button.
 constexpr int kDebugHoldSeconds = 4;
 
@@ -97,12 +101,15 @@ void DisplayPage::buildPage()
     QFont captionFont(fonts.getArquitectaLight(), 17);
     captionFont.setWeight(QFont::DemiBold);
     const QFontMetricsF fm(captionFont);
+    // The two keys stand their width and kKeyGap apart: each caption has the
+    // column under its key, and the kit sets it smaller or onto two lines there.
     const auto caption = [&](ButtonBase *b, const QString &text, qreal dx) {
         b->setFontFamily(captionFont.family());
         b->setFontSize(captionFont.pointSize());
         b->setFontWeight(QFont::DemiBold);
-        const qreal w = fm.horizontalAdvance(text.toUpper());
-        b->addTextTip(text, QSizeF(-w / 2 + dx, -fm.height() / 1.5 + b->height() / 2), true);
+        const qreal column = b->width() + kKeyGap - kCaptionGap;
+        const qreal top = -fm.height() / 1.5 + b->height() / 2 - fm.ascent();
+        b->addCaption(text, QRectF(-column / 2 + dx, top, column, 2 * fm.height()), true);
     };
 
     m_btn_brightness = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/brightness.bmp")), false, 1.5f);
@@ -130,7 +137,7 @@ void DisplayPage::buildPage()
         tipProxy->hide();
     }
     m_scene->addItem(m_btn_key);
-    m_btn_key->setPos(W / 4 + m_btn_brightness->width() + 130, H / 4 + 80);
+    m_btn_key->setPos(W / 4 + 70 + m_btn_brightness->width() + kKeyGap, H / 4 + 80);
 
     m_bnt_back = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, 1.0f);
     m_bnt_back->setObjectName(QStringLiteral("m_bnt_back"));

@@ -79,6 +79,17 @@ const QColor kTeal(QStringLiteral("#11a19c"));
 const char kWriteSuccess[] = "write success !";
 const char kWriteFail[] = "write fail !";
 
+// The status bar lies over the top of every page: the row panel starts below
+// it, the keypad ends above the panel's bottom edge, and the two panels share
+// what is left between them.
+constexpr int kStatusBarHeight = 62;
+constexpr int kPageHeight = 480;
+constexpr int kMargin = 6;
+constexpr int kRowPitch = 45, kRowHeight = 40;
+constexpr int kKeyW = 70, kKeyH = 60, kKeyPitchX = 75, kKeyPitchY = 65;
+const QRect kRowPanel(20, kStatusBarHeight + kMargin, 480, kMargin + 5 * kRowPitch + kRowHeight);
+const QRect kKeyPanel(20, kPageHeight - kMargin - (kKeyPitchY + kKeyH), 520, kKeyPitchY + kKeyH);
+
 constexpr int kCaptionPointSize = 14;
 constexpr int kSmallestCaptionPointSize = 9;
 
@@ -208,18 +219,18 @@ void DisplayRfid::buildRows()
     m_box1->setObjectName(QStringLiteral("m_box1"));
     m_box1->setFlat(true);
     m_box1->setStyleSheet(QLatin1String(kPanelStyle));
-    m_box1->setGeometry(20, 50, 480, 300);
+    m_box1->setGeometry(kRowPanel);
     for (int i = 0; i < RowCount; ++i) {
-        const int y = 25 + 45 * i;
+        const int y = kMargin + kRowPitch * i;
         m_label[i] = new QLabel(m_box1);
         m_label[i]->setObjectName(QStringLiteral("m_label%1").arg(i + 1));
         m_label[i]->setStyleSheet(QLatin1String(kCaptionStyle));
         m_label[i]->setFont(captionFont);
-        m_label[i]->setGeometry(2, y, 300, 40);
+        m_label[i]->setGeometry(2, y, 300, kRowHeight);
         m_edit[i] = new QLineEdit(m_box1);
         m_edit[i]->setObjectName(QStringLiteral("m_edit%1").arg(i + 1));
         m_edit[i]->setFont(valueFont);
-        m_edit[i]->setGeometry(312, y, 100, 40);
+        m_edit[i]->setGeometry(312, y, 100, kRowHeight);
         // Values come from the keypad alone: a touch on a row must not leave
         // a text cursor in a row the keypad does not type into.
         m_edit[i]->setFocusPolicy(Qt::NoFocus);
@@ -244,7 +255,7 @@ void DisplayRfid::buildKeypad()
     m_box2->setObjectName(QStringLiteral("m_box2"));
     m_box2->setFlat(true);
     m_box2->setStyleSheet(QLatin1String(kPanelStyle));
-    m_box2->setGeometry(20, 340, 520, 220);
+    m_box2->setGeometry(kKeyPanel);
     for (int i = 0; i < KeyCount; ++i) {
         auto *key = new QPushButton(keyCode[i], m_box2);
         key->setObjectName(QStringLiteral("m_btn_number%1").arg(i));
@@ -252,7 +263,7 @@ void DisplayRfid::buildKeypad()
         key->setFocusPolicy(Qt::NoFocus);
         key->setFont(keyFont);
         key->setStyleSheet(QLatin1String(pictureStyles[i] ? pictureStyles[i] : kKeyStyle));
-        key->setGeometry(i < 7 ? 75 * i : 75 * (i - 7), i < 7 ? 5 : 70, 70, 60);
+        key->setGeometry(kKeyPitchX * (i % 7), kKeyPitchY * (i / 7), kKeyW, kKeyH);
         connect(key, &QPushButton::clicked, this, &DisplayRfid::slot_clickBtnCode);
         m_btn_number[i] = key;
     }

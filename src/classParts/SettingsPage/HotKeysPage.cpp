@@ -69,7 +69,6 @@ HotKeysPage::HotKeysPage()
     const qreal W = sceneRect.width();
 
     m_scene = new QGraphicsScene(sceneRect);
-    m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
     m_hotKeysParent = new QGraphicsItemGroup();
     static_cast<QGraphicsItemGroup *>(m_hotKeysParent)->setHandlesChildEvents(false);
 

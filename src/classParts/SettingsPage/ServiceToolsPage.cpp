@@ -22,6 +22,8 @@ namespace {
 
 const char kCalibrationFile[] = "/opt/lib/tslib-git/etc/pointercal";
 const char kFanPicture[] = ":/img/SettingPage/bntFanTest.bmp";
+// Space kept between one key's caption and the next one's, or the panel's edge.
+constexpr qreal kCaptionGap = 6;
 const char kFanOpenPicture[] = ":/img/SettingPage/bntFanTestOpen.bmp";
 
 // Where a row of the three buttons stands, per language: the fan's x, and
@@ -87,26 +89,21 @@ void ServiceToolsPage::baseInit()
         ButtonBase **button;
         const char *name, *picture, *chineseText;
         TextQStringManage text;
-        qreal k, c;   // caption shifts: k on one row, c for the languages set lower
     } buttons[] = {
-        {&m_btn_exhaustFan, "m_btn_exhaustFan", kFanPicture, "排气风扇", T_EXHAUSTFAN, 5, chinese ? 15.0 : 0.0},
+        {&m_btn_exhaustFan, "m_btn_exhaustFan", kFanPicture, "排气风扇", T_EXHAUSTFAN},
         {&m_btn_levelingSwitch, "m_btn_levelingSwitch", ":/img/SettingPage/bntLevelingSW.bmp", "调平开关",
-         T_LEVELINGSWITCH, 15, chinese ? 15.0 : 18.0},
+         T_LEVELINGSWITCH},
         {&m_btn_screenCalibration, "m_btn_screenCalibration", ":/img/SettingPage/bntScreenCalibration.bmp",
-         "屏幕校准", T_SCREENCALIBRATION, 15, chinese ? 15.0 : 0.0},
+         "屏幕校准", T_SCREENCALIBRATION},
     };
+    QStringList captions;
     for (const auto &b : buttons) {
         auto *button = new ButtonBase(QPixmap(QLatin1String(b.picture)), false, 1.5f);
         button->setObjectName(QLatin1String(b.name));
-        const QString caption = chinese ? QString::fromUtf8(b.chineseText) : g_TextManager[b.text];
-        const qreal tw = fm.horizontalAdvance(caption.toUpper()), th = fm.height(), bh = button->height();
         button->setFontFamily(font.family());
         button->setFontSize(font.pointSize());
         button->setFontWeight(QFont::DemiBold);
-        const bool lower = chinese || twoRows;
-        const qreal x = lower ? -tw / 2 + b.c : -tw / 2 - b.k;
-        const qreal y = -th / 1.5 + bh / 2 + (lower ? 10 : 0);
-        button->addTextTip(caption, QSizeF(int(x), int(y)), true);
+        captions << (chinese ? QString::fromUtf8(b.chineseText) : g_TextManager[b.text]);
         *b.button = button;
     }
 
@@ -120,6 +117,20 @@ void ServiceToolsPage::baseInit()
         m_btn_exhaustFan->setPos(W / 4 + row.fanShift, H / 4 + 30);
         m_btn_levelingSwitch->setPos(W / 4 + wf + row.g1, H / 4 + 30);
         m_btn_screenCalibration->setPos(W / 4 + ws + row.g2, H / 4 + 30);
+    }
+    // Each caption gets the column under its key, up to halfway to the
+    // neighbour in its row and never past the panel's edge; the kit sets it
+    // into that room.
+    const QList<ButtonBase *> keys{m_btn_exhaustFan, m_btn_levelingSwitch, m_btn_screenCalibration};
+    const qreal lh = fm.height();
+    for (int i = 0; i < keys.size(); ++i) {
+        ButtonBase *key = keys.at(i);
+        qreal half = qMin(key->x(), W - key->x()) - kCaptionGap;
+        for (ButtonBase *other : keys)
+            if (other != key && qFuzzyCompare(other->y(), key->y()))
+                half = qMin(half, qAbs(other->x() - key->x()) / 2 - kCaptionGap);
+        const qreal top = key->height() / 2 - lh / 1.5 - fm.ascent() + ((chinese || twoRows) ? 10 : 0);
+        key->addCaption(captions.at(i), QRectF(-half, top, 2 * half, 2 * lh), true);
     }
     for (ButtonBase *b : {m_bnt_back, m_btn_exhaustFan, m_btn_levelingSwitch, m_btn_screenCalibration})
         m_scene->addItem(b);

@@ -250,26 +250,16 @@ void SettingPage::flushButton(ButtonBase *button, QString caption)
 
     button->setFontFamily(fonts.getArquitectaLight());
     button->setFontWeight(QFont::Weight(63));
-    // Measured at 16 points, drawn at the language's size.
+    // Placed by its first line at 16 points, drawn at the language's size in
+    // the column under its key; a caption too wide for it is set smaller or
+    // onto a second line by the kit, never into its neighbour's column.
     button->setFontSize(16);
     const QFontMetricsF fm(button->bntFont());
-    qreal tw = fm.horizontalAdvance(shown);
-    const qreal th = fm.height();
-    // A caption wider than its column would run into its neighbour's: it is
-    // set smaller until it fits, and centred by the width it is drawn at.
     const qreal column = button->width() + 50 - 6;
     button->setFontSize(size);
-    if (QFontMetricsF(button->bntFont()).horizontalAdvance(shown) > column) {
-        while (size > 9) {
-            button->setFontSize(--size);
-            if (QFontMetricsF(button->bntFont()).horizontalAdvance(shown) <= column)
-                break;
-        }
-        tw = QFontMetricsF(button->bntFont()).horizontalAdvance(shown);
-    }
-    const qreal x = -tw / 2 + spec.dx[index];
-    const qreal y = button->height() / 2 - th / 1.5 + spec.dy;
-    button->addTextTip(shown, QSizeF(int(x), int(y)), true);
+    const QFontMetricsF drawn(button->bntFont());
+    const qreal top = button->height() / 2 - fm.height() / 1.5 + spec.dy - drawn.ascent();
+    button->addCaption(shown, QRectF(-column / 2 + spec.dx[index], top, column, 2 * drawn.height()), true);
     m_captions[index] = shown.toUpper();
 }
 
@@ -489,9 +479,10 @@ void SettingPage::retrieveToken()
     default:
         break;
     }
-    t->backGround()->setFontSize(size);
     t->closeDialog()->hide();
-    setMessage(t, g_TextManager[T_CONNECTNOW], -0.6);
+    // "NINCS HÁLÓZATI KAPCSOLAT. CSATLAKOZIK MOST ?" takes three lines at
+    // that size: the question keeps below the icon, smaller where it must.
+    t->setFittedMessage(g_TextManager[T_CONNECTNOW], size);
     t->tipHost()->show();
     disableButtons();
 }

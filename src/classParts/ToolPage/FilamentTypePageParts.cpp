@@ -72,33 +72,6 @@ FilamentTypeFrame buildFilamentTypeFrame(QGraphicsScene *scene, const QString &i
     return f;
 }
 
-void setFittedText(QLabel *label, const QString &text, int pointSize, int smallest)
-{
-    constexpr int kMargin = 8;
-    const QRect room(0, 0, label->width() - kMargin, label->height());
-    QFont font = label->font();
-    QString shown = text;
-    for (int size = pointSize;; --size) {
-        font.setPointSize(size);
-        const QFontMetrics fm(font);
-        const QRect needed = fm.boundingRect(room, int(label->alignment()), text);
-        // One line may reach into the box's margins as the page's faces do;
-        // lines stacked must all stay inside it.
-        const bool tallEnough = !text.contains(QLatin1Char('\n')) || needed.height() <= room.height();
-        if ((needed.width() <= room.width() && tallEnough) || size <= smallest) {
-            if (needed.width() > room.width()) {
-                QStringList lines = text.split(QLatin1Char('\n'));
-                for (QString &line : lines)
-                    line = fm.elidedText(line, Qt::ElideRight, room.width());
-                shown = lines.join(QLatin1Char('\n'));
-            }
-            break;
-        }
-    }
-    label->setFont(font);
-    label->setText(shown);
-}
-
 void paintTextButton(ButtonBase *button, const QColor &colour)
 {
     button->changeButtonColor(colour);

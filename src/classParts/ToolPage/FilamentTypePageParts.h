@@ -29,11 +29,6 @@ struct FilamentTypeFrame {
 
 FilamentTypeFrame buildFilamentTypeFrame(QGraphicsScene *scene, const QString &iconPicture, const QSize &messageSize);
 
-// Sets a label's text in its fixed box: at `pointSize` when it fits, else
-// smaller down to `smallest`, and what still does not fit there is cut with
-// "...". A type text comes from a spool tag or a stored job and can be any
-// length; it must never push the label over the panel.
-void setFittedText(QLabel *label, const QString &text, int pointSize, int smallest);
 
 // Fill and frame of a text button in one colour, repainted.
 void paintTextButton(ButtonBase *button, const QColor &colour);

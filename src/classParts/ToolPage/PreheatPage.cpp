@@ -2,6 +2,7 @@
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/PicShow/myAroundBar.h"
@@ -202,11 +203,7 @@ void PreheatPage::buildScene()
         lab->setFont(font);
         lab->setGeometry(geometry);
         lab->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // A caption never runs out of its place: it is set smaller instead.
-        QFont fitted = font;
-        while (fitted.pointSize() > 8 && QFontMetricsF(fitted).horizontalAdvance(text) > geometry.width() - 4)
-            fitted.setPointSize(fitted.pointSize() - 1);
-        lab->setFont(fitted);
+        CaptionFit::setInto(lab, text);
         m_scene->addWidget(lab);
         return lab;
     };

@@ -1,6 +1,7 @@
 #include "classParts/ToolPage/ShowChangeFilamentOverTipHaveNotRfid.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/SceneBase/PagePanel.h"
@@ -93,7 +94,7 @@ void ShowChangeFilamentOverTipHaveNotRfid::buttonInit()
     messageFont.setPointSize(24);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    setFittedText(m_labelMessage, g_TextManager[T_DETECTED].toUpper(), 24, 12);
+    CaptionFit::setInto(m_labelMessage, g_TextManager[T_DETECTED].toUpper(), 24);
 
     const auto typeButton = [&](const QString &caption, const char *name, const QRectF &rect, int size) {
         auto *b = new ButtonBase(caption);

@@ -1,6 +1,7 @@
 #include "classParts/ToolPage/ShowChangeFilamentOverTipHaveRfid.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/SceneBase/PagePanel.h"
@@ -19,7 +20,6 @@ const QColor kOn(QStringLiteral("#11a19c"));
 const QColor kOff(QStringLiteral("#5f696d"));
 const QRectF kButtonRect(-108.5, -41.6, 217, 83.2);
 constexpr int kTypePointSize = 45;
-constexpr int kSmallestTypePointSize = 14;
 
 // "VIEW/EDIT SETTINGS" on one button: the size at which each language's
 // caption still fits it.
@@ -88,7 +88,7 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     messageFont.setPointSize(22);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    setFittedText(m_labelMessage, g_TextManager[T_FILAMENTDETECTED].toUpper(), 22, 12);
+    CaptionFit::setInto(m_labelMessage, g_TextManager[T_FILAMENTDETECTED].toUpper(), 22);
 
     m_labelType = new QLabel();
     m_labelType->setObjectName(QStringLiteral("m_labelType"));
@@ -100,7 +100,7 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     m_labelType->setFont(typeFont);
     m_labelType->setFixedSize(690, 60);
     m_labelType->move(m_labelMessage->x(), m_labelMessage->y() + 60);
-    setFittedText(m_labelType, tr("pla").toUpper(), kTypePointSize, kSmallestTypePointSize);
+    CaptionFit::setInto(m_labelType, tr("pla").toUpper(), kTypePointSize);
     m_scene->addWidget(m_labelType);
 
     m_btnAccept = new ButtonBase(g_TipTextManager[TIP_ACCEPT].toUpper());
@@ -124,7 +124,6 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     m_btnSetting->setFontWeight(QFont::DemiBold);
     m_btnSetting->setFontSize(viewButtonFontSize(m_languageManager));
     // A caption still too wide at its language's size is set smaller, not cut.
-    m_btnSetting->setShrinkToFit(true);
     m_btnSetting->setPos(m_btnAccept->x() + m_btnAccept->width() + 30, m_btnAccept->y());
     m_scene->addItem(m_btnSetting);
 }
@@ -140,7 +139,7 @@ void ShowChangeFilamentOverTipHaveRfid::connectInit()
 
 void ShowChangeFilamentOverTipHaveRfid::setFilamentType(QString str)
 {
-    setFittedText(m_labelType, str.toUpper(), kTypePointSize, kSmallestTypePointSize);
+    CaptionFit::setInto(m_labelType, str.toUpper(), kTypePointSize);
 }
 
 QString ShowChangeFilamentOverTipHaveRfid::shownType() const

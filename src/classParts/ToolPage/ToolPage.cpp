@@ -435,8 +435,8 @@ void ToolPage::updateNoNetwork()
     case RUSSIAN: case GREEK: size = 28; break;
     default: break;
     }
-    t->backGround()->setFontSize(size);
-    t->backGround()->setText(g_TextManager[T_CONNECTNOW], true);
+    // Kept below the icon, smaller where the language's question is long.
+    t->setFittedMessage(g_TextManager[T_CONNECTNOW], size);
     t->setButtonLeft(g_TextManager[BNT_YES]);
     t->setButtonLeftTip(Yes);
     t->setButtonRight(g_TextManager[BNT_NO]);

@@ -1,0 +1,149 @@
+#include "classBase/TextWidgets/CaptionFit.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+QFont atSize(const QFont &font, qreal pointSize)
+{
+    QFont f(font);
+    f.setPointSizeF(pointSize);
+    return f;
+}
+
+}  // namespace
+
+QStringList CaptionFit::wrap(const QString &text, const QFont &font, qreal width)
+{
+    QStringList out;
+    const QFontMetricsF fm(font);
+    for (const QString &part : text.split(QLatin1Char(';'))) {
+        QString line;
+        for (const QString &word : part.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || fm.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+            } else {
+                out << line;
+                line = word;
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
+qreal CaptionFit::widest() const
+{
+    const QFontMetricsF fm(font);
+    qreal w = 0;
+    // A glyph's ink may reach past its advance (a bold final letter): the wider counts.
+    for (const QString &line : lines) {
+        const QRectF ink = fm.tightBoundingRect(line);
+        w = qMax(w, qMax(fm.horizontalAdvance(line), ink.right()) - qMin<qreal>(0, ink.left()));
+    }
+    return w;
+}
+
+bool CaptionFit::fits(const QSizeF &room) const
+{
+    // One line stands in a box lower than its line height (the leading and the
+    // descenders' room are not ink); stacked lines need their full height.
+    return widest() <= room.width() && (lines.size() == 1 || lineHeight * lines.size() <= room.height());
+}
+
+qreal CaptionFit::contrastRatio(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+qreal CaptionFit::smallestReadable(const QColor &ink, const QColor &fill, const QFont &font)
+{
+    if (!fill.isValid() || fill.alpha() < 255 || contrastRatio(ink, fill) >= kSmallTextContrast)
+        return kSmallestPointSize;
+    return font.weight() >= QFont::DemiBold ? kLargeBoldPointSize : kLargePointSize;
+}
+
+CaptionFit CaptionFit::fit(const QString &text, const QFont &font, const QSizeF &room, bool mayWrap, qreal smallest)
+{
+    const qreal asked = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    const qreal chosen = smallest > kSmallestPointSize ? qMax(asked, smallest) : asked;
+    const qreal floor = qMin(chosen, smallest);
+    // Lines the text asks for at its ";", else one line of its words.
+    const QStringList given = text.contains(QLatin1Char(';')) ? text.split(QLatin1Char(';')) : QStringList{text.simplified()};
+    CaptionFit f;
+    for (qreal size = chosen;; size = qMax(floor, size - 1)) {
+        f.font = atSize(font, size);
+        f.lineHeight = QFontMetricsF(f.font).height();
+        f.lines = given;
+        if (f.fits(room))
+            return f;
+        // Broken between words only where the room has the height for it, and
+        // never where the text gives its own lines.
+        if (mayWrap && given.size() == 1 && f.lineHeight * 2 <= room.height()) {
+            f.lines = wrap(text, f.font, room.width());
+            if (f.fits(room))
+                return f;
+            if (size == floor)
+                return f;
+        }
+        if (size == floor) {
+            f.lines = given;
+            return f;
+        }
+    }
+}
+
+void CaptionFit::setInto(QLabel *label, const QString &text, qreal pointSize)
+{
+    // Room kept between a label's text and its sides.
+    constexpr qreal kLabelMargin = 4;
+    label->ensurePolished();
+    QFont font = label->font();
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    const QRectF room = label->contentsRect();
+    const QPalette colours = label->palette();
+    const qreal smallest = smallestReadable(colours.color(label->foregroundRole()),
+                                            colours.color(label->backgroundRole()), font);
+    const CaptionFit f = fit(QString(text).replace(QLatin1Char('\n'), QLatin1Char(';')), font,
+                             QSizeF(room.width() - kLabelMargin, room.height()), true, smallest);
+    // A label clips what runs past it: a text too wide even at the smallest
+    // size is cut with an ellipsis rather than at an arbitrary letter.
+    QStringList lines = f.lines;
+    const QFontMetricsF fm(f.font);
+    for (QString &line : lines)
+        if (fm.horizontalAdvance(line) > room.width() - kLabelMargin)
+            line = fm.elidedText(line, Qt::ElideRight, room.width() - kLabelMargin);
+    label->setFont(f.font);
+    label->setText(lines.join(QLatin1Char('\n')));
+}
+
+QList<QRectF> CaptionFit::lineRects(const QRectF &box, Qt::Alignment alignment) const
+{
+    QList<QRectF> rects;
+    const QFontMetricsF fm(font);
+    const qreal blockHeight = lineHeight * lines.size();
+    qreal y = (alignment & Qt::AlignTop) ? box.top() : box.center().y() - blockHeight / 2;
+    for (const QString &line : lines) {
+        const qreal w = fm.horizontalAdvance(line);
+        // Centred by its ink, which may stand off the advance by a pixel or two.
+        const QRectF ink = fm.tightBoundingRect(line);
+        qreal x = box.center().x() - (qMin<qreal>(0, ink.left()) + qMax(w, ink.right())) / 2;
+        if (alignment & Qt::AlignLeft)
+            x = box.left();
+        else if (alignment & Qt::AlignRight)
+            x = box.right() - w;
+        rects << QRectF(x, y, w, lineHeight);
+        y += lineHeight;
+    }
+    return rects;
+}
