@@ -79,7 +79,10 @@ if [ -n "${DISPLAY:-}" ]; then
   DISPLAY="$panel" matchbox-window-manager -use_titlebar no -use_cursor yes &
   pids+=($!)
   echo "panel display: $panel  log: $log"
-  DISPLAY="$panel" QT_QPA_PLATFORM=xcb "$build/src/Tolvan-ii" &
+  # The printer's frame buffer gives no physical size, so Qt sets a point at
+  # 100 dpi there, as it does offscreen; an X server would make it 96 dpi and
+  # every caption a few pixels narrower than on the panel.
+  DISPLAY="$panel" QT_QPA_PLATFORM=xcb QT_FONT_DPI=100 "$build/src/Tolvan-ii" &
 else
   echo "No display: running headless. Log: $log"
   QT_QPA_PLATFORM=offscreen "$build/src/Tolvan-ii" &
