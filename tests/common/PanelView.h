@@ -52,4 +52,18 @@ private:
     ViewBase *m_view;
 };
 
+// The main() of a test that measures or compares what the panel shows.
+// QTEST_MAIN sets points at 96 dpi for every test; the program sets them at
+// its screen's resolution, 100 dpi on the printer's frame buffer and
+// offscreen, so captions are four percent larger there. A test that judges
+// the panel's pixels must draw them at the size the program does.
+#define QV61_PANEL_TEST_MAIN(TestObject)                                                                     \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        TestObject test;                                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
 #endif

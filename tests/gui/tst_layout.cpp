@@ -4,6 +4,7 @@
 // against what is drawn behind it (WCAG 2 contrast: 4.5:1, 3:1 for large text).
 // A failure names the page, the language, the text and the numbers.
 #include "DeviceRootFixture.h"
+#include "PanelView.h"
 #include "Gallery.h"
 
 #include "StatusManager/StatusManager.h"
@@ -421,5 +422,5 @@ void TestLayout::everyPage()
                                                       .arg(checker.failures.size()).arg(checker.language)));
 }
 
-QTEST_MAIN(TestLayout)
+QV61_PANEL_TEST_MAIN(TestLayout)
 #include "tst_layout.moc"

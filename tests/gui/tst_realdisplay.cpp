@@ -277,5 +277,5 @@ void TestRealDisplay::homePageFillsThePanelAndTakesATap()
     keep(QStringLiteral("tools-screen"), toolsShot);
 }
 
-QTEST_MAIN(TestRealDisplay)
+QV61_PANEL_TEST_MAIN(TestRealDisplay)
 #include "tst_realdisplay.moc"

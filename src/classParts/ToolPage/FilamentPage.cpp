@@ -217,7 +217,8 @@ void FilamentPage::buildScene()
     m_nozzleTemp->setFontFamily(fonts.getArquitectaBook());
     m_nozzleTemp->setFontSize(20);
     m_nozzleTemp->flashFont();
-    m_nozzleTemp->setButtonRectF(QRectF(-235, -15, 470, 30));
+    // Tall enough for the descenders of a 20 pt caption ("Q", "J").
+    m_nozzleTemp->setButtonRectF(QRectF(-235, -18, 470, 36));
     m_nozzleTemp->setPos(425, 410);
     m_scene->addItem(m_nozzleTemp);
 

@@ -240,12 +240,19 @@ void SetAndViewRFID::buttonInit()
     m_bnt_default->setFontColor(Qt::white);
     m_bnt_default->setPos(m_bnt_save->x(), m_bnt_save->y() + m_bnt_save->height() + 30);
     {
+        // Two lines under the key, fitted between the fan speed's caption
+        // and the panel's edge: a long pair of words is set smaller.
+        constexpr qreal kCaptionLeft = 640;
+        constexpr qreal kMargin = 4;
         const QFontMetricsF fm(restoreFont);
-        const QString first = g_TextManager[T_RESTORE].toUpper();
-        const QString second = g_TextManager[T_DEFAULT].toUpper();
-        const QStringList lines = m_languageManager == CHINESE ? QStringList{first + second}
-                                                                : QStringList{first, second};
-        addLinesBelow(m_bnt_default, lines, m_bnt_default->height() / 2 - 1.8 * fm.height(), restoreFactor);
+        const QString first = g_TextManager[T_RESTORE];
+        const QString second = g_TextManager[T_DEFAULT];
+        const QString text = m_languageManager == CHINESE || second.isEmpty() ? first + second
+                                                                               : first + QLatin1Char(';') + second;
+        const qreal top = m_bnt_default->height() / restoreFactor / 2 + kMargin;
+        const qreal x = m_bnt_default->x();
+        m_bnt_default->addCaption(text, QRectF(kCaptionLeft - x, top, sceneRect.width() - kMargin - kCaptionLeft, 2 * fm.height()),
+                                  true);
     }
     m_bnt_default->enable(false);
     m_scene->addItem(m_bnt_default);
