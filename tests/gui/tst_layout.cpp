@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -105,9 +106,13 @@ struct Caption {
 
 QRectF tightInk(const QString &text, const QFont &font, const QRectF &lineBox)
 {
+    // The glyphs' outlines, not QFontMetricsF::tightBoundingRect: that one
+    // adds up rounded advances and puts the end of a long line some pixels
+    // past where the painter draws it.
     const QFontMetricsF fm(font);
-    const QRectF tight = fm.tightBoundingRect(text);
-    return tight.translated(lineBox.x(), lineBox.y() + fm.ascent());
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    return outline.boundingRect().translated(lineBox.x(), lineBox.y() + fm.ascent());
 }
 
 QString rect(const QRectF &r)
