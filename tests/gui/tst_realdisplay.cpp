@@ -6,6 +6,7 @@
 // the X server on a home-page key must open its page on the screen.
 //
 // Pictures of each step go to realdisplay/ in the build folder.
+#include "BoundChildProcess.h"
 #include "DeviceRootFixture.h"
 #include "PanelView.h"
 
@@ -95,8 +96,8 @@ private:
     void keep(const QString &name, const QImage &image);
     QRect statusBarBand();
 
-    QProcess m_xvfb;
-    QProcess m_runSim;
+    BoundChildProcess m_xvfb;
+    BoundChildProcess m_runSim;
     QString m_hostDisplay;
     QString m_panelDisplay;
     QString m_outDir;
