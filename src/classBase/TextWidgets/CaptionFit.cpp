@@ -2,10 +2,22 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainterPath>
 
 #include <cmath>
 
 namespace {
+
+// Where a line's glyphs are drawn, from their outlines. QFontMetricsF's
+// tightBoundingRect adds up rounded advances: on a long line its end lies
+// many pixels past the drawn ink, and the line would be set smaller than it
+// needs to be.
+QRectF inkOf(const QString &line, const QFont &font)
+{
+    QPainterPath outline;
+    outline.addText(0, 0, font, line);
+    return outline.boundingRect();
+}
 
 QFont atSize(const QFont &font, qreal pointSize)
 {
@@ -42,7 +54,7 @@ qreal CaptionFit::widest() const
     qreal w = 0;
     // A glyph's ink may reach past its advance (a bold final letter): the wider counts.
     for (const QString &line : lines) {
-        const QRectF ink = fm.tightBoundingRect(line);
+        const QRectF ink = inkOf(line, font);
         w = qMax(w, qMax(fm.horizontalAdvance(line), ink.right()) - qMin<qreal>(0, ink.left()));
     }
     return w;
@@ -136,7 +148,7 @@ QList<QRectF> CaptionFit::lineRects(const QRectF &box, Qt::Alignment alignment) 
     for (const QString &line : lines) {
         const qreal w = fm.horizontalAdvance(line);
         // Centred by its ink, which may stand off the advance by a pixel or two.
-        const QRectF ink = fm.tightBoundingRect(line);
+        const QRectF ink = inkOf(line, font);
         qreal x = box.center().x() - (qMin<qreal>(0, ink.left()) + qMax(w, ink.right())) / 2;
         if (alignment & Qt::AlignLeft)
             x = box.left();
