@@ -62,7 +62,6 @@ const KnownFault kKnownFaults[] = {
     {"^(level-switch|camera)", "#5e686d on #11a19c|overlaps|leaves its box",
      "step keys' grey captions over the teal step pictures; heading lines in unsized text keys"},
     {"^wifilist", ".", "Wi-Fi list rows: names on the grey row bands and longer than the row"},
-    {"^queue-list", "#11a19c on #eae2e[34]", "job cards: teal caption on the card's light face"},
     {"^(build-source|queue-detail)", "#5e686d on #11a19c", "storage sizes and BUILD in grey over the teal key pictures"},
     {"^zgap", "leaves its box", "the unit label is wider than its 60 px box"},
     {"^(country|language)", "leaves its box", "list headings wider than their label"},
