@@ -49,6 +49,9 @@ const char *const kRememberedNetworks = "/opt/var/rememberWifi.conf";
 const char *const kKeyStyle =
     "QPushButton{background-color:#11a19c;border:none;color:white}"
     "QPushButton::pressed{background-color:rgb(51, 170, 255);border:1px}";
+// The done and next keys are yellow: white does not read on it (1.4:1), this
+// dark grey does at any size (4.8:1).
+const char *const kDoneKeyText = "#595a5c";
 const char *const kOctetStyle = "QLabel{color:#5E686D;background:white;border-style:none;border:0px}";
 const char *const kWhiteBoxStyle = "QGroupBox{background-color:white;border: 3px solid;border-color:#d3d3d4}";
 const int kOctetX[4] = {15, 165, 330, 495};
@@ -112,9 +115,9 @@ CKeyBoard::CKeyBoard()
     m_finish->setFocusPolicy(Qt::NoFocus);
     m_finish->setFont(QFont(light, oneOf(m_languageManager, {RUSSIAN, GREEK, POLISH, PORTUGUESE, TURKISH}) ? 12 : 16,
                             QFont::DemiBold));
-    m_finish->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:#d7df28;color: white;border-radius:8px}"
-        "QPushButton::pressed{background-color:rgb(51, 170, 255);border:1px}"));
+    m_finish->setStyleSheet(QString::fromLatin1(
+        "QPushButton{background-color:#d7df28;color:%1;border-radius:8px}"
+        "QPushButton::pressed{background-color:rgb(51, 170, 255);border:1px}").arg(QLatin1String(kDoneKeyText)));
     m_finish->setText(g_TextManager[BNT_DONE].toUpper());
     place(m_boxLine, QRect(83, 93, 630, 50));
 
@@ -325,7 +328,7 @@ void CKeyBoard::createIpAddressInterface()
     m_btn_numberBtnNext->setFieldRectF(QRectF(-50, -31.5, 100, 63));
     m_btn_numberBtnNext->setFiledBackGroundColor(QColor("#d7df28"));
     m_btn_numberBtnNext->setFiledFlameColor(QColor("#d7df28"));
-    m_btn_numberBtnNext->setFontColor(Qt::white);
+    m_btn_numberBtnNext->setFontColor(QColor(kDoneKeyText));
     m_btn_numberBtnNext->setFontWeight(QFont::DemiBold);
     const LanguageManager l = m_languageManager;
     int size = 25;

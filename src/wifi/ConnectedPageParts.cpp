@@ -91,7 +91,9 @@ WarnSticksTip *sureBox(QGraphicsScene *scene)
 void setGreyed(ButtonBase *button, bool greyed)
 {
     const QColor fill = greyed ? QColor(Qt::gray) : QColor(QString::fromLatin1(kGreen));
-    button->setFontColor(Qt::white);
+    // White does not read on Qt's gray (2.6:1), and a greyed key takes touches
+    // again once the confirmation box is answered: its caption must read too.
+    button->setFontColor(greyed ? QColor(Qt::black) : QColor(Qt::white));
     button->changeButtonColor(fill);
     button->setRectFlameColor(fill);
     button->setEnabled(!greyed);

@@ -171,7 +171,8 @@ void InputStaticIpPage::interfaceInit()
     m_btn_numberBtnNext->setFieldRectF(QRectF(-50, -31.5, 100, 63));
     m_btn_numberBtnNext->setFiledBackGroundColor(QColor(QStringLiteral("#d7df28")));
     m_btn_numberBtnNext->setFiledFlameColor(QColor(QStringLiteral("#d7df28")));
-    m_btn_numberBtnNext->setFontColor(Qt::white);
+    // White does not read on the yellow key (1.4:1); the dark grey does at any size.
+    m_btn_numberBtnNext->setFontColor(QColor(QStringLiteral("#595a5c")));
     m_btn_numberBtnNext->setFontWeight(QFont::Weight(63));
     m_btn_numberBtnNext->setPos(710, 380);
     m_scene->addItem(m_btn_numberBtnNext);

@@ -22,7 +22,8 @@ FileButtonBase::FileButtonBase(QString filename, QGraphicsItem *parent)
     m_fileFace.setFieldRectF(kFaceRect);
     m_fileFace.setFiledBackGroundColor(Qt::gray);
     m_fileFace.setFiledFlameColor(Qt::gray);
-    m_fileFace.setFontColor(Qt::white);
+    // White does not read on Qt's gray (2.6:1) even at this size; black does (8:1).
+    m_fileFace.setFontColor(Qt::black);
     m_fileFace.setFontFamily(family);
     m_fileFace.setFontSize(30);
     m_fileFace.setOrderAlignment(TextWidgets::AlignmentText_middle);

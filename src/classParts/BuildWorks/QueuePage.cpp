@@ -36,6 +36,12 @@ const char *const kPrinterOs = "printerOs";
 const char *const kPolar = "polar";
 const char *const kNotSet = "not set";
 
+// A job's name says by its colour which cloud sent it. The accent teal does
+// not read on the card's light face (2.5:1); its darker shade, the outline of
+// the switched-on keys, does (3.5:1 for the card's bold caption).
+const char *const kPrinterOsNameColour = "#0d8581";
+const char *const kPolarNameColour = "#5E686D";
+
 // A thumbnail this large in pixels is no thumbnail; decoding it could take
 // more memory than the panel has.
 constexpr int kMaxThumbnailSide = 4096;
@@ -350,7 +356,7 @@ void QueuePage::setFileListLayout(int start, int end)
         m_jobId[r] = job.jobId;
         m_src[r] = job.src;
         ButtonBase *card = m_queueFileButtons[r];
-        card->setFileNameColor(QColor(job.src == QLatin1String(kPrinterOs) ? "#11a19c" : "#5E686D"));
+        card->setFileNameColor(QColor(job.src == QLatin1String(kPrinterOs) ? kPrinterOsNameColour : kPolarNameColour));
         card->changeButtonName(job.jobName, false);
         m_rowPicture[r] = listPicture(job.jobName, job.src);
         card->changeButtonPix(loadPicture(m_rowPicture[r]));

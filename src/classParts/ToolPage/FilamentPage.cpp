@@ -190,7 +190,8 @@ void FilamentPage::buildScene()
     m_bnt_done->setButtonRectF(QRectF(-53, -26, 106, 52));
     m_bnt_done->changeButtonColor(QColor("#d7df28"));
     m_bnt_done->setRectFlameColor(QColor("#d7df28"));
-    m_bnt_done->setFontColor(Qt::white);
+    // White does not read on the yellow key (1.4:1); the dark grey does at any size.
+    m_bnt_done->setFontColor(QColor("#595a5c"));
     m_bnt_done->setFontFamily(fonts.getArquitectaMedium());
     const bool smallDone = m_languageManager == POLISH || m_languageManager == PORTUGUESE
                            || m_languageManager == TURKISH;

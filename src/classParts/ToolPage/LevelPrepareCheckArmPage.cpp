@@ -34,6 +34,8 @@ LevelPrepareCheckArmPage::LevelPrepareCheckArmPage()
     look.pictureX = 260;
     look.doneSize = (l == POLISH || l == PORTUGUESE || l == TURKISH) ? 12 : 20;
     look.doneColour = QColor("#d7df28");
+    // White does not read on the yellow key (1.4:1); the dark grey does at any size.
+    look.doneTextColour = QColor("#595a5c");
     look.doneRect = QRectF(-63, -26, 126, 52);
 
     const LevelPrepareItems it = buildLevelPreparePage(look);

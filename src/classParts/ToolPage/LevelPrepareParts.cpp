@@ -67,7 +67,7 @@ LevelPrepareItems buildLevelPreparePage(const LevelPrepareLook &look)
     it.done->setObjectName(QStringLiteral("m_bnt_done"));
     it.done->setFontFamily(SetFontType().getArquitectaMedium());
     it.done->setFontSize(look.doneSize);
-    it.done->setFontColor(Qt::white);
+    it.done->setFontColor(look.doneTextColour);
     it.done->changeButtonColor(look.doneColour);
     it.done->setRectFlameColor(look.doneColour);
     it.done->setButtonRectF(look.doneRect);

@@ -26,6 +26,7 @@ struct LevelPrepareLook {
     qreal pictureGap = 0;     // extra room between the text and the picture
     int doneSize = 18;
     QColor doneColour;
+    QColor doneTextColour = Qt::white;
     QRectF doneRect;
 };
 
