@@ -191,7 +191,7 @@ QList<Caption> captionsOf(QGraphicsScene *scene)
                     continue;
                 const auto *key = dynamic_cast<ZButtonBase *>(item);
                 out << Caption{lines.at(i), toScene.mapRect(tightInk(lines.at(i), field->textFont(), rects.at(i))),
-                               toScene.mapRect(field->boundingRect()), field->fontColor(), field->textFont(), item,
+                               toScene.mapRect(field->textRoom()), field->fontColor(), field->textFont(), item,
                                key && !key->isSwitchedOn()};
             }
         } else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item)) {

@@ -31,7 +31,11 @@ public:
     // The lines as they are drawn (for pages that need to measure them).
     QStringList lines() const { return m_textList; }
     // Where each line is drawn (item coordinates), as paint() draws it.
-    QList<QRectF> lineRects() const { return lineRects(m_font, 0); }
+    QList<QRectF> lineRects() const { return lineRects(m_font, drawnShift()); }
+    // Where the lines may be drawn: the field, unless its owner gives them
+    // more of the white around it (a dialog's text runs up to its icon).
+    QRectF textRoom() const { return m_textRoom.isNull() ? m_backGround : m_textRoom; }
+    void setTextRoom(const QRectF &room) { m_textRoom = room; }
     QColor fontColor() const { return m_fontColor; }
     QColor backGroundColor() const { return m_backGroundColor; }
     QString text() const { return m_text; }
@@ -57,6 +61,8 @@ protected:
     // Draws the lines with the given font, shifted by yShift line heights.
     void paintLines(QPainter *painter, const QFont &font, qreal yShift) const;
     QList<QRectF> lineRects(const QFont &font, qreal yShift) const;
+    // The shift, in line heights, paint() draws the lines with.
+    virtual qreal drawnShift() const { return 0; }
 
     QRectF m_backGround;
     bool m_isflamePen = false;
@@ -68,6 +74,7 @@ protected:
     QString m_text;
     QStringList m_textList;
     AlignmentText m_alignmentOrder = AlignmentText_middle;
+    QRectF m_textRoom;
 
 private:
     void initDefaults();

@@ -26,6 +26,7 @@ signals:
     void released();
 
 protected:
+    qreal drawnShift() const override { return m_yValueAdjust; }
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 

@@ -232,6 +232,7 @@ void WarnSticksTip::setFittedMessage(QString text, int fontSize, bool toUpper)
         break;
     }
     m_setGroundTip->setFontSize(int(font.pointSizeF()));
+    m_setGroundTip->setTextRoom(room);
     m_setGroundTip->setText(lines.join(QLatin1Char(';')));
 }
 
