@@ -64,7 +64,6 @@ const KnownFault kKnownFaults[] = {
     {"file-entries$", "#ffffff on #a0a0a4", "job entries' number faces: white on grey"},
     {".", "#ffffff on #d7df28", "the keyboards' done and next keys, the wizards' done keys: white on yellow"},
     {"^details-static-in-use$", "#ffffff on #a0a0a4", "accept greyed by colour while the address is in use"},
-    {"^(build-source|queue-detail)", "#5e686d on #11a19c", "storage sizes and BUILD in grey over the teal key pictures"},
     {"^zgap", "leaves its box", "the unit label is wider than its 60 px box"},
     {"^(country|language)", "leaves its box", "list headings wider than their label"},
     {"^display", "leaves its box|#005ca9", "split hot-keys caption's second-line label; debug key caption on blue"},
