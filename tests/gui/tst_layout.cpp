@@ -61,10 +61,7 @@ struct KnownFault {
     const char *why;
 };
 const KnownFault kKnownFaults[] = {
-    {"^(level-switch|camera)", "#5e686d on #11a19c|overlaps|leaves its box",
-     "step keys' grey captions over the teal step pictures; heading lines in unsized text keys"},
     {"^wifilist", ".", "Wi-Fi list rows: names on the grey row bands and longer than the row"},
-    {"^(build-source|queue-detail)", "#5e686d on #11a19c", "storage sizes and BUILD in grey over the teal key pictures"},
     {"^zgap", "leaves its box", "the unit label is wider than its 60 px box"},
     {"^(country|language)", "leaves its box", "list headings wider than their label"},
     {"^display", "leaves its box|#005ca9", "split hot-keys caption's second-line label; debug key caption on blue"},

@@ -1,5 +1,6 @@
 // The about page (English, and Hungarian for its own regulatory lines) and
-// the camera set-up page (English, and Latin American Spanish for its smaller
+// the camera set-up page (English, Latin American Spanish for its smaller
+// captions, Russian and Chinese for the widest and the tallest step-key
 // captions), the latter with the simulated camera's controls served, so the
 // boxes show what the camera holds after start-up.
 #include "Gallery.h"
@@ -38,7 +39,8 @@ void shootAboutCamera(Gallery &gallery)
     QString error;
     if (!camera.start(DeviceRoot::root(), &error))
         gallery.fail(QStringLiteral("camera: %1").arg(error));
-    const struct { LanguageManager language; const char *tag; } cameraPages[] = {{ENGLISH, "en"}, {SPANISH_NA, "es-la"}};
+    const struct { LanguageManager language; const char *tag; } cameraPages[] = {
+        {ENGLISH, "en"}, {SPANISH_NA, "es-la"}, {RUSSIAN, "ru"}, {CHINESE, "zh"}};
     for (const auto &l : cameraPages) {
         setLanguage(l.language);
         CameraSetPage page;

@@ -31,6 +31,8 @@ const char *const kAcceptOff = "#5f696d";
 // An unlock hands the link's print control back to the workflow this long after.
 constexpr int kCancelledFlagMs = 3000;
 constexpr int kSourceRowY = 190;
+// Room between a round picture's edge and the ink of a line set under it.
+constexpr qreal kUnderPictureGap = 2;
 
 StatusManager *hub()
 {
@@ -68,6 +70,14 @@ int queuePointSize(LanguageManager l)
 // Offsets of the no-stick face's two lines: x shift and extra y of each.
 // Room between the ink of the no-stick face's two lines.
 constexpr int kFaceLineGap = 4;
+
+// Grey lines do not read on a key's teal disc: where the first of the lines
+// set under a round (square) picture from baseline y would reach onto it,
+// this is how far they all go down together so its ink starts under it.
+int underPicture(ButtonBase *key, const QFontMetricsF &fm, const QString &first, int y)
+{
+    return qMax(0, int(std::ceil(key->width() / 2 + kUnderPictureGap - (y + fm.tightBoundingRect(first).top()))));
+}
 
 struct FaceOffsets {
     int x1, y1, x2, y2;
@@ -250,8 +260,10 @@ void BuildMachinePage::buildSourceButtons()
     const int clear = int(std::ceil(y1 + fm.tightBoundingRect(first).bottom() - fm.tightBoundingRect(second).top()))
         + kFaceLineGap;
     const int y2 = qMax(int(h / 2 - lh + o.y2), clear);
-    m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), y1), true);
-    m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), y2), true);
+    // Under the picture, as the size lines beside them stand.
+    const int down = underPicture(m_bnt_noUSBFiles, fm, first, y1);
+    m_bnt_noUSBFiles->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + o.x1), y1 + down), true);
+    m_bnt_noUSBFiles->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + o.x2), y2 + down), true);
 
     m_bnt_printQueue->setFontFamily(fonts.getArquitectaLight());
     m_bnt_printQueue->setFontWeight(QFont::DemiBold);
@@ -379,9 +391,11 @@ void BuildMachinePage::sizeLines(ButtonBase *button, int used, int total, int fi
     const qreal h = button->height(), lh = fm.height();
     const QString first = sizeText(used);
     const QString second = sizeText(total);
-    button->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first.toUpper()) / 2 + 16), int(h / 2 - 1.8 * lh + firstExtra)),
-                       true);
-    button->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second.toUpper()) / 2 + 16), int(h / 2 - lh + secondExtra)),
+    const int y1 = int(h / 2 - 1.8 * lh + firstExtra);
+    const int down = underPicture(button, fm, first.toUpper(), y1);
+    button->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first.toUpper()) / 2 + 16), y1 + down), true);
+    button->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second.toUpper()) / 2 + 16),
+                                      int(h / 2 - lh + secondExtra) + down),
                        true);
 }
 

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 const char *const kStoreDir = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice";
@@ -60,6 +62,8 @@ const qreal kPrinterOsDetailZoom = 4.0 / 15.0;
 const qreal kPolarDetailZoom = 1.0;
 
 constexpr int kDetailCaptionRoom = 30;
+// Room between the build key's round picture and its caption's ink.
+constexpr qreal kUnderPictureGap = 2;
 
 bool isOneOf(LanguageManager l, std::initializer_list<LanguageManager> list)
 {
@@ -166,10 +170,13 @@ void QueuePage::buttonsInit()
     m_bnt_build->setFontWeight(QFont::DemiBold);
     const QString caption = m_languageManager == CHINESE ? QStringLiteral("打印") : g_TextManager[H_BUILD].trimmed().toUpper();
     const QFontMetricsF fm(m_bnt_build->bntFont());
-    m_bnt_build->addTextTip(caption,
-                            buildCaptionOffset(m_languageManager, fm.horizontalAdvance(caption), fm.height(),
-                                               m_bnt_build->height()),
-                            false);
+    QSizeF offset = buildCaptionOffset(m_languageManager, fm.horizontalAdvance(caption), fm.height(),
+                                       m_bnt_build->height());
+    // Grey on the teal disc does not read: the caption's ink starts under the
+    // (round) picture.
+    offset.setHeight(qMax(offset.height(), std::ceil(m_bnt_build->width() / 2 + kUnderPictureGap
+                                                     - fm.tightBoundingRect(caption).top())));
+    m_bnt_build->addTextTip(caption, offset, false);
     m_bnt_build->hide();
     m_scene->addItem(m_bnt_build);
 

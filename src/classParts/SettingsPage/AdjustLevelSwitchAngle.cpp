@@ -23,6 +23,16 @@ namespace {
 
 const QColor kTeal(QStringLiteral("#11a19c"));
 
+// The two angle rows, 70 px tall, the lower one 90 px under the upper. They
+// stand high enough that the strip under the lower row, where its step keys'
+// captions go, ends above the button band at 350.
+constexpr int kFirstRowY = 165;
+constexpr int kRowPitch = 90;
+constexpr int kRowHeight = 70;
+// What the step captions keep from the panel's rounded edge.
+constexpr qreal kPanelInset = 8;
+const QRectF kPanel(77, 90, 700, 370);
+
 const char kGreyField[] =
     "QPushButton{color:black;background:#d3d3d4;border-color:#d3d3d4;border-style:solid;border:3px}"
     "QPushButton::pressed{background-color:rgb(0, 92, 169);border-style:none;border:0px}";
@@ -78,6 +88,19 @@ QString testCaption(LanguageManager l)
     return g_TextManager[T_TEST].toUpper();
 }
 
+// A step key's caption goes in the strip between its row and the next, its
+// ink centred there rather than over the teal picture; the room across is
+// what the key has on its side of the row, and the kit sets a caption wider
+// than that smaller.
+void captionUnder(ButtonBase *key, const QString &text, qreal halfRoom)
+{
+    const QString shown = text.toUpper();
+    const QFontMetricsF fm(key->bntFont());
+    const qreal strip = kRowPitch - kRowHeight;
+    const qreal top = key->height() / 2 + strip / 2 - fm.ascent() - fm.tightBoundingRect(shown).center().y();
+    key->addCaption(shown, QRectF(-halfRoom, top, 2 * halfRoom, fm.height()), false);
+}
+
 QPushButton *field(QGraphicsScene *scene, const char *name, const QRect &geometry, const char *style,
                    const QString &family, int size)
 {
@@ -120,7 +143,7 @@ void AdjustLevelSwitchAngle::buildPage()
     m_scene->setBackgroundBrush(QColor(QStringLiteral("#595a5c")));
 
     m_box = new QGroupBox();
-    m_box->setGeometry(77, 90, 700, 370);
+    m_box->setGeometry(kPanel.toRect());
     m_box->setStyleSheet(QStringLiteral(
         "QGroupBox{background-image:url(:/img/bg01.png);background-color:#595a5c;border:2px}"));
     m_scene->addWidget(m_box);
@@ -146,19 +169,16 @@ void AdjustLevelSwitchAngle::buildPage()
         ButtonBase **minus, **plus;
         const char *captionName, *angleName, *minusName, *plusName;
     } rows[] = {
-        {180, true, &m_up, &m_upAngle, &m_upDecrease, &m_upIncrease, "m_up", "m_upAngle", "m_upDecrease",
+        {kFirstRowY, true, &m_up, &m_upAngle, &m_upDecrease, &m_upIncrease, "m_up", "m_upAngle", "m_upDecrease",
          "m_upIncrease"},
-        {270, false, &m_down, &m_downAngle, &m_downDecrease, &m_downIncrease, "m_down", "m_downAngle",
-         "m_downDecrease", "m_downIncrease"},
+        {kFirstRowY + kRowPitch, false, &m_down, &m_downAngle, &m_downDecrease, &m_downIncrease, "m_down",
+         "m_downAngle", "m_downDecrease", "m_downIncrease"},
     };
-    QFont tipFont(fonts.getArquitectaMedium(), 11);
-    tipFont.setWeight(QFont::DemiBold);
-    const QFontMetricsF tipMetrics(tipFont);
     for (const Row &r : rows) {
-        *r.caption = field(m_scene, r.captionName, QRect(100, r.y, 130, 70), kCaptionField, light, captionSize);
+        *r.caption = field(m_scene, r.captionName, QRect(100, r.y, 130, kRowHeight), kCaptionField, light, captionSize);
         (*r.caption)->setText(rowCaption(m_languageManager, r.up));
         (*r.caption)->setEnabled(false);
-        *r.angle = field(m_scene, r.angleName, QRect(340, r.y, 220, 70), kAngleField, light, 20);
+        *r.angle = field(m_scene, r.angleName, QRect(340, r.y, 220, kRowHeight), kAngleField, light, 20);
         (*r.angle)->setText(r.up ? settings.steerUpNum() : settings.steerDownNum());
 
         auto *minus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/decrease.bmp")), true, 1.0f);
@@ -167,16 +187,19 @@ void AdjustLevelSwitchAngle::buildPage()
         plus->setObjectName(QLatin1String(r.plusName));
         m_scene->addItem(minus);
         m_scene->addItem(plus);
-        minus->setPos(340 - minus->width(), r.y + 35);
-        plus->setPos(minus->x() + 220 + plus->width() + 62, r.y + 35);
-        const struct { ButtonBase *b; QString text; } tips[] = {
-            {minus, g_TextManager[DECREASE].toUpper()}, {plus, g_TextManager[INCREASE].toUpper()}};
+        minus->setPos(340 - minus->width(), r.y + kRowHeight / 2);
+        plus->setPos(minus->x() + 220 + plus->width() + 62, r.y + kRowHeight / 2);
+        // Each caption may take half the way to its partner's, and no more
+        // than reaches the panel's edge.
+        const qreal between = (plus->x() - minus->x()) / 2;
+        const struct { ButtonBase *b; QString text; qreal halfRoom; } tips[] = {
+            {minus, g_TextManager[DECREASE], qMin(between, minus->x() - kPanel.left() - kPanelInset)},
+            {plus, g_TextManager[INCREASE], qMin(between, kPanel.right() - kPanelInset - plus->x())}};
         for (const auto &t : tips) {
             t.b->setFontFamily(fonts.getArquitectaMedium());
             t.b->setFontSize(11);
             t.b->setFontWeight(QFont::DemiBold);
-            t.b->addTextTip(t.text, QSizeF(-tipMetrics.horizontalAdvance(t.text) / 2, 0.3 * t.b->height() / 2),
-                            true);
+            captionUnder(t.b, t.text, t.halfRoom);
         }
         *r.minus = minus;
         *r.plus = plus;
@@ -193,7 +216,7 @@ void AdjustLevelSwitchAngle::buildPage()
     m_upLabel->rectSetText();
     m_upLabel->enable(false);
     m_scene->addItem(m_upLabel);
-    m_upLabel->setPos(m_upDecrease->x() + 160, 180 - m_upLabel->height());
+    m_upLabel->setPos(m_upDecrease->x() + 160, kFirstRowY - m_upLabel->height());
 
     const bool narrow = m_languageManager == GERMAN || m_languageManager == DUTCH || m_languageManager == HUNGARIAN;
     const struct { ButtonBase **b; const char *name; QString text; qreal x; } actions[] = {

@@ -22,6 +22,14 @@ const QColor kTeal(QStringLiteral("#11a19c"));
 const char kValueStyle[] =
     "QLabel{color:#5E686D;background:white;border-style:solid;border-width:3px;border-color:#d3d3d4}";
 
+// The value rows are 70 px tall and 90 px apart: the 20 px strip under each
+// holds its step keys' captions.
+constexpr int kRowPitch = 90;
+constexpr int kRowHeight = 70;
+const QRectF kPanel(77, 90, 700, 370);
+// What the step captions keep from the panel's rounded edge.
+constexpr qreal kPanelInset = 8;
+
 // What the camera is given at every start, whatever a technician set before.
 constexpr int kStartValue = 50;
 constexpr int kStep = 5;
@@ -34,6 +42,19 @@ int captionSize(LanguageManager l)
     default:
         return 28;
     }
+}
+
+// A step key's caption goes in the strip under its row, its ink centred
+// there rather than over the teal picture; the room across is what the key
+// has on its side of the row, and the kit sets a caption wider than that
+// smaller.
+void captionUnder(ButtonBase *key, const QString &text, qreal halfRoom)
+{
+    const QString shown = text.toUpper();
+    const QFontMetricsF fm(key->bntFont());
+    const qreal strip = kRowPitch - kRowHeight;
+    const qreal top = key->height() / 2 + strip / 2 - fm.ascent() - fm.tightBoundingRect(shown).center().y();
+    key->addCaption(shown, QRectF(-halfRoom, top, 2 * halfRoom, fm.height()), false);
 }
 
 }  // namespace
@@ -66,7 +87,7 @@ void CameraSetPage::buildPage()
 
     m_box = new QGroupBox();
     m_box->setObjectName(QStringLiteral("m_box"));
-    m_box->setGeometry(77, 90, 700, 370);
+    m_box->setGeometry(kPanel.toRect());
     m_box->setStyleSheet(QStringLiteral(
         "QGroupBox{background-image:url(:/img/bg01.png);background-color:#595a5c;border:2px}"));
     m_scene->addWidget(m_box);
@@ -102,16 +123,14 @@ void CameraSetPage::buildPage()
         ButtonBase **label, **minus, **plus;
         const char *editName, *labelName, *minusName, *plusName;
     } rows[] = {
-        {QRect(470, 150, 150, 70), "Exposure:", &m_exposure_edit, &m_exposure_label, &m_exposure_dec,
+        {QRect(470, 150, 150, kRowHeight), "Exposure:", &m_exposure_edit, &m_exposure_label, &m_exposure_dec,
          &m_exposure_inc, "m_exposure_edit", "m_exposure_label", "m_exposure_dec", "m_exposure_inc"},
-        {QRect(470, 240, 150, 70), "saturation:", &m_saturation_edit, &m_saturation_label, &m_saturation_dec,
-         &m_saturation_inc, "m_saturation_edit", "m_saturation_label", "m_saturation_dec", "m_saturation_inc"},
+        {QRect(470, 150 + kRowPitch, 150, kRowHeight), "saturation:", &m_saturation_edit, &m_saturation_label,
+         &m_saturation_dec, &m_saturation_inc, "m_saturation_edit", "m_saturation_label", "m_saturation_dec",
+         "m_saturation_inc"},
     };
     QFont valueFont(fonts.getArquitectaMedium(), 30);
     valueFont.setWeight(QFont::DemiBold);
-    QFont tipFont(fonts.getArquitectaMedium(), 11);
-    tipFont.setWeight(QFont::DemiBold);
-    const QFontMetricsF tipMetrics(tipFont);
     for (const Row &r : rows) {
         auto *edit = new QLabel();
         edit->setObjectName(QLatin1String(r.editName));
@@ -146,14 +165,17 @@ void CameraSetPage::buildPage()
         m_scene->addItem(plus);
         minus->setPos(r.box.left() - minus->width(), r.box.top() + 35);
         plus->setPos(minus->x() + r.box.width() + plus->width() + 62, minus->y());
-        const struct { ButtonBase *b; QString text; } tips[] = {
-            {minus, g_TextManager[DECREASE].toUpper()}, {plus, g_TextManager[INCREASE].toUpper()}};
+        // Each caption may take half the way to its partner's, and no more
+        // than reaches the panel's edge.
+        const qreal between = (plus->x() - minus->x()) / 2;
+        const struct { ButtonBase *b; QString text; qreal halfRoom; } tips[] = {
+            {minus, g_TextManager[DECREASE], qMin(between, minus->x() - kPanel.left() - kPanelInset)},
+            {plus, g_TextManager[INCREASE], qMin(between, kPanel.right() - kPanelInset - plus->x())}};
         for (const auto &t : tips) {
             t.b->setFontFamily(fonts.getArquitectaMedium());
             t.b->setFontSize(11);
             t.b->setFontWeight(QFont::DemiBold);
-            t.b->addTextTip(t.text, QSizeF(-tipMetrics.horizontalAdvance(t.text) / 2, 0.3 * t.b->height() / 2),
-                            true);
+            captionUnder(t.b, t.text, t.halfRoom);
         }
         *r.minus = minus;
         *r.plus = plus;
