@@ -174,6 +174,12 @@ void WarnSticksTip::buildParts()
     m_setIconButton = new ButtonBase(QPixmap(iconPath(m_tipIcon)), true, 1.5, m_parent);
     m_setIconButton->enable(false);
     m_setIconButton->setPos(0, -110);
+    if (m_setGroundTip) {
+        // The dialog is white from under its icon down: a long message may
+        // rise above its field into that white, never onto the icon.
+        const QRectF room = messageRoom();
+        m_setGroundTip->setTextRoom(room.adjusted(-kMessageMargin, 0, kMessageMargin, 0));
+    }
 
     m_btnClose = new ButtonBase(QPixmap(QStringLiteral(":/img/WarnningPage/iconClose.bmp")), true, 1.5, m_parent);
     m_btnClose->setIncreaseArea(true);
@@ -232,7 +238,8 @@ void WarnSticksTip::setFittedMessage(QString text, int fontSize, bool toUpper)
         break;
     }
     m_setGroundTip->setFontSize(int(font.pointSizeF()));
-    m_setGroundTip->setTextRoom(room);
+    // The icon may have changed since the box was built.
+    m_setGroundTip->setTextRoom(room.adjusted(-kMessageMargin, 0, kMessageMargin, 0));
     m_setGroundTip->setText(lines.join(QLatin1Char(';')));
 }
 

@@ -277,13 +277,15 @@ void AdvModePage::slot_btnAccept()
     w->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconWarning.png")));
     ZButtonBase *body = w->backGround();
     body->clearText();
+    int size = int(body->textFont().pointSizeF());
     switch (m_languageManager) {
-    case CHINESE: body->setFontSize(19); break;
-    case RUSSIAN: body->setFontSize(18); break;
-    case GREEK: case POLISH: case PORTUGUESE: case TURKISH: body->setFontSize(14); break;
+    case CHINESE: size = 19; break;
+    case RUSSIAN: size = 18; break;
+    case GREEK: case POLISH: case PORTUGUESE: case TURKISH: size = 14; break;
     default: break;
     }
-    body->setText(g_TextManager[T_OVERRIDING], true);
+    // Set smaller where a language's lines would rise onto the warning icon.
+    w->setFittedMessage(g_TextManager[T_OVERRIDING], size);
     w->bButtonLeft()->hide();
     w->bButtonRight()->hide();
     if (w->btnBackGroundGray())
