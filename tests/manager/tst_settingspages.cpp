@@ -419,7 +419,12 @@ void TestSettingsPages::advancedSwitches()
     if (dialogText < 0) {
         QVERIFY(!page.gcodeWarn()->tipHost()->scene());
     } else {
-        QVERIFY(texts.contains(g_TextManager[dialogText].toUpper()));
+        // A fitted message keeps its line breaks (";") in the field's text.
+        auto read = [](QString t) { return t.replace(QLatin1Char(';'), QLatin1Char(' ')).simplified(); };
+        QStringList shown;
+        for (const QString &t : texts)
+            shown << read(t);
+        QVERIFY2(shown.contains(read(g_TextManager[dialogText].toUpper())), qPrintable(shown.join(QLatin1Char('|'))));
         // The statement has no buttons left but its close button.
         const bool statement = dialogText == T_OVERRIDING;
         QCOMPARE(page.gcodeWarn()->bButtonRight()->isVisible(), !statement);
