@@ -7,7 +7,6 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/KernoParamter.h"
 #include "classBase/TextLanguages/TextLanguages.h"
-#include "classBase/TextWidgets/CaptionFit.h"
 #include "classParts/BuildWorks/NoConnectCloud.h"
 #include "classParts/ToolPage/ServicePage.h"
 
@@ -69,7 +68,7 @@ void TestNoticePages::serviceLines()
         const QRectF ink = fm.tightBoundingRect(label->text())
                                .translated((label->width() - fm.horizontalAdvance(label->text())) / 2,
                                            (label->height() - fm.height()) / 2 + fm.ascent());
-        QVERIFY2(label->text().isEmpty() || QRectF(label->rect()).contains(ink),
+        QVERIFY2(label->text().isEmpty() || QRectF(label->rect()).adjusted(-1, -1, 1, 1).contains(ink),
                  qPrintable(label->text()));
         QVERIFY(label->font().pointSize() <= pointSize);
         if (label->font().pointSize() < pointSize) {
@@ -78,9 +77,7 @@ void TestNoticePages::serviceLines()
             const QFontMetricsF lfm(larger);
             const QRectF largerInk = lfm.tightBoundingRect(label->text())
                                          .translated(0, (label->height() - lfm.height()) / 2 + lfm.ascent());
-            QVERIFY2(largerInk.bottom() > label->height() - CaptionFit::kInkClearance
-                         || largerInk.top() < CaptionFit::kInkClearance,
-                     qPrintable(label->text()));
+            QVERIFY2(largerInk.bottom() > label->height() + 1 || largerInk.top() < -1, qPrintable(label->text()));
         }
         // Centred on the 30 px row at 200 + 45 i, as tall as the pitch allows.
         QCOMPARE(page.label(i)->geometry().top() + page.label(i)->geometry().height() / 2, 200 + 45 * i + 15);

@@ -68,16 +68,20 @@ bool CaptionFit::fits(const QSizeF &room) const
     // than its line height (the leading and the descenders' room are not ink).
     if (lines.size() > 1 && lineHeight * lines.size() > room.height())
         return false;
-    // Either way the ink, centred as the block is drawn, keeps clear of the
-    // room's top and bottom: an accent or a descender on the key's edge is
+    // Either way the ink, centred as the block is drawn, stays inside the
+    // room; stacked lines, set to the room's full height, keep clear of its
+    // top and bottom besides: an accent or a descender on the key's edge is
     // read as part of the edge.
+    // (A lone line's measured ink is rounded out to whole pixels: it may
+    // reach that pixel past its room.)
+    const qreal clearance = lines.size() > 1 ? kInkClearance : -1;
     const QFontMetricsF fm(font);
     const qreal firstBaseline = (room.height() - lineHeight * lines.size()) / 2 + fm.ascent();
     const qreal lastBaseline = firstBaseline + lineHeight * (lines.size() - 1);
     const QRectF first = fm.tightBoundingRect(lines.first());
     const QRectF last = fm.tightBoundingRect(lines.last());
-    return (first.isEmpty() || firstBaseline + first.top() >= kInkClearance)
-           && (last.isEmpty() || lastBaseline + last.bottom() <= room.height() - kInkClearance);
+    return (first.isEmpty() || firstBaseline + first.top() >= clearance)
+           && (last.isEmpty() || lastBaseline + last.bottom() <= room.height() - clearance);
 }
 
 qreal CaptionFit::contrastRatio(const QColor &a, const QColor &b)

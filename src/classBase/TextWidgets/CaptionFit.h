@@ -25,7 +25,7 @@ struct CaptionFit
 
     // The size below which a caption no longer reads at arm's length.
     static constexpr qreal kSmallestPointSize = 9;
-    // Pixels kept between a caption's ink and its room's top and bottom.
+    // Pixels kept between stacked lines' ink and their room's top and bottom.
     static constexpr qreal kInkClearance = 3;
 
     // A caption must stay this large to read against its fill: WCAG 2 wants
