@@ -62,18 +62,10 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     {"^wifilist", ".", "Wi-Fi list rows: names on the grey row bands and longer than the row"},
-    {"^zgap", "leaves its box", "the unit label is wider than its 60 px box"},
-    {"^(country|language)", "leaves its box", "list headings wider than their label"},
     {"^display", "leaves its box|#005ca9", "split hot-keys caption's second-line label; debug key caption on blue"},
-    {"^netupdate-downloading", "leaves its box", "heading wider than its 600 px label"},
-    {"^service-", "leaves its box", "contact lines' ink taller than their 44 px rows"},
-    {"^(filament-type-read|filament-menu|print-not-enough-filament|printing-.*paused-job-message|build-source-tip-reminder)",
-     "leaves its box|overlaps|#e9ebeb|#d3d3d4|#5e686d on #5e686d", "one word wider than its key at the smallest readable size"},
     {"^settings-menu", "overlaps", "split captions' second-line labels placed by their fixed geometry"},
     {"^home", "leaves its box", "a hot key's caption a few px wider than its column"},
     {"^hotkeys", "leaves the panel", "restore-defaults caption past the right edge"},
-    {"^prepare-", "leaves its box", "temperature value a few px wider than its 60 px label"},
-    {"^advanced-gcode-question", "leaves its box", "a question line at the dialog's margin"},
 };
 
 const KnownFault *knownFault(const QString &page, const QString &what)

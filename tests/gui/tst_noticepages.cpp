@@ -10,6 +10,7 @@
 #include "classParts/BuildWorks/NoConnectCloud.h"
 #include "classParts/ToolPage/ServicePage.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -60,7 +61,24 @@ void TestNoticePages::serviceLines()
     ServicePage page;
     QCOMPARE(page.lines(), lines);
     for (int i = 0; i < ServicePage::kLines; ++i) {
-        QCOMPARE(page.label(i)->font().pointSize(), pointSize);
+        // The language's size, a point smaller at a time only where a line's
+        // ink (an address's descenders) would leave its row.
+        QLabel *label = page.label(i);
+        const QFontMetricsF fm(label->font());
+        const QRectF ink = fm.tightBoundingRect(label->text())
+                               .translated((label->width() - fm.horizontalAdvance(label->text())) / 2,
+                                           (label->height() - fm.height()) / 2 + fm.ascent());
+        QVERIFY2(label->text().isEmpty() || QRectF(label->rect()).adjusted(-1, -1, 1, 1).contains(ink),
+                 qPrintable(label->text()));
+        QVERIFY(label->font().pointSize() <= pointSize);
+        if (label->font().pointSize() < pointSize) {
+            QFont larger = label->font();
+            larger.setPointSize(label->font().pointSize() + 1);
+            const QFontMetricsF lfm(larger);
+            const QRectF largerInk = lfm.tightBoundingRect(label->text())
+                                         .translated(0, (label->height() - lfm.height()) / 2 + lfm.ascent());
+            QVERIFY2(largerInk.bottom() > label->height() + 1 || largerInk.top() < -1, qPrintable(label->text()));
+        }
         // Centred on the 30 px row at 200 + 45 i, as tall as the pitch allows.
         QCOMPARE(page.label(i)->geometry().top() + page.label(i)->geometry().height() / 2, 200 + 45 * i + 15);
         QCOMPARE(page.label(i)->geometry().height(), 44);

@@ -418,8 +418,10 @@ QList<ButtonBase::DrawnText> ButtonBase::layoutTexts(bool pressed) const
         break;
     }
     case 4: {
-        // A row's text starts at a fixed inset from the left and may use the rest of the row.
-        const qreal x = pressed ? -152 : -190;
+        // A row's text starts at a fixed inset from the left and may use the
+        // rest of the row; a row narrower than that inset (a title band fitted
+        // to its text) starts it inside its own left edge.
+        const qreal x = qMax<qreal>(pressed ? -152 : -190, m_defaultRectF.left() + kCaptionInset);
         const QRectF room(x, m_defaultRectF.top(), m_defaultRectF.right() - kCaptionInset - x, m_defaultRectF.height());
         if (!m_bntName.isEmpty())
             fitted(m_bntName, m_defaultRectF, room, font, pen, m_buttonColor, Qt::AlignLeft | Qt::AlignVCenter);

@@ -33,15 +33,27 @@ QStringList CaptionFit::wrap(const QString &text, const QFont &font, qreal width
     QStringList out;
     const QFontMetricsF fm(font);
     for (const QString &part : text.split(QLatin1Char(';'))) {
-        QString line;
+        // A slash between two words ("VIEW/EDIT") is a break as good as a
+        // space: the slash stays at the end of the first line.
+        QStringList words;
         for (const QString &word : part.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            const QStringList halves = word.split(QLatin1Char('/'));
+            for (int i = 0; i < halves.size(); ++i)
+                if (!halves.at(i).isEmpty() || i + 1 < halves.size())
+                    words << (i + 1 < halves.size() ? halves.at(i) + QLatin1Char('/') : halves.at(i));
+        }
+        QString line;
+        bool afterSlash = false;
+        for (const QString &word : qAsConst(words)) {
+            const QString joined = line + (afterSlash ? QString() : QStringLiteral(" ")) + word;
+            const QString candidate = line.isEmpty() ? word : joined;
             if (line.isEmpty() || fm.horizontalAdvance(candidate) <= width) {
                 line = candidate;
             } else {
                 out << line;
                 line = word;
             }
+            afterSlash = word.endsWith(QLatin1Char('/'));
         }
         out << line;
     }
@@ -62,9 +74,26 @@ qreal CaptionFit::widest() const
 
 bool CaptionFit::fits(const QSizeF &room) const
 {
-    // One line stands in a box lower than its line height (the leading and the
-    // descenders' room are not ink); stacked lines need their full height.
-    return widest() <= room.width() && (lines.size() == 1 || lineHeight * lines.size() <= room.height());
+    if (widest() > room.width() || lines.isEmpty())
+        return false;
+    // Stacked lines need their full height. One line may stand in a box lower
+    // than its line height (the leading and the descenders' room are not ink).
+    if (lines.size() > 1 && lineHeight * lines.size() > room.height())
+        return false;
+    // Either way the ink, centred as the block is drawn, stays inside the
+    // room; stacked lines, set to the room's full height, keep clear of its
+    // top and bottom besides: an accent or a descender on the key's edge is
+    // read as part of the edge.
+    // (A lone line's measured ink is rounded out to whole pixels: it may
+    // reach that pixel past its room.)
+    const qreal clearance = lines.size() > 1 ? kInkClearance : -1;
+    const QFontMetricsF fm(font);
+    const qreal firstBaseline = (room.height() - lineHeight * lines.size()) / 2 + fm.ascent();
+    const qreal lastBaseline = firstBaseline + lineHeight * (lines.size() - 1);
+    const QRectF first = fm.tightBoundingRect(lines.first());
+    const QRectF last = fm.tightBoundingRect(lines.last());
+    return (first.isEmpty() || firstBaseline + first.top() >= clearance)
+           && (last.isEmpty() || lastBaseline + last.bottom() <= room.height() - clearance);
 }
 
 qreal CaptionFit::contrastRatio(const QColor &a, const QColor &b)

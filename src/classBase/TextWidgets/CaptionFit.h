@@ -25,6 +25,8 @@ struct CaptionFit
 
     // The size below which a caption no longer reads at arm's length.
     static constexpr qreal kSmallestPointSize = 9;
+    // Pixels kept between stacked lines' ink and their room's top and bottom.
+    static constexpr qreal kInkClearance = 3;
 
     // A caption must stay this large to read against its fill: WCAG 2 wants
     // 4.5:1 for small text and 3:1 for large text (14 pt bold, 18 pt).

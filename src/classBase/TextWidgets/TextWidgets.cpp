@@ -205,9 +205,13 @@ QList<QRectF> TextWidgets::lineRects(const QFont &font, qreal yShift) const
             x = m_backGround.width() / 2 - w;
             break;
         case AlignmentText_middle:
-        default:
-            x = -w / 2;
+        default: {
+            // Centred by its ink, as the fitting measured it: a line whose
+            // glyphs reach past their advance would otherwise lean right.
+            const QRectF ink = fm.tightBoundingRect(line);
+            x = -(qMin<qreal>(0, ink.left()) + qMax(w, ink.right())) / 2;
             break;
+        }
         }
         rects << QRectF(int(x), int(y) - fm.ascent(), w, lh);
     }

@@ -273,10 +273,12 @@ void BuildPreparePage::buildTemperaturePanel()
     else if (m_languageManager == GREEK)
         plateSize = 12;
     m_extruderTemp = makeRing(m_box, QRect(65, 10, 100, 100), 280, QColor(36, 14, 132, 255));
-    m_showExtruder = makeLabel(m_box, QRect(85, 40, 60, 40), QStringLiteral("50 °C"), 14, light);
+    // A reading takes the ring's inner width, so a three-digit value fits in
+    // every face the language draws it with.
+    m_showExtruder = makeLabel(m_box, QRect(75, 40, 80, 40), QStringLiteral("50 °C"), 14, light);
     m_labelExtruder = makeLabel(m_box, QRect(5, 112, 220, 30), g_TextManager[T_NOZZLETEMP].toUpper(), nozzleSize, light);
     m_plateTemp = makeRing(m_box, QRect(65, 150, 100, 100), 100, QColor(50, 175, 174, 255));
-    m_showPlate = makeLabel(m_box, QRect(85, 180, 60, 40), QStringLiteral("50 °C"), 14, light);
+    m_showPlate = makeLabel(m_box, QRect(75, 180, 80, 40), QStringLiteral("50 °C"), 14, light);
     m_labelPlate = makeLabel(m_box, QRect(5, 252, 220, 30), g_TextManager[T_PLATETEMP].toUpper(), plateSize, light);
     m_scene->addWidget(m_box)->setPos(0, 80);
 }

@@ -161,9 +161,11 @@ void ZgapPrintPage::setBackGround()
     m_boxABC->setFlat(true);
     m_boxABC->setStyleSheet(kGroupStyle);
     m_boxABC->setGeometry(230, 405, 400, 50);
-    m_labelA = makeLabel(m_boxABC, QStringLiteral("A"), 40, QRect(55, 5, 60, 40), "m_labelA");
-    m_labelB = makeLabel(m_boxABC, QStringLiteral("B"), 40, QRect(170, 5, 60, 40), "m_labelB");
-    m_labelC = makeLabel(m_boxABC, QStringLiteral("C"), 40, QRect(285, 5, 60, 40), "m_labelC");
+    // The letters take the strip's whole height: a 40 pt capital is as tall as
+    // a 40 px label, and a round one (C) overshoots it.
+    m_labelA = makeLabel(m_boxABC, QStringLiteral("A"), 40, QRect(55, 0, 60, 50), "m_labelA");
+    m_labelB = makeLabel(m_boxABC, QStringLiteral("B"), 40, QRect(170, 0, 60, 50), "m_labelB");
+    m_labelC = makeLabel(m_boxABC, QStringLiteral("C"), 40, QRect(285, 0, 60, 50), "m_labelC");
     m_scene->addWidget(m_boxABC)->setPos(230, 405);
 
     auto choice = [&](const QString &text, const char *name, int size) {

@@ -4,6 +4,7 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/PicShow/myAroundBar.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classParts/NetUpdate/NetUpdate.h"
@@ -60,6 +61,7 @@ UpdatePage::UpdatePage()
     m_label->setFont(font);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setGeometry(135, 360, 600, 40);
+    CaptionFit::setInto(m_label, g_TextManager[T_DOWNLOADING]);
     m_scene->addWidget(m_label)->setPos(135, 360);
 
     m_updateRestart = new WarnSticksTip(One_Button, Icon_Tip, Accept);

@@ -65,16 +65,18 @@ ViewSplit viewSplit(LanguageManager l)
         return {view1, view2, wide, 16};
     case GERMAN: case DUTCH:
         return {view2, view1, wide, 19};
+    // Below the picture there is no room for the button's caption above a
+    // label at 340 or 347: these labels stand where the others do.
     case HUNGARIAN:
-        return {view2, view1, QRect(380, 340, 450, 30), 19};
+        return {view2, view1, wide, 19};
     case RUSSIAN:
         return {view2, view1, QRect(395, 360, 450, 30), 19};
     case GREEK:
         return {view2, view1, QRect(395, 330, 450, 30), 19};
     case POLISH:
-        return {view2, view1, QRect(415, 340, 300, 30), 19};
+        return {view2, view1, QRect(415, 370, 300, 30), 19};
     case PORTUGUESE: case TURKISH:
-        return {view2, view1, QRect(410, 347, 320, 30), 19};
+        return {view2, view1, QRect(410, 370, 320, 30), 19};
     case CHINESE:
         return {QString::fromUtf8(kChineseView), QString(), QRect(), 19};
     default:

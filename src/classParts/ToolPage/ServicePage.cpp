@@ -3,6 +3,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classParts/ToolPage/NoticePageKit.h"
 
 #include <QGraphicsScene>
@@ -29,7 +30,8 @@ ServicePage::ServicePage()
     for (int i = 0; i < kLines; ++i) {
         m_label[i] = NoticePageKit::addLine(m_scene, 200 + 45 * i, size, 45);
         m_label[i]->setObjectName(QStringLiteral("m_label%1").arg(i));
-        m_label[i]->setText(text.value(i));
+        // An address's descenders reach below its row at the page's size.
+        CaptionFit::setInto(m_label[i], text.value(i));
     }
     NoticePageKit::addBackAndHome(m_scene, &m_bnt_back, &m_bnt_backToHome);
     connect(m_bnt_back, &ButtonBase::released, this, &ServicePage::slo_bntBack);
