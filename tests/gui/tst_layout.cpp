@@ -91,13 +91,9 @@ struct Caption {
 
 QRectF tightInk(const QString &text, const QFont &font, const QRectF &lineBox)
 {
-    // The glyphs' outlines, not QFontMetricsF::tightBoundingRect: that one
-    // adds up rounded advances and puts the end of a long line some pixels
-    // past where the painter draws it.
-    const QFontMetricsF fm(font);
-    QPainterPath outline;
-    outline.addText(0, 0, font, text);
-    return outline.boundingRect().translated(lineBox.x(), lineBox.y() + fm.ascent());
+    // The glyphs' outlines (CaptionFit::ink), not tightBoundingRect, which
+    // puts the end of a long line some pixels past where it is drawn.
+    return CaptionFit::ink(text, font).translated(lineBox.x(), lineBox.y() + QFontMetricsF(font).ascent());
 }
 
 QString rect(const QRectF &r)

@@ -8,17 +8,6 @@
 
 namespace {
 
-// Where a line's glyphs are drawn, from their outlines. QFontMetricsF's
-// tightBoundingRect adds up rounded advances: on a long line its end lies
-// many pixels past the drawn ink, and the line would be set smaller than it
-// needs to be.
-QRectF inkOf(const QString &line, const QFont &font)
-{
-    QPainterPath outline;
-    outline.addText(0, 0, font, line);
-    return outline.boundingRect();
-}
-
 QFont atSize(const QFont &font, qreal pointSize)
 {
     QFont f(font);
@@ -27,6 +16,13 @@ QFont atSize(const QFont &font, qreal pointSize)
 }
 
 }  // namespace
+
+QRectF CaptionFit::ink(const QString &line, const QFont &font)
+{
+    QPainterPath outline;
+    outline.addText(0, 0, font, line);
+    return outline.boundingRect();
+}
 
 QStringList CaptionFit::wrap(const QString &text, const QFont &font, qreal width)
 {
@@ -66,8 +62,8 @@ qreal CaptionFit::widest() const
     qreal w = 0;
     // A glyph's ink may reach past its advance (a bold final letter): the wider counts.
     for (const QString &line : lines) {
-        const QRectF ink = inkOf(line, font);
-        w = qMax(w, qMax(fm.horizontalAdvance(line), ink.right()) - qMin<qreal>(0, ink.left()));
+        const QRectF inkRect = CaptionFit::ink(line, font);
+        w = qMax(w, qMax(fm.horizontalAdvance(line), inkRect.right()) - qMin<qreal>(0, inkRect.left()));
     }
     return w;
 }
@@ -177,8 +173,8 @@ QList<QRectF> CaptionFit::lineRects(const QRectF &box, Qt::Alignment alignment) 
     for (const QString &line : lines) {
         const qreal w = fm.horizontalAdvance(line);
         // Centred by its ink, which may stand off the advance by a pixel or two.
-        const QRectF ink = inkOf(line, font);
-        qreal x = box.center().x() - (qMin<qreal>(0, ink.left()) + qMax(w, ink.right())) / 2;
+        const QRectF inkRect = CaptionFit::ink(line, font);
+        qreal x = box.center().x() - (qMin<qreal>(0, inkRect.left()) + qMax(w, inkRect.right())) / 2;
         if (alignment & Qt::AlignLeft)
             x = box.left();
         else if (alignment & Qt::AlignRight)

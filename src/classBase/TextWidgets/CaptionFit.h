@@ -39,6 +39,11 @@ struct CaptionFit
     // clear fill: what lies behind is not the kit's to know).
     static qreal smallestReadable(const QColor &ink, const QColor &fill, const QFont &font);
 
+    // Where a line's glyphs are drawn, from their outlines, the baseline at
+    // 0. QFontMetricsF's tightBoundingRect adds up rounded advances: on a
+    // long line its end lies many pixels past the drawn ink.
+    static QRectF ink(const QString &line, const QFont &font);
+
     // The caption set into room; below floor only when its font was chosen
     // smaller, and raised to floor where the ink needs the size to read.
     static CaptionFit fit(const QString &text, const QFont &font, const QSizeF &room, bool mayWrap = true,

@@ -208,7 +208,7 @@ QList<QRectF> TextWidgets::lineRects(const QFont &font, qreal yShift) const
         default: {
             // Centred by its ink, as the fitting measured it: a line whose
             // glyphs reach past their advance would otherwise lean right.
-            const QRectF ink = fm.tightBoundingRect(line);
+            const QRectF ink = CaptionFit::ink(line, font);
             x = -(qMin<qreal>(0, ink.left()) + qMax(w, ink.right())) / 2;
             break;
         }
