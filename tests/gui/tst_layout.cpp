@@ -61,7 +61,6 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     {"^(level-switch|camera)", "#5e686d on #11a19c|overlaps|leaves its box",
      "step keys' grey captions over the teal step pictures; heading lines in unsized text keys"},
-    {"^wifilist", ".", "Wi-Fi list rows: names on the grey row bands and longer than the row"},
     {"^queue-list", "#11a19c on #eae2e[34]", "job cards: teal caption on the card's light face"},
     {"file-entries$", "#ffffff on #a0a0a4", "job entries' number faces: white on grey"},
     {".", "#ffffff on #d7df28", "the keyboards' done and next keys, the wizards' done keys: white on yellow"},
