@@ -3,6 +3,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/KernoParamter.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -21,6 +22,23 @@ const qreal kNameX = -425 / 2.0 + 15 + 180;
 const qreal kTextStart = kNameX - 190;
 const qreal kBandRight = -10 + 213;
 const qreal kTextGap = 8;
+// The name's box: the row's 50 px band less the frame lines and the white a
+// name keeps from them, so no accent or descender runs into a line.
+const QRectF kNameBox(-200, -20, 350, 40);
+// Capital accents, descenders and brackets: the tallest ink a Latin name can
+// have. Every row of a list is sized by it, so rows of one script share one
+// size whatever letters their names happen to use.
+const QString kTallestLatin = QStringLiteral("\u00c5\u00c9\u00c7(gjpqy)");
+
+// Where the ink of text lands when the kit sets it as one line in box (its
+// line box centred on the box's middle): inside the box, or not.
+bool inkFits(const QFont &font, const QString &text, const QRectF &box)
+{
+    const QFontMetricsF fm(font);
+    const qreal lineTop = box.center().y() - fm.height() / 2;
+    const QRectF ink = fm.tightBoundingRect(text).translated(0, lineTop + fm.ascent());
+    return ink.top() >= box.top() && ink.bottom() <= box.bottom();
+}
 
 const char *const kSignalPictures[] = {nullptr, ":/img/StatuMoniter/connected_1.bmp",
                                        ":/img/StatuMoniter/connected_2.bmp", ":/img/StatuMoniter/connected_3.bmp"};
@@ -47,8 +65,9 @@ WifiInfo::WifiInfo(QString ssidName, WifiLockFlag locked, WifiSignalLevel level,
     m_ssid->setRectFlameColor(Qt::transparent);
     m_ssid->setFontWeight(QFont::DemiBold);
     const LanguageManager language = PickSettingsConf().languageFirmware();
-    m_ssid->setFontSize((language == CHINESE || language == RUSSIAN || language == GREEK) ? 25 : 30);
-    m_ssid->setButtonRectF(QRectF(-200, -17, 350, 35));
+    m_namePointSize = (language == CHINESE || language == RUSSIAN || language == GREEK) ? 25 : 30;
+    m_ssid->setFontSize(m_namePointSize);
+    m_ssid->setButtonRectF(kNameBox);
     setSSIDName(ssidName);
 
     m_signalLevelPic = new ButtonBase(QPixmap(), false, 1.0f, m_parent);
@@ -110,6 +129,15 @@ void WifiInfo::setSSIDName(QString name)
 
 void WifiInfo::fitShownName()
 {
+    // The list's size while the name's ink stands inside its box, else a
+    // point smaller at a time: a name never touches its band's frame lines.
+    QFont font = m_ssid->bntFont();
+    int size = m_namePointSize;
+    font.setPointSize(size);
+    while (size > CaptionFit::kSmallestPointSize && !inkFits(font, kTallestLatin + shownText(), kNameBox))
+        font.setPointSize(--size);
+    m_ssid->setFontSize(size);
+
     // Fifteen wide letters can still run under the lock and signal pictures:
     // the name then loses letters until it ends left of them.
     qreal right = kBandRight;

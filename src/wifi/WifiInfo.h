@@ -16,6 +16,7 @@ enum WI_FI_key_mgmt { WIFI_Key_NONE = 0, WIFI_Key_WPA_PSK = 1 };
 // places, shows and hides the line by that group alone. Only the name reacts
 // to a tap; a long name is shown cut to 15 characters, and the tap still
 // reports this very row, so the list never has to find it again by its text.
+// A name stays on the row's white band, clear of the band's frame lines.
 class WifiInfo : public QGraphicsWidget
 {
     Q_OBJECT
@@ -68,6 +69,7 @@ private:
     WI_FI_key_mgmt m_wifiMgmt = WIFI_Key_NONE;
     QString m_wifiType = QStringLiteral("wpa");
     QString m_ssidName;
+    int m_namePointSize = 30;   // the list's size for the language, before a tall name is set smaller
     bool m_forOthers = false;
 };
 

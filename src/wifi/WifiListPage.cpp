@@ -17,6 +17,10 @@
 namespace {
 
 const QColor kTitleColor(QStringLiteral("#5E686D"));
+// The title's box, from the title's centre: the kit starts a row's text 10 px
+// inside its left edge; the box keeps this much white before the close button.
+constexpr qreal kTitleLeft = -200;
+constexpr qreal kTitleGap = 10;
 
 ButtonBase *hiddenButton(QGraphicsScene *scene, ButtonBase *b, const QString &name)
 {
@@ -235,17 +239,13 @@ void WifiListPage::setLabel(QString text)
 {
     m_label->setFontColor(kTitleColor);
     m_label->changeButtonName(text.toUpper(), false);
-    // The title's band fits its text; a long translation gets a smaller font
-    // rather than running past the panel and over the close button.
+    // The title starts where the rows' names start and may run up to the
+    // close button; the kit sets a long translation smaller in that room.
     const bool narrow = m_languageManager == CHINESE || m_languageManager == RUSSIAN || m_languageManager == GREEK;
-    int size = narrow ? 20 : 30;
-    QFont font = m_label->bntFont();
-    for (font.setPointSize(size); size > 14 && QFontMetricsF(font).horizontalAdvance(text.toUpper()) > 460;)
-        font.setPointSize(--size);
-    m_label->setFontSize(size);
+    m_label->setFontSize(narrow ? 20 : 30);
     const QFontMetricsF fm(m_label->bntFont());
-    const qreal w = fm.horizontalAdvance(text.toUpper()) + 20;
-    m_label->setButtonRectF(QRectF(-w / 2, -fm.height() / 2, w, fm.height()));
+    const qreal right = m_btnClose->x() - m_btnClose->width() / 2 - kTitleGap - m_label->x();
+    m_label->setButtonRectF(QRectF(kTitleLeft, -fm.height() / 2, right - kTitleLeft, fm.height()));
 }
 
 void WifiListPage::setPageName(const QString &name)

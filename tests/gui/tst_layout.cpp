@@ -52,31 +52,6 @@ constexpr qreal kLargeBoldPx = 18.66;
 constexpr qreal kBackgroundShare = 0.15;
 constexpr int kBandPx = 2;
 
-// Faults the check finds on pages whose colours or geometry this check does
-// not yet hold to it: matched by page name and by the fault line, each with
-// why it stands. A fault they do not match fails the test.
-struct KnownFault {
-    const char *page;
-    const char *fault;
-    const char *why;
-};
-const KnownFault kKnownFaults[] = {
-    {"^wifilist", ".", "Wi-Fi list rows: names on the grey row bands and longer than the row"},
-    {"^display", "leaves its box|#005ca9", "split hot-keys caption's second-line label; debug key caption on blue"},
-    {"^settings-menu", "overlaps", "split captions' second-line labels placed by their fixed geometry"},
-    {"^home", "leaves its box", "a hot key's caption a few px wider than its column"},
-    {"^hotkeys", "leaves the panel", "restore-defaults caption past the right edge"},
-};
-
-const KnownFault *knownFault(const QString &page, const QString &what)
-{
-    for (const KnownFault &k : kKnownFaults)
-        if (QRegularExpression(QLatin1String(k.page)).match(page).hasMatch()
-            && QRegularExpression(QLatin1String(k.fault)).match(what).hasMatch())
-            return &k;
-    return nullptr;
-}
-
 struct Caption {
     QString text;
     QRectF ink;     // the glyphs' tight bounds, in scene coordinates
@@ -248,15 +223,9 @@ struct Checker {
     int captions = 0;
     QSet<QString> checked;
 
-    QStringList known;
-
     void fail(const QString &page, const QString &what)
     {
-        const QString line = QStringLiteral("%1 [%2]: %3").arg(page, language, what);
-        if (const KnownFault *k = knownFault(page, what))
-            known << line + QStringLiteral(" -- known: ") + QLatin1String(k->why);
-        else
-            failures << line;
+        failures << QStringLiteral("%1 [%2]: %3").arg(page, language, what);
     }
 
     void check(const QString &page, QGraphicsScene *scene)
@@ -398,12 +367,10 @@ void TestLayout::everyPage()
     shootAboutCamera(pages);
     holdLanguage(LANGUAGE_END);
     m_elapsedMs += timer.elapsed();
-    for (const QString &f : checker.known)
-        fprintf(stderr, "KNOWN %s\n", qPrintable(f));
     for (const QString &f : checker.failures)
         fprintf(stderr, "LAYOUT %s\n", qPrintable(f));
-    fprintf(stderr, "%s: %d pages, %d captions, %d faults, %d known, %lld ms\n", qPrintable(checker.language),
-            checker.pages, checker.captions, int(checker.failures.size()), int(checker.known.size()), timer.elapsed());
+    fprintf(stderr, "%s: %d pages, %d captions, %d faults, %lld ms\n", qPrintable(checker.language),
+            checker.pages, checker.captions, int(checker.failures.size()), timer.elapsed());
     QVERIFY2(checker.failures.isEmpty(), qPrintable(QStringLiteral("%1 layout faults in %2 (lines above)")
                                                       .arg(checker.failures.size()).arg(checker.language)));
 }

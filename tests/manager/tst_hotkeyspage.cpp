@@ -182,6 +182,7 @@ void TestHotKeysPage::captionsOffThePictures_data()
     QTest::newRow("German") << int(GERMAN);
     QTest::newRow("Spanish") << int(SPANISH_EU);
     QTest::newRow("Hungarian") << int(HUNGARIAN);
+    QTest::newRow("French (Canada)") << int(FRENCH_CANADIAN);
 }
 
 // The save and restore captions are drawn in a larger font than the one
@@ -210,14 +211,14 @@ void TestHotKeysPage::captionsOffThePictures()
         const qreal w = button->width();
         const qreal h = button->height() / entry.heightFactor;
         const QRectF picture = button->mapRectToScene(QRectF(-w / 2, -h / 2, w, h));
-        const QFontMetricsF fm(button->bntFont());
-        QVERIFY(!button->textTips().isEmpty());
-        for (const ButtonBase::textTip &tip : button->textTips()) {
-            // A picture button draws its text lines 15 px left of their place.
+        const QList<ButtonBase::DrawnText> texts = button->drawnTexts();
+        QVERIFY(!texts.isEmpty());
+        for (const ButtonBase::DrawnText &t : texts) {
+            const QFontMetricsF fm(t.font);
             const QRectF text = button->mapRectToScene(
-                fm.boundingRect(tip.text).translated(tip.pos.width() - 15, tip.pos.height()));
-            QVERIFY2(!text.intersects(picture), qPrintable(entry.name + QLatin1Char(' ') + tip.text));
-            QVERIFY2(screen.contains(text), qPrintable(entry.name + QLatin1Char(' ') + tip.text));
+                fm.tightBoundingRect(t.text).translated(t.rect.x(), t.rect.y() + fm.ascent()));
+            QVERIFY2(!text.intersects(picture), qPrintable(entry.name + QLatin1Char(' ') + t.text));
+            QVERIFY2(screen.contains(text), qPrintable(entry.name + QLatin1Char(' ') + t.text + QString(" at %1,%2 %3x%4, %5 pt").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height()).arg(t.font.pointSizeF())));
         }
     }
 }

@@ -28,6 +28,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QGraphicsProxyWidget>
 #include <QtTest>
 
 namespace {
@@ -238,20 +239,27 @@ void TestSettingsPages::menuGrid()
 
 void TestSettingsPages::frenchSplitCaption()
 {
+    // The French caption's two lines are one caption of the key, broken where
+    // the language breaks it and set into the key's column.
     for (const QString &language : {QStringLiteral("FRENCH-EU"), QStringLiteral("ENGLISH")}) {
         DeviceRootFixture root({{"language", language}, {"showCloud", "on"}});
         QVERIFY(root.isValid());
         SettingPage page;
         const bool french = language != QLatin1String("ENGLISH");
+        QStringList drawn;
+        for (const ButtonBase::DrawnText &t : page.bntFactoryReset()->drawnTexts())
+            drawn << t.text;
         if (french) {
-            QCOMPARE(page.captionOf(page.bntFactoryReset()), QStringLiteral("RÉINITIALISATION"));
-            QVERIFY(page.tipLabel(1)->isVisible());
-            QCOMPARE(page.tipLabel(1)->text(), QStringLiteral("USINE"));
+            QCOMPARE(page.captionOf(page.bntFactoryReset()), QStringLiteral("RÉINITIALISATION;USINE"));
+            QCOMPARE(drawn, QStringList({QStringLiteral("RÉINITIALISATION"), QStringLiteral("USINE")}));
         } else {
             QCOMPARE(page.captionOf(page.bntFactoryReset()), QStringLiteral("FACTORY RESET"));
+            // The kit may break it where the column asks for it.
+            QCOMPARE(drawn.join(QLatin1Char(' ')), QStringLiteral("FACTORY RESET"));
         }
-        for (int n = french ? 2 : 1; n <= 3; ++n)
-            QVERIFY(!page.tipLabel(n)->isVisible());
+        // Nothing else on the page carries a caption line of its own.
+        for (QGraphicsItem *item : page.scene()->items())
+            QVERIFY(!dynamic_cast<QGraphicsProxyWidget *>(item) || !item->isVisible());
     }
 }
 

@@ -70,6 +70,8 @@ private slots:
     void rowShowsShortNameAndReportsTap();
     void nameStaysClearOfThePictures_data();
     void nameStaysClearOfThePictures();
+    void nameReadsOnItsBand_data();
+    void nameReadsOnItsBand();
     void rowFreedWhileItsListIsShown();
 };
 
@@ -222,13 +224,17 @@ void TestWifiRows::nameStaysClearOfThePictures_data()
 
     QTest::newRow("short, locked") << "Home" << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << false;
     QTest::newRow("wide, locked") << "WWWWWWWWWWWWWWWWWWWW" << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << true;
+    // At the size every Latin row shares, fifteen narrow letters and "..." fit.
     QTest::newRow("long, locked") << "A very long network name here" << int(WifiLock_Yes) << int(WifiLevel_Medium)
-                                  << false << true;
+                                  << false << false;
     QTest::newRow("wide, open") << "MMMMMMMMMMMMMMM" << int(WifiLock_None) << int(WifiLevel_Point) << false << true;
     QTest::newRow("wide, no level") << "MMMMMMMMMMMMMMM" << int(WifiLock_Yes) << int(WifiLevel_None) << false << true;
     QTest::newRow("non-ascii, locked") << QString::fromUtf8("\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c"
                                                             "\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c")
-                                       << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << true;
+                                       << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << false;
+    QTest::newRow("non-ascii wide, locked") << QString::fromUtf8("\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c"
+                                                                 "\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c\xc3\x9c")
+                                            << int(WifiLock_Yes) << int(WifiLevel_Strong) << false << true;
     QTest::newRow("plain line") << "Nederlands (NL)" << int(WifiLock_None) << int(WifiLevel_None) << true << false;
 }
 
@@ -262,6 +268,42 @@ void TestWifiRows::nameStaysClearOfThePictures()
                  qPrintable(QString("%1 ends at %2, %3 starts at %4").arg(drawn).arg(textRight).arg(pic->objectName())
                                 .arg(pic->x() - pic->width() / 2)));
     }
+}
+
+// A name is drawn on the row's white band, between the band's grey frame
+// lines: accents above the capitals and descenders below the line must stay
+// clear of both, or the name runs into the line of its neighbour row.
+void TestWifiRows::nameReadsOnItsBand_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("capitals") << "HOME";
+    QTest::newRow("descenders") << "Neighbour";
+    QTest::newRow("brackets") << "$(reboot)";
+    QTest::newRow("accents") << QString::fromUtf8("Caf\xc3\xa9 \xc3\x9c\xc3\xb1\xc3\xaf");
+    QTest::newRow("accents over descenders") << QString::fromUtf8("\xc3\x85gypt \xc3\x87" "ajq");
+    QTest::newRow("cjk") << QString::fromUtf8("\xe5\xae\xb6\xe7\x9a\x84\xe7\xbd\x91\xe7\xbb\x9c");
+    QTest::newRow("long") << "A very long network name here";
+}
+
+void TestWifiRows::nameReadsOnItsBand()
+{
+    QFETCH(QString, name);
+    // The band's frame lines, in the row's group, and the white kept inside them.
+    constexpr qreal kBandTop = 45, kBandBottom = 95, kClear = 4;
+    WifiInfo row(name, WifiLock_Yes, WifiLevel_Strong, nullptr);
+    const QList<ButtonBase::DrawnText> texts = row.nameButton()->drawnTexts();
+    QCOMPARE(texts.size(), 1);
+    const ButtonBase::DrawnText &t = texts.first();
+    const QFontMetricsF fm(t.font);
+    const QRectF ink = row.nameButton()->mapRectToItem(
+        row.wifiTip(), fm.tightBoundingRect(t.text).translated(t.rect.x(), t.rect.y() + fm.ascent()));
+    QVERIFY2(ink.top() >= kBandTop + kClear && ink.bottom() <= kBandBottom - kClear,
+             qPrintable(QString("%1 at %2 pt: ink from %3 to %4").arg(t.text).arg(t.font.pointSizeF())
+                            .arg(ink.top()).arg(ink.bottom())));
+    // Inside the box the name is given, so a tap on the ink is a tap on the name.
+    QVERIFY2(t.box.adjusted(-1, -1, 1, 1).contains(
+                 fm.tightBoundingRect(t.text).translated(t.rect.x(), t.rect.y() + fm.ascent())),
+             qPrintable(t.text));
 }
 
 // A row freed by its scanner while its list still shows it (a search left

@@ -187,10 +187,12 @@ void HomePage::buildButtons()
         int dx = o.keyDx;
         if (o.specialKey != TEXT_END && caption == g_TextManager[o.specialKey])
             dx = o.specialKeyDx;
+        // Two lines' room: nothing stands under the keys, so a caption wider
+        // than its column is broken between words rather than set tiny.
         const QFontMetricsF fm(key->bntFont());
         const qreal column = key->width() + kCaptionOverhang;
         const qreal baseline = int(key->height() / 2 - fm.height() / 2 + o.keyDy);
-        key->addCaption(caption, QRectF(-column / 2 + dx, baseline - fm.ascent(), column, fm.height()), true);
+        key->addCaption(caption, QRectF(-column / 2 + dx, baseline - fm.ascent(), column, 2 * fm.height()), true);
     }
     m_bnt_basePoint[m_firstKeyFlag]->show();
     m_bnt_basePoint[m_secondKeyFlag]->show();

@@ -9,9 +9,7 @@
 #include "tool/assistantFuncs.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QLabel>
 
 namespace {
 
@@ -21,6 +19,10 @@ constexpr qreal kCaptionGap = 12;
 
 // A hold longer than this many whole seconds shows the debug button.
 constexpr int kDebugHoldSeconds = 4;
+
+// The debug button, centred on its place: the captions end above it.
+const QRectF kDebugField(-112.5, -42.5, 225, 85);
+const QPointF kDebugPlace(420, 410);
 
 qreal brightnessShift(LanguageManager l)
 {
@@ -45,23 +47,23 @@ qreal hotKeysShift(LanguageManager l)
     }
 }
 
-// The languages whose hot-keys caption takes two lines of fixed text.
+// The languages whose hot-keys caption is a fixed text of its own, longer
+// than the UI text: the kit breaks it between words in the key's column.
 struct TwoLines {
     LanguageManager language;
     const char *first, *second;
-    int labelX, labelY;
 };
 
 const TwoLines kTwoLines[] = {
-    {GERMAN, "SCHNELLTASTEN FÜR", "STARTANZEIGE ÄNDERN", 405, 350},
-    {SPANISH_EU, "CAMBIAR LAS TECLAS ", "DIRECTAS DE LA PANTALLA DE INICIO", 400, 350},
-    {FRENCH_EU, "CHANGER LES RACCOURCIS CLAVIER", "SUR L’ÉCRAN DE LA PAGE D’ACCUEIL", 400, 350},
-    {ITALIAN, "CAMBIARE TASTI DI SCELTA", "RAPIDA DELLA SCHERMATA PRINCIPALE", 380, 350},
-    {NORWEGIAN, "ENDRE HURTIGTASTER PÅ", "STARTSKJERMEN", 405, 350},
-    {SWEDISH, "BYTA HEMSKÄRMENS", "SNAPPTANGENTER", 400, 350},
-    {FINNISH, "VAIHDA ALOITUSNÄYTÖN", "PIKANÄPPÄIMET", 405, 350},
-    {DUTCH, "SNELTOETSEN HOMESCHERM", "WIJZIGEN", 405, 350},
-    {GREEK, "ΑΛΛΑΓΗ ΠΛΗΚΤΡΩΝ", "ΠΡΟΣΒΑΣΗΣ", 400, 340},
+    {GERMAN, "SCHNELLTASTEN FÜR", "STARTANZEIGE ÄNDERN"},
+    {SPANISH_EU, "CAMBIAR LAS TECLAS ", "DIRECTAS DE LA PANTALLA DE INICIO"},
+    {FRENCH_EU, "CHANGER LES RACCOURCIS CLAVIER", "SUR L’ÉCRAN DE LA PAGE D’ACCUEIL"},
+    {ITALIAN, "CAMBIARE TASTI DI SCELTA", "RAPIDA DELLA SCHERMATA PRINCIPALE"},
+    {NORWEGIAN, "ENDRE HURTIGTASTER PÅ", "STARTSKJERMEN"},
+    {SWEDISH, "BYTA HEMSKÄRMENS", "SNAPPTANGENTER"},
+    {FINNISH, "VAIHDA ALOITUSNÄYTÖN", "PIKANÄPPÄIMET"},
+    {DUTCH, "SNELTOETSEN HOMESCHERM", "WIJZIGEN"},
+    {GREEK, "ΑΛΛΑΓΗ ΠΛΗΚΤΡΩΝ", "ΠΡΟΣΒΑΣΗΣ"},
 };
 
 const TwoLines *twoLinesFor(LanguageManager l)
@@ -102,42 +104,33 @@ void DisplayPage::buildPage()
     captionFont.setWeight(QFont::DemiBold);
     const QFontMetricsF fm(captionFont);
     // The two keys stand their width and kKeyGap apart: each caption has the
-    // column under its key, and the kit sets it smaller or onto two lines there.
+    // column under its key down to the debug button, and the kit sets it
+    // smaller or onto more lines there.
+    const qreal keysY = H / 4 + 80;
+    const qreal bottom = kDebugPlace.y() + kDebugField.top() - kCaptionGap - keysY;
     const auto caption = [&](ButtonBase *b, const QString &text, qreal dx) {
         b->setFontFamily(captionFont.family());
         b->setFontSize(captionFont.pointSize());
         b->setFontWeight(QFont::DemiBold);
         const qreal column = b->width() + kKeyGap - kCaptionGap;
         const qreal top = -fm.height() / 1.5 + b->height() / 2 - fm.ascent();
-        b->addCaption(text, QRectF(-column / 2 + dx, top, column, 2 * fm.height()), true);
+        b->addCaption(text, QRectF(-column / 2 + dx, top, column, bottom - top), true);
     };
 
     m_btn_brightness = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/brightness.bmp")), false, 1.5f);
     m_btn_brightness->setObjectName(QStringLiteral("m_btn_brightness"));
     caption(m_btn_brightness, g_TextManager[DISPLAY_BRIGHTNESS], brightnessShift(m_languageManager));
     m_scene->addItem(m_btn_brightness);
-    m_btn_brightness->setPos(W / 4 + 70, H / 4 + 80);
+    m_btn_brightness->setPos(W / 4 + 70, keysY);
 
     m_btn_key = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/hotkey.bmp")), false, 1.5f);
     m_btn_key->setObjectName(QStringLiteral("m_btn_key"));
-    m_tip = new QLabel();
-    m_tip->setObjectName(QStringLiteral("m_tip"));
-    m_tip->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
-    QFont tipFont(fonts.getArquitectaMedium(), 16);
-    tipFont.setWeight(QFont::DemiBold);
-    m_tip->setFont(tipFont);
-    m_tip->setAlignment(Qt::AlignCenter);
-    QGraphicsProxyWidget *tipProxy = m_scene->addWidget(m_tip);
-    if (const TwoLines *two = twoLinesFor(m_languageManager)) {
-        caption(m_btn_key, QString::fromUtf8(two->first), 20);
-        m_tip->setText(QString::fromUtf8(two->second));
-        m_tip->setGeometry(two->labelX, two->labelY, 320, 30);
-    } else {
+    if (const TwoLines *two = twoLinesFor(m_languageManager))
+        caption(m_btn_key, QString::fromUtf8(two->first) + QLatin1Char(' ') + QString::fromUtf8(two->second), 20);
+    else
         caption(m_btn_key, g_TextManager[DISPLAY_CHANGHOTKEYS], hotKeysShift(m_languageManager));
-        tipProxy->hide();
-    }
     m_scene->addItem(m_btn_key);
-    m_btn_key->setPos(W / 4 + 70 + m_btn_brightness->width() + kKeyGap, H / 4 + 80);
+    m_btn_key->setPos(W / 4 + 70 + m_btn_brightness->width() + kKeyGap, keysY);
 
     m_bnt_back = new ButtonBase(QPixmap(QStringLiteral(":/img/WifiPage/bntBack.bmp")), false, 1.0f);
     m_bnt_back->setObjectName(QStringLiteral("m_bnt_back"));
@@ -147,14 +140,14 @@ void DisplayPage::buildPage()
 
     m_bnt_debug = new ZButtonBase(tr("debug").toUpper(), true);
     m_bnt_debug->setObjectName(QStringLiteral("m_bnt_debug"));
-    m_bnt_debug->setFieldRectF(QRectF(-112.5, -42.5, 225, 85));
+    m_bnt_debug->setFieldRectF(kDebugField);
     const QColor blue = KernoParamter().blue();
     m_bnt_debug->setFontColor(Qt::white);
     m_bnt_debug->setFiledBackGroundColor(blue);
     m_bnt_debug->setFiledFlameColor(blue);
     m_bnt_debug->setFontWeight(QFont::DemiBold);
     m_scene->addItem(m_bnt_debug);
-    m_bnt_debug->setPos(420, 410);
+    m_bnt_debug->setPos(kDebugPlace);
     m_bnt_debug->hide();
 }
 

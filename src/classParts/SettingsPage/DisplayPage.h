@@ -11,7 +11,6 @@
 
 class ButtonBase;
 class QGraphicsScene;
-class QLabel;
 class ZButtonBase;
 
 // The settings menu's page for the lights and the home-screen keys, and the
@@ -56,7 +55,6 @@ private:
     ButtonBase *m_btn_key = nullptr;
     ButtonBase *m_bnt_back = nullptr;
     ZButtonBase *m_bnt_debug = nullptr;
-    QLabel *m_tip = nullptr;
     bool m_isPowerMode = false;
     LanguageManager m_languageManager;
     std::function<QTime()> m_clock;

@@ -55,6 +55,11 @@ int captionShift(LanguageManager l, int key)
     }
 }
 
+// A save or restore caption may reach this far past its picture on each side,
+// and take this many lines below it.
+constexpr qreal kCaptionOverhang = 30;
+constexpr int kCaptionLines = 3;
+
 // Not a function key: the save and restore-defaults buttons.
 constexpr int kSaveCaption = -1;
 constexpr int kRestoreCaption = -2;
@@ -182,25 +187,21 @@ void HotKeysPage::flushButton(ButtonBase *button, const QString &caption, int si
 
 void HotKeysPage::captionsBelowPicture(ButtonBase *button, qreal heightFactor)
 {
-    // A picture button draws its text lines 15 px left of their position.
-    constexpr qreal kTipInset = 15;
+    // Under the picture, reaching kCaptionOverhang past it on the left and no
+    // further than the panel's right edge on the right; the kit sets the
+    // caption into that box, broken between words and smaller where it must.
     constexpr qreal kGap = 4;
     constexpr qreal kMargin = 4;
     const QFontMetricsF fm(button->bntFont());
     const qreal pictureBottom = button->height() / heightFactor / 2;
-    const QList<ButtonBase::textTip> tips = button->textTips();
+    QStringList lines;
+    for (const ButtonBase::textTip &tip : button->textTips())
+        lines << tip.text;
     button->textTipClear();
-    qreal baseline = pictureBottom + kGap + fm.ascent();
-    for (const ButtonBase::textTip &tip : tips) {
-        const qreal tw = fm.horizontalAdvance(tip.text);
-        // Centred under the picture, but never past the panel's right edge.
-        const qreal x = qMin(-tw / 2, sceneRect.width() - kMargin - button->x() - tw);
-        if (baseline > tip.pos.height())
-            button->addTextTip(tip.text, QSizeF(int(x + kTipInset), int(baseline)), false);
-        else
-            button->addTextTip(tip.text, QSizeF(int(x + kTipInset), tip.pos.height()), false);
-        baseline = qMax(baseline, tip.pos.height()) + fm.lineSpacing();
-    }
+    const qreal left = -button->width() / 2 - kCaptionOverhang;
+    const qreal right = qMin(button->width() / 2 + kCaptionOverhang, sceneRect.width() - kMargin - button->x());
+    button->addCaption(lines.join(QLatin1Char(' ')),
+                       QRectF(left, pictureBottom + kGap, right - left, kCaptionLines * fm.height()), false);
 }
 
 void HotKeysPage::setDefaultArrangement()

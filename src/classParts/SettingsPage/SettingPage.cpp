@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
-#include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 
@@ -93,58 +92,40 @@ CaptionSpec captionSpec(LanguageManager language)
     return c;
 }
 
-// A caption split over the button and a label under it.
+// A caption the language sets on two lines of its own choosing: set as one
+// caption with a line break, in the column under its key.
 enum Condition { Always, OnlyShowCloud, OnlyNoShowCloud };
 struct SplitCaption {
     LanguageManager language;
     GridButton button;
-    const char *buttonText;
-    const char *labelText;
-    int label;               // 1 m_tip, 2 m_tip2, 3 m_tip3
-    QRect plain;             // showCloud not "on"
-    QRect withCloud;         // showCloud "on"
-    int labelSize;
+    const char *firstLine;
+    const char *secondLine;
     Condition condition;
 };
 
 const SplitCaption kSplits[] = {
-    {SPANISH_NA, AdvModeBtn, "MODO", "AVANZADO", 2, {140, 435, 200, 30}, {140, 435, 200, 30}, 16, Always},
-    {SPANISH_EU, AdvModeBtn, "MODO", "AVANZADO", 2, {140, 435, 200, 30}, {140, 435, 200, 30}, 16, Always},
-    {FRENCH_CANADIAN, FactoryBtn, "RÉINITIALISATION", "USINE", 1, {267, 435, 320, 30}, {267, 435, 320, 30}, 16, Always},
-    {FRENCH_EU, FactoryBtn, "RÉINITIALISATION", "USINE", 1, {267, 435, 320, 30}, {267, 435, 320, 30}, 16, Always},
-    {GERMAN, AdvModeBtn, "ERWEITERTER", "MODUS", 2, {137, 435, 200, 30}, {135, 435, 200, 30}, 16, Always},
-    {ITALIAN, FactoryBtn, "RIPRISTINO", "IMPOSTAZIONI DI FABBRICA", 1, {280, 435, 330, 30}, {280, 435, 330, 30}, 16, Always},
-    {ITALIAN, AdvModeBtn, "MODALITÀ", "AVANZATA", 2, {168, 435, 145, 30}, {168, 435, 145, 30}, 16, OnlyShowCloud},
-    {DANISH, AdvModeBtn, "AVANCERET", "TILSTAND", 2, {140, 435, 200, 30}, {140, 435, 200, 30}, 16, Always},
-    {NORWEGIAN, FactoryBtn, "TILBAKESTILLING", "TIL FABRIKKSTANDARD", 1, {275, 435, 320, 30}, {275, 435, 320, 30}, 16, Always},
-    {SWEDISH, AdvModeBtn, "AVANCERAT", "LÄGE", 1, {190, 440, 100, 30}, {190, 440, 100, 30}, 16, Always},
-    {DUTCH, FactoryBtn, "NAAR FABRIEKSWAARDEN", "TERUG ZETTEN", 1, {295, 435, 320, 30}, {275, 435, 320, 30}, 14, Always},
-    {DUTCH, AdvModeBtn, "GEAVANCEERDE", "MODUS", 2, {145, 435, 200, 30}, {145, 435, 200, 30}, 14, Always},
-    {HUNGARIAN, FactoryBtn, "GYÁRI BEÁLLÍTÁSOK", "VISSZAÁLLÍTÁSA", 1, {295, 435, 320, 30}, {275, 435, 320, 30}, 16, Always},
-    {RUSSIAN, FactoryBtn, "ЗАВОДСКИЕ", "НАСТРОЙКИ", 1, {335, 435, 200, 30}, {275, 435, 320, 30}, 16, Always},
-    {RUSSIAN, AdvModeBtn, "РАСШИРЕННЫЙ", "РЕЖИМ", 2, {135, 435, 200, 30}, {137, 435, 200, 30}, 16, Always},
-    {RUSSIAN, ServiceBtn, "СЕРВИСНЫЕ", "ИНСТРУМЕНТЫ", 3, {470, 435, 320, 30}, {560, 240, 320, 30}, 16, Always},
-    {GREEK, FactoryBtn, "ΕΠΑΝΑΦΟΡΑ ΣΕ", "ΕΡΓΟΣΤΑΣΙΑΚΗ ΚΑΤΑΣΤΑΣΗ", 1, {340, 435, 230, 30}, {295, 435, 320, 30}, 12, Always},
-    {GREEK, AdvModeBtn, "ΠΡΟΗΓΜ.", "ΚΑΤΑΣΤΑΣΗ ΛΕΙΤΟΥΡΓΙΑΣ", 2, {115, 435, 215, 30}, {117, 435, 215, 30}, 12, Always},
-    {POLISH, FactoryBtn, "RESET", "FABRYCZNY", 1, {330, 435, 210, 30}, {330, 435, 210, 30}, 16, OnlyNoShowCloud},
-    {PORTUGUESE, FactoryBtn, "REPOSIÇÃO", "DE FÁBRICA", 1, {330, 435, 210, 30}, {330, 435, 210, 30}, 16, Always},
-    {TURKISH, FactoryBtn, "FABRİKA", "AYARLARINA SIFIRLA", 1, {330, 435, 210, 30}, {330, 435, 210, 30}, 16, Always},
+    {SPANISH_NA, AdvModeBtn, "MODO", "AVANZADO", Always},
+    {SPANISH_EU, AdvModeBtn, "MODO", "AVANZADO", Always},
+    {FRENCH_CANADIAN, FactoryBtn, "RÉINITIALISATION", "USINE", Always},
+    {FRENCH_EU, FactoryBtn, "RÉINITIALISATION", "USINE", Always},
+    {GERMAN, AdvModeBtn, "ERWEITERTER", "MODUS", Always},
+    {ITALIAN, FactoryBtn, "RIPRISTINO", "IMPOSTAZIONI DI FABBRICA", Always},
+    {ITALIAN, AdvModeBtn, "MODALITÀ", "AVANZATA", OnlyShowCloud},
+    {DANISH, AdvModeBtn, "AVANCERET", "TILSTAND", Always},
+    {NORWEGIAN, FactoryBtn, "TILBAKESTILLING", "TIL FABRIKKSTANDARD", Always},
+    {SWEDISH, AdvModeBtn, "AVANCERAT", "LÄGE", Always},
+    {DUTCH, FactoryBtn, "NAAR FABRIEKSWAARDEN", "TERUG ZETTEN", Always},
+    {DUTCH, AdvModeBtn, "GEAVANCEERDE", "MODUS", Always},
+    {HUNGARIAN, FactoryBtn, "GYÁRI BEÁLLÍTÁSOK", "VISSZAÁLLÍTÁSA", Always},
+    {RUSSIAN, FactoryBtn, "ЗАВОДСКИЕ", "НАСТРОЙКИ", Always},
+    {RUSSIAN, AdvModeBtn, "РАСШИРЕННЫЙ", "РЕЖИМ", Always},
+    {RUSSIAN, ServiceBtn, "СЕРВИСНЫЕ", "ИНСТРУМЕНТЫ", Always},
+    {GREEK, FactoryBtn, "ΕΠΑΝΑΦΟΡΑ ΣΕ", "ΕΡΓΟΣΤΑΣΙΑΚΗ ΚΑΤΑΣΤΑΣΗ", Always},
+    {GREEK, AdvModeBtn, "ΠΡΟΗΓΜ.", "ΚΑΤΑΣΤΑΣΗ ΛΕΙΤΟΥΡΓΙΑΣ", Always},
+    {POLISH, FactoryBtn, "RESET", "FABRYCZNY", OnlyNoShowCloud},
+    {PORTUGUESE, FactoryBtn, "REPOSIÇÃO", "DE FÁBRICA", Always},
+    {TURKISH, FactoryBtn, "FABRİKA", "AYARLARINA SIFIRLA", Always},
 };
-
-QLabel *makeTipLabel(const QString &objectName, const QString &family, const QRect &start)
-{
-    auto *label = new QLabel();
-    label->setObjectName(objectName);
-    label->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
-    label->setAlignment(Qt::AlignCenter);
-    QFont font(family);
-    font.setPointSize(16);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    label->setGeometry(start);
-    label->hide();
-    return label;
-}
 
 void setMessage(WarnSticksTip *tip, const QString &text, qreal shift)
 {
@@ -184,11 +165,6 @@ SettingPage::~SettingPage()
 
 void SettingPage::buttonsInit()
 {
-    const SetFontType fonts;
-    m_tip = makeTipLabel(QStringLiteral("m_tip"), fonts.getArquitectaMedium(), QRect(265, 435, 320, 30));
-    m_tip2 = makeTipLabel(QStringLiteral("m_tip2"), fonts.getArquitectaMedium(), QRect(120, 435, 320, 30));
-    m_tip3 = makeTipLabel(QStringLiteral("m_tip3"), fonts.getArquitectaLight(), QRect(420, 135, 320, 30));
-
     for (int i = 0; i < GridCount; ++i) {
         auto *b = new ButtonBase(QPixmap(QString::fromUtf8(kGrid[i].picture)), false, kHeightFactor);
         b->setObjectName(QString::fromLatin1(kGrid[i].objectName));
@@ -233,16 +209,7 @@ void SettingPage::flushButton(ButtonBase *button, QString caption)
             continue;
         if ((s.condition == OnlyShowCloud && !m_showCloud) || (s.condition == OnlyNoShowCloud && m_showCloud))
             continue;
-        shown = QString::fromUtf8(s.buttonText);
-        QLabel *label = s.label == 1 ? m_tip : s.label == 2 ? m_tip2 : m_tip3;
-        label->setText(QString::fromUtf8(s.labelText));
-        label->setGeometry(m_showCloud ? s.withCloud : s.plain);
-        if (s.labelSize != 16) {
-            QFont f = label->font();
-            f.setPointSize(s.labelSize);
-            label->setFont(f);
-        }
-        label->show();
+        shown = QString::fromUtf8(s.firstLine) + QLatin1Char(';') + QString::fromUtf8(s.secondLine);
         if (m_languageManager == GREEK)
             size = 14;
         break;
@@ -311,9 +278,6 @@ void SettingPage::layoutGrid()
     for (int i = 0; i < GridCount; ++i)
         m_scene->addItem(b[i]);
     m_scene->addItem(m_bnt_backToTool);
-    m_scene->addWidget(m_tip);
-    m_scene->addWidget(m_tip2);
-    m_scene->addWidget(m_tip3);
 }
 
 void SettingPage::retrieveTokenInit()

@@ -8,7 +8,6 @@
 
 class ButtonBase;
 class QGraphicsScene;
-class QLabel;
 class WarnSticksTip;
 
 // The settings menu: a grid of picture buttons that lead to the settings
@@ -42,9 +41,8 @@ public:
     ButtonBase *bntLanguage() const { return m_bnt_language; }
     ButtonBase *bntFactoryReset() const { return m_bnt_factoryReset; }
     ButtonBase *bntServiceTools() const { return m_bnt_serviceTools; }
-    // What a grid button shows as its caption, and the second-line labels.
+    // What a grid button shows as its caption (";" between two lines a language sets itself).
     QString captionOf(const ButtonBase *button) const;
-    QLabel *tipLabel(int which) const { return which == 1 ? m_tip : which == 2 ? m_tip2 : m_tip3; }
     WarnSticksTip *factoryResetDialog() const { return m_factoryResetConfirm; }
     WarnSticksTip *noNetworkQuestion() const { return m_askNewTokenConfirm; }
 
@@ -78,9 +76,6 @@ private:
     void applyCloudsLook(bool usable);
 
     QGraphicsScene *m_scene = nullptr;
-    QLabel *m_tip = nullptr;
-    QLabel *m_tip2 = nullptr;
-    QLabel *m_tip3 = nullptr;
     LanguageManager m_languageManager = ENGLISH;
     bool m_showCloud = false;      // showCloud "on"
     bool m_cloudButton = false;    // showCloud or justUsePolar "on"
