@@ -144,8 +144,13 @@ QStringList PanelView::dialogTexts(ViewBase *view)
         pending += item->childItems();
         if (auto *text = dynamic_cast<TextWidgets *>(item)) {
             const QString t = text->text().trimmed();
-            if (!t.isEmpty())
-                texts << t;
+            if (t.isEmpty())
+                continue;
+            texts << t;
+            // A fitted message holds its line breaks (";"): also as read.
+            const QString read = QString(t).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+            if (read != t)
+                texts << read;
         }
     }
     return texts;

@@ -26,8 +26,14 @@ QFont brandFont(int pointSize)
 // The glyphs' tight bounds of a line drawn in its line box.
 QRectF inkOf(const QString &text, const QFont &font, const QRectF &lineBox)
 {
+    // Horizontally the glyphs' outlines: tightBoundingRect adds rounded
+    // advances and puts a long line's end past its drawn ink. Vertically the
+    // rounded-out box the fitting holds to.
     const QFontMetricsF fm(font);
-    return fm.tightBoundingRect(text).translated(lineBox.x(), lineBox.y() + fm.ascent());
+    const QRectF outline = CaptionFit::ink(text, font);
+    const QRectF tight = fm.tightBoundingRect(text);
+    return QRectF(outline.left(), tight.top(), outline.width(), tight.height())
+        .translated(lineBox.x(), lineBox.y() + fm.ascent());
 }
 
 }  // namespace
@@ -126,9 +132,10 @@ void TestCaptionFit::fieldCentresItsInk_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
-    // The advanced page's G-code question in Finnish: its glyphs reach well
-    // past their advance, and it fits the dialog only by its ink.
-    QTest::newRow("ink past the advance") << "G-CODE-ASETUKSET OHITTAVAT AINA TOLVANIN" << 25;
+    // The advanced page's G-code question in Finnish: a line near the
+    // dialog's width, where a measure that adds rounded advances sets it
+    // 26 px off centre.
+    QTest::newRow("long line") << "G-CODE-ASETUKSET OHITTAVAT AINA TOLVANIN" << 25;
     QTest::newRow("plain") << "ACCEPT" << 20;
 }
 

@@ -158,8 +158,8 @@ void setMessage(WarnSticksTip *tip, int pointSize, const QString &text)
 {
     if (ZButtonBase *body = tip->backGround()) {
         body->yValueAdjust(-0.6);
-        body->setFontSize(pointSize);
-        body->setText(text, true);
+        // Set smaller where a language's lines would rise onto the icon.
+        tip->setFittedMessage(text, pointSize);
     }
 }
 
@@ -566,7 +566,7 @@ void BuildMachinePage::buildReminderTip()
         m_waitTip_count->bButtonLeft()->setFontSize(18);
     else if (isOneOf(m_languageManager, {GERMAN, FINNISH}))
         m_waitTip_count->bButtonLeft()->setFontSize(19);
-    else if (isOneOf(m_languageManager, {GREEK, POLISH, PORTUGUESE, TURKISH}))
+    else if (isOneOf(m_languageManager, {GREEK, POLISH, PORTUGUESE, TURKISH, DANISH}))
         m_waitTip_count->bButtonLeft()->setFontSize(15);
     m_waitTip_count->bButtonLeft()->setObjectName(QStringLiteral("m_bnt_reminderTurnOff"));
     m_waitTip_count->bButtonRight()->setObjectName(QStringLiteral("m_bnt_reminderAccept"));

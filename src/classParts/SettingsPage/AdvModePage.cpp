@@ -209,8 +209,7 @@ void AdvModePage::warnInit()
         break;
     }
     m_questionSize = size;
-    body->setFontSize(size);
-    body->setText(g_TextManager[T_OVERRIDE], true);
+    w->setFittedMessage(g_TextManager[T_OVERRIDE], size);
     w->bButtonLeft()->setObjectName(QStringLiteral("m_g_code_warn_cancel"));
     w->bButtonRight()->setObjectName(QStringLiteral("m_g_code_warn_accept"));
     w->closeDialog()->setObjectName(QStringLiteral("m_g_code_warn_close"));
@@ -261,8 +260,8 @@ void AdvModePage::slot_clickGcode()
     WarnSticksTip *w = m_g_code_warn;
     w->setIconButton()->changeButtonPix(QPixmap(QStringLiteral(":/img/WarnningPage/iconTip.png")));
     w->backGround()->clearText();
-    w->backGround()->setFontSize(m_questionSize);   // an earlier statement may have changed it
-    w->backGround()->setText(g_TextManager[T_OVERRIDE], true);
+    // Fitted again under the question's icon: the statement changed both.
+    w->setFittedMessage(g_TextManager[T_OVERRIDE], m_questionSize);
     w->bButtonLeft()->show();
     w->bButtonRight()->show();
     if (w->btnBackGroundGray())

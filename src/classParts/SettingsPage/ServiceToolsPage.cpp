@@ -141,12 +141,12 @@ void ServiceToolsPage::warnInit()
     warnScreenCalibration = new WarnSticksTip(Two_Button, Icon_Tip, No);
     if (ZButtonBase *body = warnScreenCalibration->backGround()) {
         body->yValueAdjust(-0.6);
-        body->setFontSize(20);
-        body->setText(m_languageManager == RUSSIAN
-                          ? QStringLiteral("НЕ ВЫКЛЮЧАЙТЕ ПРИНТЕР. ; ПОСЛЕ ПОДТВЕРЖДЕНИЯ КАЛИБРОВКИ ПРИНТЕР ; "
-                                           "БУДЕТ ПЕРЕЗАПУЩЕН С ЗАДЕРЖКОЙ .")
-                          : g_TextManager[T_CALIBRATETIP],
-                      true);
+        // Set smaller where a language's lines would rise onto the icon.
+        warnScreenCalibration->setFittedMessage(
+            m_languageManager == RUSSIAN ? QStringLiteral("НЕ ВЫКЛЮЧАЙТЕ ПРИНТЕР. ; ПОСЛЕ ПОДТВЕРЖДЕНИЯ КАЛИБРОВКИ ПРИНТЕР ; "
+                                                          "БУДЕТ ПЕРЕЗАПУЩЕН С ЗАДЕРЖКОЙ .")
+                                         : g_TextManager[T_CALIBRATETIP],
+            20);
     }
     warnScreenCalibration->setLabel(g_TipTextManager[TIP_CONFIRM_LABEL]);
     if (ZButtonBase *label = warnScreenCalibration->lable())
