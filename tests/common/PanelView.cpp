@@ -146,11 +146,8 @@ QStringList PanelView::dialogTexts(ViewBase *view)
             const QString t = text->text().trimmed();
             if (t.isEmpty())
                 continue;
-            texts << t;
-            // A fitted message holds its line breaks (";"): also as read.
-            const QString read = QString(t).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
-            if (read != t)
-                texts << read;
+            // A fitted message holds its line breaks (";"): read as shown.
+            texts << QString(t).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
         }
     }
     return texts;
