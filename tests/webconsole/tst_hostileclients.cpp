@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -312,6 +313,19 @@ void TestHostileClients::loginGuessingThrottled()
     QVERIFY2(wrongAnswers < 10, qPrintable(QString::number(wrongAnswers)));
     QVERIFY(refusedAnswers > 30);
 
+    // Guessing on until the address is locked out for the long time (ten
+    // checked failures: five minutes, one at this scale): a shorter shut-out
+    // may end before the next request on a loaded machine.
+    QElapsedTimer guessing;
+    guessing.start();
+    for (int i = 40; wrongAnswers < 10; ++i) {
+        QVERIFY2(guessing.elapsed() < 120000, qPrintable(QString::number(wrongAnswers)));
+        const ConsoleClient::Reply r = consoleLogin(guesser, QStringLiteral("guess%1").arg(i));
+        QCOMPARE(ConsoleClient::errorCode(r), 400);
+        if (ConsoleClient::message(r) != kRefused)
+            ++wrongAnswers;
+    }
+
     // The right password from the guessing address is refused too ...
     const ConsoleClient::Reply shut = consoleLogin(guesser, right);
     QCOMPARE(ConsoleClient::errorCode(shut), 400);
@@ -323,8 +337,8 @@ void TestHostileClients::loginGuessingThrottled()
     QVERIFY(in.headers.contains("session="));
 
     // The guessing address gets a check again once its time has passed
-    // (a second scaled to a fifth, doubling, at most six seconds here).
-    QTRY_VERIFY_WITH_TIMEOUT(ConsoleClient::message(consoleLogin(guesser, right)) != kRefused, 120000);
+    // (five minutes scaled to a fifth here).
+    QTRY_VERIFY_WITH_TIMEOUT(ConsoleClient::message(consoleLogin(guesser, right)) != kRefused, 180000);
 }
 
 QTEST_GUILESS_MAIN(TestHostileClients)
