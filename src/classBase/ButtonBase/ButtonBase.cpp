@@ -221,6 +221,14 @@ void ButtonBase::addCaption(QString text, QRectF box, bool toUpper)
     update();
 }
 
+void ButtonBase::addCaptionInStrip(const QString &text, qreal strip, qreal halfRoom)
+{
+    const QString shown = text.toUpper();
+    const QFontMetricsF fm(m_font);
+    const qreal top = height() / 2 + strip / 2 - fm.ascent() - fm.tightBoundingRect(shown).center().y();
+    addCaption(shown, QRectF(-halfRoom, top, 2 * halfRoom, fm.height()), false);
+}
+
 void ButtonBase::textTipClear()
 {
     m_textTipList.clear();

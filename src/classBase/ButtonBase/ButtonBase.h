@@ -84,6 +84,10 @@ public slots:
     void setButtonPixZoom(qreal zoom);
     void addTextTip(QString text, QSizeF pos, bool toUpper);
     void addCaption(QString text, QRectF box, bool toUpper);
+    // A caption under the picture, its ink centred in the strip of that
+    // height below the key, in room 2 * halfRoom across (set smaller there
+    // when wider).
+    void addCaptionInStrip(const QString &text, qreal strip, qreal halfRoom);
     void textTipClear();
     qreal width();
     qreal height();

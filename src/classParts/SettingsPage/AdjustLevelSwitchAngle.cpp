@@ -88,19 +88,6 @@ QString testCaption(LanguageManager l)
     return g_TextManager[T_TEST].toUpper();
 }
 
-// A step key's caption goes in the strip between its row and the next, its
-// ink centred there rather than over the teal picture; the room across is
-// what the key has on its side of the row, and the kit sets a caption wider
-// than that smaller.
-void captionUnder(ButtonBase *key, const QString &text, qreal halfRoom)
-{
-    const QString shown = text.toUpper();
-    const QFontMetricsF fm(key->bntFont());
-    const qreal strip = kRowPitch - kRowHeight;
-    const qreal top = key->height() / 2 + strip / 2 - fm.ascent() - fm.tightBoundingRect(shown).center().y();
-    key->addCaption(shown, QRectF(-halfRoom, top, 2 * halfRoom, fm.height()), false);
-}
-
 QPushButton *field(QGraphicsScene *scene, const char *name, const QRect &geometry, const char *style,
                    const QString &family, int size)
 {
@@ -199,7 +186,7 @@ void AdjustLevelSwitchAngle::buildPage()
             t.b->setFontFamily(fonts.getArquitectaMedium());
             t.b->setFontSize(11);
             t.b->setFontWeight(QFont::DemiBold);
-            captionUnder(t.b, t.text, t.halfRoom);
+            t.b->addCaptionInStrip(t.text, kRowPitch - kRowHeight, t.halfRoom);
         }
         *r.minus = minus;
         *r.plus = plus;

@@ -44,19 +44,6 @@ int captionSize(LanguageManager l)
     }
 }
 
-// A step key's caption goes in the strip under its row, its ink centred
-// there rather than over the teal picture; the room across is what the key
-// has on its side of the row, and the kit sets a caption wider than that
-// smaller.
-void captionUnder(ButtonBase *key, const QString &text, qreal halfRoom)
-{
-    const QString shown = text.toUpper();
-    const QFontMetricsF fm(key->bntFont());
-    const qreal strip = kRowPitch - kRowHeight;
-    const qreal top = key->height() / 2 + strip / 2 - fm.ascent() - fm.tightBoundingRect(shown).center().y();
-    key->addCaption(shown, QRectF(-halfRoom, top, 2 * halfRoom, fm.height()), false);
-}
-
 }  // namespace
 
 CameraSetPage::CameraSetPage()
@@ -175,7 +162,7 @@ void CameraSetPage::buildPage()
             t.b->setFontFamily(fonts.getArquitectaMedium());
             t.b->setFontSize(11);
             t.b->setFontWeight(QFont::DemiBold);
-            captionUnder(t.b, t.text, t.halfRoom);
+            t.b->addCaptionInStrip(t.text, kRowPitch - kRowHeight, t.halfRoom);
         }
         *r.minus = minus;
         *r.plus = plus;
