@@ -972,6 +972,7 @@ void SerialObject::printFile(const std::string &gfile)
         failJob(QStringLiteral("the job is not a file"), false);
         return;
     }
+    std::streamoff gcodeStart = 0;
     if (!isJobFileSuffix(QFileInfo(fileName).suffix())) {
         m_infile.open(gfile);
         if (!m_infile.is_open()) {
@@ -1006,9 +1007,17 @@ void SerialObject::printFile(const std::string &gfile)
         m_infile.clear();
         m_infile.open(gfile);
         m_infile.seekg(std::streamoff(header.gcodeStart), std::ios::beg);
+        gcodeStart = std::streamoff(header.gcodeStart);
     }
-    // Nothing to stream is a failed job, never a completed one.
-    if (m_tempRows == 0) {
+    // Nothing to stream, no line or comments only, is a failed job, never a
+    // completed one.
+    bool nothingToSend = m_tempRows == 0;
+    if (!nothingToSend && m_infile.is_open()) {
+        nothingToSend = !hasGcodeLine(m_infile);
+        m_infile.clear();
+        m_infile.seekg(gcodeStart, std::ios::beg);
+    }
+    if (nothingToSend) {
         m_infile.close();
         m_infile.clear();
         m_getIntoPrint = false;

@@ -440,6 +440,8 @@ void TestJobStream::failedJobs_data()
     QTest::newRow("pause never taken") << "g5" << "never taken" << true;
     QTest::newRow("empty file") << "empty" << "no G-code" << false;
     QTest::newRow("G-code past the end") << "past end" << "no G-code" << false;
+    QTest::newRow("comments only") << "comments" << "no G-code" << false;
+    QTest::newRow("comments only after the header") << "header comments" << "no G-code" << false;
 }
 
 void TestJobStream::failedJobs()
@@ -462,6 +464,13 @@ void TestJobStream::failedJobs()
         QByteArray job = JobFileFactory::jobFile(spec);
         job.chop(spec.gcode.size());
         path = fx.writeJob("past.g3tolv", job);
+    }
+    if (what == "comments")
+        path = fx.writeJob("comments.gcode", "; generated\r\n\r\n  \t; layer 0\n;G1 X1\n");
+    if (what == "header comments") {
+        JobFileFactory::JobSpec spec;
+        spec.gcode = "; generated\n\n;G1 X1\n   \n";
+        path = fx.writeJob("comments.g3tolv", JobFileFactory::jobFile(spec));
     }
     if (what == "silent") {
         // Silent from the second job line on.
@@ -487,7 +496,7 @@ void TestJobStream::failedJobs()
     QCOMPARE(fx.link()->jobEnd(), SerialObject::JobFailed);
     const QList<QByteArray> got = fx.received();
     QVERIFY(!got.contains("G1 X3"));
-    if (what == "missing" || what == "empty" || what == "past end")
+    if (what == "missing" || what == "empty" || what == "past end" || what.contains("comments"))
         QVERIFY(got.isEmpty());
     if (what == "silent")
         QCOMPARE(got.count("G1 X2"), 3);     // sent, then twice more after reopening the port
