@@ -681,13 +681,13 @@ bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *
 QString SerialObject::settingsUp()
 {
     PickSettingsConf settings;
-    return settings.steerUpNum();
+    return settings.steerUpNumOrFactory();
 }
 
 QString SerialObject::settingsDown()
 {
     PickSettingsConf settings;
-    return settings.steerDownNum();
+    return settings.steerDownNumOrFactory();
 }
 
 // ---- job set-up and read-back
@@ -1510,7 +1510,7 @@ void SerialObject::hostHandleStartUp()
     // that was killed mid-print: the heaters go off before the head moves.
     const QStringList commands{
         QStringLiteral("M104 S0 T0"), QStringLiteral("M140 S0"),
-        QStringLiteral("M142 T") + settings.steerUpNum(), QStringLiteral("G4 S2"),
+        QStringLiteral("M142 T") + settings.steerUpNumOrFactory(), QStringLiteral("G4 S2"),
         QStringLiteral("M900 L0 T") + brightness, QStringLiteral("M900 L1 T") + brightness,
         QStringLiteral("G91"), QStringLiteral("G1 X-5 Y-5 Z-5 F2000"), QStringLiteral("G4 S1"),
         QStringLiteral("G162 X Y F2000"), QStringLiteral("M18"),
@@ -1941,7 +1941,7 @@ void SerialObject::slo_coordinateOver()
     };
     PickSettingsConf settings;
     if (settings.getAutoLevel() == QLatin1String("on") && !m_isZgapTest) {
-        const QString down = settings.steerDownNum();
+        const QString down = settings.steerDownNumOrFactory();
         for (int n = 1; n <= 9; ++n) {
             sendUnlessQuit(QStringLiteral("G1 Z15 F3000"));
             if (n == 1)
@@ -1963,7 +1963,7 @@ void SerialObject::slo_coordinateOver()
     sendUnlessQuit(QStringLiteral("M140 S") + plate);
     sendUnlessQuit(QStringLiteral("M104 S") + AddTempOffsetForNozzle() + QStringLiteral(" T0"));
     sendUnlessQuit(QStringLiteral("G1 X-110.5 Y-74 F6000"));
-    sendUnlessQuit(QStringLiteral("M142 T") + settings.steerUpNum());
+    sendUnlessQuit(QStringLiteral("M142 T") + settings.steerUpNumOrFactory());
     m_isCoordinate = false;
 }
 
