@@ -374,6 +374,12 @@ double ControllerSim::position(int axis) const
     return m_model.position(axis, Clock::now());
 }
 
+double ControllerSim::filamentFed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.filamentFed(Clock::now());
+}
+
 double ControllerSim::nozzle() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

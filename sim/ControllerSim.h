@@ -104,6 +104,7 @@ public:
     void clearReceived();
     int overflows() const;          // queued commands that came while the buffer was full
     double position(int axis) const;
+    double filamentFed() const;     // the extruder's own count, untouched by G92
     double nozzle() const;
     double plate() const;
     bool armLowered() const;

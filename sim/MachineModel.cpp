@@ -124,7 +124,7 @@ void MachineModel::startCommand(Command &c, TimePoint at)
         for (int a = 0; a < AXES; ++a) {
             if (!c.has[a])
                 continue;
-            const bool rel = c.relative || (a == E && c.relativeE);
+            const bool rel = a == E ? c.relativeE : c.relative;
             const double logical = rel ? m_pos[a] + m_offset[a] + c.value[a] : c.value[a];
             double phys = logical - m_offset[a];
             if (a != E)
@@ -275,7 +275,7 @@ void MachineModel::reportedPosition(TimePoint now, double out[AXES]) const
             }
             if (!c.has[a])
                 continue;
-            const bool rel = c.relative || (a == E && c.relativeE);
+            const bool rel = a == E ? c.relativeE : c.relative;
             const double logical = rel ? phys[a] + m_offset[a] + c.value[a] : c.value[a];
             phys[a] = logical - m_offset[a];
             if (a != E)
@@ -418,9 +418,13 @@ bool MachineModel::accept(const QByteArray &command, TimePoint now, QByteArray *
     } else if (code == "M112") {
         stopAll(now);
     } else if (code == "G90") {
+        // As on the real board: the axes' mode is the extruder's too, until
+        // an M82 / M83 after it says otherwise.
         m_relative = false;
+        m_relativeE = false;
     } else if (code == "G91") {
         m_relative = true;
+        m_relativeE = true;
     } else if (code == "M82") {
         m_relativeE = false;
     } else if (code == "M83") {

@@ -76,6 +76,9 @@ public:
 
     // Observations (logical positions, temperatures in degrees).
     double position(int axis, TimePoint now) const;
+    // The extruder's own count of filament moved (forward positive): what
+    // G92 does not change.
+    double filamentFed(TimePoint now) const { return physical(E, now); }
     double nozzle(TimePoint now) const { return m_nozzle.value(now, *this); }
     double nozzleTarget() const { return m_nozzle.target; }
     double plate(TimePoint now) const { return m_plate.value(now, *this); }

@@ -15,6 +15,7 @@
 #include "serial/SerialObject.h"
 #include "sparkCloud/Polar3D.h"
 #include "sparkCloud/SparkObj.h"
+#include "tool/GcodeLineReader.h"
 #include "tool/ReadFileGetGcodeTime.h"
 #include "tool/ReadFileGetTemp.h"
 #include "tool/assistantFuncs.h"
@@ -29,6 +30,7 @@
 #include <QTimerEvent>
 
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -668,16 +670,26 @@ bool BuildManager::jobHasGcode(const QString &job, QString *why)
         *why = QStringLiteral("the job file is empty");
         return false;
     }
-    if (!isJobFileSuffix(info.suffix()))
+    qint64 start = 0;
+    if (isJobFileSuffix(info.suffix())) {
+        // A header that cannot be read keeps its own road: the link fails the job.
+        Header header;
+        if (size < kJobHeaderSize || !readJobHeader(info.filePath(), &header))
+            return true;
+        if (qint64(header.gcodeStart) >= size) {
+            *why = QStringLiteral("the job's G-code would start at byte %1 of a file of %2 bytes")
+                       .arg(header.gcodeStart)
+                       .arg(size);
+            return false;
+        }
+        start = qint64(header.gcodeStart);
+    }
+    std::ifstream in(QFile::encodeName(info.filePath()).constData(), std::ios::binary);
+    if (!in.is_open())
         return true;
-    // A header that cannot be read keeps its own road: the link fails the job.
-    Header header;
-    if (size < kJobHeaderSize || !readJobHeader(info.filePath(), &header))
-        return true;
-    if (qint64(header.gcodeStart) >= size) {
-        *why = QStringLiteral("the job's G-code would start at byte %1 of a file of %2 bytes")
-                   .arg(header.gcodeStart)
-                   .arg(size);
+    in.seekg(std::streamoff(start), std::ios::beg);
+    if (!hasGcodeLine(in)) {
+        *why = QStringLiteral("the job has no G-code line, only comments and blank lines");
         return false;
     }
     return true;

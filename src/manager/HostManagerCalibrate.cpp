@@ -136,7 +136,7 @@ void HostManager::doCalibrate()
     qDebug() << "M112 Go Home";
     // Raise the switch arm, back off a little, then home Z and then X Y.
     const QStringList codes = {QStringLiteral("M112"),
-                               QStringLiteral("M142 T") + PickSettingsConf().steerUpNum(),
+                               QStringLiteral("M142 T") + PickSettingsConf().steerUpNumOrFactory(),
                                QStringLiteral("G91"),
                                QStringLiteral("G1 X-5 Y-5 Z-5 F2000"),
                                QStringLiteral("G4 S1"),

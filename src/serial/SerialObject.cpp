@@ -241,10 +241,12 @@ void SerialObject::noteModes(const QString &command)
         m_nozzleTarget = setsTarget(command);
     else if (code == QLatin1String("M140") || code == QLatin1String("M190"))
         m_plateTarget = setsTarget(command);
+    // The board gives the extruder the axes' mode with G90 / G91, until an
+    // M82 / M83 after it says otherwise.
     else if (code == QLatin1String("G90"))
-        m_relativeMoves = false;
+        m_relativeMoves = m_relativeExtrusion = false;
     else if (code == QLatin1String("G91"))
-        m_relativeMoves = true;
+        m_relativeMoves = m_relativeExtrusion = true;
     else if (code == QLatin1String("M82"))
         m_relativeExtrusion = false;
     else if (code == QLatin1String("M83"))
@@ -679,13 +681,13 @@ bool SerialObject::positionFromReply(const QString &reply, QString *x, QString *
 QString SerialObject::settingsUp()
 {
     PickSettingsConf settings;
-    return settings.steerUpNum();
+    return settings.steerUpNumOrFactory();
 }
 
 QString SerialObject::settingsDown()
 {
     PickSettingsConf settings;
-    return settings.steerDownNum();
+    return settings.steerDownNumOrFactory();
 }
 
 // ---- job set-up and read-back
@@ -970,6 +972,7 @@ void SerialObject::printFile(const std::string &gfile)
         failJob(QStringLiteral("the job is not a file"), false);
         return;
     }
+    std::streamoff gcodeStart = 0;
     if (!isJobFileSuffix(QFileInfo(fileName).suffix())) {
         m_infile.open(gfile);
         if (!m_infile.is_open()) {
@@ -1004,9 +1007,17 @@ void SerialObject::printFile(const std::string &gfile)
         m_infile.clear();
         m_infile.open(gfile);
         m_infile.seekg(std::streamoff(header.gcodeStart), std::ios::beg);
+        gcodeStart = std::streamoff(header.gcodeStart);
     }
-    // Nothing to stream is a failed job, never a completed one.
-    if (m_tempRows == 0) {
+    // Nothing to stream, no line or comments only, is a failed job, never a
+    // completed one.
+    bool nothingToSend = m_tempRows == 0;
+    if (!nothingToSend && m_infile.is_open()) {
+        nothingToSend = !hasGcodeLine(m_infile);
+        m_infile.clear();
+        m_infile.seekg(gcodeStart, std::ios::beg);
+    }
+    if (nothingToSend) {
         m_infile.close();
         m_infile.clear();
         m_getIntoPrint = false;
@@ -1292,8 +1303,9 @@ void SerialObject::badJobLine(const QString &line)
 
 void SerialObject::pauseSequence()
 {
-    // The job's own modes: the park and the way back are absolute moves, and
-    // the job gets its modes back before its next line.
+    // The job's own modes: the park and the way back are absolute moves, the
+    // retract and its undoing relative ones, and the job gets its modes back
+    // before its next line.
     const bool jobRelativeMoves = m_relativeMoves;
     const bool jobRelativeExtrusion = m_relativeExtrusion;
     QString reply;
@@ -1309,8 +1321,21 @@ void SerialObject::pauseSequence()
     {
         QMutexLocker lock(&m_paramMutex);
         if (known) {
-            m_setE = QStringLiteral("G92 E")
-                + (line.contains(QLatin1Char('E')) ? pickXYZEF_fromCode(line, QStringLiteral("E")) : QString::number(m_printingEplase));
+            // In absolute extrusion the job's next line counts from the
+            // position after the paused line (a filament change in the pause
+            // sets it anew): the paused line's E, else where the board says
+            // the extruder is. Relative extrusion needs no position, and the
+            // pause leaves the extruder's own as it was.
+            m_setE.clear();
+            if (!jobRelativeExtrusion) {
+                const QString a = pickAfter(reply, "A:", 12);
+                QString e = QString::number(m_printingEplase);
+                if (m_gcodeSend.contains(QLatin1Char('E')))
+                    e = pickXYZEF_fromCode(m_gcodeSend, QStringLiteral("E"));
+                else if (plainCoordinate(a, nullptr))
+                    e = a;
+                m_setE = QStringLiteral("G92 E") + e;
+            }
             m_setX = QStringLiteral("G1 X")
                 + (line.contains(QLatin1Char('X')) ? pickXYZEF_fromCode(line, QStringLiteral("X")) : x) + QStringLiteral(" F") + speed;
             m_setY = QStringLiteral("G1 Y")
@@ -1338,14 +1363,11 @@ void SerialObject::pauseSequence()
         send(QStringLiteral("G90"));
     }
     parkHead();
-    // Retract 1 mm. A relative extruder is said so again: on some boards
-    // "G90" makes the extruder absolute too.
-    if (jobRelativeExtrusion) {
-        send(QStringLiteral("M83"));
-        send(QStringLiteral("G1 E-1"));
-    } else {
-        send(QStringLiteral("G1 E") + QString::number(m_printingEplase - 1));
-    }
+    // Retract 1 mm, a relative move whatever the job's mode: the job's E
+    // words are amounts in a relative block, and "G90" above made the
+    // extruder absolute.
+    send(QStringLiteral("M83"));
+    send(QStringLiteral("G1 E-1"));
     m_parkSent = true;
     m_getIntoPause = true;
     if (!waitUntilStill(true) && !m_stopRequested)
@@ -1357,11 +1379,10 @@ void SerialObject::pauseSequence()
     m_getIntoPause = false;
     if (m_jobFailed || m_stopRequested || m_printingQuit)
         return;
-    // Back at its place (absolute moves): the job's own modes again.
-    if (jobRelativeMoves)
-        send(QStringLiteral("G91"));
-    if (jobRelativeExtrusion)
-        send(QStringLiteral("M83"));
+    // Back at its place: the job's own modes again, the axes' first, since
+    // G90 / G91 set the extruder's mode too.
+    send(jobRelativeMoves ? QStringLiteral("G91") : QStringLiteral("G90"));
+    send(jobRelativeExtrusion ? QStringLiteral("M83") : QStringLiteral("M82"));
 }
 
 // ---- pause, resume and cancel from the GUI thread
@@ -1445,8 +1466,12 @@ void SerialObject::slo_setXYZAFromPause()
     send(setY);
     qDebug() << __FILE__ << __FUNCTION__ << "return z from serialObject: " << setZ;
     send(setZ);
+    // The pause's 1 mm retract fed back, at the place the job goes on from.
+    send(QStringLiteral("M83"));
+    send(QStringLiteral("G1 E1"));
     qDebug() << __FILE__ << __FUNCTION__ << "reset A from serialObject:" << setE;
-    send(setE);
+    if (!setE.isEmpty())
+        send(setE);
 }
 
 void SerialObject::slo_printingContinue()
@@ -1485,7 +1510,7 @@ void SerialObject::hostHandleStartUp()
     // that was killed mid-print: the heaters go off before the head moves.
     const QStringList commands{
         QStringLiteral("M104 S0 T0"), QStringLiteral("M140 S0"),
-        QStringLiteral("M142 T") + settings.steerUpNum(), QStringLiteral("G4 S2"),
+        QStringLiteral("M142 T") + settings.steerUpNumOrFactory(), QStringLiteral("G4 S2"),
         QStringLiteral("M900 L0 T") + brightness, QStringLiteral("M900 L1 T") + brightness,
         QStringLiteral("G91"), QStringLiteral("G1 X-5 Y-5 Z-5 F2000"), QStringLiteral("G4 S1"),
         QStringLiteral("G162 X Y F2000"), QStringLiteral("M18"),
@@ -1916,7 +1941,7 @@ void SerialObject::slo_coordinateOver()
     };
     PickSettingsConf settings;
     if (settings.getAutoLevel() == QLatin1String("on") && !m_isZgapTest) {
-        const QString down = settings.steerDownNum();
+        const QString down = settings.steerDownNumOrFactory();
         for (int n = 1; n <= 9; ++n) {
             sendUnlessQuit(QStringLiteral("G1 Z15 F3000"));
             if (n == 1)
@@ -1938,7 +1963,7 @@ void SerialObject::slo_coordinateOver()
     sendUnlessQuit(QStringLiteral("M140 S") + plate);
     sendUnlessQuit(QStringLiteral("M104 S") + AddTempOffsetForNozzle() + QStringLiteral(" T0"));
     sendUnlessQuit(QStringLiteral("G1 X-110.5 Y-74 F6000"));
-    sendUnlessQuit(QStringLiteral("M142 T") + settings.steerUpNum());
+    sendUnlessQuit(QStringLiteral("M142 T") + settings.steerUpNumOrFactory());
     m_isCoordinate = false;
 }
 

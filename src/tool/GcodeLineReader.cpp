@@ -59,3 +59,21 @@ bool readJobLine(std::istream &in, std::string &line, bool *cut)
             *cut = true;
     }
 }
+
+bool hasGcodeLine(std::istream &in)
+{
+    std::string line;
+    while (readJobLine(in, line)) {
+        const size_t semicolon = line.find(';');
+        if (semicolon != std::string::npos)
+            line.erase(semicolon);
+        static const char kBlanks[] = " \t\r\n\v\f";
+        const size_t first = line.find_first_not_of(kBlanks);
+        if (first == std::string::npos)
+            continue;
+        const size_t last = line.find_last_not_of(kBlanks);
+        if (line.compare(first, last - first + 1, "xgcode 1.0") != 0)
+            return true;
+    }
+    return false;
+}

@@ -44,4 +44,10 @@ private:
 // False at the end of the file with nothing read.
 bool readJobLine(std::istream &in, std::string &line, bool *cut = nullptr);
 
+// Whether the job read from `in`'s position on holds a line the print would
+// send: anything but comments, blanks and the "xgcode 1.0" mark. Stops at
+// the first such line, so a job is mostly read no further than its first
+// lines; a job of comments only is read to its end once, line by line.
+bool hasGcodeLine(std::istream &in);
+
 #endif

@@ -155,10 +155,11 @@ void TestBrightness::closeRestoresStoredLevels_data()
                                     << QList<QByteArray>{"M900 L0 T2", "M900 L1 T4"};
     QTest::newRow("stored 9") << Settings{{"brightness", "9"}, {"brightness_right", "9"}} << QStringList()
                               << QList<QByteArray>{"M900 L0 T5", "M900 L1 T5"};
+    // A level that is no number is the factory's, as a missing one.
     QTest::newRow("negative and text") << Settings{{"brightness", "-4"}, {"brightness_right", "bright"}}
-                                       << QStringList() << QList<QByteArray>{"M900 L0 T0", "M900 L1 T0"};
+                                       << QStringList() << QList<QByteArray>{"M900 L0 T0", "M900 L1 T5"};
     QTest::newRow("right missing") << Settings{{"brightness", "3"}} << QStringList{"brightness_right"}
-                                   << QList<QByteArray>{"M900 L0 T3", "M900 L1 T0"};
+                                   << QList<QByteArray>{"M900 L0 T3", "M900 L1 T5"};
     QTest::newRow("left missing") << Settings{{"brightness_right", "5"}} << QStringList{"brightness"}
                                   << QList<QByteArray>{"M900 L0 T5", "M900 L1 T5"};
 }

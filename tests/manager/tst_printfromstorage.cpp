@@ -174,7 +174,10 @@ void TestPrintFromStorage::sampleJobFromHomePage()
     QCOMPARE(consoleProgress(), 100.0);
     QVERIFY2(endOfJobBox.contains(g_TipTextManager[TIP_BUILDCOMPLETED].toUpper()), qPrintable(endOfJobBox.join('|')));
 
-    const QString arm = PickSettingsConf().steerUpNum();
+    // The seeded printer stores no arm angle: the factory's is sent.
+    QVERIFY(PickSettingsConf().steerUpNum().isEmpty());
+    const QString arm = PickSettingsConf().steerUpNumOrFactory();
+    QCOMPARE(arm, QString::number(PickSettingsConf::kFactorySteerUp));
     const QList<QByteArray> log = controllerLog(root);
     const QList<QByteArray> job =
         StreamRules::expectedLines(root + "/tmp/mnt/dev/mmcblk0p3/model/source/" + kJob, "95", arm);

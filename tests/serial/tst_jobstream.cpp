@@ -91,6 +91,8 @@ private slots:
     void cancelEndsSilentExchange();
     void pauseInRelativeBlock_data();
     void pauseInRelativeBlock();
+    void pauseKeepsJobModes_data();
+    void pauseKeepsJobModes();
     void unreadablePosition_data();
     void unreadablePosition();
     void autoLevelRewritesOnlyMoves_data();
@@ -308,7 +310,7 @@ void TestJobStream::pauseAndResumeFromScreen()
     QTRY_VERIFY(fx.link()->isPrintingPause());
     const QList<QByteArray> parked = {
         "G90", "G92 E0", "G1 Z0.4 F600", "G1 X10 Y20 Z0.4 E1.5 F1200",
-        "M114", "G90", "G1 Z1.4", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E0.5",
+        "M114", "G90", "G1 Z1.4", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "M83", "G1 E-1",
     };
     QCOMPARE(fx.received(), (QList<QByteArray>{"M106", "M142 T40"} + parked));
     QVERIFY(!watch.over);
@@ -322,8 +324,8 @@ void TestJobStream::pauseAndResumeFromScreen()
     QTRY_VERIFY(watch.over);
     const QList<QByteArray> resumed = {
         "G90", "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S60", "M104 S215 T0",
-        "G90", "G1 X10 F1200", "G1 Y20 F1200", "G1 Z0.4 F1200", "G92 E1.5",
-        "G1 X11 Y21 E1.6",
+        "G90", "G1 X10 F1200", "G1 Y20 F1200", "G1 Z0.4 F1200", "M83", "G1 E1", "G92 E1.5",
+        "G90", "M82", "G1 X11 Y21 E1.6",
     };
     QCOMPARE(fx.received(), withFrame(parked + resumed));
     QVERIFY(fx.received(true).contains("M105"));
@@ -357,19 +359,19 @@ void TestJobStream::pauseLineOfJob()
     const int at = got.indexOf("G1 Z0.6 F1200");
     QVERIFY(at > 0);
     QCOMPARE(got.at(at - 1), QByteArray("M152 R95"));     // the fan came on with the raised layer
-    QCOMPARE(got.mid(at + 1), (QList<QByteArray>{"M114", "G90", "G1 Z1.6", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E49"}));
+    QCOMPARE(got.mid(at + 1), (QList<QByteArray>{"M114", "G90", "G1 Z1.6", "G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "M83", "G1 E-1"}));
 
     fx.link()->slo_printingContinuePre();
     fx.link()->slo_setXYZAFromPause();
     fx.link()->slo_printingContinue();
     QTRY_VERIFY(watch.over);
     got = fx.received();
-    const int back = got.indexOf("G1 E49");
+    const int back = got.indexOf("G1 E-1");
     // The job's nozzle temperature is 210 or more: heaters first; the offset is added.
     QCOMPARE(got.mid(back + 1), (QList<QByteArray>{
         "M140 S70", "M104 S225 T0", "G90", "G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000", "M140 S70",
-        "M104 S225 T0", "M152 R95", "G90", "G1 X49.000 F1200", "G1 Y20.000 F1200", "G1 Z0.6 F1200", "G92 E50",
-        "G50", "G1 X1 E60", "M107"}));
+        "M104 S225 T0", "M152 R95", "G90", "G1 X49.000 F1200", "G1 Y20.000 F1200", "G1 Z0.6 F1200", "M83", "G1 E1",
+        "G92 E50.000", "G90", "M82", "G50", "G1 X1 E60", "M107"}));
     fx.link()->setG5Msg();
     QCOMPARE(fx.link()->getG5Msg(), QString());
 }
@@ -438,6 +440,8 @@ void TestJobStream::failedJobs_data()
     QTest::newRow("pause never taken") << "g5" << "never taken" << true;
     QTest::newRow("empty file") << "empty" << "no G-code" << false;
     QTest::newRow("G-code past the end") << "past end" << "no G-code" << false;
+    QTest::newRow("comments only") << "comments" << "no G-code" << false;
+    QTest::newRow("comments only after the header") << "header comments" << "no G-code" << false;
 }
 
 void TestJobStream::failedJobs()
@@ -460,6 +464,13 @@ void TestJobStream::failedJobs()
         QByteArray job = JobFileFactory::jobFile(spec);
         job.chop(spec.gcode.size());
         path = fx.writeJob("past.g3tolv", job);
+    }
+    if (what == "comments")
+        path = fx.writeJob("comments.gcode", "; generated\r\n\r\n  \t; layer 0\n;G1 X1\n");
+    if (what == "header comments") {
+        JobFileFactory::JobSpec spec;
+        spec.gcode = "; generated\n\n;G1 X1\n   \n";
+        path = fx.writeJob("comments.g3tolv", JobFileFactory::jobFile(spec));
     }
     if (what == "silent") {
         // Silent from the second job line on.
@@ -485,7 +496,7 @@ void TestJobStream::failedJobs()
     QCOMPARE(fx.link()->jobEnd(), SerialObject::JobFailed);
     const QList<QByteArray> got = fx.received();
     QVERIFY(!got.contains("G1 X3"));
-    if (what == "missing" || what == "empty" || what == "past end")
+    if (what == "missing" || what == "empty" || what == "past end" || what.contains("comments"))
         QVERIFY(got.isEmpty());
     if (what == "silent")
         QCOMPARE(got.count("G1 X2"), 3);     // sent, then twice more after reopening the port
@@ -670,16 +681,118 @@ void TestJobStream::pauseInRelativeBlock()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(paused, unpaused);
-    // The way back in absolute moves, then the job's modes before its next line.
-    QList<QByteArray> order = {"G90", "G1 X130 Y78 F2000", "G90", "G92 E", "G91"};
-    if (extruder == "M83")
-        order << "M83";
-    order << "G1 X2 Y1 E0.5";
-    QList<QByteArray> seen;
+    // The way back in absolute moves, the retract fed back, then the job's
+    // modes before its next line: G91 after the job's M82 made its extruder
+    // relative too, so no row has an extruder position to set.
+    const QList<QByteArray> order = {"G90", "G1 X130 Y78 F2000", "G90", "M83", "G1 E1", "G91", "M83", "G1 X2 Y1 E0.5"};
+    QVERIFY(!resumed.contains("M82"));
     for (const QByteArray &line : resumed)
-        seen << (line.startsWith("G92 E") ? QByteArray("G92 E") : line);
+        QVERIFY2(!line.startsWith("G92 E"), line.constData());
     QByteArray missing;
-    QVERIFY2(inOrder(seen, order, &missing), missing.constData());
+    QVERIFY2(inOrder(resumed, order, &missing), missing.constData());
+}
+
+void TestJobStream::pauseKeepsJobModes_data()
+{
+    QTest::addColumn<QByteArray>("modes");
+    QTest::addColumn<int>("pausedBodyLine");    // 1-based line of the body after which the pause is taken
+    const QList<QPair<const char *, QByteArray>> modes = {
+        {"G90 M82", "G90\nM82\n"},
+        {"G90 M83", "G90\nM83\n"},
+        {"G91 M82", "G91\nM82\n"},
+        {"G91 M83", "G91\nM83\n"},
+        // G91 alone makes the extruder relative too.
+        {"G91 alone", "G91\n"},
+    };
+    for (const auto &m : modes) {
+        QTest::newRow(QByteArray(m.first).append(", line with E").constData()) << m.second << 2;
+        QTest::newRow(QByteArray(m.first).append(", line without E").constData()) << m.second << 3;
+    }
+}
+
+// A pause and resume in any of the job's axes and extruder modes leaves the
+// head and the extruder where the same job leaves them without a pause: the
+// retract is 1 mm whatever the mode, the resume feeds it back, and the job's
+// own modes hold for its next line.
+void TestJobStream::pauseKeepsJobModes()
+{
+    QFETCH(QByteArray, modes);
+    QFETCH(int, pausedBodyLine);
+    const QList<QByteArray> prologue = {"G90", "M82", "G92 E0", "G1 X10 Y20 Z0.4 F1200"};
+    const QList<QByteArray> body = {"G1 X2 Y1 E1.5 F1200", "G1 X4 Y2 E2", "G1 X5 Y3", "G1 Z1 X6 Y3 E3",
+                                    "G1 X8 Y4 E4"};
+    QByteArray job;
+    for (const QByteArray &l : prologue)
+        job += l + "\n";
+    job += modes;
+    const int pausedLine = job.count('\n') + pausedBodyLine;
+    for (const QByteArray &l : body)
+        job += l + "\n";
+    struct End {
+        double at[MachineModel::AXES];
+        double fed;
+    };
+    // Runs `content`; with `pause`, pauses after `pausedLine`, measures the
+    // filament at the park and resumes as the printing page does.
+    const auto run = [&](const QByteArray &content, bool pause, End *end, double *fedParked) {
+        LinkFixture fx;
+        QVERIFY(fx.isValid());
+        fx.sim().setTimeScale(1e-7);
+        fx.link()->setPrintMp(1, 1, 1);
+        fx.link()->setPrintTemperature(200, 60);
+        const QString path = fx.writeJob("modes.gcode", content);
+        const int lineCount = content.count('\n');
+        const double pauseAt = QString::number(double(pausedLine) / lineCount, 'f', 3).toDouble() * 100;
+        JobWatch watch(fx.link());
+        QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+            if (pause && p == pauseAt)
+                fx.link()->slo_printingPause();
+        }, Qt::DirectConnection);
+        fx.postToLink([&] { fx.link()->serialPrint(path); });
+        if (pause) {
+            QTRY_VERIFY(fx.link()->isPrintingPause());
+            QTRY_COMPARE(fx.sim().queued(), 0);
+            *fedParked = fx.sim().filamentFed();
+            fx.link()->slo_printingContinuePre();
+            fx.link()->slo_setXYZAFromPause();
+            fx.link()->slo_printingContinue();
+        }
+        QTRY_VERIFY(watch.over);
+        QVERIFY(!fx.link()->getJobIsFailed());
+        QTRY_COMPARE(fx.sim().queued(), 0);
+        for (int a = 0; a < MachineModel::AXES; ++a)
+            end->at[a] = fx.sim().position(a);
+        end->fed = fx.sim().filamentFed();
+    };
+    QByteArray upToPause;
+    for (const QByteArray &l : job.split('\n').mid(0, pausedLine))
+        upToPause += l + "\n";
+    End atPause{}, unpaused{}, paused{};
+    double fedParked = 0;
+    run(upToPause, false, &atPause, nullptr);
+    if (QTest::currentTestFailed())
+        return;
+    run(job, false, &unpaused, nullptr);
+    if (QTest::currentTestFailed())
+        return;
+    run(job, true, &paused, &fedParked);
+    if (QTest::currentTestFailed())
+        return;
+    const QString figures = QStringLiteral("pulled back %1 mm at the pause; fed %2 mm after the resume, %3 mm "
+                                           "expected (the rest of the job and the 1 mm retract)")
+                                .arg(atPause.fed - fedParked)
+                                .arg(paused.fed - fedParked)
+                                .arg(unpaused.fed - atPause.fed + 1);
+    QVERIFY2(qAbs(atPause.fed - fedParked - 1.0) < 1e-6, qPrintable(figures));
+    QVERIFY2(qAbs(paused.fed - unpaused.fed) < 1e-6, qPrintable(figures));
+    static const char axis[] = "XYZE";
+    for (int a = 0; a < MachineModel::AXES; ++a)
+        QVERIFY2(qAbs(paused.at[a] - unpaused.at[a]) < 1e-6,
+                 qPrintable(QStringLiteral("%1 ends at %2 after a pause, at %3 without; %4")
+                                .arg(axis[a])
+                                .arg(paused.at[a])
+                                .arg(unpaused.at[a])
+                                .arg(figures)));
 }
 
 void TestJobStream::unreadablePosition_data()
@@ -689,7 +802,7 @@ void TestJobStream::unreadablePosition_data()
     QTest::addColumn<QList<QByteArray>>("restore");     // empty: the job cannot be resumed
     QTest::newRow("Z ends the line") << QByteArray("ok X:10 Y:20 Z:10")
                                      << QList<QByteArray>{"G1 Z11"}
-                                     << QList<QByteArray>{"G1 X11 F1200", "G1 Y21 F1200", "G1 Z10 F1200", "G92 E0"};
+                                     << QList<QByteArray>{"G1 X11 F1200", "G1 Y21 F1200", "G1 Z10 F1200", "M83", "G1 E1", "G92 E0"};
     QTest::newRow("bare ok") << QByteArray("ok") << QList<QByteArray>{"G91", "G1 Z1", "G90"} << QList<QByteArray>{};
     QTest::newRow("no Y") << QByteArray("ok X:10 Z:10 A:0") << QList<QByteArray>{"G91", "G1 Z1", "G90"}
                           << QList<QByteArray>{};
@@ -717,7 +830,7 @@ void TestJobStream::unreadablePosition()
     fx.postToLink([&] { fx.link()->serialPrint(path); });
     QTRY_VERIFY(fx.link()->isPrintingPause());
     const QList<QByteArray> parked = QList<QByteArray>{"G90", "G1 Z10 F600", "G1 X11 Y21 F1200", "M114", "G90"} + lift
-        + QList<QByteArray>{"G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 E-1"};
+        + QList<QByteArray>{"G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "M83", "G1 E-1"};
     QCOMPARE(fx.received(), (QList<QByteArray>{"M106", "M142 T40"} + parked));
     QCOMPARE(fx.link()->pausePositionKnown(), !restore.isEmpty());
 
@@ -736,7 +849,8 @@ void TestJobStream::unreadablePosition()
         QCOMPARE(fx.link()->jobEnd(), SerialObject::JobQuit);
     } else {
         QTRY_VERIFY(watch.over);
-        QCOMPARE(fx.received(), (QList<QByteArray>{"G90"} + restore + QList<QByteArray>{"G1 X12 Y22", "M107"}));
+        QCOMPARE(fx.received(),
+                 (QList<QByteArray>{"G90"} + restore + QList<QByteArray>{"G90", "M82", "G1 X12 Y22", "M107"}));
         QCOMPARE(fx.link()->jobEnd(), SerialObject::JobEndOfFile);
     }
 }

@@ -6,6 +6,7 @@
 #include "serial/SerialObject.h"
 
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QtTest>
 
 #include <atomic>
@@ -41,6 +42,8 @@ private slots:
     void fixedSequences();
     void levellingAidSendsOnlyWhileEnabled();
     void levellingAidPollsAndFails();
+    void settingsMissingOrUnreadable_data();
+    void settingsMissingOrUnreadable();
     void startUpHomingWithLostReplies_data();
     void startUpHomingWithLostReplies();
 };
@@ -240,6 +243,60 @@ void TestMachineProcedures::fixedSequences()
     QCOMPARE(fx.received(), commands);
     if (procedure == "hostHandleStartUp")
         QCOMPARE(Singleton<StatusManager>::instance()->getStatus(ST_USBDEVICE, INDEX_NUM1), QString("HOMING"));
+}
+
+void TestMachineProcedures::settingsMissingOrUnreadable_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");        // null: the key is not in the file
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QByteArray>("command");    // what the board gets: the factory value
+    struct Use {
+        const char *key, *procedure, *command;
+    };
+    const Use uses[] = {
+        {"s_up", "hostHandleStartUp", "M142 T40"},
+        {"s_up", "levelPrepareCheck", "M142 T40"},
+        {"s_down", "levelPrepareCheck", "M141 T125"},
+        {"brightness", "hostHandleStartUp", "M900 L0 T5"},
+        {"temp_offset", "Heating", "M104 S230 T0"},
+    };
+    const QPair<const char *, QString> states[] = {{"missing", QString()}, {"empty", QString("")}, {"garbage", "up"}};
+    for (const Use &u : uses)
+        for (const auto &st : states)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3").arg(u.key, st.first, u.procedure)))
+                << u.key << st.second << u.procedure << QByteArray(u.command);
+}
+
+// A setting that a command is built from and that the file does not hold, or
+// holds as no number, is sent as its factory value, never as an empty word.
+void TestMachineProcedures::settingsMissingOrUnreadable()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, procedure);
+    QFETCH(QByteArray, command);
+    LinkFixture fx(stored.isNull() ? QMap<QString, QString>{} : QMap<QString, QString>{{key, stored}});
+    QVERIFY(fx.isValid());
+    if (stored.isNull()) {
+        QSettings file(fx.root().host("/opt/var/settings.conf"), QSettings::IniFormat);
+        file.remove(key);
+        file.sync();
+        QCOMPARE(file.status(), QSettings::NoError);
+    }
+    SerialObject *link = fx.link();
+    if (procedure == "levelPrepareCheck") {
+        fx.onLink([&] {
+            link->enableLevelling();
+            link->levelPrepareCheck();
+            link->resetCheckTrigger();
+            link->disableLevelling();
+        });
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(link, procedure.toLatin1().constData(), Qt::DirectConnection));
+    }
+    const QList<QByteArray> got = fx.received();
+    QVERIFY2(got.contains(command), got.join(" | ").constData());
 }
 
 void TestMachineProcedures::levellingAidSendsOnlyWhileEnabled()

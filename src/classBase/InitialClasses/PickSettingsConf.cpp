@@ -26,6 +26,15 @@ const char *const kCountryNames[COUNTRY_END] = {
     "PORTUGAL", "TURKEY", "GREECE",
 };
 
+// A stored whole number, or `factory` where the key is missing, empty or
+// holds no number: a value the board is sent is never left out.
+int numberOr(const QString &stored, int factory)
+{
+    bool ok = false;
+    const int value = stored.trimmed().toInt(&ok);
+    return ok ? value : factory;
+}
+
 // Keys whose values are secrets: their setter logs the key alone.
 bool isSecretKey(const QString &key)
 {
@@ -242,6 +251,11 @@ void PickSettingsConf::setUsePolar(const QString &value) { setValue(QStringLiter
 QString PickSettingsConf::steerUpNum() { return getValue(QStringLiteral("s_up")); }
 void PickSettingsConf::setSteerUpNum(const QString &value) { setValue(QStringLiteral("s_up"), value); }
 QString PickSettingsConf::steerDownNum() { return getValue(QStringLiteral("s_down")); }
+QString PickSettingsConf::steerUpNumOrFactory() { return QString::number(numberOr(steerUpNum(), kFactorySteerUp)); }
+QString PickSettingsConf::steerDownNumOrFactory()
+{
+    return QString::number(numberOr(steerDownNum(), kFactorySteerDown));
+}
 void PickSettingsConf::setSteerDownNum(const QString &value) { setValue(QStringLiteral("s_down"), value); }
 QString PickSettingsConf::getTempOffset() { return getValue(QStringLiteral("temp_offset")); }
 void PickSettingsConf::setTempOffset(const QString &value) { setValue(QStringLiteral("temp_offset"), value); }
@@ -250,11 +264,11 @@ QString PickSettingsConf::getHours() { return getValue(QStringLiteral("hours"));
 QString PickSettingsConf::brightnessLevel() { return getValue(QStringLiteral("brightness")); }
 int PickSettingsConf::brightnessLevelOrFactory()
 {
-    const QString stored = brightnessLevel();
-    return stored.isEmpty() ? kFactoryBrightness : stored.toInt();
+    return numberOr(brightnessLevel(), kFactoryBrightness);
 }
 void PickSettingsConf::setBrightnessLevel(const QString &value) { setValue(QStringLiteral("brightness"), value); }
 QString PickSettingsConf::brightnessLevel_right() { return getValue(QStringLiteral("brightness_right")); }
+int PickSettingsConf::brightnessLevel_rightOrFactory() { return numberOr(brightnessLevel_right(), kFactoryBrightness); }
 void PickSettingsConf::setBrightnessLevel_right(const QString &value) { setValue(QStringLiteral("brightness_right"), value); }
 
 QString PickSettingsConf::exhaust_fan_level()

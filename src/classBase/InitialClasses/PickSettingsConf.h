@@ -51,18 +51,26 @@ public:
     void setSteerUpNum(const QString &value);
     QString steerDownNum();
     void setSteerDownNum(const QString &value);
+    // The arm's angles to send: the stored ones, or the angles the printer
+    // leaves the factory with while none (or no number) is stored, so the
+    // board is never sent "M142 T" or "M141 T" without a number.
+    QString steerUpNumOrFactory();
+    QString steerDownNumOrFactory();
+    static constexpr int kFactorySteerUp = 40;
+    static constexpr int kFactorySteerDown = 125;
     QString getTempOffset();
     void setTempOffset(const QString &value);
     void setPrinterType(const QString &value);
     QString getHours();
     QString brightnessLevel();
     // The light level to light with: the stored one, or the factory level
-    // (5) while none is stored, so a missing key never darkens the lights
-    // or sends the board a level without a number.
+    // (5) while none (or no number) is stored, so a missing key never
+    // darkens the lights or sends the board a level without a number.
     int brightnessLevelOrFactory();
     static constexpr int kFactoryBrightness = 5;
     void setBrightnessLevel(const QString &value);
     QString brightnessLevel_right();
+    int brightnessLevel_rightOrFactory();     // the same for the second light
     void setBrightnessLevel_right(const QString &value);
     QString exhaust_fan_level();
     void setExhaust_fan(const QString &value);

@@ -722,7 +722,7 @@ QString BuildBuildingPage::send(const QString &code, bool flowControl)
 
 QString BuildBuildingPage::steerUpCommand() const
 {
-    return QStringLiteral("M142 T") + PickSettingsConf().steerUpNum();
+    return QStringLiteral("M142 T") + PickSettingsConf().steerUpNumOrFactory();
 }
 
 bool BuildBuildingPage::isMoving()

@@ -166,7 +166,7 @@ void AdjustLevelSwitchAngle::buildPage()
         (*r.caption)->setText(rowCaption(m_languageManager, r.up));
         (*r.caption)->setEnabled(false);
         *r.angle = field(m_scene, r.angleName, QRect(340, r.y, 220, kRowHeight), kAngleField, light, 20);
-        (*r.angle)->setText(r.up ? settings.steerUpNum() : settings.steerDownNum());
+        (*r.angle)->setText(r.up ? settings.steerUpNumOrFactory() : settings.steerDownNumOrFactory());
 
         auto *minus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/decrease.bmp")), true, 1.0f);
         auto *plus = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/increase.bmp")), true, 1.0f);
@@ -257,8 +257,8 @@ void AdjustLevelSwitchAngle::setPageInit()
 {
     m_isTest = true;
     PickSettingsConf settings;
-    m_upAngle->setText(settings.steerUpNum());
-    m_downAngle->setText(settings.steerDownNum());
+    m_upAngle->setText(settings.steerUpNumOrFactory());
+    m_downAngle->setText(settings.steerDownNumOrFactory());
     for (QPushButton *f : {m_upAngle, m_downAngle}) {
         f->setStyleSheet(QLatin1String(kGreyField));
         f->setEnabled(false);
@@ -270,7 +270,7 @@ void AdjustLevelSwitchAngle::setPageInit()
 
 void AdjustLevelSwitchAngle::slot_pageInit()
 {
-    const QString up = PickSettingsConf().steerUpNum();
+    const QString up = PickSettingsConf().steerUpNumOrFactory();
     for (const char *code : kOpening)
         send(code ? QLatin1String(code) : QStringLiteral("M142 T") + up);
     m_moveTimer->start(DeviceRoot::scaledMs(1000));
@@ -326,7 +326,7 @@ void AdjustLevelSwitchAngle::slot_willBack()
     m_openTimer->stop();
     m_moveTimer->stop();
     send(QStringLiteral("M112"));
-    send(QStringLiteral("M142 T") + PickSettingsConf().steerUpNum());
+    send(QStringLiteral("M142 T") + PickSettingsConf().steerUpNumOrFactory());
     send(QStringLiteral("G162 Z F600"));
     send(QStringLiteral("G162 X Y F2000"));
     emit sig_levelSwitchBack();

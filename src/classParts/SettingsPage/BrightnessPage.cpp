@@ -146,6 +146,6 @@ void BrightnessPage::sendSigBack()
     // The lights go back to what is stored, held to the range they take: a
     // hand-edited or damaged file must not reach the controller as it stands.
     PickSettingsConf settings;
-    emit sig_sendLevel(clampLevel(storedLevel()), clampLevel(settings.brightnessLevel_right().toInt()));
+    emit sig_sendLevel(clampLevel(storedLevel()), clampLevel(settings.brightnessLevel_rightOrFactory()));
     emit sig_back();
 }
