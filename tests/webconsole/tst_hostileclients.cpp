@@ -5,6 +5,7 @@
 // what a client fetches must not be read whole into memory.
 #include "ConsoleClient.h"
 #include "DeviceRootFixture.h"
+#include "RunningSim.h"
 #include "../localDevice/LocalApiClient.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
@@ -206,13 +208,31 @@ QByteArray postHead(const QByteArray &path, qint64 length, const QByteArray &typ
         + "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
 }
 
-// Tolvan-ii itself in a fresh device root, both servers on free ports.
+// A board that heats quickly, so that a job soon streams.
+const QStringList kQuickBoard = {"--heat-rate", "400", "--time-scale", "0.05"};
+
+QMap<QString, QString> printerSettings()
+{
+    QMap<QString, QString> s = programSettings();
+    s.insert("country", "UNITED STATES");
+    s.insert("s_up", "40");
+    s.insert("brightness", "5");
+    return s;
+}
+
+// Tolvan-ii itself in a fresh device root, both servers on free ports; with
+// `board` the simulated printer's board serves it, so that it can print.
 struct Program {
-    explicit Program(const QString &timeScale = {})
-        : root(programSettings(), timeScale)
+    explicit Program(const QString &timeScale = {}, bool board = false)
+        : root(board ? printerSettings() : programSettings(), timeScale)
     {
         if (!root.isValid())
             return;
+        if (board) {
+            sim.reset(new RunningSim(root.root(), kQuickBoard));
+            if (!sim->isRunning())
+                return;
+        }
         writeFile(root.host("/sim/webconsole-port"), "0\n");
         writeFile(root.host("/sim/localapi-port"), "0\n");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -243,8 +263,34 @@ struct Program {
     }
     bool running() const { return process.state() == QProcess::Running; }
     qint64 pid() const { return process.processId(); }
+    QByteArray log() const
+    {
+        QFile f(root.host(kData + "/logFiles/Tolvan.log"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // What the board has been sent so far.
+    qint64 boardBytes() const { return QFileInfo(root.host("/sim/controller.log")).size(); }
+    // A long job sent and started as a slicer does it, streaming once this
+    // returns true: a second's dwell a line (a twentieth at the board's pace).
+    bool startPrint()
+    {
+        if (!QTest::qWaitFor([&] { return log().contains("home page shown") || !running(); }, 120000) || !running())
+            return false;
+        QByteArray job = "G28\n";
+        for (int i = 0; i < 5000; ++i)
+            job += "G4 P1000\n";
+        if (!writeFile(jobs.filePath("held.gcode"), job))
+            return false;
+        if (LocalApi::curlUpload(apiPort, jobs.filePath("held.gcode"), "held.gcode").status != 200
+            || LocalApi::command(apiPort, QByteArray("PRINT=held.gcode")).status != 200)
+            return false;
+        return QTest::qWaitFor([&] { return log().contains("File Printing start.") || !running(); }, 180000)
+            && running();
+    }
 
     DeviceRootFixture root;
+    std::unique_ptr<RunningSim> sim;
+    QTemporaryDir jobs;
     QProcess process;
     quint16 consolePort = 0;
     quint16 apiPort = 0;
@@ -369,19 +415,21 @@ void TestHostileClients::heldConnections()
 }
 
 // Idle connections from many addresses, each at its per-address limit, far
-// more than the servers take (the printer's 1,024 descriptors): a client at
-// another address is answered by both within 5 s. Before, it waited in the
+// more than the servers take (the printer's 1,024 descriptors), while a job
+// streams: a client at another address is answered by both within 5 s, and
+// the job streams on. Before, it waited in the
 // listen backlog behind them while each batch the servers took ran out its
 // 30 s time-out.
 void TestHostileClients::idleConnectionsFromManyAddresses()
 {
     const int kAddresses = 10;
-    Program program;
+    Program program(QString(), true);
     QVERIFY(program.root.isValid());
     QVERIFY(program.process.waitForStarted(30000));
     QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
     QVERIFY(program.running());
     QVERIFY(printerDescriptorLimit(program.pid()));
+    QVERIFY(program.startPrint());
 
     Attack console(program.consolePort, false, 1, kAddresses, QByteArray());
     Attack api(program.apiPort, false, 1, kAddresses, QByteArray());
@@ -393,23 +441,28 @@ void TestHostileClients::idleConnectionsFromManyAddresses()
     QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
     QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
     qInfo("answered: %s", qPrintable(other.summary()));
+    // The print streams on while the connections are held.
+    const qint64 streamed = program.boardBytes();
+    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
     QVERIFY(program.running());
 }
 
 // Request bodies trickled a byte a second, each connection sending its head
 // whole and then keeping just inside the idle time-out, from five addresses
-// to each port: command bodies to both, job uploads to the local API. A
-// client at another address is answered by both within 5 s. Before, the
+// to each port: command bodies to both, job uploads to the local API, while
+// a job streams. A client at another address is answered by both within
+// 5 s, and the job streams on. Before, the
 // trickling connections held every slot for as long as they trickled.
 void TestHostileClients::slowBodiesFromManyAddresses()
 {
     const int kAddresses = 5;
-    Program program;
+    Program program(QString(), true);
     QVERIFY(program.root.isValid());
     QVERIFY(program.process.waitForStarted(30000));
     QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
     QVERIFY(program.running());
     QVERIFY(printerDescriptorLimit(program.pid()));
+    QVERIFY(program.startPrint());
 
     const QByteArray login = postHead("/login", 1000, "application/json") + "{\"UserID\": \"";
     Attack console(program.consolePort, true, 2, kAddresses, login);
@@ -434,6 +487,9 @@ void TestHostileClients::slowBodiesFromManyAddresses()
     QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
     QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
     qInfo("answered: %s", qPrintable(other.summary()));
+    // The print streams on while the connections are held.
+    const qint64 streamed = program.boardBytes();
+    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
     QVERIFY(program.running());
 }
 
