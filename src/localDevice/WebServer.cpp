@@ -312,7 +312,8 @@ bool WebServer::start()
         stopUnpacker();
         return false;
     }
-    m_guard->start();
+    const MHD_DaemonInfo *listening = MHD_get_daemon_info(m_daemonp, MHD_DAEMON_INFO_LISTEN_FD);
+    m_guard->start(listening ? int(listening->listen_fd) : -1);
     const MHD_DaemonInfo *info = MHD_get_daemon_info(m_daemonp, MHD_DAEMON_INFO_BIND_PORT);
     if (info && info->port)
         m_port = info->port;
@@ -332,10 +333,13 @@ bool WebServer::stop()
     // The daemon must not stop with a connection resting: the unpacker ends
     // what it unpacks and hands it back first.
     stopUnpacker();
+    // The guard's thread ends before the listening socket closes; the guard
+    // itself goes only after the daemon, whose last callbacks reach it.
+    if (m_guard)
+        m_guard->stop();
     if (m_daemonp)
         MHD_stop_daemon(m_daemonp);
     m_daemonp = nullptr;
-    // Only now: the daemon's last callbacks reach the guard.
     m_guard.reset();
     return true;
 }

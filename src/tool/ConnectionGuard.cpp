@@ -13,6 +13,7 @@
 
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace {
@@ -32,7 +33,12 @@ const int kCommandBodyMs = 10 * 1000;
 // a burst of retransmissions) is not cut off, one that trickles is.
 const int kUploadMinBytesPerS = 4 * 1024;
 const int kUploadWindowMs = 20 * 1000;
-// How often overstaying connections are looked for: the limits are seconds.
+// A client sends its request, or its TLS hello, within moments of its
+// connect: a connection this young is not dropped to make room, which also
+// bounds how fast a client reconnecting at once can turn the slots over.
+const int kDropGraceMs = 1000;
+// How often overstaying connections are looked for (the limits are seconds),
+// and room made for a client waiting while every slot was too young to drop.
 const int kSweepMs = 250;
 // What was closed is logged as counts at most this often, so that a flood of
 // connections does not flood the log.
@@ -82,13 +88,14 @@ void ConnectionGuard::setHandlers(MHD_AccessHandlerCallback handler, void *handl
     m_completedCls = completedCls;
 }
 
-void ConnectionGuard::start()
+void ConnectionGuard::start(int listenFd)
 {
     if (m_thread.joinable())
         return;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_stop = false;
+        m_listenFd = listenFd;
     }
     m_thread = std::thread(&ConnectionGuard::run, this);
 }
@@ -167,6 +174,7 @@ void ConnectionGuard::notify(void *cls, MHD_Connection *connection, void **socke
         std::memcpy(&r->peer, info->client_addr, length);
     }
     const int64_t now = nowMs();
+    r->startMs = now;
     r->phaseStartMs = now;
     std::lock_guard<std::mutex> lock(self->m_lock);
     r->next = self->m_first;
@@ -268,12 +276,14 @@ ConnectionGuard::Record *ConnectionGuard::victimLocked(const Record *newcomer, i
     // First a connection with no request under way, the one that sent least
     // since its last answer (nothing at all: a held connection), the older
     // of two alike; then one sending a body, the slowest. A connection being
-    // answered (a download, a resting PRINT) is never dropped for room.
+    // answered (a download, a resting PRINT) is never dropped for room, nor
+    // one just opened.
     Record *best = nullptr;
     bool bestWaiting = false;
     double bestMetric = 0;
     for (Record *r = m_first; r; r = r->next) {
-        if (r == newcomer || (r->phase != Phase::Waiting && r->phase != Phase::Body))
+        if (r == newcomer || (r->phase != Phase::Waiting && r->phase != Phase::Body)
+            || now - r->startMs < kDropGraceMs)
             continue;
         const bool waiting = r->phase == Phase::Waiting;
         double metric = 0;
@@ -303,6 +313,15 @@ ConnectionGuard::Record *ConnectionGuard::victimLocked(const Record *newcomer, i
 
 void ConnectionGuard::sweepLocked(int64_t now)
 {
+    // Every slot taken while a client waits to be taken: when they were all
+    // too young to drop as it came, room is made now.
+    if (m_listenFd >= 0 && m_count - m_closing >= m_connectionLimit) {
+        pollfd listening = {m_listenFd, POLLIN, 0};
+        if (::poll(&listening, 1, 0) == 1 && (listening.revents & POLLIN)) {
+            if (Record *victim = victimLocked(nullptr, now))
+                closeLocked(victim, MadeRoom);
+        }
+    }
     for (Record *r = m_first; r; r = r->next) {
         if (r->phase == Phase::Waiting) {
             if (now - r->phaseStartMs > m_headMs)

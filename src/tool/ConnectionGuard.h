@@ -24,8 +24,8 @@
 // - When every connection slot is taken, a new client makes room: the
 //   connection that has sent least is closed (one that has no request under
 //   way before one that sends a body, and of those the slowest), never one
-//   being answered. New clients do not wait in the listen backlog behind
-//   held connections.
+//   being answered, nor one just opened (it has had no time to send). New
+//   clients do not wait in the listen backlog behind held connections.
 //
 // The guard sits between libmicrohttpd and the server's own callbacks: the
 // server gives the guard its access handler and completion callback, passes
@@ -72,8 +72,9 @@ public:
     static void notify(void *cls, MHD_Connection *connection, void **socket_context,
                        MHD_ConnectionNotificationCode toe);
 
-    // Its thread, beside the running daemon; stop() after the daemon stopped.
-    void start();
+    // Its thread, beside the running daemon, which listens on listenFd;
+    // stop() before the daemon stops (its callbacks may still come after).
+    void start(int listenFd);
     void stop();
 
     // The limits in force (scaled with the device root's time scale).
@@ -94,6 +95,7 @@ private:
         Record *next = nullptr;
         int fd = -1;
         sockaddr_storage peer {};
+        int64_t startMs = 0;
         Phase phase = Phase::Waiting;
         Body body = Body::Command;
         int64_t phaseStartMs = 0;
@@ -137,6 +139,7 @@ private:
     unsigned m_closing = 0;
     unsigned m_closed[ReasonCount] = {};
     int64_t m_lastLogMs = 0;
+    int m_listenFd = -1;
     std::thread m_thread;
 };
 

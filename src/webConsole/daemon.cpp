@@ -85,7 +85,8 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
         std::fflush(stdout);
         return false;
     }
-    m_guard->start();
+    const MHD_DaemonInfo *listening = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_LISTEN_FD);
+    m_guard->start(listening ? int(listening->listen_fd) : -1);
     const MHD_DaemonInfo *info = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_BIND_PORT);
     if (info && info->port)
         _port = info->port;
@@ -94,11 +95,14 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
 
 void Daemon::stop()
 {
+    // The guard's thread ends before the listening socket closes; the guard
+    // itself goes only after the daemon, whose last callbacks reach it.
+    if (m_guard)
+        m_guard->stop();
     if (_daemon) {
         MHD_stop_daemon(_daemon);
         _daemon = nullptr;
     }
-    // Only now: the daemon's last callbacks reach the guard.
     m_guard.reset();
 }
 
