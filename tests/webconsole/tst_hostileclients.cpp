@@ -395,14 +395,24 @@ void TestHostileClients::heldConnections()
     // The door switch is still read (an open door would go unnoticed otherwise).
     QCOMPARE(status.json().value("door_open").toInt(-1), 1);
 
-    // The servers close every held connection by themselves.
+    // The servers close every held connection by themselves. A connection
+    // the server never took (its short listen queue was full when the
+    // handshake's last step came, so only this side thinks it connected) is
+    // found by one byte more, which the server answers with a reset; to a
+    // connection it holds, the byte is just more of an unfinished request.
     auto stillOpen = [&] {
         int open = 0;
         for (auto &s : held) {
             s->waitForReadyRead(0);
             s->readAll();
-            if (s->state() == QAbstractSocket::ConnectedState)
+            if (s->state() == QAbstractSocket::ConnectedState) {
+                if (!s->property("probed").toBool()) {
+                    s->setProperty("probed", true);
+                    s->write("\r");
+                    s->flush();
+                }
                 ++open;
+            }
         }
         return open;
     };
