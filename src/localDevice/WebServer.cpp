@@ -5,6 +5,7 @@
 #include "device/DeviceRoot.h"
 #include "localDevice/WebPrinter.h"
 #include "manager/HostManager.h"
+#include "tool/ConnectionGuard.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +48,8 @@ const char *const kSource = "W_WEBSERVER";
 const size_t kPostBuffer = 4096;
 // A connection that sends nothing for this long is closed, idle or half
 // sent; a slicer's upload sends all the time, a status poller reconnects.
+// (The guard closes a connection without a whole request much sooner, a
+// command's body that takes its time and an upload that trickles.)
 const int kConnectionTimeoutMs = 30 * 1000;
 // Together with the web console's own limit this leaves most of the
 // program's usual 1,024 descriptors to the program itself.
@@ -80,6 +84,15 @@ const int kMaxListingBytes = 64 * 1024;
 const qint64 kSpaceReserveBytes = 64LL * 1024 * 1024;
 
 std::string g_datadir;
+
+// Job files are uploaded (a rate is kept); every other body is a command's.
+ConnectionGuard::Body bodyKind(const char *method, const char *url)
+{
+    if (strcasecmp(method, "PUT") == 0
+        || (strcasecmp(method, "POST") == 0 && strcasecmp(url, "/print_file_uploads") == 0))
+        return ConnectionGuard::Body::Upload;
+    return ConnectionGuard::Body::Command;
+}
 
 const char *const kSuccess = "{\"message\": \"success\", \"error_code\": 200}";
 const char *const kInvalid = "{\"error_code\": 400, \"message\": \"invalid parameters\"}";
@@ -279,10 +292,14 @@ bool WebServer::start()
     // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
     // Suspending lets a PRINT of an archive rest while it is unpacked.
     const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
+    m_guard.reset(new ConnectionGuard("localDevice/WebServer", kConnectionLimit, &bodyKind));
+    m_guard->setHandlers(&WebServer::do_request, this, &WebServer::request_completed, this);
     m_daemonp = MHD_start_daemon(MHD_USE_DEBUG | MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, m_port,
                                  nullptr, nullptr,
-                                 &WebServer::do_request, this,
-                                 MHD_OPTION_NOTIFY_COMPLETED, &WebServer::request_completed, this,
+                                 &ConnectionGuard::access, m_guard.get(),
+                                 MHD_OPTION_NOTIFY_COMPLETED, &ConnectionGuard::completed, m_guard.get(),
+                                 MHD_OPTION_NOTIFY_CONNECTION, &ConnectionGuard::notify, m_guard.get(),
+                                 MHD_OPTION_LISTEN_BACKLOG_SIZE, ConnectionGuard::kListenBacklog,
                                  MHD_OPTION_DIGEST_AUTH_RANDOM, sizeof m_nonceSeed, m_nonceSeed,
                                  MHD_OPTION_NONCE_NC_SIZE, unsigned(kNonceTableSize),
                                  MHD_OPTION_CONNECTION_TIMEOUT, timeoutS,
@@ -291,9 +308,12 @@ bool WebServer::start()
                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                  MHD_OPTION_END);
     if (!m_daemonp) {
+        m_guard.reset();
         stopUnpacker();
         return false;
     }
+    const MHD_DaemonInfo *listening = MHD_get_daemon_info(m_daemonp, MHD_DAEMON_INFO_LISTEN_FD);
+    m_guard->start(listening ? int(listening->listen_fd) : -1);
     const MHD_DaemonInfo *info = MHD_get_daemon_info(m_daemonp, MHD_DAEMON_INFO_BIND_PORT);
     if (info && info->port)
         m_port = info->port;
@@ -313,9 +333,14 @@ bool WebServer::stop()
     // The daemon must not stop with a connection resting: the unpacker ends
     // what it unpacks and hands it back first.
     stopUnpacker();
+    // The guard's thread ends before the listening socket closes; the guard
+    // itself goes only after the daemon, whose last callbacks reach it.
+    if (m_guard)
+        m_guard->stop();
     if (m_daemonp)
         MHD_stop_daemon(m_daemonp);
     m_daemonp = nullptr;
+    m_guard.reset();
     return true;
 }
 

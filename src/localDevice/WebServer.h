@@ -15,6 +15,8 @@
 
 #include <microhttpd.h>
 
+class ConnectionGuard;
+
 // The printer's local HTTP API: plain HTTP for a slicer or a printer driver on
 // the local network, without authentication. "/print_file_uploads" takes a
 // job as a multipart form, "/command" one command word with its argument.
@@ -199,6 +201,8 @@ private:
     QString runUnzip(const QStringList &arguments, int timeoutMs, qint64 maxFileBytes, QByteArray *output);
 
     MHD_Daemon *m_daemonp = nullptr;
+    // Bounds what a client holds; made at start (with the time scale then).
+    std::unique_ptr<ConnectionGuard> m_guard;
     // libmicrohttpd keeps a pointer to the nonce seed while it runs.
     unsigned char m_nonceSeed[8] = {};
     unsigned short m_port;

@@ -1,6 +1,7 @@
 #include "webConsole/daemon.h"
 
 #include "device/DeviceRoot.h"
+#include "tool/ConnectionGuard.h"
 
 #include <QDebug>
 
@@ -18,7 +19,9 @@ namespace {
 
 // A connection that sends nothing for this long is closed, whether it idles
 // between requests, trickles its headers or never finishes its TLS handshake;
-// a browser keeps no connection idle this long without reopening it.
+// a browser keeps no connection idle this long without reopening it. (The
+// guard closes a connection without a whole request much sooner, and one
+// taking its time over a command's body.)
 const int kConnectionTimeoutMs = 30 * 1000;
 // Together with the local API's own limit this leaves most of the program's
 // usual 1,024 descriptors to the program itself (GPIO, serial link, logs).
@@ -59,22 +62,31 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
     }
     // poll(): select() cannot watch a descriptor past FD_SETSIZE at all.
     const unsigned timeoutS = unsigned(std::max(1, DeviceRoot::scaledMs(kConnectionTimeoutMs) / 1000));
+    // Every body the console takes is a command's (at most kMaxPostBody).
+    m_guard.reset(new ConnectionGuard("webConsole/daemon", kConnectionLimit,
+                                      [](const char *, const char *) { return ConnectionGuard::Body::Command; }));
+    m_guard->setHandlers(&Daemon::request_received, this, &Daemon::request_completed, this);
     _daemon = MHD_start_daemon(MHD_USE_ERROR_LOG | MHD_USE_TLS | MHD_USE_POLL_INTERNAL_THREAD, uint16_t(_port),
-                               nullptr, nullptr, &Daemon::request_received, this,
+                               nullptr, nullptr, &ConnectionGuard::access, m_guard.get(),
                                MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                MHD_OPTION_CONNECTION_TIMEOUT, timeoutS,
                                MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
                                MHD_OPTION_PER_IP_CONNECTION_LIMIT, kPerClientLimit,
-                               MHD_OPTION_NOTIFY_COMPLETED, &Daemon::request_completed, this,
+                               MHD_OPTION_LISTEN_BACKLOG_SIZE, ConnectionGuard::kListenBacklog,
+                               MHD_OPTION_NOTIFY_COMPLETED, &ConnectionGuard::completed, m_guard.get(),
+                               MHD_OPTION_NOTIFY_CONNECTION, &ConnectionGuard::notify, m_guard.get(),
                                MHD_OPTION_HTTPS_MEM_KEY, m_keyPem.constData(),
                                MHD_OPTION_HTTPS_MEM_CERT, m_certPem.constData(),
                                MHD_OPTION_HTTPS_PRIORITIES, kTlsPriorities,
                                MHD_OPTION_END);
     if (!_daemon) {
+        m_guard.reset();
         std::printf("MHD_start_daemon start failed\n");
         std::fflush(stdout);
         return false;
     }
+    const MHD_DaemonInfo *listening = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_LISTEN_FD);
+    m_guard->start(listening ? int(listening->listen_fd) : -1);
     const MHD_DaemonInfo *info = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_BIND_PORT);
     if (info && info->port)
         _port = info->port;
@@ -83,10 +95,15 @@ bool Daemon::start(const QByteArray &keyPem, const QByteArray &certPem)
 
 void Daemon::stop()
 {
+    // The guard's thread ends before the listening socket closes; the guard
+    // itself goes only after the daemon, whose last callbacks reach it.
+    if (m_guard)
+        m_guard->stop();
     if (_daemon) {
         MHD_stop_daemon(_daemon);
         _daemon = nullptr;
     }
+    m_guard.reset();
 }
 
 MHD_Result Daemon::request_received(void *cls, MHD_Connection *connection, const char *url, const char *method,

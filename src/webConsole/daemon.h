@@ -7,6 +7,10 @@
 
 #include <microhttpd.h>
 
+#include <memory>
+
+class ConnectionGuard;
+
 // The HTTPS server under the web console: one libmicrohttpd thread that runs
 // every callback, so a subclass sees one request at a time.
 //
@@ -65,6 +69,8 @@ private:
 
     unsigned int _port;
     MHD_Daemon *_daemon = nullptr;
+    // Bounds what a client holds; made at start (with the time scale then).
+    std::unique_ptr<ConnectionGuard> m_guard;
     // libmicrohttpd keeps pointers to these while it runs.
     QByteArray m_keyPem;
     QByteArray m_certPem;

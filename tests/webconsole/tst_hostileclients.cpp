@@ -5,6 +5,7 @@
 // what a client fetches must not be read whole into memory.
 #include "ConsoleClient.h"
 #include "DeviceRootFixture.h"
+#include "RunningSim.h"
 #include "../localDevice/LocalApiClient.h"
 
 #include <QDir>
@@ -13,8 +14,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -75,13 +79,160 @@ int openDescriptors(qint64 pid)
     return QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
 }
 
-// Tolvan-ii itself in a fresh device root, both servers on free ports.
+// Each server takes this many connections at once (and 16 from one address).
+const int kServerConnections = 64;
+const int kPerAddress = 16;
+
+// Hostile connections to one port, kPerAddress (or perAddress) from each of several
+// addresses (127.0.N.1, 127.0.N.2, ...: other clients as the servers count
+// them). Each sends `head` once it is up (over TLS with `tls`: after the
+// handshake), then what trickle() gives it.
+class Attack
+{
+public:
+    Attack(quint16 port, bool tls, int net, int addresses, const QByteArray &head, int perAddress = kPerAddress)
+        : m_head(head)
+    {
+        for (int a = 1; a <= addresses; ++a) {
+            const QHostAddress from(QStringLiteral("127.0.%1.%2").arg(net).arg(a));
+            for (int i = 0; i < perAddress; ++i) {
+                QTcpSocket *s = tls ? new QSslSocket : new QTcpSocket;
+                m_sockets.emplace_back(s);
+                if (!s->bind(from))
+                    continue;
+                if (auto *ssl = qobject_cast<QSslSocket *>(s)) {
+                    ssl->setPeerVerifyMode(QSslSocket::VerifyNone);
+                    QObject::connect(ssl, &QSslSocket::encrypted, ssl, [this, ssl] { sendHead(ssl); });
+                    ssl->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+                } else {
+                    QObject::connect(s, &QTcpSocket::connected, s, [this, s] { sendHead(s); });
+                    s->connectToHost(QHostAddress::LocalHost, port);
+                }
+            }
+        }
+    }
+    // Connections whose head went out (closed since or not).
+    int sent() const { return m_sent; }
+    int size() const { return int(m_sockets.size()); }
+    // Connections no longer open (the server closed them, or never took them).
+    int closed() const
+    {
+        int n = 0;
+        for (const auto &s : m_sockets)
+            if (s->state() == QAbstractSocket::UnconnectedState)
+                ++n;
+        return n;
+    }
+    // Every connection is either up with its head sent or gone.
+    bool settled() const { return m_sent + closedUnsent() == int(m_sockets.size()); }
+    // A piece more from every open connection that sent its head.
+    void trickle(const QByteArray &piece)
+    {
+        for (auto &s : m_sockets)
+            if (s->property("sent").toBool() && s->state() == QAbstractSocket::ConnectedState) {
+                s->write(piece);
+                s->flush();
+            }
+    }
+    QTcpSocket &socket(int i) { return *m_sockets.at(size_t(i)); }
+
+private:
+    void sendHead(QTcpSocket *s)
+    {
+        s->setProperty("sent", true);
+        ++m_sent;
+        if (!m_head.isEmpty()) {
+            s->write(m_head);
+            s->flush();
+        }
+    }
+    int closedUnsent() const
+    {
+        int n = 0;
+        for (const auto &s : m_sockets)
+            if (!s->property("sent").toBool() && s->state() == QAbstractSocket::UnconnectedState)
+                ++n;
+        return n;
+    }
+
+    QByteArray m_head;
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    int m_sent = 0;
+};
+
+// A browser and a host program at another address, asking both servers at
+// once; how long each took to be answered with 200 (-1: not answered).
+struct OtherClient {
+    OtherClient(quint16 consolePort, quint16 apiPort)
+    {
+        const QStringList common = {"-s", "-o", "/dev/null", "-w", "%{http_code}", "--max-time", "20",
+                                    "--interface", kOtherClient.toString(), "-X", "POST"};
+        console.start("curl", common + QStringList{"-k", "--data", "",
+                                                   QStringLiteral("https://127.0.0.1:%1/getHomeMessage").arg(consolePort)});
+        api.start("curl", common + QStringList{"-H", "Content-Type: text/plain", "--data-binary", "GETPRINTERSTATUS",
+                                               QStringLiteral("http://127.0.0.1:%1/command").arg(apiPort)});
+        clock.start();
+        QObject::connect(&console, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                         [this] { consoleMs = answeredMs(console); });
+        QObject::connect(&api, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                         [this] { apiMs = answeredMs(api); });
+    }
+    bool done() const { return console.state() == QProcess::NotRunning && api.state() == QProcess::NotRunning; }
+    qint64 answeredMs(QProcess &p)
+    {
+        return p.exitCode() == 0 && p.readAllStandardOutput() == "200" ? clock.elapsed() : -1;
+    }
+    QString summary() const { return QStringLiteral("console %1 ms, local API %2 ms").arg(consoleMs).arg(apiMs); }
+
+    QProcess console;
+    QProcess api;
+    QElapsedTimer clock;
+    qint64 consoleMs = -2;
+    qint64 apiMs = -2;
+};
+
+// The program's descriptors limited as on the printer.
+bool printerDescriptorLimit(qint64 pid)
+{
+    const struct rlimit limit = {1024, 1024};
+    return prlimit(pid_t(pid), RLIMIT_NOFILE, &limit, nullptr) == 0;
+}
+
+const QByteArray kUploadFormStart =
+    "--qv61boundary\r\nContent-Disposition: form-data; name=\"print_file\"; filename=\"slow.gcode\"\r\n"
+    "Content-Type: application/octet-stream\r\n\r\n";
+
+QByteArray postHead(const QByteArray &path, qint64 length, const QByteArray &type)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: printer\r\nContent-Type: " + type
+        + "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
+}
+
+// A board that heats quickly, so that a job soon streams.
+const QStringList kQuickBoard = {"--heat-rate", "400", "--time-scale", "0.05"};
+
+QMap<QString, QString> printerSettings()
+{
+    QMap<QString, QString> s = programSettings();
+    s.insert("country", "UNITED STATES");
+    s.insert("s_up", "40");
+    s.insert("brightness", "5");
+    return s;
+}
+
+// Tolvan-ii itself in a fresh device root, both servers on free ports; with
+// `board` the simulated printer's board serves it, so that it can print.
 struct Program {
-    explicit Program(const QString &timeScale = {})
-        : root(programSettings(), timeScale)
+    explicit Program(const QString &timeScale = {}, bool board = false)
+        : root(board ? printerSettings() : programSettings(), timeScale)
     {
         if (!root.isValid())
             return;
+        if (board) {
+            sim.reset(new RunningSim(root.root(), kQuickBoard));
+            if (!sim->isRunning())
+                return;
+        }
         writeFile(root.host("/sim/webconsole-port"), "0\n");
         writeFile(root.host("/sim/localapi-port"), "0\n");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -112,8 +263,34 @@ struct Program {
     }
     bool running() const { return process.state() == QProcess::Running; }
     qint64 pid() const { return process.processId(); }
+    QByteArray log() const
+    {
+        QFile f(root.host(kData + "/logFiles/Tolvan.log"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // What the board has been sent so far.
+    qint64 boardBytes() const { return QFileInfo(root.host("/sim/controller.log")).size(); }
+    // A long job sent and started as a slicer does it, streaming once this
+    // returns true: a second's dwell a line (a twentieth at the board's pace).
+    bool startPrint()
+    {
+        if (!QTest::qWaitFor([&] { return log().contains("home page shown") || !running(); }, 120000) || !running())
+            return false;
+        QByteArray job = "G28\n";
+        for (int i = 0; i < 5000; ++i)
+            job += "G4 P1000\n";
+        if (!writeFile(jobs.filePath("held.gcode"), job))
+            return false;
+        if (LocalApi::curlUpload(apiPort, jobs.filePath("held.gcode"), "held.gcode").status != 200
+            || LocalApi::command(apiPort, QByteArray("PRINT=held.gcode")).status != 200)
+            return false;
+        return QTest::qWaitFor([&] { return log().contains("File Printing start.") || !running(); }, 180000)
+            && running();
+    }
 
     DeviceRootFixture root;
+    std::unique_ptr<RunningSim> sim;
+    QTemporaryDir jobs;
     QProcess process;
     quint16 consolePort = 0;
     quint16 apiPort = 0;
@@ -151,6 +328,9 @@ class TestHostileClients : public QObject
 private slots:
     void initTestCase();
     void heldConnections();
+    void idleConnectionsFromManyAddresses();
+    void slowBodiesFromManyAddresses();
+    void slowRequestsClosed();
     void parallelFetchesNotReadWhole();
     void loginGuessingThrottled();
 };
@@ -215,14 +395,24 @@ void TestHostileClients::heldConnections()
     // The door switch is still read (an open door would go unnoticed otherwise).
     QCOMPARE(status.json().value("door_open").toInt(-1), 1);
 
-    // The servers close every held connection by themselves.
+    // The servers close every held connection by themselves. A connection
+    // the server never took (its short listen queue was full when the
+    // handshake's last step came, so only this side thinks it connected) is
+    // found by one byte more, which the server answers with a reset; to a
+    // connection it holds, the byte is just more of an unfinished request.
     auto stillOpen = [&] {
         int open = 0;
         for (auto &s : held) {
             s->waitForReadyRead(0);
             s->readAll();
-            if (s->state() == QAbstractSocket::ConnectedState)
+            if (s->state() == QAbstractSocket::ConnectedState) {
+                if (!s->property("probed").toBool()) {
+                    s->setProperty("probed", true);
+                    s->write("\r");
+                    s->flush();
+                }
                 ++open;
+            }
         }
         return open;
     };
@@ -232,6 +422,161 @@ void TestHostileClients::heldConnections()
     QCOMPARE(ConsoleClient::errorCode(consoleHome(browser)), 200);
     QCOMPARE(apiStatus(program.apiPort).status, 200);
     QVERIFY(program.running());
+}
+
+// Idle connections from many addresses, each at its per-address limit, far
+// more than the servers take (the printer's 1,024 descriptors), while a job
+// streams: a client at another address is answered by both within 5 s, and
+// the job streams on. Before, it waited in the
+// listen backlog behind them while each batch the servers took ran out its
+// 30 s time-out.
+void TestHostileClients::idleConnectionsFromManyAddresses()
+{
+    const int kAddresses = 10;
+    Program program(QString(), true);
+    QVERIFY(program.root.isValid());
+    QVERIFY(program.process.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
+    QVERIFY(program.running());
+    QVERIFY(printerDescriptorLimit(program.pid()));
+    QVERIFY(program.startPrint());
+
+    Attack console(program.consolePort, false, 1, kAddresses, QByteArray());
+    Attack api(program.apiPort, false, 1, kAddresses, QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(console.settled() && api.settled(), 120000);
+    QVERIFY(console.sent() >= kServerConnections && api.sent() >= kServerConnections);
+
+    OtherClient other(program.consolePort, program.apiPort);
+    QTRY_VERIFY_WITH_TIMEOUT(other.done(), 60000);
+    QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
+    QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
+    qInfo("answered: %s", qPrintable(other.summary()));
+    // The print streams on while the connections are held.
+    const qint64 streamed = program.boardBytes();
+    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
+    QVERIFY(program.running());
+}
+
+// Request bodies trickled a byte a second, each connection sending its head
+// whole and then keeping just inside the idle time-out, from five addresses
+// to each port: command bodies to both, job uploads to the local API, while
+// a job streams. A client at another address is answered by both within
+// 5 s, and the job streams on. Before, the
+// trickling connections held every slot for as long as they trickled.
+void TestHostileClients::slowBodiesFromManyAddresses()
+{
+    const int kAddresses = 5;
+    Program program(QString(), true);
+    QVERIFY(program.root.isValid());
+    QVERIFY(program.process.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
+    QVERIFY(program.running());
+    QVERIFY(printerDescriptorLimit(program.pid()));
+    QVERIFY(program.startPrint());
+
+    const QByteArray login = postHead("/login", 1000, "application/json") + "{\"UserID\": \"";
+    Attack console(program.consolePort, true, 2, kAddresses, login);
+    Attack commands(program.apiPort, false, 2, 3, postHead("/command", 100, "text/plain") + "PRINT=");
+    Attack uploads(program.apiPort, false, 6, 2, postHead("/print_file_uploads", 50 * 1000 * 1000,
+                                                          "multipart/form-data; boundary=qv61boundary") + kUploadFormStart);
+    // The servers' slots are full of them (the rest wait, or were dropped).
+    QTRY_VERIFY_WITH_TIMEOUT(console.sent() + console.closed() >= kServerConnections
+                                 && commands.sent() + uploads.sent() + commands.closed() + uploads.closed()
+                                     >= kServerConnections,
+                             120000);
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        console.trickle("a");
+        commands.trickle("a");
+        uploads.trickle("G");
+    });
+    trickle.start(1000);
+
+    OtherClient other(program.consolePort, program.apiPort);
+    QTRY_VERIFY_WITH_TIMEOUT(other.done(), 60000);
+    QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
+    QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
+    qInfo("answered: %s", qPrintable(other.summary()));
+    // The print streams on while the connections are held.
+    const qint64 streamed = program.boardBytes();
+    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
+    QVERIFY(program.running());
+}
+
+// Below the connection limit, each request that takes its time on its own
+// is closed by the server while it still trickles (a piece every 0.2 s,
+// inside the idle time-out): a head, a command's body on either server, a
+// job upload under the minimum rate. An upload at a slow Wi-Fi link's
+// steady 64 KiB/s goes through meanwhile.
+void TestHostileClients::slowRequestsClosed()
+{
+    const int kUploadBytes = 384 * 1024;
+    const int kPieceBytes = 16 * 1024;
+    Program program(QStringLiteral("0.2"));
+    QVERIFY(program.root.isValid());
+    QVERIFY(program.process.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
+    QVERIFY(program.running());
+    QVERIFY(printerDescriptorLimit(program.pid()));
+
+    const QByteArray form = "--qv61boundary\r\nContent-Disposition: form-data; name=\"print_file\"; filename=\"steady.gcode\"\r\n"
+                            "Content-Type: application/octet-stream\r\n\r\n";
+    const QByteArray formEnd = "\r\n--qv61boundary--\r\n";
+    std::vector<std::unique_ptr<Attack>> slow;
+    const int kEach = 2;
+    slow.emplace_back(new Attack(program.apiPort, false, 3, 1, "POST /command HTTP/1.1\r\nX-Slow: ", kEach));
+    slow.emplace_back(new Attack(program.apiPort, false, 4, 1, postHead("/command", 100, "text/plain"), kEach));
+    slow.emplace_back(new Attack(program.apiPort, false, 5, 1,
+                                 postHead("/print_file_uploads", 50 * 1000 * 1000, "multipart/form-data; boundary=qv61boundary")
+                                     + kUploadFormStart,
+                                 kEach));
+    slow.emplace_back(new Attack(program.consolePort, true, 3, 1, "POST /login HTTP/1.1\r\nX-Slow: ", kEach));
+    slow.emplace_back(new Attack(program.consolePort, true, 4, 1, postHead("/login", 1000, "application/json"), kEach));
+    auto allSent = [&] {
+        for (auto &a : slow)
+            if (a->sent() < a->size())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allSent(), 60000);
+
+    // The steady upload, a piece every quarter second.
+    QTcpSocket steady;
+    QVERIFY(steady.bind(kOtherClient));
+    steady.connectToHost(QHostAddress::LocalHost, program.apiPort);
+    QVERIFY(steady.waitForConnected(30000));
+    steady.write(postHead("/print_file_uploads", form.size() + kUploadBytes + formEnd.size(),
+                          "multipart/form-data; boundary=qv61boundary")
+                 + form);
+    int uploaded = 0;
+    QTimer pace;
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        if (uploaded < kUploadBytes) {
+            steady.write(QByteArray(kPieceBytes, 'G'));
+            uploaded += kPieceBytes;
+            if (uploaded >= kUploadBytes)
+                steady.write(formEnd);
+        }
+    });
+    pace.start(250);
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        for (auto &a : slow)
+            a->trickle("a");
+    });
+    trickle.start(200);
+
+    auto stillOpen = [&] {
+        int open = 0;
+        for (auto &a : slow)
+            open += a->size() - a->closed();
+        return open;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(stillOpen(), 0, 30000);
+    QByteArray answer;
+    QTRY_VERIFY_WITH_TIMEOUT((answer += steady.readAll()).contains("\r\n\r\n{"), 60000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200") && answer.contains("\"success\""), answer.constData());
+    QVERIFY(QFile::exists(program.root.host(kData + "/modelFromDevice/source/steady.gcode")));
 }
 
 // Three fetches at once of each of three huge files: a ".png" among the
