@@ -341,18 +341,18 @@ void TestHostileRequests::uploadBeyondFreeSpace()
 // heating a served NOZZLEHEAT starts is not to be mistaken for theirs.
 void TestHostileRequests::requestsFromAnotherSite_data()
 {
-    // %1: the server's port, %2: another port.
+    // {port}: the server's port, {other}: another port.
     QTest::addColumn<QString>("origin");   // null: none sent
     QTest::addColumn<QString>("host");
     QTest::addColumn<bool>("foreign");
 
-    QTest::newRow("another host") << "http://evil.example" << "printer:%1" << true;
-    QTest::newRow("another host by address") << "http://192.168.1.66:%1" << "192.168.1.20:%1" << true;
-    QTest::newRow("same host, another port") << "http://printer:%2" << "printer:%1" << true;
-    QTest::newRow("null") << "null" << "printer:%1" << true;
-    QTest::newRow("same host") << "http://printer:%1" << "printer:%1" << false;
-    QTest::newRow("same host, other case and scheme") << "HTTPS://Printer:%1" << "PRINTER:%1" << false;
-    QTest::newRow("no Origin") << QString() << "printer:%1" << false;
+    QTest::newRow("another host") << "http://evil.example" << "printer:{port}" << true;
+    QTest::newRow("another host by address") << "http://192.168.1.66:{port}" << "192.168.1.20:{port}" << true;
+    QTest::newRow("same host, another port") << "http://printer:{other}" << "printer:{port}" << true;
+    QTest::newRow("null") << "null" << "printer:{port}" << true;
+    QTest::newRow("same host") << "http://printer:{port}" << "printer:{port}" << false;
+    QTest::newRow("same host, other case and scheme") << "HTTPS://Printer:{port}" << "PRINTER:{port}" << false;
+    QTest::newRow("no Origin") << QString() << "printer:{port}" << false;
 }
 
 void TestHostileRequests::requestsFromAnotherSite()
@@ -362,11 +362,12 @@ void TestHostileRequests::requestsFromAnotherSite()
     QFETCH(bool, foreign);
     PrintingProgram &program = *g_program;
     auto headersFor = [&](quint16 port) {
-        const QString here = QString::number(port);
-        const QString other = QString::number(port + 1);
-        QList<QByteArray> h{"Host: " + host.arg(here, other).toLatin1()};
+        auto fill = [port](QString text) {
+            return text.replace("{port}", QString::number(port)).replace("{other}", QString::number(port + 1)).toLatin1();
+        };
+        QList<QByteArray> h{"Host: " + fill(host)};
         if (!origin.isNull())
-            h << "Origin: " + origin.arg(here, other).toLatin1();
+            h << "Origin: " + fill(origin);
         return h;
     };
     const QList<QByteArray> headers = headersFor(program.apiPort);
@@ -408,10 +409,12 @@ void TestHostileRequests::requestsFromAnotherSite()
     QCOMPARE(page.status, foreign ? 403 : 200);
 
     // The job streams on, unpaused; a refused NOZZLEHEAT reached no heater
-    // meanwhile.
+    // meanwhile (a served one does).
     QVERIFY(program.streams());
     if (foreign)
         QCOMPARE(program.boardCount(kNozzleHeat), heatBefore);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(program.boardCount(kNozzleHeat) > heatBefore, 60000);
     QVERIFY(program.running());
 }
 
