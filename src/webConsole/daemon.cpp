@@ -37,7 +37,8 @@ const char *const kTlsPriorities =
     ":-CIPHER-ALL:+AES-256-GCM:+AES-128-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 // The port a Host header without one means here.
 const int kHttpsPort = 443;
-const char kForeignAnswer[] = "{\"ErrorCode\":403,\"Message\":\"Request From Another Site Refused.\",\"RedirectURL\":\"\"}";
+const char kForeignAnswer[] =
+    "{\"ErrorCode\":403,\"Message\":\"Request From Another Site Refused.\",\"RedirectURL\":\"\"}";
 }  // namespace
 
 Daemon::Daemon(unsigned int port)
@@ -261,8 +262,8 @@ int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *m
 
 int Daemon::sendForbidden(MHD_Connection *connection)
 {
-    MHD_Response *response =
-        MHD_create_response_from_buffer(sizeof kForeignAnswer - 1, const_cast<char *>(kForeignAnswer), MHD_RESPMEM_PERSISTENT);
+    MHD_Response *response = MHD_create_response_from_buffer(
+        sizeof kForeignAnswer - 1, const_cast<char *>(kForeignAnswer), MHD_RESPMEM_PERSISTENT);
     if (!response)
         return NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");

@@ -449,6 +449,8 @@ void TestHostileRequests::loginGuessingOverManyAddresses()
     // five-minute lock (scaled) has passed.
     const qint64 lockMs = qint64(kLockMs * QByteArray(kTimeScale).toDouble());
     const int oneAddress = kLockFailures + 1 + int(window.elapsed() / lockMs);
+    qInfo("%d passwords checked from the %d addresses beyond the remembered in %lld ms; one address: %d", checkedBeyond,
+          int(beyond.size()), window.elapsed(), oneAddress);
     QVERIFY2(checkedBeyond <= oneAddress,
              qPrintable(QStringLiteral("%1 passwords checked from %2 addresses beyond the remembered, one address: %3")
                             .arg(checkedBeyond)
