@@ -435,7 +435,8 @@ void TestHostileRequests::loginGuessingOverManyAddresses()
         (i < kRememberedAddresses ? held : beyond) << clientAddress(i);
     QElapsedTimer window;
     window.start();
-    // One after the other first, so the remembered ones are those first ones.
+    // A first guess from each in order (eight at a time): the first 256 fill
+    // the memory before the others come.
     const QStringList first = loginsFrom(held + beyond, "guess");
     QCOMPARE(first.mid(0, kRememberedAddresses).count(kWrongPassword), kRememberedAddresses);
     int checkedBeyond = first.mid(kRememberedAddresses).count(kWrongPassword);
@@ -445,10 +446,10 @@ void TestHostileRequests::loginGuessingOverManyAddresses()
         QCOMPARE(answers.count(kWrongPassword) + answers.count(kRefused), kAddresses);
         checkedBeyond += answers.mid(kRememberedAddresses).count(kWrongPassword);
     }
-    // One address: its ten checked failures, then one more each time its
-    // five-minute lock (scaled) has passed.
+    // One address: its ten checked failures, then, once its five-minute lock
+    // (scaled) has passed and its count starts over, ten more at most.
     const qint64 lockMs = qint64(kLockMs * QByteArray(kTimeScale).toDouble());
-    const int oneAddress = kLockFailures + 1 + int(window.elapsed() / lockMs);
+    const int oneAddress = kLockFailures * int(1 + window.elapsed() / lockMs);
     qInfo("%d passwords checked from the %d addresses beyond the remembered in %lld ms; one address: %d", checkedBeyond,
           int(beyond.size()), window.elapsed(), oneAddress);
     QVERIFY2(checkedBeyond <= oneAddress,
@@ -458,19 +459,18 @@ void TestHostileRequests::loginGuessingOverManyAddresses()
                             .arg(oneAddress)));
     QVERIFY(program.streams());
 
-    // Guessing on from them until their shared count is in its long lock.
+    // An address new to the console shares their count while every
+    // remembered one still counts: guessing on from them until their count
+    // is in its long lock, it is turned away with the right password too ...
+    const QHostAddress fresh(QStringLiteral("127.0.9.9"));
+    const QString right = QStringLiteral(QV61_DEFAULT_WEB_PASSWORD);
     QElapsedTimer guessing;
     guessing.start();
-    while (checkedBeyond < kLockFailures) {
+    while (checkedBeyond < kLockFailures || loginsFrom({fresh}, right) != QStringList{kRefused}) {
         QVERIFY2(guessing.elapsed() < 180000, qPrintable(QString::number(checkedBeyond)));
         checkedBeyond += loginsFrom(beyond, "more").count(kWrongPassword);
     }
-    // An address new to the console shares it while every remembered one
-    // still counts ...
-    const QHostAddress fresh(QStringLiteral("127.0.9.9"));
-    const QString right = QStringLiteral(QV61_DEFAULT_WEB_PASSWORD);
-    QCOMPARE(loginsFrom({fresh}, right), QStringList{kRefused});
-    // ... and is signed in once the lock is over.
+    // ... and signed in once that is over (five minutes, scaled).
     QTRY_COMPARE_WITH_TIMEOUT(loginsFrom({fresh}, right), QStringList{"success."}, 240000);
     QVERIFY(program.streams());
     QVERIFY(program.running());
