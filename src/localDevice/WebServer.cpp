@@ -6,6 +6,7 @@
 #include "localDevice/WebPrinter.h"
 #include "manager/HostManager.h"
 #include "tool/ConnectionGuard.h"
+#include "tool/RequestOrigin.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
@@ -82,6 +83,13 @@ const int kMaxListingBytes = 64 * 1024;
 // Left free on the data partition after an archive's job is unpacked: the
 // log, the settings and the next upload need room too.
 const qint64 kSpaceReserveBytes = 64LL * 1024 * 1024;
+// An upload keeps the same reserve. Besides its room at the start, what is
+// free is read again each time this much more is written, so uploads side
+// by side cannot eat the reserve together (the reserve outlasts the step
+// many times over).
+const qint64 kSpaceCheckBytes = 1024 * 1024;
+// The port a Host header without one means here.
+const int kHttpPort = 80;
 
 std::string g_datadir;
 
@@ -97,6 +105,7 @@ ConnectionGuard::Body bodyKind(const char *method, const char *url)
 const char *const kSuccess = "{\"message\": \"success\", \"error_code\": 200}";
 const char *const kInvalid = "{\"error_code\": 400, \"message\": \"invalid parameters\"}";
 const char *const kBusy = "{\"error_code\": 404, \"message\": \"busy\"}";
+const char *const kForeign = "{\"error_code\": 403, \"message\": \"request from another site refused\"}";
 
 // A text as a JSON string literal, quotes included: names and error texts
 // come from outside and must not break the answer.
@@ -114,6 +123,24 @@ std::string errorAnswer(int code, const QString &message)
 QString errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The bytes an upload may still take on the file system of a device folder:
+// what is free less the reserve; -1 when that cannot be read (a full disk
+// then still fails the write itself).
+qint64 uploadRoom(const std::string &folder)
+{
+    const qint64 free = DeviceRoot::availableBytes(DeviceRoot::path(QString::fromStdString(folder)));
+    return free < 0 ? -1 : std::max<qint64>(0, free - kSpaceReserveBytes);
+}
+
+std::string noRoomAnswer(const QString &what, qint64 bytes, qint64 room)
+{
+    return errorAnswer(500, QStringLiteral("write into file failed: not enough space: the upload %1 %2 bytes, "
+                                           "%3 bytes may be used")
+                                .arg(what)
+                                .arg(bytes)
+                                .arg(room));
 }
 
 // The stored name of an uploaded file: its last path component. Empty when
@@ -404,8 +431,14 @@ MHD_Result WebServer::do_request(void *cls, MHD_Connection *connection, const ch
         if (!con)
             return MHD_NO;
         con->path = path;
+        con->foreign =
+            RequestOrigin::isForeign(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ORIGIN),
+                                     MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST),
+                                     kHttpPort);
         *ptr = con;
     }
+    if (con->foreign)
+        return self->refuseForeign(connection, con, upload_data_size) == MHD_NO ? MHD_NO : MHD_YES;
     con->args.clear();
     MHD_get_connection_values(
         connection, MHD_GET_ARGUMENT_KIND,
@@ -467,6 +500,31 @@ void WebServer::request_completed(void *cls, MHD_Connection *connection, void **
     *con_cls = nullptr;
 }
 
+// ---- a page of another site
+
+// Nothing of such a request is carried out, opened or signalled: its body is
+// dropped as it comes and it is answered 403 once the body is in, so the
+// client reads the answer instead of a reset connection.
+int WebServer::refuseForeign(MHD_Connection *connection, connection_info_t *con_info, size_t *upload_data_size)
+{
+    if (!con_info->started) {
+        con_info->started = true;
+        qWarning() << "localDevice/WebServer" << __func__ << "refused, sent from another site:"
+                   << QString::fromStdString(con_info->path);
+        return MHD_YES;
+    }
+    if (*upload_data_size > 0) {
+        *upload_data_size = 0;
+        return MHD_YES;
+    }
+    if (con_info->answered)
+        return MHD_YES;
+    con_info->answered = true;
+    con_info->msg = kForeign;
+    con_info->rescode = 403;
+    return send_response(connection, con_info, con_info->msg);
+}
+
 // ---- upload
 
 void WebServer::beginUploadSignal(post_info_t *post)
@@ -511,6 +569,17 @@ int WebServer::post_start(MHD_Connection *connection, connection_info_t *con_inf
             con_info->msg = kInvalid;
             con_info->rescode = 400;
             post->formBroken = true;
+        }
+        // A job announced larger than the room left is not written at all.
+        const char *length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const qint64 announced = length ? QByteArray(length).trimmed().toLongLong() : 0;
+        const qint64 room = uploadRoom(g_datadir);
+        if (room >= 0 && announced > room) {
+            qWarning() << "localDevice/WebServer" << __func__ << "upload of" << announced << "bytes refused," << room
+                       << "bytes may be used";
+            con_info->msg = noRoomAnswer(QStringLiteral("needs"), announced, room);
+            con_info->rescode = 500;
+            post->file.failed = true;
         }
         beginUploadSignal(post);
         return MHD_YES;
@@ -614,7 +683,7 @@ MHD_Result WebServer::iterate_post(void *coninfo_cls, MHD_ValueKind kind, const 
                 con->msg = kInvalid;
                 con->rescode = 400;
             }
-        } else {
+        } else if (!post->file.failed) {
             post->jobSeen = true;
             post->fieldIsJob = true;
             self->openUpload(post->file, g_datadir, name, false, con);
@@ -655,6 +724,10 @@ bool WebServer::openUpload(upload_file_t &file, const std::string &folder, const
     }
     file.tempPath = buffer.data();
     ::fchmod(file.fd, 0664);
+    if (!isUsb) {
+        file.room = uploadRoom(folder);
+        file.nextSpaceCheck = uint64_t(kSpaceCheckBytes);
+    }
     if (isUsb)
         qDebug() << " cure send file path : " << QString::fromStdString(file.finalPath);
     return true;
@@ -666,8 +739,20 @@ void WebServer::writePiece(post_info_t *post, upload_file_t &file, bool isUsb, c
     Q_UNUSED(post)
     if (file.failed || file.fd < 0)
         return;
+    // The job's file stays within the room it had at its start and, read
+    // again every few pieces, the room left now.
+    const uint64_t end = off + size;
+    std::string noRoom;
+    if (!isUsb && file.room >= 0 && end > uint64_t(file.room)) {
+        noRoom = noRoomAnswer(QStringLiteral("passed"), qint64(end), file.room);
+    } else if (!isUsb && end >= file.nextSpaceCheck) {
+        file.nextSpaceCheck = end + uint64_t(kSpaceCheckBytes);
+        const qint64 room = uploadRoom(g_datadir);
+        if (room >= 0 && qint64(size) > room)
+            noRoom = noRoomAnswer(QStringLiteral("passed"), qint64(end), qint64(off) + room);
+    }
     int error = 0;
-    if (writeAll(file.fd, data, off, size, &error))
+    if (noRoom.empty() && writeAll(file.fd, data, off, size, &error))
         return;
     // No retry: a later piece written after a lost one would leave a hole.
     file.failed = true;
@@ -675,6 +760,13 @@ void WebServer::writePiece(post_info_t *post, upload_file_t &file, bool isUsb, c
     file.fd = -1;
     ::unlink(file.tempPath.c_str());
     file.tempPath.clear();
+    if (!noRoom.empty()) {
+        qWarning() << "localDevice/WebServer" << __func__ << "upload cut off at" << qulonglong(end)
+                   << "bytes: no room left";
+        post->coninfo->msg = noRoom;
+        post->coninfo->rescode = 500;
+        return;
+    }
     if (isUsb) {
         qDebug() << "USB save data, off " << qulonglong(off) << " size " << qulonglong(size) << " failed: "
                  << errorText(error);

@@ -29,7 +29,12 @@ class ConnectionGuard;
 // An upload is written piece by piece under a temporary name that no job
 // listing shows and only takes its real name once the whole body arrived and
 // every write went through; a broken or failed upload leaves nothing behind.
-// A command body is gathered whole (bounded) and parsed once.
+// An upload may not take the data partition's reserve: one announced larger
+// is refused before anything is written, one that grows past it while
+// written is cut off, both answered as a full disk.
+// A command body is gathered whole (bounded) and parsed once. A request a
+// page of another site sent (its Origin names another host than its Host)
+// is answered 403 and nothing of it is done.
 //
 // Unpacking an archive named by PRINT can take minutes, so it runs on the
 // unpacker's own thread, one archive at a time, while the server goes on
@@ -64,6 +69,8 @@ public:
         bool answered = false;
         QByteArray body;
         bool bodyTooLong = false;
+        // Sent by a page of another site (its Origin): refused, see refuseForeign.
+        bool foreign = false;
         // A PRINT of an archive: none yet; resting while the unpacker has it;
         // handed back with its answer in msg (see the class comment).
         enum class Unpack { None, Resting, HandedBack };
@@ -77,6 +84,10 @@ public:
         std::string tempPath;
         std::string finalPath;
         bool failed = false;
+        // The job's file: the bytes it may take (-1: unknown) and where
+        // the free space is read again.
+        int64_t room = -1;
+        uint64_t nextSpaceCheck = 0;
     };
 
     struct post_info_t {
@@ -149,6 +160,7 @@ private:
     int get_start(MHD_Connection *connection, connection_info_t *con_info);
     int get_end(MHD_Connection *connection, connection_info_t *con_info);
     int send_response(MHD_Connection *connection, connection_info_t *con_info, std::string &page);
+    int refuseForeign(MHD_Connection *connection, connection_info_t *con_info, size_t *upload_data_size);
 
     static connection_info_t *create_connection_info();
     void destroy_connection_info(connection_info_t *info);

@@ -66,7 +66,12 @@ const int kFirstLoginDelayMs = 1000;
 const int kMaxLoginDelayMs = 30 * 1000;
 const int kLoginLockFailures = 10;
 const int kLoginLockMs = 5 * 60 * 1000;
-// Addresses remembered at most; the oldest record makes room.
+// Addresses remembered one by one at most: far more than the browsers of one
+// printer's users, few enough to look through at every login. A record is
+// only let go once its address's failures are over (its lock passed and the
+// count would start over); while the memory is full of records still
+// counting, the addresses it cannot hold share one record, so guessing from
+// more addresses than it holds gets no more tries than one address would.
 const size_t kMaxLoginClients = 256;
 
 std::string fixedAnswer(int code, const char *message)
@@ -523,29 +528,51 @@ bool ChatDaemon::cmdLogin(const std::string &client, const char *data, int size,
     return true;
 }
 
+// Under m_loginMutex.
+ChatDaemon::LoginFailures *ChatDaemon::loginRecord(const std::string &client, bool create)
+{
+    const auto it = m_loginFailures.find(client);
+    if (it != m_loginFailures.end())
+        return &it->second;
+    if (m_loginFailures.size() >= kMaxLoginClients) {
+        // Records whose failures are over: their lock has passed and their
+        // count would start over at their next failure.
+        const auto now = std::chrono::steady_clock::now();
+        const auto over = std::chrono::milliseconds(DeviceRoot::scaledMs(kLoginLockMs));
+        for (auto r = m_loginFailures.begin(); r != m_loginFailures.end();) {
+            if (now - r->second.last > over && now >= r->second.refusedUntil)
+                r = m_loginFailures.erase(r);
+            else
+                ++r;
+        }
+    }
+    if (m_loginFailures.size() < kMaxLoginClients)
+        return create ? &m_loginFailures[client] : nullptr;
+    if (!m_loginOverflowNoted) {
+        m_loginOverflowNoted = true;
+        qWarning() << "webConsole/ChatDaemon" << __func__ << "failed logins from over" << int(kMaxLoginClients)
+                   << "addresses: the others share one count";
+    }
+    return &m_loginOverflow;
+}
+
 bool ChatDaemon::loginRefused(const std::string &client)
 {
     std::lock_guard<std::mutex> lock(m_loginMutex);
-    const auto it = m_loginFailures.find(client);
-    return it != m_loginFailures.end() && std::chrono::steady_clock::now() < it->second.refusedUntil;
+    const LoginFailures *failures = loginRecord(client, false);
+    return failures && std::chrono::steady_clock::now() < failures->refusedUntil;
 }
 
 void ChatDaemon::noteLogin(const std::string &client, bool ok)
 {
     std::lock_guard<std::mutex> lock(m_loginMutex);
     if (ok) {
+        // The shared record is not cleared: it counts other addresses too.
         m_loginFailures.erase(client);
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (m_loginFailures.find(client) == m_loginFailures.end() && m_loginFailures.size() >= kMaxLoginClients) {
-        auto oldest = m_loginFailures.begin();
-        for (auto it = m_loginFailures.begin(); it != m_loginFailures.end(); ++it)
-            if (it->second.last < oldest->second.last)
-                oldest = it;
-        m_loginFailures.erase(oldest);
-    }
-    LoginFailures &failures = m_loginFailures[client];
+    LoginFailures &failures = *loginRecord(client, true);
     // A client that stayed away past the lock starts over.
     if (failures.count > 0 && now - failures.last > std::chrono::milliseconds(DeviceRoot::scaledMs(kLoginLockMs)))
         failures.count = 0;

@@ -173,7 +173,9 @@ private:
 
     // Failed logins of one client address: after a few, each failure shuts
     // that address out for a time that doubles, then for a longer lock. The
-    // right password from another address is never held up by them.
+    // right password from another address is not held up by them, unless
+    // that address is one the memory has no room for while it is full: those
+    // share one record (m_loginOverflow), whose lock ends like any other.
     struct LoginFailures {
         int count = 0;
         std::chrono::steady_clock::time_point refusedUntil;
@@ -181,8 +183,13 @@ private:
     };
     bool loginRefused(const std::string &client);
     void noteLogin(const std::string &client, bool ok);
-    std::mutex m_loginMutex;        // m_loginFailures
+    // The client's record: its own, a new one (with create) while there is
+    // room, else the shared one; none when it has none and there is room.
+    LoginFailures *loginRecord(const std::string &client, bool create);
+    std::mutex m_loginMutex;        // the login records below
     std::map<std::string, LoginFailures> m_loginFailures;
+    LoginFailures m_loginOverflow;
+    bool m_loginOverflowNoted = false;
 
     std::mutex m_sessionMutex;         // m_list_cookie and the session flags
     QList<Cookie> m_list_cookie;

@@ -2,6 +2,7 @@
 
 #include "device/DeviceRoot.h"
 #include "tool/ConnectionGuard.h"
+#include "tool/RequestOrigin.h"
 
 #include <QDebug>
 
@@ -37,6 +38,10 @@ const size_t kConnectionMemory = 32 * 1024;
 const char *const kTlsPriorities =
     "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-RSA:+ECDHE-ECDSA"
     ":-CIPHER-ALL:+AES-256-GCM:+AES-128-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
+// The port a Host header without one means here.
+const int kHttpsPort = 443;
+const char kForeignAnswer[] =
+    "{\"ErrorCode\":403,\"Message\":\"Request From Another Site Refused.\",\"RedirectURL\":\"\"}";
 }  // namespace
 
 Daemon::Daemon(unsigned int port)
@@ -114,6 +119,31 @@ MHD_Result Daemon::request_received(void *cls, MHD_Connection *connection, const
     qDebug() << "new request : " << method << " url : " << url << " VERSION:" << version
              << "size:" << qulonglong(upload_data_size ? *upload_data_size : 0);
 
+    PostProcessor *post = static_cast<PostProcessor *>(*con_cls);
+    if (!post
+        && RequestOrigin::isForeign(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ORIGIN),
+                                    MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST),
+                                    kHttpsPort)) {
+        qWarning() << "webConsole/daemon" << __func__ << "refused, sent from another site:" << method << url;
+        post = new PostProcessor;
+        post->foreign = true;
+        *con_cls = post;
+        return MHD_YES;
+    }
+    if (post && post->foreign) {
+        // Nothing of it is looked at: its body (bounded like any) is dropped
+        // as it comes, and it is answered once the body is in, so the client
+        // reads the answer instead of a reset connection.
+        if (*upload_data_size > 0) {
+            if (*upload_data_size > size_t(kMaxPostBody - post->size))
+                return MHD_NO;
+            post->size += int(*upload_data_size);
+            *upload_data_size = 0;
+            return MHD_YES;
+        }
+        return self->sendForbidden(connection) == YES ? MHD_YES : MHD_NO;
+    }
+
     if (std::strcmp(method, MHD_HTTP_METHOD_GET) == 0) {
         *con_cls = nullptr;
         return self->respondGet(connection, url) ? MHD_YES : MHD_NO;
@@ -121,7 +151,6 @@ MHD_Result Daemon::request_received(void *cls, MHD_Connection *connection, const
     if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
         return MHD_NO;
 
-    PostProcessor *post = static_cast<PostProcessor *>(*con_cls);
     if (!post) {
         // A body announced larger than the bound is refused before any of
         // it is read, so a huge upload costs nothing.
@@ -244,6 +273,18 @@ int Daemon::sendFile(MHD_Connection *connection, const char *name, const char *m
     }
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, mime);
     const MHD_Result result = MHD_queue_response(connection, MHD_HTTP_OK, response);
+    MHD_destroy_response(response);
+    return result;
+}
+
+int Daemon::sendForbidden(MHD_Connection *connection)
+{
+    MHD_Response *response = MHD_create_response_from_buffer(
+        sizeof kForeignAnswer - 1, const_cast<char *>(kForeignAnswer), MHD_RESPMEM_PERSISTENT);
+    if (!response)
+        return NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    const MHD_Result result = MHD_queue_response(connection, MHD_HTTP_FORBIDDEN, response);
     MHD_destroy_response(response);
     return result;
 }

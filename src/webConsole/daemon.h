@@ -17,7 +17,9 @@ class ConnectionGuard;
 // The server is started by start(), never by the constructor: libmicrohttpd
 // calls the virtual handlers from its own thread as soon as it runs, and a
 // subclass whose members are not yet built must not be reached. POST bodies
-// are gathered here, bounded, before any handler sees them.
+// are gathered here, bounded, before any handler sees them. A request whose
+// Origin names another site than its Host never reaches a handler: it is
+// answered 403 (see RequestOrigin).
 class Daemon
 {
 public:
@@ -44,6 +46,9 @@ public:
     struct PostProcessor {
         char *data = nullptr;
         int size = 0;
+        // Sent by a page of another site (its Origin): refused with 403,
+        // its body counted and dropped.
+        bool foreign = false;
     };
 
 protected:
@@ -57,6 +62,8 @@ protected:
     // when it is no plain file. With maxBytes a picture: refused when it is
     // a link or larger.
     int sendFile(MHD_Connection *connection, const char *name, const char *mime, qint64 maxBytes = -1);
+    // The 403 answer to a request a page of another site sent.
+    int sendForbidden(MHD_Connection *connection);
     // The 404 answer with the launcher folder's not-found page.
     int sendNotFound(MHD_Connection *connection);
 
