@@ -106,6 +106,10 @@ const char *const kSuccess = "{\"message\": \"success\", \"error_code\": 200}";
 const char *const kInvalid = "{\"error_code\": 400, \"message\": \"invalid parameters\"}";
 const char *const kBusy = "{\"error_code\": 404, \"message\": \"busy\"}";
 const char *const kForeign = "{\"error_code\": 403, \"message\": \"request from another site refused\"}";
+// A refused request's body is read only to answer it: a page's form or a
+// command is small, and past this the connection is simply closed, so a
+// refused sender cannot keep the server reading for as long as it sends.
+const qint64 kMaxRefusedBodyBytes = 64 * 1024;
 
 // A text as a JSON string literal, quotes included: names and error texts
 // come from outside and must not break the answer.
@@ -514,6 +518,9 @@ int WebServer::refuseForeign(MHD_Connection *connection, connection_info_t *con_
         return MHD_YES;
     }
     if (*upload_data_size > 0) {
+        con_info->droppedBytes += qint64(*upload_data_size);
+        if (con_info->droppedBytes > kMaxRefusedBodyBytes)
+            return MHD_NO;
         *upload_data_size = 0;
         return MHD_YES;
     }

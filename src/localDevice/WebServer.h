@@ -71,6 +71,7 @@ public:
         bool bodyTooLong = false;
         // Sent by a page of another site (its Origin): refused, see refuseForeign.
         bool foreign = false;
+        qint64 droppedBytes = 0;   // of a refused request's body
         // A PRINT of an archive: none yet; resting while the unpacker has it;
         // handed back with its answer in msg (see the class comment).
         enum class Unpack { None, Resting, HandedBack };

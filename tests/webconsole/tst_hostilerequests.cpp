@@ -388,6 +388,11 @@ void TestHostileRequests::requestsFromAnotherSite()
     if (foreign) {
         QCOMPARE(apiCommand("PAUSE", headers).status, 403);
         QCOMPARE(apiCommand("CANCEL", headers).status, 403);
+        // A refused body is not read on for as long as it is sent: a large
+        // one ends with the connection, unanswered, and leaves nothing.
+        const LocalApi::Reply big = apiUpload("origin-big.gcode", QByteArray(4 << 20, 'G'), headers);
+        QVERIFY2(big.status != 200, qPrintable(QString::number(big.status)));
+        QVERIFY(!QFile::exists(folder + "/origin-big.gcode"));
     } else {
         QCOMPARE(print.json().value("message").toString(), QStringLiteral("busy"));
         QVERIFY(QFile::remove(folder + "/origin.gcode"));
