@@ -115,8 +115,11 @@ BuildManager::~BuildManager()
         qCritical() << "BuildManager: the controller link thread did not end within" << kLinkStopMs << "ms";
         m_threadSerial->wait();
     }
+    // The panel's lane lets go of the port; offs it still owed count as heaters on.
+    const bool owed = m_serial->laneOwes();
+    m_serial->endLane();
     // Also a job whose own end could no longer reach the board.
-    if (jobOnMachine || m_serial->heatersMayBeOn()) {
+    if (jobOnMachine || owed || m_serial->heatersMayBeOn()) {
         qWarning() << "BuildManager: ending with a job on the machine or a heater on: heaters off";
         m_serial->heatersOffAtStop();
     }
@@ -822,11 +825,11 @@ void BuildManager::slot_usbPrintCopyComplete(QString path, QString pic)
     exJumpToPrinting(kReceived, QFileInfo(path).fileName());
 }
 
-QString BuildManager::send(const QString &code, bool isAsyn)
+void BuildManager::send(const QString &code, bool isAsyn)
 {
-    m_recv.clear();
-    m_serial->serialSendCode(code, m_recv, isAsyn);
-    return m_recv;
+    // Posted on the link's command lane: nobody reads the reply, and the
+    // panel must not wait for the board.
+    m_serial->post(code, !isAsyn);
 }
 
 void BuildManager::slot_buildCopyFileStartHeat()
@@ -1154,7 +1157,8 @@ void BuildManager::bntChangeFilament()
     m_filamentPageBuildPage.setExtruderTemp(m_buildBuildingPage_list.print_extruder_temp);
     showScene(m_filamentPageBuildPage.scene());
     const int runout = readRunout(false);
-    m_serial->goLowRightCornerFilaForChange();
+    SerialObject *link = m_serial;
+    link->postCall([link] { link->goLowRightCornerFilaForChange(); });
     m_filamentPageBuildPage.setWhereNeedFilament(3);
     if (runout != 1) {
         m_filamentPageBuildPage.noFilament(true);

@@ -250,7 +250,7 @@ private:
     void normaliseMultipliers();
     void takeTimeLapseFrame(int percent);
     void showPrintableTime(int seconds, bool isZeroSize);
-    QString send(const QString &code, bool isAsyn);
+    void send(const QString &code, bool isAsyn);
 
     bool m_isReadRfidSuccess = false;
     int m_noFilamentType = 0;
@@ -298,7 +298,6 @@ private:
     int m_oldPrintPlateTemp = 45;
     bool m_isUseOldTemp = true;
     int m_remainLength = 0;
-    QString m_recv;
     QSettings m_savePrintTimeCount;
     int m_printingProgress = -1;
     int m_timeId = -1;
