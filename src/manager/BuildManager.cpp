@@ -1391,8 +1391,13 @@ void BuildManager::slot_zGapPrintOver()
 
 void BuildManager::slot_zGapPrintNotMove()
 {
-    // A reply too short to judge counts as moving (the link's own rule).
-    if (m_serial->isMoving()) {
+    // Asked on the link's lane; a reply too short to judge counts as moving.
+    m_serial->postMotionQuery(this, [this](bool moving) { zGapMotionAnswered(moving); });
+}
+
+void BuildManager::zGapMotionAnswered(bool moving)
+{
+    if (moving) {
         if (m_zGapClock.elapsed() <= DeviceRoot::scaledMs(kZgapWaitBoundMs)) {
             QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildManager::slot_zGapPrintNotMove);
             return;

@@ -250,7 +250,10 @@ private:
     void normaliseMultipliers();
     void takeTimeLapseFrame(int percent);
     void showPrintableTime(int seconds, bool isZeroSize);
+    // Posted on the link's command lane; nobody waits for the reply.
     void send(const QString &code, bool isAsyn);
+    // The rest of the z-gap test's wait once the motion query is answered.
+    void zGapMotionAnswered(bool moving);
 
     bool m_isReadRfidSuccess = false;
     int m_noFilamentType = 0;

@@ -88,6 +88,9 @@ void CommandLane::post(const QStringList &codes, bool flowControl, QObject *cont
         return;
     }
     m_overflowLogged = false;
+    for (const QString &c : codes)
+        if (m_owed(c))
+            ++m_offsPending;
     m_queue.push_back(std::move(r));
     m_wake.wakeAll();
 }
@@ -163,9 +166,10 @@ bool CommandLane::deliver(const QString &code, bool flowControl, QString *reply)
     for (bool first = true;; first = false) {
         if (m_exchange(code, *reply, flowControl) >= 0) {
             noteAnswer(true);
-            if (!first) {
-                m_owes = false;
-                qWarning() << "CommandLane: the owed" << code << "reached the controller";
+            if (owed) {
+                --m_offsPending;
+                if (!first)
+                    qWarning() << "CommandLane: the owed" << code << "reached the controller";
             }
             return true;
         }
@@ -175,7 +179,6 @@ bool CommandLane::deliver(const QString &code, bool flowControl, QString *reply)
         if (!owed)
             return false;
         if (first) {
-            m_owes = true;
             qWarning() << "CommandLane: no reply to" << code << "; it is owed and sent again until the controller answers";
         }
         pauseBeforeRetry();

@@ -51,8 +51,9 @@ public:
     const std::atomic<bool> *cancelFlag() const { return &m_stopping; }
     bool isLaneThread() const;
 
-    // Commands owed to a board that does not answer.
-    bool owes() const { return m_owes; }
+    // Offs posted and not yet taken by the board (queued, under way or owed
+    // to a board that does not answer; also those a stop left behind).
+    bool owes() const { return m_offsPending > 0; }
     // The board stopped answering the lane's commands, or answers again;
     // called on the lane's thread, once per change.
     std::function<void(bool silent)> onSilence;
@@ -83,7 +84,7 @@ private:
     QWaitCondition m_wake;
     std::deque<Request> m_queue;
     std::atomic<bool> m_stopping{false};
-    std::atomic<bool> m_owes{false};
+    std::atomic<int> m_offsPending{0};
     bool m_silent = false;       // lane thread only
     bool m_overflowLogged = false;
 };

@@ -32,6 +32,9 @@ constexpr int kSilenceAtEndMs = 14000;
 // Mid-print the link first has to find the board silent (the job line's
 // tries, then one question): the silence lasts past that and the offs' first tries.
 constexpr int kSilenceMidPrintMs = 26000;
+// The program's whole stop is bounded by ten seconds: the link's part of it
+// (its thread, the lane, the heater offs) stays well inside.
+constexpr qint64 kLinkStopBoundMs = 5000;
 // A pause while the job heats: the park and the fan off wait on the board.
 constexpr int kSilenceInPauseMs = 9000;
 
@@ -123,6 +126,7 @@ private slots:
     void silentAtTheEnd_data();
     void silentAtTheEnd();
     void pauseWhileHeatingOnASilentBoard();
+    void stopWhileOffsAreOwed();
 };
 
 void TestSilentBoard::initTestCase()
@@ -221,6 +225,31 @@ void TestSilentBoard::pauseWhileHeatingOnASilentBoard()
     QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
     // Once the board answers the pause settles.
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+}
+
+// The program stops (as on SIGTERM) while the offs of the job's end are owed
+// to a silent board: the lane ends within the stop's bound and the link's
+// own heater offs at the stop still reach the board, which answers by then.
+void TestSilentBoard::stopWhileOffsAreOwed()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    SerialObject *link = p.build->serialObj();
+    connect(link, &SerialObject::printOver, &p.sim, [&p] { p.sim.setReplyFault(ControllerSim::Silence); },
+            Qt::DirectConnection);
+    QVERIFY(p.streaming(25));
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isControllerSilent(), 120000);
+    QVERIFY(link->laneOwes());
+    QVERIFY(link->heatersMayBeOn());
+    link->requestStop();
+    p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    const int stoppedAt = p.sim.receivedLines().size();
+    QElapsedTimer stopping;
+    stopping.start();
+    p.build.reset();
+    QVERIFY2(stopping.elapsed() < kLinkStopBoundMs, qPrintable(QString::number(stopping.elapsed())));
+    QByteArray missing;
+    QVERIFY2(allOf(p.sim.receivedLines().mid(stoppedAt), {"M104 S0 T0", "M140 S0"}, &missing), missing.constData());
 }
 
 QTEST_MAIN(TestSilentBoard)
