@@ -832,6 +832,12 @@ void BuildManager::send(const QString &code, bool isAsyn)
     m_serial->post(code, !isAsyn);
 }
 
+void BuildManager::sendNow(const QString &code, bool isAsyn)
+{
+    QString reply;
+    m_serial->serialSendCode(code, reply, isAsyn);
+}
+
 void BuildManager::slot_buildCopyFileStartHeat()
 {
     const QString plate = QString::number(m_buildBuildingPage_list.print_plate_temp, 10);
@@ -1127,24 +1133,27 @@ void BuildManager::exPolarChangeFilament()
 }
 
 // Heating at a remote's word goes out at once, whatever the printer does.
+// The preheat page sends the same commands at once on the same word: these
+// stay direct so the two reach the board in the order given.
 void BuildManager::slot_nozzleHeat()
 {
-    send(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp) + QStringLiteral(" T0"),
-         true);
+    sendNow(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp)
+                + QStringLiteral(" T0"),
+            true);
 }
 
 void BuildManager::slot_plateHeat()
 {
-    send(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
+    sendNow(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
 }
 
 void BuildManager::slot_stopNozzleHeat()
 {
     qDebug() << "M104 S0";
-    send(QStringLiteral("M104 S0 T0"), true);
+    sendNow(QStringLiteral("M104 S0 T0"), true);
 }
 
-void BuildManager::slot_stopPlateHeat() { send(QStringLiteral("M140 S0"), true); }
+void BuildManager::slot_stopPlateHeat() { sendNow(QStringLiteral("M140 S0"), true); }
 
 // ---- the filament change and the spool values during a print
 
