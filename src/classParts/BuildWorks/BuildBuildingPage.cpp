@@ -1518,8 +1518,12 @@ void BuildBuildingPage::slot_preparePaused()
     hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("paused"));
     m_isHeating = false;
     stopRfidTimer();
-    if (m_serial)
-        m_serial->slo_printingPause();
+    // In turn on the lane: a resume's last step still waiting there (which
+    // lets the stream go) must not clear this pause after it was asked for.
+    if (m_serial) {
+        SerialObject *link = m_serial;
+        link->postCall([link] { link->slo_printingPause(); });
+    }
     send(QStringLiteral("M152 R0"), false);
     hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("paused"));
     setJob(INDEX_NUM1, QStringLiteral("pausing"));
