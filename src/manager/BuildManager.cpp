@@ -117,8 +117,11 @@ BuildManager::~BuildManager()
         qCritical() << "BuildManager: the controller link thread did not end within" << kLinkStopMs << "ms";
         m_threadSerial->wait();
     }
+    // The panel's lane lets go of the port; offs it still owed count as heaters on.
+    const bool owed = m_serial->laneOwes();
+    m_serial->endLane();
     // Also a job whose own end could no longer reach the board.
-    if (jobOnMachine || m_serial->heatersMayBeOn()) {
+    if (jobOnMachine || owed || m_serial->heatersMayBeOn()) {
         qWarning() << "BuildManager: ending with a job on the machine or a heater on: heaters off";
         m_serial->heatersOffAtStop();
     }
@@ -834,11 +837,17 @@ void BuildManager::slot_usbPrintCopyComplete(QString path, QString pic)
     exJumpToPrinting(kReceived, QFileInfo(path).fileName());
 }
 
-QString BuildManager::send(const QString &code, bool isAsyn)
+void BuildManager::send(const QString &code, bool isAsyn)
 {
-    m_recv.clear();
-    m_serial->serialSendCode(code, m_recv, isAsyn);
-    return m_recv;
+    // Posted on the link's command lane: nobody reads the reply, and the
+    // panel must not wait for the board.
+    m_serial->post(code, !isAsyn);
+}
+
+void BuildManager::sendNow(const QString &code, bool isAsyn)
+{
+    QString reply;
+    m_serial->serialSendCode(code, reply, isAsyn);
 }
 
 void BuildManager::slot_buildCopyFileStartHeat()
@@ -1136,24 +1145,27 @@ void BuildManager::exPolarChangeFilament()
 }
 
 // Heating at a remote's word goes out at once, whatever the printer does.
+// The preheat page sends the same commands at once on the same word: these
+// stay direct so the two reach the board in the order given.
 void BuildManager::slot_nozzleHeat()
 {
-    send(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp) + QStringLiteral(" T0"),
-         true);
+    sendNow(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp)
+                + QStringLiteral(" T0"),
+            true);
 }
 
 void BuildManager::slot_plateHeat()
 {
-    send(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
+    sendNow(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
 }
 
 void BuildManager::slot_stopNozzleHeat()
 {
     qDebug() << "M104 S0";
-    send(QStringLiteral("M104 S0 T0"), true);
+    sendNow(QStringLiteral("M104 S0 T0"), true);
 }
 
-void BuildManager::slot_stopPlateHeat() { send(QStringLiteral("M140 S0"), true); }
+void BuildManager::slot_stopPlateHeat() { sendNow(QStringLiteral("M140 S0"), true); }
 
 // ---- the filament change and the spool values during a print
 
@@ -1166,7 +1178,8 @@ void BuildManager::bntChangeFilament()
     m_filamentPageBuildPage.setExtruderTemp(m_buildBuildingPage_list.print_extruder_temp);
     showScene(m_filamentPageBuildPage.scene());
     const int runout = readRunout(false);
-    m_serial->goLowRightCornerFilaForChange();
+    SerialObject *link = m_serial;
+    link->postCall([link] { link->goLowRightCornerFilaForChange(); });
     m_filamentPageBuildPage.setWhereNeedFilament(3);
     if (runout != 1) {
         m_filamentPageBuildPage.noFilament(true);
@@ -1399,8 +1412,13 @@ void BuildManager::slot_zGapPrintOver()
 
 void BuildManager::slot_zGapPrintNotMove()
 {
-    // A reply too short to judge counts as moving (the link's own rule).
-    if (m_serial->isMoving()) {
+    // Asked on the link's lane; a reply too short to judge counts as moving.
+    m_serial->postMotionQuery(this, [this](bool moving) { zGapMotionAnswered(moving); });
+}
+
+void BuildManager::zGapMotionAnswered(bool moving)
+{
+    if (moving) {
         if (m_zGapClock.elapsed() <= DeviceRoot::scaledMs(kZgapWaitBoundMs)) {
             QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildManager::slot_zGapPrintNotMove);
             return;

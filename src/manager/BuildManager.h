@@ -250,7 +250,12 @@ private:
     void normaliseMultipliers();
     void takeTimeLapseFrame(int percent);
     void showPrintableTime(int seconds, bool isZeroSize);
-    QString send(const QString &code, bool isAsyn);
+    // Posted on the link's command lane; nobody waits for the reply.
+    void send(const QString &code, bool isAsyn);
+    // The exchange on this thread, as the preheat page's own sends.
+    void sendNow(const QString &code, bool isAsyn);
+    // The rest of the z-gap test's wait once the motion query is answered.
+    void zGapMotionAnswered(bool moving);
 
     bool m_isReadRfidSuccess = false;
     int m_noFilamentType = 0;
@@ -298,7 +303,6 @@ private:
     int m_oldPrintPlateTemp = 45;
     bool m_isUseOldTemp = true;
     int m_remainLength = 0;
-    QString m_recv;
     QSettings m_savePrintTimeCount;
     int m_printingProgress = -1;
     int m_timeId = -1;

@@ -957,7 +957,8 @@ void HostManager::toHomePage()
     }
     if (getMachineFirstStart())
         return;
-    send(QStringLiteral("M18"));
+    // Posted: a page change never waits for the board.
+    m_serialObj->post(QStringLiteral("M18"));
     m_status->returnView()->hide();
     m_view->setScene(m_homePage.scene());
     m_status->returnView()->show();
@@ -967,7 +968,8 @@ void HostManager::toHomePage()
 void HostManager::toToolPage()
 {
     m_isPrint_from_notLocal = false;
-    send(QStringLiteral("M18"));
+    // Posted: a page change never waits for the board.
+    m_serialObj->post(QStringLiteral("M18"));
     m_view->setScene(m_toolPage.scene());
 }
 
@@ -975,7 +977,8 @@ void HostManager::toSettingPage()
 {
     if (getMachineFirstStart())
         return;
-    send(QStringLiteral("M18"));
+    // Posted: a page change never waits for the board.
+    m_serialObj->post(QStringLiteral("M18"));
     m_view->setScene(m_settingPage.scene());
 }
 

@@ -117,10 +117,18 @@ SerialObject::SerialObject(QObject *parent) : QObject(parent)
         qDebug() << __FILE__ << __FUNCTION__ << "Serial open failed.";
     m_gpioBufCheckFd = gpioBufCheckInit(117);
     qDebug() << __FILE__ << __FUNCTION__ << " gpio(117) for uart have opened,fd is" << m_gpioBufCheckFd;
+    m_lane = new CommandLane(
+        [this](const QString &code, QString &reply, bool flowControl) { return sendCode(code, reply, !flowControl, false); },
+        &SerialObject::switchesOff);
+    m_lane->onSilence = [this](bool silent) {
+        m_controllerSilent = silent;
+        emit sig_controllerSilent(silent);
+    };
 }
 
 SerialObject::~SerialObject()
 {
+    endLane();
     if (m_serial) {
         m_serial->close();
         delete m_serial;
@@ -231,7 +239,25 @@ bool setsTarget(const QString &command)
 
 bool SerialObject::heatersMayBeOn() const
 {
-    return m_nozzleTarget || m_plateTarget;
+    return m_nozzleTarget || m_plateTarget || laneOwes();
+}
+
+bool SerialObject::switchesOff(const QString &command)
+{
+    const QString code = codeOf(command);
+    if (code == QLatin1String("M104") || code == QLatin1String("M109") || code == QLatin1String("M140")
+        || code == QLatin1String("M190"))
+        return !setsTarget(command);
+    if (code == QLatin1String("M107"))
+        return true;
+    if (code == QLatin1String("M150") || code == QLatin1String("M152")) {
+        // The speed or brightness is the R word; without one it is switched on.
+        const QStringList words = command.simplified().split(QLatin1Char(' '));
+        for (int i = 1; i < words.size(); ++i)
+            if (words[i].startsWith(QLatin1Char('R'), Qt::CaseInsensitive))
+                return words[i].mid(1).toDouble() <= 0;
+    }
+    return false;
 }
 
 void SerialObject::noteModes(const QString &command)
@@ -256,11 +282,44 @@ void SerialObject::noteModes(const QString &command)
 void SerialObject::requestStop()
 {
     m_stopRequested = true;
+    if (m_lane)
+        m_lane->requestStop();
+}
+
+void SerialObject::endLane()
+{
+    if (m_lane)
+        m_lane->stop();
 }
 
 bool SerialObject::cancelled(bool quitEnds) const
 {
-    return m_stopRequested || (quitEnds && m_printingQuit);
+    return m_stopRequested || (quitEnds && m_printingQuit) || (m_lane && m_lane->isStopping() && m_lane->isLaneThread());
+}
+
+void SerialObject::post(const QStringList &codes, bool flowControl, QObject *context, Replies done)
+{
+    m_lane->post(codes, flowControl, context, std::move(done));
+}
+
+void SerialObject::postCall(std::function<void()> work, QObject *context, std::function<void()> done)
+{
+    m_lane->postCall(std::move(work), context, std::move(done));
+}
+
+void SerialObject::postMotionQuery(QObject *context, std::function<void(bool moving)> done)
+{
+    post({QStringLiteral("M122"), QStringLiteral("M121")}, false, context,
+         [done](const QStringList &replies, bool) {
+             // A short, garbled or missing reply tells nothing: the head may still move.
+             const SwitchReply z = switchReply(replies.value(0)), xy = switchReply(replies.value(1));
+             if (z == SwitchReply::Unknown || xy == SwitchReply::Unknown) {
+                 qWarning() << "SerialObject: the motion query got no usable reply";
+                 done(true);
+                 return;
+             }
+             done(!(z == SwitchReply::F && xy == SwitchReply::F));
+         });
 }
 
 bool SerialObject::lockWithin(QMutex &mutex, int ms, bool quitEnds)
@@ -520,7 +579,10 @@ int SerialObject::serialSendBase(const std::string &command, std::string &reply,
         }
         noteModes(qcommand);
         text.clear();
-        r = m_serial->recv(text, window, kReplyFloorMs, &m_stopRequested, quitEnds ? &m_printingQuit : nullptr);
+        // On the command lane its end cancels the wait too.
+        const std::atomic<bool> *cancel2 = quitEnds ? &m_printingQuit
+            : (m_lane && m_lane->isLaneThread() ? m_lane->cancelFlag() : nullptr);
+        r = m_serial->recv(text, window, kReplyFloorMs, &m_stopRequested, cancel2);
         if (r > 0) {
             reply = text;
             qDebug() << __FILE__ << __FUNCTION__ << "serial send:" << command.c_str() << " recv:" << text.c_str();
@@ -611,7 +673,7 @@ void SerialObject::sleepMs(int ms)
     QElapsedTimer t;
     t.start();
     const int bound = DeviceRoot::scaledMs(ms);
-    for (int left = bound; left > 0 && !m_stopRequested; left = bound - int(t.elapsed()))
+    for (int left = bound; left > 0 && !cancelled(false); left = bound - int(t.elapsed()))
         QThread::msleep(unsigned(std::min(left, 100)));
 }
 

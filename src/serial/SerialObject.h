@@ -2,6 +2,7 @@
 #define SERIALOBJECT_H
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
+#include "serial/CommandLane.h"
 
 #include <QMutex>
 #include <QObject>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <string>
 
 class Serial;
@@ -19,6 +21,10 @@ struct Header;
 // with the board's buffer-full line (GPIO 117) as flow control. The same
 // object streams print jobs and runs the fixed machine procedures as slots
 // on its own thread.
+//
+// The GUI thread never waits on the board: it posts its commands and
+// queries on the link's command lane (post, postCall, postMotionQuery),
+// whose thread does the exchange and hands the replies back.
 //
 // Locks: the send mutex is held across the wait for buffer room and the
 // exchange of a command that waits for room; the check mutex around every
@@ -67,6 +73,25 @@ public:
     // Whether the levelling aid's Z polling runs.
     bool isLevelZPolling() const { return m_levelAutoCheckZFlag; }
     double autoLevelPoint(int point) const;
+
+    // The panel's commands, from the GUI thread: run on the command lane in
+    // the order posted, `done` called on the context's thread with the replies.
+    // Heater, fan and light offs among them are owed until the board takes them.
+    using Replies = CommandLane::Replies;
+    void post(const QStringList &codes, bool flowControl = true, QObject *context = nullptr, Replies done = {});
+    void post(const QString &code, bool flowControl = true) { post(QStringList{code}, flowControl); }
+    // A procedure of this link (a park, the way back of a resume) run in its turn on the lane.
+    void postCall(std::function<void()> work, QObject *context = nullptr, std::function<void()> done = {});
+    // "M122" and "M121" on the lane: moving also when a reply is missing or bad.
+    void postMotionQuery(QObject *context, std::function<void(bool moving)> done);
+    // Whether a command switches a heater, a fan or the lights off.
+    static bool switchesOff(const QString &command);
+    // The lane found the board silent (until its next reply).
+    bool isControllerSilent() const { return m_controllerSilent; }
+    // Offs the lane still owes to a silent board.
+    bool laneOwes() const { return m_lane && m_lane->owes(); }
+    // Ends the lane; what it still holds is dropped (heatersOffAtStop follows).
+    void endLane();
 
     // Queries built on the exchange.
     bool isMoving();
@@ -125,6 +150,8 @@ signals:
     void sig_levelGetP1();
     void sig_stopWaitLevelTimer();
     void sig_hostStartLevelWait();
+    // The board stopped answering the panel's commands, or answers again.
+    void sig_controllerSilent(bool silent);
 
 public slots:
     void slot_fiveMinWriteRfid();
@@ -275,6 +302,8 @@ private:
     std::atomic<bool> m_pausePositionKnown{true};
     std::atomic<bool> m_parkSent{false};
     bool m_zKnown = false;          // the job has given a Z of its own
+    CommandLane *m_lane = nullptr;
+    std::atomic<bool> m_controllerSilent{false};
     double m_finalEplaseTotal = 0.0;
 };
 

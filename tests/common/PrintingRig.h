@@ -169,6 +169,14 @@ struct PrintingRig {
         return out;
     }
     QList<QByteArray> commandsFrom(int first) { return commands().mid(first); }
+    // Everything the panel posted on the link's lane so far has gone out and
+    // its answers have reached the page.
+    bool laneDone(int timeoutMs = 30000)
+    {
+        bool done = false;
+        build->serialObj()->postCall([] {}, &page(), [&done] { done = true; });
+        return QTest::qWaitFor([&done] { return done; }, timeoutMs);
+    }
     bool dialogSays(const QString &text) { return PanelView::dialogTexts(build->view()).join(' ').contains(text); }
 };
 

@@ -491,14 +491,22 @@ void TestBuildWorkflow::remainingTimeCountsDown()
     w.build->exJumpToPrinting(kStore, "hour.g3tolv");
     // The job streams once a report finds nozzle and plate at their targets.
     BuildBuildingPage &page = w.build->buildingPage();
+    // Read as the stream starts: the one-line job ends (and clears the
+    // time) soon after, once the link has streamed it.
+    QString half, remaining, start;
+    connect(&page, &BuildBuildingPage::sig_startPrinting, this, [&] {
+        w.build->slot_setFilePer(50.0);
+        half = w.build->buildingPage().timeText();
+        web_jobStatus job;
+        Singleton<StatusManager>::instance()->getWebJobStatus(job);
+        remaining = job.remaining;
+        w.build->slot_setFilePer(0.0);
+        start = w.build->buildingPage().timeText();
+    });
     QTRY_VERIFY_WITH_TIMEOUT((page.getTemperature(230, 50, 25), streaming.count() == 1), 60000);
-    w.build->slot_setFilePer(50.0);
-    QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("30min"));
-    web_jobStatus job;
-    Singleton<StatusManager>::instance()->getWebJobStatus(job);
-    QCOMPARE(job.remaining, QStringLiteral("1800"));
-    w.build->slot_setFilePer(0.0);
-    QCOMPARE(w.build->buildingPage().timeText(), QStringLiteral("1hr0min"));
+    QCOMPARE(half, QStringLiteral("30min"));
+    QCOMPARE(remaining, QStringLiteral("1800"));
+    QCOMPARE(start, QStringLiteral("1hr0min"));
 }
 
 void TestBuildWorkflow::progressFrames_data()

@@ -290,7 +290,8 @@ void TestHostManager::switchingSendsMotorsOff()
         expected = host->settingPage().scene();
     }
     QCOMPARE(host->mainView()->scene(), expected);
-    QCOMPARE(fx.commands().count("M18"), before + (target == "home" ? 2 : 1));
+    // The page changed at once; the motors' off follows from the link's lane.
+    QTRY_COMPARE_WITH_TIMEOUT(fx.commands().count("M18"), before + (target == "home" ? 2 : 1), 10000);
 }
 
 void TestHostManager::homeDoesNothingDuringFirstStart()

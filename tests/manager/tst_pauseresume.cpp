@@ -135,6 +135,7 @@ void TestPauseResume::runoutPausesAndResumes()
     QVERIFY(p.press("m_bnt_continue"));
     QVERIFY(!p.page().getIsPause());
     // Back over the print, and the heaters to the job's targets.
+    QVERIFY(p.laneDone());
     QVERIFY2(inOrder(p.commandsFrom(resumeAt), {"G1 X130 Y78 F2000", "G92 X130 Y78", "G1 X-110.5 Y-74 F6000",
                                                  "M140 S50", "M104 S230 T0"},
                      &missing),
@@ -199,11 +200,14 @@ void TestPauseResume::chamberFanRule()
     QVERIFY(p.isValid());
     QVERIFY(p.startJob(dwells(5)));
     p.page().checkTimerStop();
+    // The supervision's own fan off has gone out before the reports.
+    QVERIFY(p.laneDone());
     const int first = p.commands().size();
     for (int c : chamber) {
         p.report(100, 20, c);
         p.page().checkIsOpenFan();
     }
+    QVERIFY(p.laneDone());
     QList<QByteArray> fan;
     for (const QByteArray &line : p.commandsFrom(first))
         if (line.startsWith("M150"))

@@ -101,6 +101,13 @@ struct Printer {
         return QTest::qWaitFor([this] { return ready->count() > 0; }, 60000);
     }
     void report(int nozzle, int plate) { build->getTemperatureFromHost(nozzle, plate, 25); }
+    // What the panel posted on the link's lane has gone out, its answers are in.
+    bool laneDone(int timeoutMs = 30000)
+    {
+        bool done = false;
+        build->serialObj()->postCall([] {}, &page(), [&done] { done = true; });
+        return QTest::qWaitFor([&done] { return done; }, timeoutMs);
+    }
     // Reports at the targets until the stream starts.
     bool heatUntilStarted(int nozzle = 230, int plate = 50)
     {
@@ -214,6 +221,8 @@ void TestPrintingPage::heatingWatch()
         p.page().setDetectionTemp(true);
     for (const QPoint &r : reports)
         p.report(r.x(), r.y());
+    // A start waits for the answer to its motion query.
+    QVERIFY(p.laneDone());
     QCOMPARE(p.started->count(), starts);
     QCOMPARE(p.paused->count(), pauses);
     if (!plateText.isEmpty())

@@ -228,7 +228,8 @@ void TestToolMenu::jogMovesWhileHeld()
 
     mark = fx.commands().size();
     QVERIFY(PanelView::pressOrWarn(host->mainView(), "m_btnAccept"));
-    QCOMPARE(fx.commands().mid(mark), (QList<QByteArray>{"M18"}));
+    // The page changes at once; the motors' off follows from the link's lane.
+    QTRY_COMPARE_WITH_TIMEOUT(fx.commands().mid(mark), (QList<QByteArray>{"M18"}), 10000);
     QCOMPARE(host->mainView()->scene(), backHome ? host->homePage().scene() : host->toolPage().scene());
 }
 

@@ -500,7 +500,15 @@ void BuildBuildingPage::connectInit()
 
 // ---- data, views and time
 
-void BuildBuildingPage::setSerialObj(SerialObject *serial) { m_serial = serial; }
+void BuildBuildingPage::setSerialObj(SerialObject *serial)
+{
+    if (m_serial)
+        disconnect(m_serial, &SerialObject::sig_controllerSilent, this, nullptr);
+    m_serial = serial;
+    if (m_serial)
+        connect(m_serial, &SerialObject::sig_controllerSilent, this, &BuildBuildingPage::showControllerSilent,
+                Qt::QueuedConnection);
+}
 
 QString BuildBuildingPage::latestPara(const build_info_from_rdid &info)
 {
@@ -712,12 +720,12 @@ void BuildBuildingPage::setButtonsEnable()
         b->enable(true);
 }
 
-QString BuildBuildingPage::send(const QString &code, bool flowControl)
+void BuildBuildingPage::send(const QString &code, bool flowControl)
 {
-    m_recv.clear();
+    // Posted on the link's command lane: the panel goes on while it waits
+    // for the board, and an off reaches a silent board once it answers.
     if (m_serial)
-        m_serial->serialSendCode(code, m_recv, !flowControl);
-    return m_recv;
+        m_serial->post(code, flowControl);
 }
 
 QString BuildBuildingPage::steerUpCommand() const
@@ -725,20 +733,23 @@ QString BuildBuildingPage::steerUpCommand() const
     return QStringLiteral("M142 T") + PickSettingsConf().steerUpNumOrFactory();
 }
 
-bool BuildBuildingPage::isMoving()
+void BuildBuildingPage::askMoving(std::function<void(bool moving)> answer)
 {
-    if (!m_serial)
-        return true;
-    QString r122, r121;
-    m_serial->serialSendCode(QStringLiteral("M122"), r122, true);
-    m_serial->serialSendCode(QStringLiteral("M121"), r121, true);
-    // A short or garbled reply tells nothing: the head may still move.
-    const SerialObject::SwitchReply z = SerialObject::switchReply(r122), xy = SerialObject::switchReply(r121);
-    if (z == SerialObject::SwitchReply::Unknown || xy == SerialObject::SwitchReply::Unknown) {
-        qWarning() << "result is error";
-        return true;
+    // No board: the head counts as moving, as with a reply that tells nothing.
+    if (!m_serial) {
+        QTimer::singleShot(0, this, [answer] { answer(true); });
+        return;
     }
-    return !(z == SerialObject::SwitchReply::F && xy == SerialObject::SwitchReply::F);
+    m_serial->postMotionQuery(this, std::move(answer));
+}
+
+void BuildBuildingPage::showControllerSilent(bool silent)
+{
+    m_controllerSilent = silent;
+    // The end-of-job box stays up with its text; its heading tells, while
+    // the board is silent, that the panel is waiting for it.
+    m_cancellingTip->setLabel(g_TipTextManager[silent ? TIP_WATING : TIP_WAIT_LABEL]);
+    m_scene->update();
 }
 
 // ---- start, heating and the temperature watch
@@ -920,8 +931,13 @@ void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
 
     if (m_serial && m_serial->isPrintingPause() && m_isHeating) {
         qDebug() << "start printing again from pause.";
-        m_serial->slo_setXYZAFromPause();
-        m_serial->slo_printingContinue();
+        // After the way back posted by continue: the stream leaves its
+        // pause only once the head has been sent back to its place.
+        SerialObject *link = m_serial;
+        link->postCall([link] {
+            link->slo_setXYZAFromPause();
+            link->slo_printingContinue();
+        });
         m_isPause = false;
         m_pauseCloseFan = true;
         m_isStartDetectionTemp = true;
@@ -938,7 +954,26 @@ void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
         return;
     }
 
-    if (m_isPreheatShow && !m_printCancel && !m_isPause && !isMoving() && m_serial && !m_serial->isCoordinate()) {
+    startWhenStill();
+}
+
+bool BuildBuildingPage::mayStart() const
+{
+    return m_isPreheatShow && !m_printCancel && !m_isPause && m_isPrinterStartToPrinting && m_serial
+           && !m_serial->isCoordinate();
+}
+
+void BuildBuildingPage::startWhenStill()
+{
+    // One motion query at a time; the next temperature report asks again.
+    if (!mayStart() || m_startQueryOut)
+        return;
+    m_startQueryOut = true;
+    const int id = m_startId;
+    askMoving([this, id](bool moving) {
+        m_startQueryOut = false;
+        if (moving || id != m_startId || !mayStart())
+            return;
         qDebug() << "just used once to start printing";
         hidePreheating();
         showShowPrinting();
@@ -951,7 +986,7 @@ void BuildBuildingPage::getTemperature(int nozzle, int plate, int chamber)
             endPausePoll();
             setButtonsEnable();
         }
-    }
+    });
 }
 
 void BuildBuildingPage::showShowPrinting()
@@ -1160,10 +1195,16 @@ void BuildBuildingPage::slot_cancelBuildShow()
 void BuildBuildingPage::checkG162MovingCancel()
 {
     m_coolTemp_timer->stop();
-    if (isMoving()) {
-        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::checkG162MovingCancel);
-        return;
-    }
+    askMoving([this](bool moving) {
+        if (moving)
+            QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::checkG162MovingCancel);
+        else
+            cancelledAtRest();
+    });
+}
+
+void BuildBuildingPage::cancelledAtRest()
+{
     if (tipShown(m_waitTip_one)) {
         showTip(m_waitTip_one, false);
         emit sig_stopEverything();
@@ -1247,10 +1288,16 @@ void BuildBuildingPage::printOverSignalAction()
 
 void BuildBuildingPage::checkG162Moving()
 {
-    if (isMoving()) {
-        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::checkG162Moving);
-        return;
-    }
+    askMoving([this](bool moving) {
+        if (moving)
+            QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::checkG162Moving);
+        else
+            finishedAtRest();
+    });
+}
+
+void BuildBuildingPage::finishedAtRest()
+{
     QTimer::singleShot(DeviceRoot::scaledMs(1000), this, &BuildBuildingPage::warnSlo_cancelBuildExce);
     send(QStringLiteral("M18"));
     send(QStringLiteral("M107"));
@@ -1471,8 +1518,12 @@ void BuildBuildingPage::slot_preparePaused()
     hub()->setWebConsoleMessage(WCT_PRINTERSTATUS, QStringLiteral("paused"));
     m_isHeating = false;
     stopRfidTimer();
-    if (m_serial)
-        m_serial->slo_printingPause();
+    // In turn on the lane: a resume's last step still waiting there (which
+    // lets the stream go) must not clear this pause after it was asked for.
+    if (m_serial) {
+        SerialObject *link = m_serial;
+        link->postCall([link] { link->slo_printingPause(); });
+    }
     send(QStringLiteral("M152 R0"), false);
     hub()->setStatus(ST_PRINTER, INDEX_NUM1, QStringLiteral("paused"));
     setJob(INDEX_NUM1, QStringLiteral("pausing"));
@@ -1485,9 +1536,12 @@ void BuildBuildingPage::slot_clickPaused()
     if (!m_isPause)
         return;
     qDebug() << "press pause button 2s time out.";
-    // No stream runs yet that could park the head: the page parks it itself.
-    if (m_isPreheatShow && m_serial)
-        m_serial->slo_printingPausePre();
+    // No stream runs yet that could park the head: the page has it parked,
+    // on the link's lane (the park waits before it moves).
+    if (m_isPreheatShow && m_serial) {
+        SerialObject *link = m_serial;
+        link->postCall([link] { link->slo_printingPausePre(); });
+    }
     waitForPauseAction();
 }
 
@@ -1521,12 +1575,24 @@ void BuildBuildingPage::pollPause(int id)
         again();
         return;
     }
-    if (isMoving()) {
-        qDebug() << "printer moving, isMoving: " << true;
-        m_countCancelMove = 0;
-        again();
-        return;
-    }
+    askMoving([this, id, again](bool moving) {
+        if (id != m_pausePollId || !m_pausePollRunning)
+            return;
+        if (moving) {
+            qDebug() << "printer moving, isMoving: " << true;
+            m_countCancelMove = 0;
+            again();
+            return;
+        }
+        pauseAtRest(id);
+    });
+}
+
+void BuildBuildingPage::pauseAtRest(int id)
+{
+    auto again = [this, id] {
+        QTimer::singleShot(DeviceRoot::scaledMs(1000), this, [this, id] { pollPause(id); });
+    };
     qDebug() << "printer move over, isMoving: " << false;
     if (++m_countCancelMove < 2) {
         again();
@@ -1645,8 +1711,10 @@ void BuildBuildingPage::bntContinueReleased()
     endPausePoll();
     m_pausePressed = false;
     m_pauseSettled = false;
-    if (m_serial)
-        m_serial->slo_printingContinuePre();
+    if (m_serial) {
+        SerialObject *link = m_serial;
+        link->postCall([link] { link->slo_printingContinuePre(); });
+    }
     hideShowPrinting();
     m_btnCloseBuild->show();
     m_isPreheatShow = true;
@@ -1662,8 +1730,10 @@ void BuildBuildingPage::bntChangeFilamentReleased()
 {
     checkTimerStop();
     m_runoutCount = 0;
-    if (m_serial)
-        m_serial->Heating();
+    if (m_serial) {
+        SerialObject *link = m_serial;
+        link->postCall([link] { link->Heating(); });
+    }
     killWarnReshow();
     m_coolTemp_timer->stop();
     emit sig_changeFilament();

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ButtonBase;
 class QGraphicsProxyWidget;
 class QGraphicsScene;
@@ -83,6 +85,8 @@ public:
     // The pause has settled: the head stands and the paused dialog answers.
     bool isPauseSettled() const { return m_isPause && m_pauseSettled; }
     bool isHeatersOffPending() const;
+    // The board does not answer the panel's commands (they wait on the link's lane).
+    bool isControllerSilent() const { return m_controllerSilent; }
 
     // The message of the end-of-job box, as last set, and whether it is up.
     QString endOfJobText() const;
@@ -173,7 +177,7 @@ public slots:
     void waitForPauseAction();
     void slot_coolTemp_timer();
     void polarStartChangeFilament();
-    bool isMoving();
+    void showControllerSilent(bool silent);
     void bntOthers();
     void isPausedTipEnable(bool on);
     void warnSlo_priorityOrder();
@@ -219,8 +223,19 @@ private:
     bool plateReached(int plate) const;
     bool jobHasEstimate() const;
     bool stoppedEarly() const;
-    // With the flow-control wait (the default) or as a bare exchange.
-    QString send(const QString &code, bool flowControl = true);
+    // Posted on the link's lane, with the flow-control wait (the default) or
+    // as a bare exchange; nobody waits for the reply.
+    void send(const QString &code, bool flowControl = true);
+    // Whether the head moves, asked on the link's lane: the answer comes
+    // later on this thread (moving also when the board does not answer).
+    void askMoving(std::function<void(bool moving)> answer);
+    // The start rule: the stream starts once the head stands.
+    bool mayStart() const;
+    void startWhenStill();
+    // The rest of a poll step once the head stands.
+    void cancelledAtRest();
+    void finishedAtRest();
+    void pauseAtRest(int id);
     QString steerUpCommand() const;
 
     bool m_isInThisPage = false;
@@ -231,7 +246,6 @@ private:
     bool m_detectionTempPause = false;
     bool m_isOutOfTempPause = false;
     int m_detectionTempCount = 0;
-    QString m_recv;
     QGraphicsScene *m_scene = nullptr;
     QGroupBox *m_box = nullptr;
     SerialObject *m_serial = nullptr;
@@ -310,6 +324,8 @@ private:
     // Which job's coordination check a delayed step belongs to: a check
     // left over from an earlier job never acts on the next one.
     int m_startId = 0;
+    bool m_startQueryOut = false;   // the start rule's motion query is out
+    bool m_controllerSilent = false;
 };
 
 #endif

@@ -1,0 +1,290 @@
+// A board that stops answering for a long while, in the print workflow on the
+// simulated printer: the panel keeps answering (its GUI thread never waits
+// on the board), shows that it waits, and the heater, fan and light offs of
+// the job's end reach the board as soon as it answers again.
+#include "PrintingRig.h"
+
+#include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/ZButtonBase.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+using Printer = PrintingRig;
+
+// The longest the GUI thread may stand still: a tap must be answered at once.
+constexpr qint64 kStallBoundMs = 200;
+// A tap posted while the board is silent is taken within this: the meter
+// holds the GUI thread to the bound above, this only shows that the view
+// takes input meanwhile (a panel that waits on the board takes it seconds late).
+constexpr qint64 kTapBoundMs = 2000;
+// The tick of the meter on the GUI thread.
+constexpr int kTickMs = 10;
+// How long the board stays silent, on the wall clock. Longer than every wait
+// of the link for one command (three tries of at least two seconds each, a
+// dwell's up to three of five): commands sent when it began get no reply at
+// all, as in the silence of minutes on the printer, where the link's windows
+// are not shortened.
+constexpr int kSilenceAtEndMs = 14000;
+// Mid-print the link first has to find the board silent (the job line's
+// tries, then one question): the silence lasts past that and the offs' first tries.
+constexpr int kSilenceMidPrintMs = 26000;
+// The program's whole stop is bounded by ten seconds: the link's part of it
+// (its thread, the lane, the heater offs) stays well inside.
+constexpr qint64 kLinkStopBoundMs = 5000;
+// A pause while the job heats: the park and the fan off wait on the board.
+constexpr int kSilenceInPauseMs = 9000;
+
+// The longest the GUI thread stood still: the largest gap between two ticks
+// of a timer on it. A clock on a thread of its own runs beside it, and a gap
+// counts only as long as that clock went on meanwhile: a machine too loaded
+// to run this process at all is not taken for a GUI thread that waits.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_reference = new QTimer;
+        m_reference->setInterval(kTickMs);
+        m_reference->setTimerType(Qt::PreciseTimer);
+        m_reference->moveToThread(&m_referenceThread);
+        QObject::connect(m_reference, &QTimer::timeout, [this] { ++m_referenceTicks; });
+        QObject::connect(&m_referenceThread, &QThread::started, m_reference, qOverload<>(&QTimer::start));
+        QObject::connect(&m_referenceThread, &QThread::finished, m_reference, &QTimer::stop, Qt::DirectConnection);
+        m_referenceThread.start();
+        m_timer.setInterval(kTickMs);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 gap = m_sinceTick.restart();
+            const qint64 ticks = m_referenceTicks;
+            const qint64 referenceGap = (ticks - m_lastReferenceTicks) * kTickMs;
+            m_lastReferenceTicks = ticks;
+            const qint64 stall = std::min(gap, referenceGap);
+            if (stall > m_longest) {
+                m_longest = stall;
+                m_longestGap = gap;
+                m_longestEndedAt = m_running.elapsed();
+            }
+        });
+        m_sinceTick.start();
+        m_running.start();
+        m_timer.start();
+    }
+    ~StallMeter() override
+    {
+        m_referenceThread.quit();
+        m_referenceThread.wait();
+        delete m_reference;
+    }
+    qint64 longest() const { return m_longest; }
+    QString report() const
+    {
+        return QStringLiteral("the GUI thread stood still for %1 ms (a gap of %2 ms), until %3 ms after the meter started")
+            .arg(m_longest)
+            .arg(m_longestGap)
+            .arg(m_longestEndedAt);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_running;
+    QThread m_referenceThread;
+    QTimer *m_reference = nullptr;
+    std::atomic<qint64> m_referenceTicks{0};
+    qint64 m_lastReferenceTicks = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestGap = 0;
+    qint64 m_longestEndedAt = 0;
+};
+
+// Counts the input events the view's viewport took.
+class InputCounter : public QObject
+{
+public:
+    int taken = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            ++taken;
+        return false;
+    }
+};
+
+// A tap posted to the view as the touch screen's driver posts it: the time
+// until the view took it (a stalled GUI thread takes it only when it is free).
+qint64 tapLatency(ViewBase *view)
+{
+    InputCounter counter;
+    QWidget *viewport = view->viewport();
+    viewport->installEventFilter(&counter);
+    const QPoint at(5, 5);
+    QElapsedTimer t;
+    t.start();
+    QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    (void)QTest::qWaitFor([&] { return counter.taken > 0; }, 120000);
+    viewport->removeEventFilter(&counter);
+    return counter.taken > 0 ? t.elapsed() : -1;
+}
+
+// Whether every one of `wanted` is among `lines`.
+bool allOf(const QList<QByteArray> &lines, const QList<QByteArray> &wanted, QByteArray *missing)
+{
+    for (const QByteArray &w : wanted)
+        if (!lines.contains(w)) {
+            *missing = w;
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+class TestSilentBoard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void silentAtTheEnd_data();
+    void silentAtTheEnd();
+    void pauseWhileHeatingOnASilentBoard();
+    void stopWhileOffsAreOwed();
+};
+
+void TestSilentBoard::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    g_languageInit();
+    g_loadLanguage(ENGLISH);
+}
+
+void TestSilentBoard::silentAtTheEnd_data()
+{
+    // midPrint: the board falls silent while the job streams (the job fails);
+    // otherwise right as the job has read its file to the end.
+    QTest::addColumn<bool>("midPrint");
+    QTest::newRow("mid-print") << true;
+    QTest::newRow("at the job's end") << false;
+}
+
+void TestSilentBoard::silentAtTheEnd()
+{
+    QFETCH(bool, midPrint);
+    Printer p;
+    QVERIFY(p.isValid());
+    SerialObject *link = p.build->serialObj();
+    QSignalSpy over(link, &SerialObject::printOver);
+    QElapsedTimer silentFor;
+    if (!midPrint) {
+        // Silent from the moment the link has streamed the file, before the
+        // page starts the end of the job.
+        connect(link, &SerialObject::printOver, &p.sim, [&p, &silentFor] {
+            p.sim.setReplyFault(ControllerSim::Silence);
+            silentFor.start();
+        }, Qt::DirectConnection);
+    }
+    QVERIFY(p.streaming(midPrint ? 400 : 25));
+    StallMeter meter;
+    if (midPrint) {
+        p.sim.setReplyFault(ControllerSim::Silence);
+        silentFor.start();
+    }
+    QVERIFY(over.wait(120000) || over.count() > 0);
+    QCOMPARE(link->getJobIsFailed(), midPrint);
+    // The end-of-job box is up and keeps its text while the board is silent.
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isEndOfJobShown(), 10000);
+    const QString endText = p.page().endOfJobText();
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isControllerSilent(), 30000);
+    // Its heading says that the panel waits for the board.
+    QTRY_COMPARE_WITH_TIMEOUT(p.page().endOfJobTip()->lable()->text().toLower(), g_TipTextManager[TIP_WATING].toLower(),
+                              10000);
+    // A tap is taken at once, whatever the board does.
+    const qint64 latency = tapLatency(p.build->view());
+    QVERIFY2(latency >= 0 && latency < kTapBoundMs, qPrintable(QString::number(latency)));
+
+    const int silenceMs = midPrint ? kSilenceMidPrintMs : kSilenceAtEndMs;
+    QVERIFY(QTest::qWaitFor([&] { return silentFor.elapsed() >= silenceMs; }, silenceMs + 120000));
+    QVERIFY(p.page().isEndOfJobShown());
+    QCOMPARE(p.page().endOfJobText(), endText);
+    const qint64 longest = meter.longest();
+    const int answersAgainAt = p.sim.receivedLines().size();
+    p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
+
+    // The offs of the end reach the board once it answers again, and the
+    // end runs on to its finish.
+    QByteArray missing;
+    QTRY_VERIFY2_WITH_TIMEOUT(allOf(p.sim.receivedLines().mid(answersAgainAt),
+                                    {"M150 R0", "M152 R0", "M104 S0 T0", "M140 S0"}, &missing),
+                              missing.constData(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.page().isEndOfJobShown(), 60000);
+    QVERIFY(!p.page().isControllerSilent());
+    QCOMPARE(p.page().endOfJobTip()->lable()->text().toLower(), g_TipTextManager[TIP_WAIT_LABEL].toLower());
+    QTRY_VERIFY_WITH_TIMEOUT(!link->laneOwes(), 30000);
+    QVERIFY(!link->heatersMayBeOn());
+}
+
+// The pause pressed while the job still heats parks the head from the page:
+// the park's wait and its moves, and the fan off, never hold the GUI thread.
+void TestSilentBoard::pauseWhileHeatingOnASilentBoard()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    QVERIFY(p.startJob(dwells(5)));
+    p.report(100, 30);
+    StallMeter meter;
+    p.sim.setReplyFault(ControllerSim::Silence);
+    QElapsedTimer silentFor;
+    silentFor.start();
+    // As the supervision pauses a job (the pause button is hidden while it heats).
+    emit p.page().bntJustStop()->released();
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().getIsPause(), 10000);
+    const qint64 latency = tapLatency(p.build->view());
+    QVERIFY2(latency >= 0 && latency < kTapBoundMs, qPrintable(QString::number(latency)));
+    QVERIFY(QTest::qWaitFor([&] { return silentFor.elapsed() >= kSilenceInPauseMs; }, kSilenceInPauseMs + 120000));
+    const qint64 longest = meter.longest();
+    p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
+    // Once the board answers the pause settles.
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+}
+
+// The program stops (as on SIGTERM) while the offs of the job's end are owed
+// to a silent board: the lane ends within the stop's bound and the link's
+// own heater offs at the stop still reach the board, which answers by then.
+void TestSilentBoard::stopWhileOffsAreOwed()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    SerialObject *link = p.build->serialObj();
+    connect(link, &SerialObject::printOver, &p.sim, [&p] { p.sim.setReplyFault(ControllerSim::Silence); },
+            Qt::DirectConnection);
+    QVERIFY(p.streaming(25));
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isControllerSilent(), 120000);
+    QVERIFY(link->laneOwes());
+    QVERIFY(link->heatersMayBeOn());
+    link->requestStop();
+    p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    const int stoppedAt = p.sim.receivedLines().size();
+    QElapsedTimer stopping;
+    stopping.start();
+    p.build.reset();
+    QVERIFY2(stopping.elapsed() < kLinkStopBoundMs, qPrintable(QString::number(stopping.elapsed())));
+    QByteArray missing;
+    QVERIFY2(allOf(p.sim.receivedLines().mid(stoppedAt), {"M104 S0 T0", "M140 S0"}, &missing), missing.constData());
+}
+
+QTEST_MAIN(TestSilentBoard)
+#include "tst_silentboard.moc"
