@@ -221,6 +221,7 @@ void TestSilentBoard::silentAtTheEnd()
     const qint64 longest = meter.longest();
     const int answersAgainAt = p.sim.receivedLines().size();
     p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    qInfo("%s", qPrintable(meter.report()));
     QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
 
     // The offs of the end reach the board once it answers again, and the
@@ -256,6 +257,7 @@ void TestSilentBoard::pauseWhileHeatingOnASilentBoard()
     QVERIFY(QTest::qWaitFor([&] { return silentFor.elapsed() >= kSilenceInPauseMs; }, kSilenceInPauseMs + 120000));
     const qint64 longest = meter.longest();
     p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    qInfo("%s", qPrintable(meter.report()));
     QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
     // Once the board answers the pause settles.
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
