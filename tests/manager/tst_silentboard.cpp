@@ -187,15 +187,25 @@ void TestSilentBoard::silentAtTheEnd()
     SerialObject *link = p.build->serialObj();
     QSignalSpy over(link, &SerialObject::printOver);
     QElapsedTimer silentFor;
-    if (!midPrint) {
-        // Silent from the moment the link has streamed the file, before the
-        // page starts the end of the job.
-        connect(link, &SerialObject::printOver, &p.sim, [&p, &silentFor] {
+    if (midPrint) {
+        QVERIFY(p.streaming(400));
+    } else {
+        // Silent from the moment the link has read the job's last line (a
+        // comment, nothing to send) to the end of its file: every command of
+        // the job's end, the link's and the page's, goes to a silent board.
+        // (On printOver itself the page's end could reach the board first.)
+        connect(link, &SerialObject::sig_sendPrintProgress, &p.sim, [&p, &silentFor](double progress) {
+            if (progress < 100 || silentFor.isValid())
+                return;
             p.sim.setReplyFault(ControllerSim::Silence);
             silentFor.start();
         }, Qt::DirectConnection);
+        QVERIFY(p.startJob(wallClockDwells(25, Printer::kBoardScale) + "; the end\n"));
+        p.sim.setTimeScale(Printer::kBoardScale);
+        p.sim.setBufferSize(3);
+        QVERIFY(p.heatUntilStarted());
+        QVERIFY(QTest::qWaitFor([&] { return p.progress->count() > 0; }, 30000));
     }
-    QVERIFY(p.streaming(midPrint ? 400 : 25));
     StallMeter meter;
     if (midPrint) {
         p.sim.setReplyFault(ControllerSim::Silence);
@@ -207,9 +217,13 @@ void TestSilentBoard::silentAtTheEnd()
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isEndOfJobShown(), 10000);
     const QString endText = p.page().endOfJobText();
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isControllerSilent(), 30000);
-    // Its heading says that the panel waits for the board.
-    QTRY_COMPARE_WITH_TIMEOUT(p.page().endOfJobTip()->lable()->text().toLower(), g_TipTextManager[TIP_WATING].toLower(),
-                              10000);
+    // A second line of the box says that the panel waits for the board.
+    const auto saysSilent = [&p] {
+        const QString shown = p.page().endOfJobTip()->backGround()->text().toLower();
+        return shown.contains(g_TipTextManager[TIP_ERROR_CNTLOST].toLower())
+            && shown.contains(g_TipTextManager[TIP_WATING].toLower());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(saysSilent(), 10000);
     // A tap is taken at once, whatever the board does.
     const qint64 latency = tapLatency(p.build->view());
     QVERIFY2(latency >= 0 && latency < kTapBoundMs, qPrintable(QString::number(latency)));
@@ -232,7 +246,7 @@ void TestSilentBoard::silentAtTheEnd()
                               missing.constData(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!p.page().isEndOfJobShown(), 60000);
     QVERIFY(!p.page().isControllerSilent());
-    QCOMPARE(p.page().endOfJobTip()->lable()->text().toLower(), g_TipTextManager[TIP_WAIT_LABEL].toLower());
+    QVERIFY(!saysSilent());
     QTRY_VERIFY_WITH_TIMEOUT(!link->laneOwes(), 30000);
     QVERIFY(!link->heatersMayBeOn());
 }

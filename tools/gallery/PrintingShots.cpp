@@ -106,6 +106,11 @@ void shootPrintingPage(Gallery &gallery)
             page->endOfJobTip()->backGround()->setText(g_TipTextManager[TIP_BUILDCOMPLETED], true);
             show(*page, page->endOfJobTip());
             gallery.shootScene(prefix + QStringLiteral("end-of-job"), page->scene());
+            // The board does not answer: the box waits for it.
+            page->setEndOfJobText(g_TipTextManager[TIP_BUILDCOMPLETED]);
+            page->showControllerSilent(true);
+            gallery.shootScene(prefix + QStringLiteral("end-of-job-controller-silent"), page->scene());
+            page->showControllerSilent(false);
             page->endOfJobTip()->backGround()->setText(g_TipTextManager[TIP_ERROR_LABEL] + QStringLiteral(" 1204"), true);
             gallery.shootScene(prefix + QStringLiteral("end-of-job-error"), page->scene());
             page->endOfJobTip()->tipHost()->hide();

@@ -363,7 +363,7 @@ void BuildBuildingPage::warnTipInit()
     m_cancellingTip = new WarnSticksTip();
     m_cancellingTip->setLabel(g_TipTextManager[TIP_WAIT_LABEL]);
     m_cancellingTip->backGround()->setFontSize(30);
-    m_cancellingTip->backGround()->setText(g_TipTextManager[TIP_CANCELLING] + g_TipTextManager[TIP_BUILD], true);
+    setEndOfJobText(g_TipTextManager[TIP_CANCELLING] + g_TipTextManager[TIP_BUILD]);
     m_cancellingTip->closeDialog()->hide();
     m_cancellingTip->tipHost()->setZValue(kTipZ);
 
@@ -540,7 +540,18 @@ bool BuildBuildingPage::isPrintViewShown() const { return m_ringProxy->isVisible
 
 QString BuildBuildingPage::endOfJobText() const
 {
-    return m_cancellingTip->backGround()->text();
+    // As shown (in the kit's capitals), without the line of a silent board.
+    const QString shown = m_cancellingTip->backGround()->text();
+    return m_controllerSilent ? shown.left(shown.lastIndexOf(QLatin1Char(';'))) : shown;
+}
+
+void BuildBuildingPage::setEndOfJobText(const QString &text)
+{
+    m_endOfJobText = text;
+    QString shown = text;
+    if (m_controllerSilent)
+        shown += QLatin1Char(';') + g_TipTextManager[TIP_ERROR_CNTLOST] + QStringLiteral(", ") + g_TipTextManager[TIP_WATING];
+    m_cancellingTip->backGround()->setText(shown, true);
 }
 
 bool BuildBuildingPage::isEndOfJobShown() const
@@ -746,9 +757,9 @@ void BuildBuildingPage::askMoving(std::function<void(bool moving)> answer)
 void BuildBuildingPage::showControllerSilent(bool silent)
 {
     m_controllerSilent = silent;
-    // The end-of-job box stays up with its text; its heading tells, while
-    // the board is silent, that the panel is waiting for it.
-    m_cancellingTip->setLabel(g_TipTextManager[silent ? TIP_WATING : TIP_WAIT_LABEL]);
+    // The end-of-job box stays up with its message; while the board is
+    // silent a second line says that the panel is waiting for it.
+    setEndOfJobText(m_endOfJobText);
     m_scene->update();
 }
 
@@ -1267,7 +1278,7 @@ void BuildBuildingPage::printOverSignalAction()
         qWarning() << "the job stopped before the end of its file:" << m_serial->getJobFailReason()
                    << "bad line:" << m_serial->getGcodeIsError() << m_serial->getGcodeErrorNum();
     }
-    m_cancellingTip->backGround()->setText(text, true);
+    setEndOfJobText(text);
     if (failed) {
         hub()->setPolarStatus(POLAR_STATUS, QString(), POLAR_Error);
         setJob(INDEX_NUM1, QStringLiteral("abort"));

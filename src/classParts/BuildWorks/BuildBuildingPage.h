@@ -90,6 +90,9 @@ public:
 
     // The message of the end-of-job box, as last set, and whether it is up.
     QString endOfJobText() const;
+    // The end-of-job box's message; while the board is silent the box also
+    // says that the panel waits for it.
+    void setEndOfJobText(const QString &text);
     bool isEndOfJobShown() const;
 
     // The settings string the printer keeps of the last print's parameters.
@@ -326,6 +329,7 @@ private:
     int m_startId = 0;
     bool m_startQueryOut = false;   // the start rule's motion query is out
     bool m_controllerSilent = false;
+    QString m_endOfJobText;
 };
 
 #endif
