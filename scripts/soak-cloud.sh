@@ -20,7 +20,7 @@
 #
 # Run what is already built in QV61_BUILD_DIR (default build/): Tolvan-ii,
 # qv61-sim, sliced-job-gen. Samples go to OUTDIR/samples.txt, one line each:
-#   seconds-since-start RssAnon-KiB descriptors threads cloud-reports printer-state
+#   seconds-since-start RssAnon-KiB descriptors threads cloud-reports job-state progress
 # and a summary (growth from minute 10 to the end) to OUTDIR/summary.txt.
 # Never runs this machine's own network or system tools: the device root's
 # stand-ins take them.
@@ -43,7 +43,7 @@ while [ $# -gt 1 ]; do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ $# -eq 1 ] || { sed -n 2,20p "$0" >&2; exit 2; }
+[ $# -eq 1 ] || { sed -n 2,25p "$0" >&2; exit 2; }
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 root="$out/root"
 rm -rf "$root"
@@ -156,17 +156,22 @@ while [ "$(date +%s)" -lt "$end" ] && kill -0 "$program" 2>/dev/null; do
   fds=$(ls "/proc/$program/fd" 2>/dev/null | wc -l)
   threads=$(ls "/proc/$program/task" 2>/dev/null | wc -l)
   reports=$(grep -c '"command"\|/command' "$root/sim/printeros.log" 2>/dev/null || echo 0)
-  state=$(curl -s -m 5 --data-binary 'GETPRINTERSTATUS' "http://127.0.0.1:$port/command" | tr -d '\n' | head -c 200 || true)
+  # The job's state and progress, as the local API tells them.
+  state=$(curl -s -m 5 --data-binary 'GETPRINTERSTATUS' "http://127.0.0.1:$port/command" \
+            | grep -o '"jobstatus":"[a-z]*"\|"progress":[0-9]*' | cut -d: -f2 | tr -d '"' | tr '\n' ' ' || true)
   echo "$now $anon $fds $threads $reports $state" >>"$out/samples.txt"
   sleep "$sample"
 done
 
-# Growth from the first sample at or after minute 10 to the last.
-awk -v s="$sample" '
-  $2 > 0 { if (first == "" && $1 >= 600) { first = $2; ft = $1 } last = $2; lt = $1; if ($2 > max) max = $2
-           if (min == "" || $2 < min) min = $2; fd[$3]++; th[$4]++ }
+# Growth from the first sample at or after the program's minute 10 (scaled:
+# at a time scale of 0.05 that is 30 s) to the last, per hour of the
+# program's own time.
+awk -v scale="$scale" '
+  $2 > 0 { if (first == "" && $1 >= 600 * scale) { first = $2; ft = $1 } last = $2; lt = $1
+           if ($2 > max) max = $2; if (min == "" || $2 < min) min = $2; fd[$3]++; th[$4]++ }
   END { if (first == "") { first = last; ft = lt }
-        printf "RssAnon KiB: at %d s %d, at end (%d s) %d, growth %+d KiB (%.3f MB/h); min %d max %d\n",
-               ft, first, lt, last, last - first, (lt > ft ? (last - first) / 1024.0 / ((lt - ft) / 3600.0) : 0), min, max
+        hours = (lt - ft) / 3600.0 / scale
+        printf "RssAnon KiB: at %d s %d, at the end (%d s) %d: %+d KiB over %.2f h of program time (%.3f MB/h); min %d max %d\n",
+               ft, first, lt, last, last - first, hours, (hours > 0 ? (last - first) / 1024.0 / hours : 0), min, max
         printf "descriptors seen:"; for (k in fd) printf " %s", k; printf "\nthreads seen:"; for (k in th) printf " %s", k; printf "\n" }' \
   "$out/samples.txt" | tee "$out/summary.txt"
