@@ -10,6 +10,8 @@
 #include "sparkCloud/SparkObj.h"
 #include "sparkCloud/mySpark.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +23,7 @@
 
 #include <memory>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace {
@@ -120,6 +123,14 @@ QJsonObject body(const QJsonObject &request)
     return request.value(QStringLiteral("body")).toObject();
 }
 
+// The bytes this process holds on its heap, every arena and the mapped
+// blocks together.
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 }  // namespace
 
 class tst_printeros : public QObject
@@ -146,6 +157,7 @@ private slots:
     void hostileAnswersChangeNothing();
     void endlessAnswersAreCutOff_data();
     void endlessAnswersAreCutOff();
+    void reportsLeaveNothingOnTheHeap();
 };
 
 void tst_printeros::initTestCase()
@@ -601,6 +613,68 @@ void tst_printeros::endlessAnswersAreCutOff()
     QVERIFY2(residentKb() - before < kMaxGrowthKb, qPrintable(QStringLiteral("%1 KiB more").arg(residentKb() - before)));
     QVERIFY(LogCapture::mentions(QStringLiteral("answer too large from")));
     QCOMPARE(printer.offline->count(), 0);
+}
+
+// A linked printer reports every few seconds for days, each report and its
+// camera picture on a fresh worker thread with a network manager of its own:
+// whatever an exchange takes must be given back. Six hundred exchanges of
+// each kind, one after the other as the client's timer starts them, leave the
+// heap as the warmed-up client had it. The bound is well above what the
+// allocator's own bookkeeping moves (up to some 70 KiB seen here) and well
+// below a reply or its buffers kept per exchange (kilobytes each, megabytes
+// here).
+void tst_printeros::reportsLeaveNothingOnTheHeap()
+{
+    DeviceRootFixture root({{QStringLiteral("camera"), QStringLiteral("on")}}, QStringLiteral("0.05"));
+    QVERIFY(root.isValid());
+    writeTokenFile(root, QStringLiteral("QQ1234"), QStringLiteral("tk-heap"));
+    {
+        // A picture of the camera's usual size.
+        QDir().mkpath(root.host(QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraPic")));
+        QFile picture(root.host(QStringLiteral("/tmp/mnt/dev/mmcblk0p3/cameraPic/camera.jpg")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        QVERIFY(picture.write(QByteArray(3000, 'j')) == 3000);
+    }
+    PrinterOsPeer peer(root.root());
+    QVERIFY(peer.start());
+
+    // The client without its timers: only the workers below exchange.
+    mySpark client(root.host(kTokenFile));
+    QVERIFY(client.getTokenFromLocal());
+    SparkCommandThread report;
+    SparkCameraThread picture;
+    report.setSpark(&client);
+    picture.setSpark(&client);
+    const auto exchange = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            report.startExchange();
+            picture.startExchange();
+            if (!report.wait(30000) || !picture.wait(30000))
+                return false;
+            // What the workers handed to this thread is delivered, as the
+            // panel's event loop does between two reports.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return true;
+    };
+    // Qt's and OpenSSL's one-off set-up (tables, caches) is taken by then.
+    const int kWarmUp = 50;
+    QVERIFY(exchange(kWarmUp));
+    // The lines this test keeps of the client's log are not the client's.
+    LogCapture::clear();
+    const size_t warm = heapInUse();
+    const int kExchanges = 600;
+    QVERIFY(exchange(kExchanges));
+    LogCapture::clear();
+    const size_t after = heapInUse();
+    QCOMPARE(peer.requests(QStringLiteral("command")).size(), kWarmUp + kExchanges);
+    QCOMPARE(peer.requests(QStringLiteral("camera")).size(), kWarmUp + kExchanges);
+    const qint64 grown = qint64(after) - qint64(warm);
+    qInfo("heap in use after warm-up %zu bytes, after %d more exchanges of each kind %+lld bytes", warm, kExchanges,
+          static_cast<long long>(grown));
+    const qint64 kMaxGrowth = 256 * 1024;
+    QVERIFY2(grown < kMaxGrowth, qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(grown)));
 }
 
 QTEST_MAIN(tst_printeros)
