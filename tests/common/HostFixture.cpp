@@ -4,7 +4,9 @@
 #include "RunningSim.h"
 #include "TagReaderSim.h"
 #include "classBase/ViewBase/ViewBase.h"
+#include "manager/BuildManager.h"
 #include "manager/HostManager.h"
+#include "serial/SerialObject.h"
 
 #include <QFile>
 #include <QTest>
@@ -137,4 +139,11 @@ QList<QByteArray> HostFixture::commands() const
         out << line;
     }
     return out;
+}
+
+bool HostFixture::laneDone(HostManager *host, int timeoutMs)
+{
+    bool done = false;
+    host->buildManager()->serialObj()->postCall([] {}, host, [&done] { done = true; });
+    return QTest::qWaitFor([&done] { return done; }, timeoutMs);
 }

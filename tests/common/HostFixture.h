@@ -33,6 +33,9 @@ public:
     // the board's work never outlasts the program's scaled waits for it.
     double timeScale() const { return m_timeScale; }
     double boardScale() const { return m_timeScale / 10; }
+    // Everything the panel posted on the link's command lane so far has
+    // gone out to the board (a page change's "M18", say).
+    static bool laneDone(HostManager *host, int timeoutMs = 30000);
 
     // More of the simulated printer, started before the controller: the USB
     // device port (served on this thread) and the spool-tag reader chip on

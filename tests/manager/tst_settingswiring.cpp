@@ -128,6 +128,8 @@ void TestSettingsWiring::homeFromLightPagesSendsNothing()
         emit b.host->displayPage().sig_toHotkeysPage();
     else
         emit b.host->displayPage().sig_toBrightnessPage();
+    // The way here sent its "M18": it is out before the mark.
+    QVERIFY(HostFixture::laneDone(b.host));
     const int before = b.heardSoFar();
     if (hotKeys)
         emit b.host->hotKeysPage().sig_home();

@@ -218,6 +218,8 @@ void TestToolMenu::jogMovesWhileHeld()
         QVERIFY(PanelView::pressOrWarn(host->mainView(), ToolPage::keyObjectName(JogModePoint)));
     }
     QCOMPARE(host->mainView()->scene(), host->jogPage().scene());
+    // The way here sent its "M18": it is out before the mark.
+    QVERIFY(HostFixture::laneDone(host));
 
     int mark = fx.commands().size();
     QVERIFY(PanelView::pressOrWarn(host->mainView(), "m_z_rise"));
