@@ -198,39 +198,36 @@ MHD_Result ConnectionGuard::access(void *cls, MHD_Connection *connection, const 
     ConnectionGuard *self = static_cast<ConnectionGuard *>(cls);
     Record *r = self->record(connection);
     const size_t bytes = upload_data_size ? *upload_data_size : 0;
-    bool headCall = false;
     if (r) {
         std::lock_guard<std::mutex> lock(self->m_lock);
+        bool whole = false;
         if (r->phase == Phase::Waiting) {
-            // The first call of a request: its head is in.
-            headCall = true;
+            // The first call of a request: its head is in. A request without
+            // a body is whole with it.
             r->phase = Phase::Body;
             r->body = self->m_classify(method ? method : "", url ? url : "");
             r->phaseStartMs = nowMs();
             r->bodyBytes = 0;
             r->windowStartMs = r->phaseStartMs;
             r->windowStartBytes = 0;
-        } else if (r->phase == Phase::Body) {
-            r->bodyBytes += bytes;
-        }
-    }
-    const MHD_Result result =
-        self->m_handler(self->m_handlerCls, connection, url, method, version, upload_data, upload_data_size, con_cls);
-    if (r) {
-        // The body ends with a call without data; a request without a body
-        // is whole with its head.
-        bool whole = !headCall && bytes == 0;
-        if (headCall) {
             const char *length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
                                                               MHD_HTTP_HEADER_CONTENT_LENGTH);
             const char *chunked = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
                                                                MHD_HTTP_HEADER_TRANSFER_ENCODING);
             whole = !chunked && (!length || std::strtoull(length, nullptr, 10) == 0);
+        } else if (r->phase == Phase::Body) {
+            r->bodyBytes += bytes;
+            // The body ends with a call without data.
+            whole = bytes == 0;
         }
-        std::lock_guard<std::mutex> lock(self->m_lock);
-        if (whole && r->phase == Phase::Body)
+        // Marked before the handler runs: a request whose handler takes its
+        // time (waits for the panel, lists a folder on a loaded machine) is
+        // being answered, not sending slowly.
+        if (whole)
             r->phase = Phase::Answering;
     }
+    const MHD_Result result =
+        self->m_handler(self->m_handlerCls, connection, url, method, version, upload_data, upload_data_size, con_cls);
     return result;
 }
 
