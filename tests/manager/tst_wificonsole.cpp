@@ -50,6 +50,12 @@ QByteArray json(const QJsonObject &o)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
+// The program's time scale where a join runs: the join's 30-s window is
+// then 7.5 s on the wall clock, which the device scripts (real shell
+// processes on the stand-ins) keep to on a loaded machine; at 0.05 it was
+// 1.5 s, and a busy machine timed good joins out.
+const QString kJoinTimeScale = QStringLiteral("0.25");
+
 // A printer joined to its saved network Lab (rejoined at start and watched),
 // with Workshop on the air too, and a browser signed in to its console.
 struct Joined {
@@ -57,7 +63,8 @@ struct Joined {
                                                 {"ssid", "Lab"},
                                                 {"webUserID", kUser},
                                                 {"webPassword", kPassword},
-                                                {"isFirstLoginWeb", "no"}})};
+                                                {"isFirstLoginWeb", "no"}}),
+                   kJoinTimeScale};
     HostManager *host = nullptr;
     QScopedPointer<ConsoleClient> browser;
 

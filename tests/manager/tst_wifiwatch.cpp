@@ -19,6 +19,12 @@
 
 namespace {
 
+// The program's time scale where a join runs: the join's 30-s window is
+// then 7.5 s on the wall clock, which the device scripts (real shell
+// processes on the stand-ins) keep to on a loaded machine; at 0.05 it was
+// 1.5 s, and a busy machine timed good joins out.
+const QString kJoinTimeScale = QStringLiteral("0.25");
+
 int countOf(const QList<QStringList> &commands, const QStringList &wanted)
 {
     int n = 0;
@@ -254,7 +260,7 @@ void TestWifiWatch::joinAndStartUpRejoinTakeTurns()
     QMap<QString, QString> settings = HostFixture::normalSettings({}, {"wifiUsed"});
     if (rejoinFirst)
         settings.insert("ssid", "Lab");
-    HostFixture fx(settings);
+    HostFixture fx(settings, kJoinTimeScale);
     QVERIFY(fx.isValid());
     WifiAir air(fx.root().root());
     QVERIFY(air.add(lab()));
