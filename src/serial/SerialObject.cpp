@@ -1370,6 +1370,10 @@ void SerialObject::pauseSequence()
     // before its next line.
     const bool jobRelativeMoves = m_relativeMoves;
     const bool jobRelativeExtrusion = m_relativeExtrusion;
+    // A resume is counted, not only a flag cleared: a pause asked for again
+    // right after it (within the wait's step) must not keep the stream in
+    // this pause, parked for ever without a park of its own.
+    const int resumesBefore = m_resumes;
     QString reply;
     serialSendCode(QStringLiteral("M114"), reply);
     QString x, y, zText;
@@ -1436,7 +1440,8 @@ void SerialObject::pauseSequence()
         failJob(QStringLiteral("the machine never came to rest for the pause"), true);
     // A user's pause may last hours: no bound, but quit ends it. A pause
     // whose position is unknown is not left by a resume.
-    while (!m_jobFailed && !m_stopRequested && !m_printingQuit && (m_printingPause || !m_pausePositionKnown))
+    while (!m_jobFailed && !m_stopRequested && !m_printingQuit
+           && ((m_printingPause && m_resumes == resumesBefore) || !m_pausePositionKnown))
         sleepMs(100);
     m_getIntoPause = false;
     if (m_jobFailed || m_stopRequested || m_printingQuit)
@@ -1543,6 +1548,7 @@ void SerialObject::slo_printingContinue()
         return;
     }
     m_printingPause = false;
+    ++m_resumes;
     Singleton<StatusManager>::instance()->setStatus(ST_WEB_JOB, INDEX_NUM1, QStringLiteral("building"));
 }
 

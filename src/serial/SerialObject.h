@@ -255,6 +255,7 @@ private:
     std::atomic<bool> m_getIntoPrint{false};
     std::atomic<bool> m_getIntoPause{false};
     std::atomic<bool> m_printingPause{false};
+    std::atomic<int> m_resumes{0};      // resumes taken, so a parked stream sees each one
     std::atomic<bool> m_printingQuit{false};
     std::atomic<double> m_printingPersent{0.0};
     double m_printingSpeed = 300.0;

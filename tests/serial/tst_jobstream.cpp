@@ -80,6 +80,7 @@ private slots:
     void syntaxErrorStopsJob();
     void spoolWriteBacks();
     void pauseAndResumeFromScreen();
+    void pauseRightAfterResume();
     void pauseLineOfJob();
     void cancelRunningAndParked();
     void failedJobs_data();
@@ -329,6 +330,43 @@ void TestJobStream::pauseAndResumeFromScreen()
     };
     QCOMPARE(fx.received(), withFrame(parked + resumed));
     QVERIFY(fx.received(true).contains("M105"));
+}
+
+// A pause asked for right after a resume, before the parked stream has looked
+// at its flag again: the stream still leaves the first pause, goes on with
+// its next line and parks a second time (it stayed in the first, and the
+// second pause never got its park).
+void TestJobStream::pauseRightAfterResume()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    fx.link()->setPrintTemperature(215, 60);
+    const QString path =
+        fx.writeJob("again.gcode", "G90\nG92 E0\nG1 X10 Y20 Z0.4 E1.5 F1200\nG1 X11 Y21 E1.6\nG1 X12 Y22 E1.7\n");
+    JobWatch watch(fx.link());
+    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+        if (p == 60)
+            fx.link()->slo_printingPause();
+    }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(fx.link()->isPrintingPause());
+    QTRY_VERIFY(fx.link()->isParkSent());
+    fx.link()->slo_printingContinuePre();
+    fx.link()->slo_setXYZAFromPause();
+    // Resume and pause again at once, as a pause pressed as the job goes on.
+    fx.link()->slo_printingContinue();
+    fx.link()->slo_printingPause();
+    QTRY_VERIFY_WITH_TIMEOUT(fx.link()->isParkSent(), 10000);
+    QVERIFY(fx.received().contains("G1 X11 Y21 E1.6"));
+    QCOMPARE(fx.received().count("G1 Y78 F3300"), 2);
+    QVERIFY(!watch.over);
+    fx.link()->slo_printingContinuePre();
+    fx.link()->slo_setXYZAFromPause();
+    fx.link()->slo_printingContinue();
+    QTRY_VERIFY(watch.over);
+    QVERIFY(fx.received().contains("G1 X12 Y22 E1.7"));
 }
 
 void TestJobStream::pauseLineOfJob()
