@@ -115,7 +115,11 @@ void shootBoxes(Gallery &gallery)
         delete box;
         delete scene;
     }
+    // The label bar is a coloured line: its text stays under the white panel
+    // (no page shows the bar); the layout check has no caption to judge here.
     for (const QString &label : {QStringLiteral("warning!"), g_TipTextManager[TIP_NOTICE_LABEL]}) {
+        if (gallery.isVisiting())
+            break;
         QGraphicsScene *scene = pageBehind();
         auto *box = new WarnSticksTip(One_Button, Icon_Warning, Cancel);
         fillBox(box, g_TipTextManager[TIP_FILAMENTOUT_BACKG]);

@@ -1,6 +1,9 @@
 #include "classBase/TextWidgets/CaptionFit.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QPainterPath>
 
@@ -102,15 +105,45 @@ qreal CaptionFit::contrastRatio(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+bool CaptionFit::drawnBold(const QFont &font)
+{
+    if (font.weight() < QFont::DemiBold)
+        return false;
+    // From Bold up the font engine thickens a lighter face's strokes itself.
+    if (font.weight() >= QFont::Bold)
+        return true;
+    // QFontInfo reports the weight asked for; the family the font resolves to
+    // says which weights it really has.
+    static QHash<QString, bool> hasHeavyFace;
+    const QString family = QFontInfo(font).family();
+    auto known = hasHeavyFace.constFind(family);
+    if (known != hasHeavyFace.constEnd())
+        return *known;
+    const QFontDatabase faces;
+    bool heavy = false;
+    for (const QString &style : faces.styles(family))
+        heavy = heavy || faces.weight(family, style) >= QFont::DemiBold;
+    hasHeavyFace.insert(family, heavy);
+    return heavy;
+}
+
 qreal CaptionFit::smallestReadable(const QColor &ink, const QColor &fill, const QFont &font)
 {
     if (!fill.isValid() || fill.alpha() < 255 || contrastRatio(ink, fill) >= kSmallTextContrast)
         return kSmallestPointSize;
-    return font.weight() >= QFont::DemiBold ? kLargeBoldPointSize : kLargePointSize;
+    return drawnBold(font) ? kLargeBoldPointSize : kLargePointSize;
 }
 
-CaptionFit CaptionFit::fit(const QString &text, const QFont &font, const QSizeF &room, bool mayWrap, qreal smallest)
+CaptionFit CaptionFit::fit(const QString &text, const QFont &givenFont, const QSizeF &room, bool mayWrap, qreal smallest)
 {
+    // A demi-bold caption that must be large to read, in a family with one
+    // weight only, would be drawn thin: it is asked in bold, which the font
+    // engine draws with thickened strokes, and counts as bold text.
+    QFont font = givenFont;
+    if (smallest > kSmallestPointSize && font.weight() >= QFont::DemiBold && !drawnBold(font)) {
+        font.setWeight(QFont::Bold);
+        smallest = qMin(smallest, kLargeBoldPointSize);
+    }
     const qreal asked = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
     const qreal chosen = smallest > kSmallestPointSize ? qMax(asked, smallest) : asked;
     const qreal floor = qMin(chosen, smallest);

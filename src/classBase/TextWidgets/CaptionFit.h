@@ -35,6 +35,9 @@ struct CaptionFit
     static constexpr qreal kLargeBoldPointSize = 14;
     static constexpr qreal kLargePointSize = 18;
     static qreal contrastRatio(const QColor &a, const QColor &b);
+    // Whether the font is drawn heavy enough to count as bold: a demi-bold
+    // asked of a family with one weight only is drawn in that weight.
+    static bool drawnBold(const QFont &font);
     // The smallest size a caption of ink on fill may be set at (an invalid or
     // clear fill: what lies behind is not the kit's to know).
     static qreal smallestReadable(const QColor &ink, const QColor &fill, const QFont &font);
