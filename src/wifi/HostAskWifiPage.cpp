@@ -110,6 +110,11 @@ HostAskWifiPage::~HostAskWifiPage()
     delete m_scene;   // with it the panels and the buttons
 }
 
+namespace {
+// Pixels between a step picture's lower edge and the top of its caption's line.
+constexpr qreal kCaptionUnderPicture = 2;
+}  // namespace
+
 ButtonBase *HostAskWifiPage::stepPicture(const char *picture, const QString &caption, const QString &name, qreal x)
 {
     auto *b = new ButtonBase(QPixmap(QString::fromLatin1(picture)), false, 1.0f);
@@ -126,7 +131,8 @@ ButtonBase *HostAskWifiPage::stepPicture(const char *picture, const QString &cap
         b->setFontSize(--size);
     const qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(text);
     const int k = captionShift(m_languageManager);
-    b->addTextTip(text, QSizeF(int(-w / 2 + k), int(0.85 * b->height() / 2 + QFontMetricsF(b->bntFont()).ascent())),
+    // Under the step's circle, clear of its outline.
+    b->addTextTip(text, QSizeF(int(-w / 2 + k), int(b->height() / 2 + kCaptionUnderPicture + QFontMetricsF(b->bntFont()).ascent())),
                   false);
     b->setPos(x, kStepY);
     m_scene->addItem(b);

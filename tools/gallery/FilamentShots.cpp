@@ -2,7 +2,8 @@
 // widest captions), for each of its three step sequences: the first-start
 // guide (four steps), a change with filament loaded (three) and one without
 // (two); and the filament menu in English, German (captions swapped between
-// button and label) and Chinese (no label).
+// button and label), Chinese (no label), Greek (the label over the caption's
+// line) and Russian.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -67,7 +68,8 @@ void shootFilamentPages(Gallery &gallery)
         shootRun(gallery, prefix + QStringLiteral("empty-"), 2, true);
     }
     for (const auto &shot : shotLanguages(gallery, QList<std::pair<LanguageManager, QString>>{std::make_pair(ENGLISH, QStringLiteral("en")), std::make_pair(GERMAN, QStringLiteral("de")),
-                             std::make_pair(CHINESE, QStringLiteral("zh"))})) {
+                             std::make_pair(CHINESE, QStringLiteral("zh")), std::make_pair(GREEK, QStringLiteral("el")),
+                             std::make_pair(RUSSIAN, QStringLiteral("ru"))})) {
         setLanguage(shot.first);
         FilamentPreparePage menu;
         gallery.shootScene(QStringLiteral("filament-menu-") + shot.second, menu.scene());

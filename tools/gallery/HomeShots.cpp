@@ -3,6 +3,8 @@
 // error box, the agreement and licence pages.
 #include "Gallery.h"
 
+#include <utility>
+
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
@@ -90,6 +92,14 @@ void shootHomePages(Gallery &gallery)
         gallery.shootScene(QStringLiteral("agreement-chinese"), agreement.scene());
         PickSettingsConf().changeCountry(UNITED_STATES);
         PickSettingsConf().setUseAllCloud(QStringLiteral("on"));
+    }
+    // The two languages drawn in the face with one weight.
+    if (!gallery.isVisiting()) {
+        for (const auto &shot : {std::make_pair(GREEK, "greek"), std::make_pair(RUSSIAN, "russian")}) {
+            setLanguage(shot.first);
+            HomePage home;
+            gallery.shootScene(QStringLiteral("home-") + QLatin1String(shot.second), home.scene());
+        }
     }
     setLanguage(ENGLISH);
 }

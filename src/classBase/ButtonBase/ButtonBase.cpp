@@ -100,7 +100,12 @@ QFont ButtonBase::scaledFont(qreal factor) const
 
 QRectF ButtonBase::boundingRect() const
 {
-    return m_defaultRectF;
+    // A caption given a box below or beside the key is repainted and erased
+    // with it; the touch keeps to the key (shape()).
+    QRectF r = m_defaultRectF;
+    for (const boxedCaption &c : m_captions)
+        r |= c.box;
+    return r;
 }
 
 QPainterPath ButtonBase::shape() const
@@ -217,6 +222,7 @@ void ButtonBase::addTextTip(QString text, QSizeF pos, bool toUpper)
 
 void ButtonBase::addCaption(QString text, QRectF box, bool toUpper)
 {
+    prepareGeometryChange();
     m_captions.append(boxedCaption{toUpper ? text.toUpper() : text, box});
     update();
 }
@@ -231,6 +237,7 @@ void ButtonBase::addCaptionInStrip(const QString &text, qreal strip, qreal halfR
 
 void ButtonBase::textTipClear()
 {
+    prepareGeometryChange();
     m_textTipList.clear();
     m_captions.clear();
     update();

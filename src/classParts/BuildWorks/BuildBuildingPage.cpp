@@ -34,6 +34,9 @@ namespace {
 // from the panel's right edge.
 constexpr qreal kActionKeyX = 755;
 constexpr qreal kActionCaptionGap = 4;
+// The ends of an action key's ring stand this far above its picture's lower
+// edge (the next key's ring begins as far below its upper edge).
+constexpr qreal kRingEndsAboveEdge = 16;
 
 const QColor kActive("#e85c58");
 const QColor kGreyed("#5f696d");
@@ -75,7 +78,7 @@ void setPolar(PolarStatusType state)
 
 // Offsets of the action buttons' captions, by interface language.
 struct CaptionPlace {
-    int dx = -5, continueDx = -5, dy = 0, continueSize = 24;
+    int dx = -5, continueDx = -5, continueSize = 24;
 };
 
 CaptionPlace captionPlace(LanguageManager language)
@@ -89,9 +92,9 @@ CaptionPlace captionPlace(LanguageManager language)
     case FRENCH_EU:
     case GERMAN:
     case ITALIAN: p.dx = p.continueDx = 10; break;
-    case CHINESE: p.dx = 0; p.continueDx = 15; p.dy = 8; break;
+    case CHINESE: p.dx = 0; p.continueDx = 15; break;
     case RUSSIAN:
-    case GREEK: p.dx = 5; p.continueDx = 20; p.dy = 10; p.continueSize = 20; break;
+    case GREEK: p.dx = 5; p.continueDx = 20; p.continueSize = 20; break;
     default: p.dx = 10; p.continueDx = 15; break;   // the Nordic and the other Latin-script languages
     }
     return p;
@@ -204,8 +207,10 @@ void BuildBuildingPage::buildActionButtons()
         const QFontMetricsF fm(b->bntFont());
         const int dx = s.isContinue ? place.continueDx : place.dx;
         const qreal column = 2 * (sceneRect.width() - kActionKeyX - qAbs(dx)) - 2 * kActionCaptionGap;
-        const qreal baseline = int(-fm.height() / 1.5 + b->height() / 2 + place.dy);
-        b->addCaption(s.caption, QRectF(-column / 2 + dx, baseline - fm.ascent(), column, fm.height()), true);
+        // Below the ends of the key's ring, not between them: a caption there
+        // runs across the ring as soon as it is wider than the opening.
+        const qreal top = b->height() / 2 - kRingEndsAboveEdge + kActionCaptionGap;
+        b->addCaption(s.caption, QRectF(-column / 2 + dx, top, column, fm.height()), true);
         m_scene->addItem(b);
         *s.member = b;
     }

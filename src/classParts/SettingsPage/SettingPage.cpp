@@ -252,6 +252,7 @@ void SettingPage::layoutGrid()
         qreal g = 50;
         switch (m_languageManager) {
         case SPANISH_NA: case GERMAN: case SPANISH_EU: case DANISH: case SWEDISH: case DUTCH: case HUNGARIAN:
+        case GREEK:
             g = 70;
             break;
         default:
@@ -269,8 +270,12 @@ void SettingPage::layoutGrid()
         const GridButton second[3] = {AdvModeBtn, FactoryBtn, CloudsBtn};
         for (int i = 0; i < 4; ++i)
             b[first[i]]->setPos(X0 - 100 + i * (b[first[i]]->width() + 50), Y0);
+        // The Greek captions of the lower row fill their columns even at the
+        // smallest size: those keys stand further apart, so two neighbours'
+        // lines do not run together.
+        const qreal g = m_languageManager == GREEK ? 70 : 50;
         for (int i = 0; i < 3; ++i)
-            b[second[i]]->setPos(X0 + i * (b[second[i]]->width() + 50), row2);
+            b[second[i]]->setPos(X0 + i * (b[second[i]]->width() + g), row2);
     }
     const qreal hh = QPixmap(QStringLiteral(":/img/WifiPage/bntHome.bmp")).height() * kHeightFactor;
     m_bnt_backToTool->setPos(80, H - hh + 50);

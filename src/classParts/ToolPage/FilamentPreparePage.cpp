@@ -18,6 +18,8 @@ namespace {
 constexpr float kChoiceHeight = 1.5f;
 // The English choices stand 274 pixels apart; a caption keeps a gap to the next.
 constexpr qreal kCaptionRoom = 250;
+// Pixels between the label's bottom and the line of a caption set under it.
+constexpr qreal kCaptionUnderLabel = 2;
 
 const char *const kChineseView = "预览/编辑 丝料设置";
 
@@ -184,6 +186,14 @@ void FilamentPreparePage::flushButton(ButtonBase *button, const QString &caption
     qreal y = -h / 1.5 + buttonH / 2 - 8;
     if (m_languageManager == ENGLISH)
         y = isView ? buttonH / 2 - 1.8 * h + 30 : -h / 1.5 + buttonH / 2;
+    // Where the label stands on the caption's line (it is drawn over it), the
+    // caption goes under the label: the label holds the caption's first part.
+    if (isView && !m_settings->isHidden()) {
+        const QRectF line(button->pos().x() + x, button->pos().y() + y - fm.ascent(), w, h);
+        const QRect label = m_settings->geometry();
+        if (line.intersects(QRectF(label)))
+            y = label.bottom() + 1 + kCaptionUnderLabel + fm.ascent() - button->pos().y();
+    }
     button->addTextTip(onButton, QSizeF(x, y), true);
 }
 
