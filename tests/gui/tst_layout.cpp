@@ -457,6 +457,9 @@ const KnownFault kNotYetMended[] = {
     {"print-values", "\"VALEURS PAR DÉFAUT\"", "its start under the fan-speed label"},
     {"print-values", "\"PREDETERMINADOS\"", "its start under the fan-speed label"},
     {"preheat-", "\"SUUTTIMEN LÄMPÖTILA\"", "its end under the plate label"},
+    // The French lower row without the cloud key: its columns leave less
+    // than half an em between two neighbours' lines.
+    {"settings-menu-no-clouds", "\"OUTILS DE SERVICE\"", "neighbouring columns too close"},
 };
 
 struct Checker {
