@@ -445,21 +445,12 @@ struct KnownFault {
     const char *why;
 };
 const KnownFault kNotYetMended[] = {
-    // The first line is the key's own caption and the second a label at its
-    // own size: the two lines are not set as one caption yet.
-    {"tools-menu", "\"ΚΑΤΑΣΤΑΣΗ\" at", "two-line caption from a key and a label"},
-    {"tools-menu", "\"ПРЕДВАРИТЕЛЬНЫЙ\" at", "two-line caption from a key and a label"},
-    {"tools-menu", "\"КОРРЕКЦИОННЫЙ\" at", "two-line caption from a key and a label"},
-    {"level-prepare-glue", "\"НАНЕСИТЕ ТОНКИЙ СЛОЙ КЛЕЯ И\"", "two labels one over the other"},
     // Covered by a neighbour's label or panel (the labels' white backgrounds
     // reach over the caption's ends).
     {"filament-wizard-", "\"DEL TUBO Y ASEGURAR LA BOBINA\"", "its lower edge under the step's panel"},
     {"print-values", "\"VALEURS PAR DÉFAUT\"", "its start under the fan-speed label"},
     {"print-values", "\"PREDETERMINADOS\"", "its start under the fan-speed label"},
     {"preheat-", "\"SUUTTIMEN LÄMPÖTILA\"", "its end under the plate label"},
-    // The French lower row without the cloud key: its columns leave less
-    // than half an em between two neighbours' lines.
-    {"settings-menu-no-clouds", "\"OUTILS DE SERVICE\"", "neighbouring columns too close"},
 };
 
 struct Checker {

@@ -25,6 +25,7 @@
 
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QFontInfo>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QSignalSpy>
@@ -190,6 +191,8 @@ void TestSettingsPages::menuGrid_data()
     QTest::newRow("all clouds") << "showCloud=on,justUsePolar=off" << true;
     QTest::newRow("Polar only") << "showCloud=off,justUsePolar=on" << true;
     QTest::newRow("German, no clouds") << "language=GERMAN,showCloud=off" << false;
+    QTest::newRow("French, no clouds") << "language=FRENCH-EU,showCloud=off" << false;
+    QTest::newRow("French, clouds") << "language=FRENCH-EU,showCloud=on" << true;
 }
 
 // Six buttons in two rows of three, service tools where the clouds would be;
@@ -203,7 +206,8 @@ void TestSettingsPages::menuGrid()
     SettingPage page;
     const qreal w = page.bntLanguage()->width(), h = page.bntLanguage()->height();
     const qreal X0 = w / 2 + 170, Y0 = h / 2 + 44, row2 = Y0 + h - 20;
-    const qreal g = settings.contains("GERMAN") ? 70 : 50;
+    // Languages whose lower-row captions need the wider gap between keys.
+    const qreal g = settings.contains("GERMAN") || settings.contains("FRENCH") ? 70 : 50;
     struct Expect {
         ButtonBase *button;
         QPointF at;
@@ -233,6 +237,22 @@ void TestSettingsPages::menuGrid()
     // Every button lies inside the panel.
     for (const Expect &e : grid)
         QVERIFY(QRectF(0, 0, 854, 480).contains(e.button->sceneBoundingRect()));
+    // Neighbours' captions in a row keep half an em between them: closer,
+    // they read as one line.
+    auto captionSpan = [](const ButtonBase *b) {
+        QRectF span;
+        for (const ButtonBase::DrawnText &t : b->drawnTexts())
+            span |= b->sceneTransform().mapRect(t.rect);
+        return span;
+    };
+    for (int i = 0; i + 1 < grid.size(); ++i) {
+        if (grid.at(i).at.y() != grid.at(i + 1).at.y())
+            continue;
+        const qreal em = QFontInfo(grid.at(i).button->bntFont()).pixelSize();
+        const qreal gap = captionSpan(grid.at(i + 1).button).left() - captionSpan(grid.at(i).button).right();
+        QVERIFY2(gap >= em / 2, qPrintable(QStringLiteral("%1 px between %2 and %3")
+                                               .arg(gap).arg(grid.at(i).button->objectName(), grid.at(i + 1).button->objectName())));
+    }
     QVERIFY(!page.bntBackToHome()->isVisible());
     QVERIFY(!page.bntBackToHome()->scene());
 }

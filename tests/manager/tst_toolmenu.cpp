@@ -6,12 +6,15 @@
 #include "PanelView.h"
 
 #include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/HomePage/HomePage.h"
 #include "classParts/ToolPage/ToolPage.h"
 #include "manager/HostManager.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineF>
@@ -74,7 +77,8 @@ private slots:
 
     void hotKeyChanges_data();
     void hotKeyChanges();
-    void secondCaptionLineFollowsItsButton();
+    void twoLineCaptions_data();
+    void twoLineCaptions();
     void storedPairAtStart_data();
     void storedPairAtStart();
     void jogMovesWhileHeld_data();
@@ -137,32 +141,50 @@ void TestToolMenu::hotKeyChanges()
     QCOMPARE(QString(QChar(kLetters[page.firstKey()])) + QChar(kLetters[page.secondKey()]), stored);
 }
 
-// In Russian the jog caption's second line stands under jog: hidden while
-// jog is pinned, moved with it when it comes back elsewhere.
-void TestToolMenu::secondCaptionLineFollowsItsButton()
+void TestToolMenu::twoLineCaptions_data()
 {
-    DeviceRootFixture root({{"language", "RUSSIAN"}});
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Russian jog") << "RUSSIAN" << int(JogModePoint) << QStringList{"КОРРЕКЦИОННЫЙ", "РЕЖИМ"};
+    QTest::newRow("Russian preheat") << "RUSSIAN" << int(PreheatPoint) << QStringList{"ПРЕДВАРИТЕЛЬНЫЙ", "НАГРЕВ"};
+    QTest::newRow("Greek jog") << "GREEK" << int(JogModePoint) << QStringList{"ΚΑΤΑΣΤΑΣΗ", "ΩΘΗΣΗΣ"};
+    QTest::newRow("Polish preheat") << "POLISH" << int(PreheatPoint) << QStringList{"PODGRZEWANIE", "WSTĘPNE"};
+}
+
+// A caption the language breaks in two is one caption of its key: both lines
+// at one size, the second one line under the first, hidden while the key is
+// pinned to the home screen and back under it wherever it comes back.
+void TestToolMenu::twoLineCaptions()
+{
+    QFETCH(QString, language);
+    QFETCH(int, key);
+    QFETCH(QStringList, lines);
+    DeviceRootFixture root({{"language", language}});
     QVERIFY(root.isValid());
-    g_loadLanguage(RUSSIAN);
+    g_loadLanguage(PickSettingsConf().languageFirmware());
     ToolPage page;
-    QGraphicsProxyWidget *line = page.tip()->graphicsProxyWidget();
-    ButtonBase *jog = page.bntKey(JogModePoint);
-    QCOMPARE(page.tip()->text(), QStringLiteral("РЕЖИМ"));
-    QVERIFY(line->isVisible());
-    const QPointF offset = line->pos() - jog->pos();
-    QCOMPARE(line->pos(), QPointF(628, 247));
-    QVERIFY(page.tip2()->graphicsProxyWidget()->isVisible());   // preheat's
+    ButtonBase *button = page.bntKey(HotKeysPoints(key));
+    const QList<ButtonBase::DrawnText> drawn = button->drawnTexts();
+    QStringList texts;
+    for (const ButtonBase::DrawnText &t : drawn)
+        texts << t.text;
+    QCOMPARE(texts, lines);
+    QCOMPARE(QFontInfo(drawn.at(1).font).pixelSize(), QFontInfo(drawn.at(0).font).pixelSize());
+    QCOMPARE(drawn.at(1).rect.top() - drawn.at(0).rect.top(), QFontMetricsF(drawn.at(0).font).height());
+    // Nothing else on the page carries a caption line of its own.
+    for (QGraphicsItem *item : page.scene()->items())
+        QVERIFY(!dynamic_cast<QGraphicsProxyWidget *>(item) || !item->isVisible());
 
-    page.slo_getHotKeysPoint(JogModePoint, LevelPoint);
-    QVERIFY(!jog->isVisible());
-    QVERIFY(!line->isVisible());
-
-    // Jog leaves the home screen and takes network's place.
-    page.slo_getHotKeysPoint(WifiPoint, LevelPoint);
-    QVERIFY(jog->isVisible());
-    QVERIFY(line->isVisible());
-    QCOMPARE(line->pos() - jog->pos(), offset);
-    QVERIFY(jog->pos().x() < 300);
+    page.slo_getHotKeysPoint(HotKeysPoints(key), LevelPoint);
+    QVERIFY(!button->isVisible());
+    // The key leaves the home screen and takes another tool's place.
+    const HotKeysPoints other = key == JogModePoint ? WifiPoint : CalibratePoint;
+    const QPointF place = page.bntKey(other)->pos();
+    page.slo_getHotKeysPoint(other, LevelPoint);
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->pos(), place);
+    QCOMPARE(button->drawnTexts().size(), lines.size());
 }
 
 void TestToolMenu::storedPairAtStart_data()

@@ -7,6 +7,8 @@
 #include "PanelView.h"
 #include "RunningSim.h"
 
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/ToolPage/LevelPage.h"
@@ -16,6 +18,8 @@
 #include "manager/HostManager.h"
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
@@ -90,6 +94,8 @@ private slots:
     void correctionFormsShowTheirKnob();
     void preparePagesStartOrCancel_data();
     void preparePagesStartOrCancel();
+    void carrierLinesOneLineApart_data();
+    void carrierLinesOneLineApart();
 };
 
 void TestLevelPage::initTestCase()
@@ -362,6 +368,41 @@ void TestLevelPage::preparePagesStartOrCancel()
     QCOMPARE(close.count(), expected == "close" ? 1 : 0);
     QCOMPARE(prepare.lines(), (QStringList{g_TextManager[T_APPLY].toUpper(), g_TextManager[T_SECURE].toUpper()}));
     QCOMPARE(arm.lines(), (QStringList{g_TextManager[T_ENSURE].toUpper(), g_TextManager[T_GLUE].toUpper()}));
+}
+
+void TestLevelPage::carrierLinesOneLineApart_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ENGLISH", "RUSSIAN", "GREEK"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The two lines on the white carrier of both pages before levelling stand at
+// least a line's height apart in every language: closer, they touch.
+void TestLevelPage::carrierLinesOneLineApart()
+{
+    QFETCH(QString, language);
+    DeviceRootFixture root(HostFixture::normalSettings({{"language", language}}));
+    QVERIFY(root.isValid());
+    g_loadLanguage(PickSettingsConf().languageFirmware());
+    LevelPreparePage prepare;
+    LevelPrepareCheckArmPage arm;
+    for (QGraphicsScene *scene : {prepare.scene(), arm.scene()}) {
+        ButtonBase *carrier = nullptr;
+        for (QGraphicsItem *item : scene->items())
+            if (auto *b = dynamic_cast<ButtonBase *>(item); b && b->objectName() == QLatin1String("m_labs"))
+                carrier = b;
+        QVERIFY(carrier);
+        QList<ButtonBase::DrawnText> lines;
+        for (const ButtonBase::DrawnText &t : carrier->drawnTexts())
+            if (!t.text.trimmed().isEmpty())
+                lines << t;
+        QCOMPARE(lines.size(), 2);
+        const qreal pitch = lines.at(1).rect.top() - lines.at(0).rect.top();
+        QVERIFY2(pitch >= QFontMetricsF(lines.at(0).font).height(),
+                 qPrintable(QStringLiteral("lines %1 px apart").arg(pitch)));
+    }
+    g_loadLanguage(ENGLISH);
 }
 
 QTEST_MAIN(TestLevelPage)

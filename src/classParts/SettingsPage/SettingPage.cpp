@@ -253,6 +253,12 @@ void SettingPage::layoutGrid()
         switch (m_languageManager) {
         case SPANISH_NA: case GERMAN: case SPANISH_EU: case DANISH: case SWEDISH: case DUTCH: case HUNGARIAN:
         case GREEK:
+        // The French captions stand off their keys towards each other (their
+        // offsets suit the menu with the cloud key, where service tools is in
+        // the upper row): with the factory reset and service tools side by
+        // side the keys stand further apart, so the two captions do not read
+        // as one line.
+        case FRENCH_CANADIAN: case FRENCH_EU:
             g = 70;
             break;
         default:

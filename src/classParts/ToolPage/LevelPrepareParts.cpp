@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include <cmath>
+
 LevelPrepareItems buildLevelPreparePage(const LevelPrepareLook &look)
 {
     LevelPrepareItems it;
@@ -51,11 +53,12 @@ LevelPrepareItems buildLevelPreparePage(const LevelPrepareLook &look)
     const QString first = look.first.toUpper();
     const QString second = look.second.toUpper();
     const qreal h = fm.height();
-    it.labs->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + look.lineShiftX), int(-h / 8)), false);
-    it.labs->addTextTip(second,
-                        QSizeF(int(-fm.horizontalAdvance(second) / 2 + look.lineShiftX),
-                               int(h / 1.5 + (look.lineGap ? 8 : 0))),
-                        false);
+    const int firstBaseline = int(-h / 8);
+    // The second line never closer than a line's height under the first:
+    // closer, an accent or a breve on a capital touches the line above.
+    const int secondBaseline = qMax(int(h / 1.5 + (look.lineGap ? 8 : 0)), firstBaseline + int(std::ceil(h)));
+    it.labs->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first) / 2 + look.lineShiftX), firstBaseline), false);
+    it.labs->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second) / 2 + look.lineShiftX), secondBaseline), false);
 
     it.picture = new PicShow(QPixmap(look.picture));
     it.picture->setObjectName(QStringLiteral("m_pic"));

@@ -15,9 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QLabel>
 #include <QSettings>
 #include <QTimer>
 
@@ -41,23 +39,22 @@ const ToolSpec kTools[kHotKeysCount] = {
 const HotKeysPoints kRow1[4] = {WifiPoint, PreheatPoint, CalibratePoint, JogModePoint};
 const HotKeysPoints kRow2[4] = {UpdatePoint, ServicePoint, SettingsPoint, AboutPoint};
 
-// Captions too long for one line in a language: the first line stays on the
-// button, the second goes into one of the two labels.
+// Captions too long for one line in a language, broken where the language
+// breaks them: one caption of the key, both lines set by the kit at one size,
+// one line under the other, in the key's column.
 struct TwoLines {
     LanguageManager language;
     HotKeysPoints key;
     const char *first;
     const char *second;
-    bool secondLabel;  // m_tip2 rather than m_tip
-    QRect geometry;
 };
 
 const TwoLines kTwoLines[] = {
-    {SPANISH_EU, JogModePoint, "MODO DE", "DESPLAZAMIENTO", false, QRect(628, 242, 200, 30)},
-    {RUSSIAN, JogModePoint, "КОРРЕКЦИОННЫЙ", "РЕЖИМ", false, QRect(628, 247, 200, 30)},
-    {RUSSIAN, PreheatPoint, "ПРЕДВАРИТЕЛЬНЫЙ", "НАГРЕВ", true, QRect(275, 247, 200, 30)},
-    {GREEK, JogModePoint, "ΚΑΤΑΣΤΑΣΗ", "ΩΘΗΣΗΣ", false, QRect(630, 247, 200, 30)},
-    {POLISH, PreheatPoint, "PODGRZEWANIE", "WSTĘPNE", true, QRect(275, 250, 200, 30)},
+    {SPANISH_EU, JogModePoint, "MODO DE", "DESPLAZAMIENTO"},
+    {RUSSIAN, JogModePoint, "КОРРЕКЦИОННЫЙ", "РЕЖИМ"},
+    {RUSSIAN, PreheatPoint, "ПРЕДВАРИТЕЛЬНЫЙ", "НАГРЕВ"},
+    {GREEK, JogModePoint, "ΚΑΤΑΣΤΑΣΗ", "ΩΘΗΣΗΣ"},
+    {POLISH, PreheatPoint, "PODGRZEWANIE", "WSTĘPNE"},
 };
 
 // The printer's log folder, copied onto a stick that asks for it, and the
@@ -76,6 +73,8 @@ const int kDismissMs = 500;
 
 // The widest a caption may run: a column's pitch less a small gap.
 constexpr qreal kCaptionWidth = 170;
+// A picture key draws a text tip this far left of the tip's offset.
+constexpr qreal kTipShift = 15;
 
 // Caption offsets and size of one language. The button draws its text 15
 // pixels left of the offset, so 15 centres a caption exactly.
@@ -151,25 +150,6 @@ ButtonBase *ToolPage::bntKey(HotKeysPoints point) const
 
 void ToolPage::buttonFlush()
 {
-    const SetFontType fonts;
-    auto makeLabel = [&](const QRect &geometry, const char *name) {
-        auto *label = new QLabel();
-        label->setObjectName(QString::fromLatin1(name));
-        label->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
-        QFont font(fonts.getArquitectaMedium(), 16);
-        font.setWeight(QFont::DemiBold);
-        label->setFont(font);
-        label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(geometry);
-        QGraphicsProxyWidget *proxy = m_scene->addWidget(label);
-        proxy->hide();
-        return label;
-    };
-    m_tip = makeLabel(QRect(265, 435, 320, 30), "m_tip");
-    m_tip2 = makeLabel(QRect(125, 435, 320, 30), "m_tip2");
-    m_lines[0].proxy = m_tip->graphicsProxyWidget();
-    m_lines[1].proxy = m_tip2->graphicsProxyWidget();
-
     for (int i = 0; i < kHotKeysCount; ++i) {
         m_bnt_basePoint[i] = new ButtonBase(QPixmap(QString::fromLatin1(kTools[i].picture)), false, 1.52f);
         m_bnt_basePoint[i]->setObjectName(keyObjectName(HotKeysPoints(i)));
@@ -199,43 +179,32 @@ void ToolPage::flushButton(int key, const QString &text)
     button->setFontWeight(QFont::DemiBold);
     button->setFontColor(Qt::white);
 
-    QString firstLine = text;
-    for (const TwoLines &t : kTwoLines) {
-        if (t.language != m_languageManager || t.key != key)
-            continue;
-        firstLine = QString::fromUtf8(t.first);
-        placeSecondLine(t.secondLabel ? m_tip2 : m_tip, key, QString::fromUtf8(t.second), t.geometry);
-    }
     // The line's height at the language's size, so a caption made smaller
     // below keeps the baseline of its row.
     const qreal lineHeight = QFontMetricsF(button->bntFont()).height();
+    const int baseline = int(-lineHeight / 1.5 + button->height() / 2 + style.dy);
+    for (const TwoLines &t : kTwoLines) {
+        if (t.language != m_languageManager || t.key != key)
+            continue;
+        // The first line where a one-line caption stands, centred where the
+        // button centres its text; the kit sets the pair smaller together
+        // where one line is wider than the column.
+        const qreal top = baseline - QFontMetricsF(button->bntFont()).ascent();
+        button->addCaption(QString::fromUtf8(t.first) + QLatin1Char(';') + QString::fromUtf8(t.second),
+                           QRectF(style.dx - kTipShift - kCaptionWidth / 2, top, kCaptionWidth, 2 * lineHeight), true);
+        return;
+    }
     // A caption wider than its column would run into the next one: such a
     // caption gets a smaller size until it fits.
     for (int size = style.size; size > 11; --size) {
         button->setFontSize(size);
-        if (QFontMetricsF(button->bntFont()).horizontalAdvance(firstLine.toUpper()) <= kCaptionWidth)
+        if (QFontMetricsF(button->bntFont()).horizontalAdvance(text.toUpper()) <= kCaptionWidth)
             break;
     }
     const QFontMetricsF fm(button->bntFont());
-    const qreal w = fm.horizontalAdvance(firstLine.toUpper());
+    const qreal w = fm.horizontalAdvance(text.toUpper());
     const int x = int(-w / 2 + style.dx);
-    const int y = int(-lineHeight / 1.5 + button->height() / 2 + style.dy);
-    button->addTextTip(firstLine, QSizeF(x, y), true);
-}
-
-void ToolPage::placeSecondLine(QLabel *label, int key, const QString &text, const QRect &geometry)
-{
-    label->setText(text);
-    label->setGeometry(geometry);
-    // The label is as wide as a column: a longer line is set smaller.
-    QFont font = label->font();
-    while (font.pointSize() > 10 && QFontMetrics(font).horizontalAdvance(text) > geometry.width() - 8)
-        font.setPointSize(font.pointSize() - 1);
-    label->setFont(font);
-    SecondLine &line = m_lines[label == m_tip ? 0 : 1];
-    line.key = key;
-    // Where the label lies from its button is known once the grid is laid out.
-    line.offset = QPointF(geometry.topLeft());
+    button->addTextTip(text, QSizeF(x, baseline), true);
 }
 
 void ToolPage::buttonLayout()
@@ -249,13 +218,6 @@ void ToolPage::buttonLayout()
         m_bnt_basePoint[kRow2[column]]->setPos(x, 40 + h / 2 + h - 25);
     }
     m_bnt_backToHome->setPos(60, sceneRect.height() - m_bnt_backToHome->height() + 20);
-
-    for (SecondLine &line : m_lines) {
-        if (line.key < 0)
-            continue;
-        line.offset -= m_bnt_basePoint[line.key]->pos();
-    }
-    followSecondLines();
 }
 
 void ToolPage::visibleButtons()
@@ -264,19 +226,6 @@ void ToolPage::visibleButtons()
         return;
     for (int i = 0; i < kHotKeysCount; ++i)
         m_bnt_basePoint[i]->setVisible(i != m_firstAtHome && i != m_secondAtHome);
-}
-
-// A second caption line stands under its own button or nowhere: hidden while
-// the button is pinned to the home screen, moved when the button moves.
-void ToolPage::followSecondLines()
-{
-    for (const SecondLine &line : m_lines) {
-        if (line.key < 0)
-            continue;
-        ButtonBase *button = m_bnt_basePoint[line.key];
-        line.proxy->setPos(button->pos() + line.offset);
-        line.proxy->setVisible(button->isVisible());
-    }
 }
 
 void ToolPage::connectInit()
@@ -337,7 +286,6 @@ void ToolPage::slo_getHotKeysPoint(HotKeysPoints first, HotKeysPoints second)
             m_secondAtHome = second;
         }
     }
-    followSecondLines();
 }
 
 void ToolPage::bntCalibrateReleased()

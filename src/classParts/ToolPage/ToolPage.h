@@ -11,9 +11,7 @@
 #include <QString>
 
 class ButtonBase;
-class QGraphicsProxyWidget;
 class QGraphicsScene;
-class QLabel;
 class WarnSticksTip;
 
 // The tools menu: ten tool buttons in a grid of four by two and a home
@@ -53,8 +51,6 @@ public:
     ButtonBase *bntKey(HotKeysPoints point) const;
     HotKeysPoints firstKey() const { return m_firstAtHome; }
     HotKeysPoints secondKey() const { return m_secondAtHome; }
-    QLabel *tip() const { return m_tip; }
-    QLabel *tip2() const { return m_tip2; }
     bool isNetConnected() const { return m_getIsConnectNet; }
     QString mountPath() const { return m_mountPath; }
     // The update tips, for checks and pictures of the panel; the stick's
@@ -109,22 +105,12 @@ signals:
     void sig_updateNoNetwork();
 
 private:
-    // A caption's second line: the label, the tool it belongs to and where
-    // it lies from that tool's centre.
-    struct SecondLine {
-        QGraphicsProxyWidget *proxy = nullptr;
-        int key = -1;
-        QPointF offset;
-    };
-
     void buttonFlush();
     void flushButton(int key, const QString &text);
     void buttonLayout();
     void visibleButtons();
     void connectInit();
     void moveInto(HotKeysPoints mover, HotKeysPoints place);
-    void followSecondLines();
-    void placeSecondLine(QLabel *label, int key, const QString &text, const QRect &geometry);
 
     void updateWarnInit();
     void updateAskTipInit();
@@ -141,9 +127,6 @@ private:
     HotKeysPoints m_firstAtHome = FilamentPoint;
     HotKeysPoints m_secondAtHome = LevelPoint;
     ButtonBase *m_bnt_backToHome = nullptr;
-    QLabel *m_tip = nullptr;
-    QLabel *m_tip2 = nullptr;
-    SecondLine m_lines[2];
 
     WarnSticksTip *m_updateUsb = nullptr;
     WarnSticksTip *m_updateAsk = nullptr;
