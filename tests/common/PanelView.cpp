@@ -102,7 +102,9 @@ bool PanelView::press(ViewBase *view, const QString &objectName, QString *why)
     if (button) {
         if (!button->isVisible() || !button->isEnabled())
             return fail(QStringLiteral("button %1 is hidden or disabled").arg(objectName));
-        centre = button->sceneBoundingRect().center();
+        // The middle of what takes the touch: a key's painted bounds may
+        // hold a caption set beside or below it.
+        centre = button->sceneTransform().map(button->shape()).boundingRect().center();
     } else if (QWidget *widget = findWidget(view, objectName, &centre)) {
         if (!widget->isVisible() || !widget->isEnabled())
             return fail(QStringLiteral("button %1 is hidden or disabled").arg(objectName));

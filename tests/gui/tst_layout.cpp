@@ -448,9 +448,6 @@ const KnownFault kNotYetMended[] = {
     // Covered by a neighbour's label or panel (the labels' white backgrounds
     // reach over the caption's ends).
     {"filament-wizard-", "\"DEL TUBO Y ASEGURAR LA BOBINA\"", "its lower edge under the step's panel"},
-    {"print-values", "\"VALEURS PAR DÉFAUT\"", "its start under the fan-speed label"},
-    {"print-values", "\"PREDETERMINADOS\"", "its start under the fan-speed label"},
-    {"preheat-", "\"SUUTTIMEN LÄMPÖTILA\"", "its end under the plate label"},
 };
 
 struct Checker {

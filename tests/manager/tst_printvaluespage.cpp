@@ -5,9 +5,13 @@
 #include "DeviceRootFixture.h"
 #include "PanelView.h"
 
+#include "classBase/ButtonBase/ButtonBase.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classParts/ToolPage/SetAndViewRFID.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +46,8 @@ private slots:
     void typeTextGivesTheCode();
     void codeShowsItsDefaults_data();
     void codeShowsItsDefaults();
+    void restoreCaptionClearOfTheFanCaption_data();
+    void restoreCaptionClearOfTheFanCaption();
 };
 
 void TestPrintValuesPage::initTestCase()
@@ -259,6 +265,45 @@ void TestPrintValuesPage::codeShowsItsDefaults()
     page.haveNotRfidFilamentType(code);
     QCOMPARE(page.filamentTypeCode(), code);
     QCOMPARE(page.shownValues(), values);
+}
+
+void TestPrintValuesPage::restoreCaptionClearOfTheFanCaption_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ENGLISH", "FRENCH-EU", "FRENCH-CANADIAN", "SPANISH-NA", "SPANISH-EU", "POLISH", "RUSSIAN"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The restore key's caption stands beside the fan speed's caption label, not
+// under its white ground, in the languages whose label is widest.
+void TestPrintValuesPage::restoreCaptionClearOfTheFanCaption()
+{
+    QFETCH(QString, language);
+    QMap<QString, QString> settings = kAdjustedOff;
+    settings.insert(QStringLiteral("language"), language);
+    DeviceRootFixture root(settings);
+    QVERIFY(root.isValid());
+    g_loadLanguage(PickSettingsConf().languageFirmware());
+    SetAndViewRFID page;
+    const QGraphicsProxyWidget *fan = nullptr;
+    ButtonBase *restore = nullptr;
+    for (QGraphicsItem *item : page.scene()->items()) {
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+            proxy && proxy->widget() && proxy->widget()->objectName() == QLatin1String("m_label_fanSpeed_name"))
+            fan = proxy;
+        if (auto *b = dynamic_cast<ButtonBase *>(item); b && b->objectName() == QLatin1String("m_bnt_default"))
+            restore = b;
+    }
+    QVERIFY(fan && restore);
+    const QRectF label = fan->sceneBoundingRect();
+    const QList<ButtonBase::DrawnText> lines = restore->drawnTexts();
+    QVERIFY(!lines.isEmpty());
+    for (const ButtonBase::DrawnText &t : lines) {
+        const QRectF drawn = restore->sceneTransform().mapRect(t.rect);
+        QVERIFY2(!drawn.intersects(label), qPrintable(QStringLiteral("\"%1\" from x %2, the label to x %3")
+                                                          .arg(t.text).arg(drawn.left()).arg(label.right())));
+    }
+    g_loadLanguage(ENGLISH);
 }
 
 QTEST_MAIN(TestPrintValuesPage)

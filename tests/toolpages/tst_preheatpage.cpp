@@ -5,6 +5,7 @@
 #include "HostFixture.h"
 #include "PanelView.h"
 
+#include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/ToolPage/PreheatPage.h"
@@ -12,6 +13,8 @@
 #include "manager/HostManager.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
@@ -91,6 +94,8 @@ private slots:
     void autoOffAfterTheHour();
     void leavingKeepsTheHeatersOn_data();
     void leavingKeepsTheHeatersOn();
+    void captionsSideBySide_data();
+    void captionsSideBySide();
 };
 
 void TestPreheatPage::initTestCase()
@@ -313,6 +318,34 @@ void TestPreheatPage::leavingKeepsTheHeatersOn()
     QCOMPARE(again.size(), 2);
     QVERIFY(again.at(0).startsWith("M104 S") && again.at(0) != "M104 S0 T0");
     QVERIFY(again.at(1).startsWith("M140 S") && again.at(1) != "M140 S0");
+}
+
+void TestPreheatPage::captionsSideBySide_data()
+{
+    QTest::addColumn<int>("language");
+    for (int l = 0; l < LANGUAGE_END; ++l)
+        QTest::newRow(qPrintable(PickSettingsConf().pointToLanguageQString(LanguageManager(l)))) << l;
+}
+
+// The nozzle's caption label ends before the plate's begins in every
+// language: the plate's white ground would hide the nozzle caption's end.
+void TestPreheatPage::captionsSideBySide()
+{
+    QFETCH(int, language);
+    DeviceRootFixture root({{"language", PickSettingsConf().pointToLanguageQString(LanguageManager(language))}});
+    QVERIFY(root.isValid());
+    g_loadLanguage(LanguageManager(language));
+    PreheatPage page;
+    QHash<QString, QRectF> labels;
+    for (QGraphicsItem *item : page.scene()->items())
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item); proxy && proxy->widget())
+            labels.insert(proxy->widget()->objectName(), proxy->sceneBoundingRect());
+    const QRectF nozzle = labels.value(QStringLiteral("m_extruderTip"));
+    const QRectF plate = labels.value(QStringLiteral("m_plateTip"));
+    QVERIFY(!nozzle.isEmpty() && !plate.isEmpty());
+    QVERIFY2(nozzle.right() <= plate.left(), qPrintable(QStringLiteral("nozzle caption to x %1, plate caption from x %2")
+                                                            .arg(nozzle.right()).arg(plate.left())));
+    g_loadLanguage(ENGLISH);
 }
 
 QTEST_MAIN(TestPreheatPage)

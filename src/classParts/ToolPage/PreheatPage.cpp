@@ -66,6 +66,9 @@ int captionSize(LanguageManager l)
     }
 }
 
+// Pixels kept between the nozzle's and the plate's caption labels.
+constexpr int kCaptionGap = 4;
+
 // A caption's x offset from its ring and its width.
 struct CaptionPlace {
     int offset;
@@ -210,7 +213,11 @@ void PreheatPage::buildScene()
     const int ringBottom = nozzleAt.y() + m_extruderProgress->height();
     const CaptionPlace nc = nozzleCaption(l);
     const CaptionPlace pc = plateCaption(l);
-    m_extruderTip = label(g_TextManager[T_NOZZLETEMP].toUpper(), QRect(nozzleAt.x() + nc.offset, ringBottom, nc.width, 40),
+    // The nozzle's caption ends where the plate's begins: the plate's label,
+    // added later, would cover what runs under its white ground. The kit
+    // sets a caption that needs more room smaller.
+    const int nozzleWidth = qMin(nc.width, plateAt.x() + pc.offset - kCaptionGap - (nozzleAt.x() + nc.offset));
+    m_extruderTip = label(g_TextManager[T_NOZZLETEMP].toUpper(), QRect(nozzleAt.x() + nc.offset, ringBottom, nozzleWidth, 40),
                           captionFont, "m_extruderTip");
     m_plateTip = label(g_TextManager[T_PLATETEMP].toUpper(), QRect(plateAt.x() + pc.offset, ringBottom, pc.width, 40),
                        captionFont, "m_plateTip");

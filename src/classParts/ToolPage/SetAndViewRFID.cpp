@@ -116,6 +116,14 @@ QPair<int, int> captionBox(int type, LanguageManager l)
     return {250, -70};
 }
 
+// Where a value's caption label stands on the panel.
+QRect nameRect(int type, LanguageManager l)
+{
+    const ValueSpec &spec = kValues[type - 1];
+    const QPair<int, int> box = captionBox(type, l);
+    return QRect(spec.ring.x() + 15 + box.second, spec.ring.y() + 45 + 85, box.first, 30);
+}
+
 int restoreFontSize(LanguageManager l)
 {
     switch (l) {
@@ -241,9 +249,10 @@ void SetAndViewRFID::buttonInit()
     m_bnt_default->setPos(m_bnt_save->x(), m_bnt_save->y() + m_bnt_save->height() + 30);
     {
         // Two lines under the key, fitted between the fan speed's caption
-        // and the panel's edge: a long pair of words is set smaller.
-        constexpr qreal kCaptionLeft = 640;
+        // label (its white ground covers what runs under it) and the panel's
+        // edge: a long pair of words is set smaller.
         constexpr qreal kMargin = 4;
+        const qreal captionLeft = nameRect(FanSpeed, m_languageManager).right() + 1 + kMargin;
         const QFontMetricsF fm(restoreFont);
         const QString first = g_TextManager[T_RESTORE];
         const QString second = g_TextManager[T_DEFAULT];
@@ -251,7 +260,7 @@ void SetAndViewRFID::buttonInit()
                                                                                : first + QLatin1Char(';') + second;
         const qreal top = m_bnt_default->height() / restoreFactor / 2 + kMargin;
         const qreal x = m_bnt_default->x();
-        m_bnt_default->addCaption(text, QRectF(kCaptionLeft - x, top, sceneRect.width() - kMargin - kCaptionLeft, 2 * fm.height()),
+        m_bnt_default->addCaption(text, QRectF(captionLeft - x, top, sceneRect.width() - kMargin - captionLeft, 2 * fm.height()),
                                   true);
     }
     m_bnt_default->enable(false);
@@ -286,7 +295,7 @@ void SetAndViewRFID::groupInit(int type)
     g.value->move(valueRect.topLeft());
     m_scene->addWidget(g.value);
 
-    const QPair<int, int> box = captionBox(type, m_languageManager);
+    const QRect box = nameRect(type, m_languageManager);
     QFont captionFont = font;
     if (type == Nozzle && (m_languageManager == GREEK || m_languageManager == PORTUGUESE))
         captionFont.setPointSize(13);
@@ -294,8 +303,8 @@ void SetAndViewRFID::groupInit(int type)
     g.name->setObjectName(QStringLiteral("m_label_%1_name").arg(stem));
     g.name->setStyleSheet(QLatin1String(kLabelStyle));
     g.name->setAlignment(Qt::AlignCenter);
-    g.name->setFixedSize(box.first, 30);
-    g.name->move(valueRect.x() + box.second, valueRect.y() + 85);
+    g.name->setFixedSize(box.size());
+    g.name->move(box.topLeft());
     g.name->setFont(captionFont);
     fitLabel(g.name, captionFont.pointSize());
     m_scene->addWidget(g.name);
