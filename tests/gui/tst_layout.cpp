@@ -437,19 +437,6 @@ int strayPixels(const QImage &page, const QList<Caption> &others, const Caption 
     return stray;
 }
 
-// Faults the check finds on pages not mended yet: reported on every run, not
-// counted. Each names the page (its shot name's start) and the caption.
-struct KnownFault {
-    const char *page;
-    const char *caption;
-    const char *why;
-};
-const KnownFault kNotYetMended[] = {
-    // Covered by a neighbour's label or panel (the labels' white backgrounds
-    // reach over the caption's ends).
-    {"filament-wizard-", "\"DEL TUBO Y ASEGURAR LA BOBINA\"", "its lower edge under the step's panel"},
-};
-
 struct Checker {
     QString language;
     QStringList failures;
@@ -457,18 +444,9 @@ struct Checker {
     int captions = 0;
     QSet<QString> checked;
 
-    QStringList notYetMended;
-
     void fail(const QString &page, const QString &what)
     {
-        const QString line = QStringLiteral("%1 [%2]: %3").arg(page, language, what);
-        for (const KnownFault &k : kNotYetMended) {
-            if (page.startsWith(QLatin1String(k.page)) && what.contains(QString::fromUtf8(k.caption))) {
-                notYetMended << line;
-                return;
-            }
-        }
-        failures << line;
+        failures << QStringLiteral("%1 [%2]: %3").arg(page, language, what);
     }
 
     void check(const QString &page, QGraphicsScene *scene)
@@ -644,8 +622,6 @@ void TestLayout::everyPage()
     shootAboutCamera(pages);
     holdLanguage(LANGUAGE_END);
     m_elapsedMs += timer.elapsed();
-    for (const QString &f : checker.notYetMended)
-        fprintf(stderr, "LAYOUT (not yet mended) %s\n", qPrintable(f));
     for (const QString &f : checker.failures)
         fprintf(stderr, "LAYOUT %s\n", qPrintable(f));
     fprintf(stderr, "%s: %d pages, %d captions, %d faults, %lld ms\n", qPrintable(checker.language),

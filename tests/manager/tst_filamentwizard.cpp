@@ -17,6 +17,7 @@
 #include "serial/SerialObject.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTimer>
@@ -116,6 +117,7 @@ private slots:
     void menuRelaysItsButtons();
     void menuCaptionsByLanguage_data();
     void menuCaptionsByLanguage();
+    void spanishStepCaptionInItsCarrier();
 };
 
 void TestFilamentWizard::initTestCase()
@@ -535,6 +537,41 @@ void TestFilamentWizard::menuCaptionsByLanguage()
     QCOMPARE(menu.viewCaption(), onButton);
     QCOMPARE(menu.settingsLabel(), below);
     QVERIFY(!menu.changeCaption().isEmpty());
+}
+
+// The Spanish feed step's caption, two lines the page breaks itself, stands
+// whole inside its white carrier at one size: not across the line under it.
+void TestFilamentWizard::spanishStepCaptionInItsCarrier()
+{
+    DeviceRootFixture root;
+    QVERIFY(root.isValid());
+    PickSettingsConf().changeLanguage(SPANISH_EU);
+    g_loadLanguage(SPANISH_EU);
+    FilamentPage page;
+    page.setWhereNeedFilament(1);
+    page.isFirstStartPrinter(true);
+    page.slo_toPage0();
+    QVERIFY(QMetaObject::invokeMethod(&page, "bntGoNext"));
+    g_loadLanguage(ENGLISH);
+    QCOMPARE(page.captionLines().size(), 2);
+    ButtonBase *carrier = nullptr;
+    for (QGraphicsItem *item : page.scene()->items())
+        if (auto *b = dynamic_cast<ButtonBase *>(item); b && b->objectName() == QLatin1String("m_labs"))
+            carrier = b;
+    QVERIFY(carrier);
+    const QRectF inside = carrier->sceneTransform().map(carrier->shape()).boundingRect();
+    QList<ButtonBase::DrawnText> lines;
+    for (const ButtonBase::DrawnText &t : carrier->drawnTexts())
+        if (!t.text.trimmed().isEmpty())
+            lines << t;
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1).font.pointSizeF(), lines.at(0).font.pointSizeF());
+    for (const ButtonBase::DrawnText &t : lines) {
+        const QRectF drawn = carrier->sceneTransform().mapRect(t.rect);
+        QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("\"%1\" at y %2..%3, the carrier %4..%5")
+                                                         .arg(t.text).arg(drawn.top()).arg(drawn.bottom())
+                                                         .arg(inside.top()).arg(inside.bottom())));
+    }
 }
 
 QTEST_MAIN(TestFilamentWizard)

@@ -343,17 +343,10 @@ void FilamentPage::setCaption(const QStringList &lines, int fontSize, qreal xOff
         m_labs->changeButtonName(lines.first(), true);
     } else {
         m_labs->changeButtonName(QString(), false);
-        const QFontMetricsF fm(m_labs->bntFont());
-        const qreal lineH = fm.height();
-        const qreal first = isSpanish ? fm.ascent() - lineH / 2 - lineH / 8 : fm.ascent() - lineH;
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString text = lines.at(i).toUpper();
-            const qreal w = fm.horizontalAdvance(text);
-            const qreal y = i == 0 ? first : (isSpanish ? fm.ascent() - lineH / 2 + lineH * 2 / 3 + lineH / 2
-                                                        : fm.ascent());
-            // The extra lines are drawn 10 pixels left of their given origin.
-            m_labs->addTextTip(text, QSizeF(-w / 2 + 10, int(y)), false);
-        }
+        // Lines the page breaks itself are one caption of the carrier, set
+        // by the kit at one size one under the other inside it: below it runs
+        // the line that parts the caption from the step's picture.
+        m_labs->addCaption(lines.join(QLatin1Char(';')), kCaptionRect, true);
     }
     m_labs->setPos(kCaptionRect.width() / 2 + xOffset, kCaptionY);
 }
