@@ -9,6 +9,7 @@
 #include "classBase/TextWidgets/TextWidgets.h"
 #include "main/ProgramStart.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void fieldCentresItsInk_data();
     void fieldCentresItsInk();
     void rowTextStartsInsideANarrowRow();
+    void boldByTheFaceDrawn_data();
+    void boldByTheFaceDrawn();
 
 private:
     std::unique_ptr<DeviceRootFixture> m_root;
@@ -182,6 +185,38 @@ void TestCaptionFit::rowTextStartsInsideANarrowRow()
     ButtonBase row(4, QStringLiteral("DE"));
     row.setButtonRectF(QRectF(-200, -20, 400, 40));
     QCOMPARE(row.drawnTexts().first().rect.left(), -190.0);
+}
+
+void TestCaptionFit::boldByTheFaceDrawn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("bold");
+    // The face Greek and Russian are drawn in has one weight: a demi-bold
+    // asked of it is drawn thin. From Bold up the engine thickens it.
+    QTest::newRow("one weight, demi-bold") << "WenQuanYi Zen Hei" << int(QFont::DemiBold) << false;
+    QTest::newRow("one weight, bold") << "WenQuanYi Zen Hei" << int(QFont::Bold) << true;
+    QTest::newRow("a bold face, demi-bold") << "DejaVu Sans" << int(QFont::DemiBold) << true;
+    QTest::newRow("a bold face, normal") << "DejaVu Sans" << int(QFont::Normal) << false;
+}
+
+// Bold is judged by the faces the family has, not by the weight asked; a
+// caption that must read as large bold text in a one-weight family is asked
+// in the weight the engine thickens.
+void TestCaptionFit::boldByTheFaceDrawn()
+{
+    QFETCH(QString, family);
+    QFETCH(int, weight);
+    QFETCH(bool, bold);
+    QFont font(family, 14);
+    font.setWeight(weight);
+    if (QFontInfo(font).family() != family)
+        QSKIP("the family is not installed here");
+    QCOMPARE(CaptionFit::drawnBold(font), bold);
+    const CaptionFit fit = CaptionFit::fit(QStringLiteral("PAUSE"), font, QSizeF(400, 100), true,
+                                           CaptionFit::kLargeBoldPointSize);
+    if (weight >= QFont::DemiBold)
+        QVERIFY(CaptionFit::drawnBold(fit.font));
 }
 
 QTEST_MAIN(TestCaptionFit)
