@@ -152,6 +152,12 @@ void shootPrintingPage(Gallery &gallery)
                 page->slot_notG3tolvTime();
             gallery.shootScene(prefix + QStringLiteral("print-elapsed"), page->scene());
         }
+        {
+            // A job name whose letters reach below the line (y, g, _).
+            auto page = pageInPreheat(store + QStringLiteral("key_tag.g3tolv"), 5400);
+            toPrintView(*page, 37.5);
+            gallery.shootScene(prefix + QStringLiteral("descenders"), page->scene());
+        }
         PickSettingsConf().setAutoLevel(QStringLiteral("on"));
         {
             auto page = pageInPreheat(store + QStringLiteral("calibration_cube.g3tolv"), 5400);

@@ -37,6 +37,9 @@ constexpr qreal kActionCaptionGap = 4;
 // The ends of an action key's ring stand this far above its picture's lower
 // edge (the next key's ring begins as far below its upper edge).
 constexpr qreal kRingEndsAboveEdge = 16;
+// The job name's size, and its size in the languages drawn in the wider face.
+constexpr int kNamePointSize = 40;
+constexpr int kNamePointSizeWide = 35;
 
 const QColor kActive("#e85c58");
 const QColor kGreyed("#5f696d");
@@ -255,7 +258,7 @@ void BuildBuildingPage::buildPrintView()
     m_boxProxy->setPos(0, 90);
 
     const bool wide = m_languageManager == RUSSIAN || m_languageManager == GREEK;
-    m_showFileName = makeLabel(nullptr, QRect(230, 420, 390, 50), QString(), wide ? 35 : 40,
+    m_showFileName = makeLabel(nullptr, QRect(230, 420, 390, 50), QString(), wide ? kNamePointSizeWide : kNamePointSize,
                                fonts.getArquitectaLight(),
                                QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
     m_nameProxy = m_scene->addWidget(m_showFileName);
@@ -609,8 +612,11 @@ void BuildBuildingPage::getPrintableName(QString path)
 {
     m_printFileName = path;
     const QString base = QFileInfo(path).completeBaseName();
-    m_showFileName->setText(QFontMetrics(m_showFileName->font()).elidedText(base, Qt::ElideRight,
-                                                                             m_showFileName->width()));
+    // Set by the kit from the name's own size: a name with letters below the
+    // line (y, g, _) is set smaller rather than cut at the panel's edge, a
+    // long one is cut with an ellipsis.
+    const bool wide = m_languageManager == RUSSIAN || m_languageManager == GREEK;
+    CaptionFit::setInto(m_showFileName, base, wide ? kNamePointSizeWide : kNamePointSize);
     // The workflow may hand over the bare name: the size is known only with the full path.
     qint64 size = 0;
     if (QFileInfo(path).isAbsolute()) {
