@@ -9,13 +9,13 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -44,31 +44,47 @@ constexpr qint64 kLinkStopBoundMs = 5000;
 // A pause while the job heats: the park and the fan off wait on the board.
 constexpr int kSilenceInPauseMs = 9000;
 
-// The longest the GUI thread stood still: the largest gap between two ticks
-// of a timer on it. A clock on a thread of its own runs beside it, and a gap
-// counts only as long as that clock went on meanwhile: a machine too loaded
-// to run this process at all is not taken for a GUI thread that waits.
+// The calling thread's own account from the scheduler: nanoseconds it ran on
+// a CPU and nanoseconds it waited, runnable, for one. False where the kernel
+// keeps no such account.
+bool threadSchedule(qint64 *onCpuNs, qint64 *waitingNs)
+{
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    if (fields.size() < 2)
+        return false;
+    bool ok1 = false, ok2 = false;
+    *onCpuNs = fields.at(0).toLongLong(&ok1);
+    *waitingNs = fields.at(1).toLongLong(&ok2);
+    return ok1 && ok2;
+}
+
+// The longest the GUI thread stood still waiting: of each gap between two
+// ticks of a timer on it, the part it neither ran (drawing, fitting a
+// caption) nor waited for a CPU (a machine loaded by other work), as the
+// scheduler accounts for the thread. What is left is time the thread was
+// blocked: a wait on the board would show there, however loaded the machine.
+// Where the kernel keeps no account the whole gap counts.
 class StallMeter : public QObject
 {
 public:
     StallMeter()
     {
-        m_reference = new QTimer;
-        m_reference->setInterval(kTickMs);
-        m_reference->setTimerType(Qt::PreciseTimer);
-        m_reference->moveToThread(&m_referenceThread);
-        QObject::connect(m_reference, &QTimer::timeout, [this] { ++m_referenceTicks; });
-        QObject::connect(&m_referenceThread, &QThread::started, m_reference, qOverload<>(&QTimer::start));
-        QObject::connect(&m_referenceThread, &QThread::finished, m_reference, &QTimer::stop, Qt::DirectConnection);
-        m_referenceThread.start();
+        m_accounted = threadSchedule(&m_onCpuNs, &m_waitingNs);
         m_timer.setInterval(kTickMs);
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 gap = m_sinceTick.restart();
-            const qint64 ticks = m_referenceTicks;
-            const qint64 referenceGap = (ticks - m_lastReferenceTicks) * kTickMs;
-            m_lastReferenceTicks = ticks;
-            const qint64 stall = std::min(gap, referenceGap);
+            qint64 stall = gap;
+            qint64 onCpu = 0, waiting = 0;
+            if (m_accounted && threadSchedule(&onCpu, &waiting)) {
+                const qint64 busyMs = (onCpu - m_onCpuNs + waiting - m_waitingNs) / 1000000;
+                m_onCpuNs = onCpu;
+                m_waitingNs = waiting;
+                stall = std::max<qint64>(0, gap - busyMs);
+            }
             if (stall > m_longest) {
                 m_longest = stall;
                 m_longestGap = gap;
@@ -79,29 +95,24 @@ public:
         m_running.start();
         m_timer.start();
     }
-    ~StallMeter() override
-    {
-        m_referenceThread.quit();
-        m_referenceThread.wait();
-        delete m_reference;
-    }
     qint64 longest() const { return m_longest; }
     QString report() const
     {
-        return QStringLiteral("the GUI thread stood still for %1 ms (a gap of %2 ms), until %3 ms after the meter started")
+        return QStringLiteral("the GUI thread stood still, blocked, for %1 ms (in a gap of %2 ms between ticks), "
+                              "until %3 ms after the meter started%4")
             .arg(m_longest)
             .arg(m_longestGap)
-            .arg(m_longestEndedAt);
+            .arg(m_longestEndedAt)
+            .arg(m_accounted ? QString() : QStringLiteral(" (no scheduler account: whole gaps)"));
     }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     QElapsedTimer m_running;
-    QThread m_referenceThread;
-    QTimer *m_reference = nullptr;
-    std::atomic<qint64> m_referenceTicks{0};
-    qint64 m_lastReferenceTicks = 0;
+    bool m_accounted = false;
+    qint64 m_onCpuNs = 0;
+    qint64 m_waitingNs = 0;
     qint64 m_longest = 0;
     qint64 m_longestGap = 0;
     qint64 m_longestEndedAt = 0;
@@ -165,6 +176,11 @@ private slots:
 
 void TestSilentBoard::initTestCase()
 {
+    // The device roots (settings, the usage counter, the board's log) in
+    // memory: the program's flushes then wait on no disk that other work on
+    // this machine keeps busy. What the meter is to find is a wait on the board.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     g_languageInit();
     g_loadLanguage(ENGLISH);
