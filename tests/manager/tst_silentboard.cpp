@@ -171,6 +171,7 @@ private slots:
     void silentAtTheEnd_data();
     void silentAtTheEnd();
     void pauseWhileHeatingOnASilentBoard();
+    void cancelOnASilentBoard();
     void stopWhileOffsAreOwed();
 };
 
@@ -291,6 +292,53 @@ void TestSilentBoard::pauseWhileHeatingOnASilentBoard()
     QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
     // Once the board answers the pause settles.
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+}
+
+// A cancel while the job streams and the board is silent: the clear-the-
+// platform box waits for the head to stand and says that the panel waits for
+// the board; taps are taken meanwhile, and once the board answers the page's
+// heater offs reach it and the box goes.
+void TestSilentBoard::cancelOnASilentBoard()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    SerialObject *link = p.build->serialObj();
+    QVERIFY(p.streaming(400));
+    StallMeter meter;
+    p.sim.setReplyFault(ControllerSim::Silence);
+    QElapsedTimer silentFor;
+    silentFor.start();
+    QVERIFY(p.press("m_bnt_stopEverything"));
+    QTRY_VERIFY(p.shown("m_bnt_cancelYes"));
+    QVERIFY(p.press("m_bnt_cancelYes"));
+    WarnSticksTip *box = p.page().plateClearTip();
+    QTRY_VERIFY_WITH_TIMEOUT(box->tipHost()->isVisible(), 10000);
+    const QString plateClear = g_TipTextManager[TIP_CONFIRM_PLATE_CLEAR_BACKG].toLower();
+    const auto says = [box](const QString &text) { return box->backGround()->text().toLower().contains(text); };
+    QVERIFY(says(plateClear));
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isControllerSilent(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(says(g_TipTextManager[TIP_ERROR_CNTLOST].toLower())
+                                 && says(g_TipTextManager[TIP_WATING].toLower()),
+                             10000);
+    QVERIFY(says(plateClear));
+    const qint64 latency = tapLatency(p.build->view());
+    QVERIFY2(latency >= 0 && latency < kTapBoundMs, qPrintable(QString::number(latency)));
+
+    QVERIFY(QTest::qWaitFor([&] { return silentFor.elapsed() >= kSilenceMidPrintMs; }, kSilenceMidPrintMs + 120000));
+    QVERIFY(box->tipHost()->isVisible());
+    const qint64 longest = meter.longest();
+    const int answersAgainAt = p.sim.receivedLines().size();
+    p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    qInfo("%s", qPrintable(meter.report()));
+    QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
+
+    QByteArray missing;
+    QTRY_VERIFY2_WITH_TIMEOUT(allOf(p.sim.receivedLines().mid(answersAgainAt), {"M104 S0 T0", "M140 S0"}, &missing),
+                              missing.constData(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!box->tipHost()->isVisible(), 60000);
+    QVERIFY(!p.page().isControllerSilent());
+    QTRY_VERIFY_WITH_TIMEOUT(!link->laneOwes(), 30000);
+    QVERIFY(!link->heatersMayBeOn());
 }
 
 // The program stops (as on SIGTERM) while the offs of the job's end are owed

@@ -545,13 +545,18 @@ QString BuildBuildingPage::endOfJobText() const
     return m_controllerSilent ? shown.left(shown.lastIndexOf(QLatin1Char(';'))) : shown;
 }
 
+QString BuildBuildingPage::withSilentBoardLine(const QString &text) const
+{
+    if (!m_controllerSilent)
+        return text;
+    return text + QLatin1Char(';') + g_TipTextManager[TIP_ERROR_CNTLOST] + QStringLiteral(", ")
+        + g_TipTextManager[TIP_WATING];
+}
+
 void BuildBuildingPage::setEndOfJobText(const QString &text)
 {
     m_endOfJobText = text;
-    QString shown = text;
-    if (m_controllerSilent)
-        shown += QLatin1Char(';') + g_TipTextManager[TIP_ERROR_CNTLOST] + QStringLiteral(", ") + g_TipTextManager[TIP_WATING];
-    m_cancellingTip->backGround()->setText(shown, true);
+    m_cancellingTip->backGround()->setText(withSilentBoardLine(text), true);
 }
 
 bool BuildBuildingPage::isEndOfJobShown() const
@@ -757,9 +762,11 @@ void BuildBuildingPage::askMoving(std::function<void(bool moving)> answer)
 void BuildBuildingPage::showControllerSilent(bool silent)
 {
     m_controllerSilent = silent;
-    // The end-of-job box stays up with its message; while the board is
-    // silent a second line says that the panel is waiting for it.
+    // The end-of-job box, and the clear-the-platform box of a cancel that
+    // waits for the head to stand, stay up with their message; while the
+    // board is silent a second line says that the panel is waiting for it.
     setEndOfJobText(m_endOfJobText);
+    m_waitTip_one->backGround()->setText(withSilentBoardLine(g_TipTextManager[TIP_CONFIRM_PLATE_CLEAR_BACKG]), true);
     m_scene->update();
 }
 
