@@ -15,6 +15,7 @@
 #include "manager/BuildManager.h"
 #include "manager/FilamentTypes.h"
 #include "serial/SerialObject.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QThread>
@@ -142,7 +143,7 @@ void HostManager::rfidInit()
     connect(m_readRfidInfo, &CReadRfidInfo::sig_readFinished, this, &HostManager::slot_rfid_return_data);
     connect(m_readRfidInfo, &CReadRfidInfo::sig_writeFinished, this, &HostManager::slot_writeResult);
     m_rfidThread->start(QThread::InheritPriority);
-    emit sig_hostSendFilamentType(g_TextManager[T_MUSTSELECT].toUpper());
+    emit sig_hostSendFilamentType(Capitals::of(g_TextManager[T_MUSTSELECT]));
 }
 
 // Hands the current record to the print workflow and the pages that show it.

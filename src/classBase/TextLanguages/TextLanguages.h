@@ -114,6 +114,9 @@ void g_pathLanguageFile();
 // gets the built-in texts, every other language exactly what its file holds
 // (an entry the file lacks stays empty).
 void g_loadLanguage(LanguageManager language);
+// The language the tables were last loaded in (English before any load):
+// the UI language, whose rules set the captions' capitals (Capitals::of).
+LanguageManager g_loadedLanguage();
 void g_tipTextManagerInit();
 void g_textManagerInit();
 void g_tipTextManagerInitDef();

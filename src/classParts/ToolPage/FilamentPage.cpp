@@ -12,6 +12,7 @@
 #include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -185,7 +186,7 @@ void FilamentPage::buildScene()
     m_bnt_back->setPos(147, 251.5);
     m_scene->addItem(m_bnt_back);
 
-    m_bnt_done = new ButtonBase(g_TextManager[BNT_DONE].toUpper());
+    m_bnt_done = new ButtonBase(Capitals::of(g_TextManager[BNT_DONE]));
     m_bnt_done->setObjectName(QStringLiteral("m_bnt_done"));
     m_bnt_done->setButtonRectF(QRectF(-53, -26, 106, 52));
     m_bnt_done->changeButtonColor(QColor("#d7df28"));
@@ -210,7 +211,7 @@ void FilamentPage::buildScene()
     m_btnClose->setPos(750, 110);
     m_scene->addItem(m_btnClose);
 
-    m_nozzleTemp = new ButtonBase(g_TextManager[T_NOZZLETEMP].toUpper());
+    m_nozzleTemp = new ButtonBase(Capitals::of(g_TextManager[T_NOZZLETEMP]));
     m_nozzleTemp->setObjectName(QStringLiteral("m_nozzleTemp"));
     m_nozzleTemp->enable(false);
     m_nozzleTemp->changeButtonColor(Qt::white);
@@ -334,7 +335,7 @@ void FilamentPage::setCaption(const QStringList &lines, int fontSize, qreal xOff
     // leave the panel nor run under the close icon.
     m_labs->setFontSize(fontSize);
     for (const QString &line : lines) {
-        while (fontSize > 8 && QFontMetricsF(m_labs->bntFont()).horizontalAdvance(line.toUpper()) > kCaptionRoom)
+        while (fontSize > 8 && QFontMetricsF(m_labs->bntFont()).horizontalAdvance(Capitals::of(line)) > kCaptionRoom)
             m_labs->setFontSize(--fontSize);
     }
     m_labs->setButtonRectF(kCaptionRect);
@@ -347,7 +348,7 @@ void FilamentPage::setCaption(const QStringList &lines, int fontSize, qreal xOff
         const qreal lineH = fm.height();
         const qreal first = isSpanish ? fm.ascent() - lineH / 2 - lineH / 8 : fm.ascent() - lineH;
         for (int i = 0; i < lines.size(); ++i) {
-            const QString text = lines.at(i).toUpper();
+            const QString text = Capitals::of(lines.at(i));
             const qreal w = fm.horizontalAdvance(text);
             const qreal y = i == 0 ? first : (isSpanish ? fm.ascent() - lineH / 2 + lineH * 2 / 3 + lineH / 2
                                                         : fm.ascent());
