@@ -1,10 +1,13 @@
 #include "classBase/TextLanguages/Capitals.h"
 
-#include "classBase/TextLanguages/TextLanguages.h"
-
 #include <QLocale>
 
+#include <atomic>
+
 namespace {
+
+// Written where the text tables are loaded; read wherever a caption is set.
+std::atomic<int> s_language{ENGLISH};
 
 // Greek marks a capital drops: tonos (oxia), varia, perispomeni, the
 // breathings and koronis.
@@ -153,7 +156,17 @@ namespace Capitals {
 
 QString of(const QString &text)
 {
-    return of(text, g_loadedLanguage());
+    return of(text, language());
+}
+
+void setLanguage(LanguageManager language)
+{
+    s_language = (language >= 0 && language < LANGUAGE_END) ? language : ENGLISH;
+}
+
+LanguageManager language()
+{
+    return LanguageManager(s_language.load());
 }
 
 QString of(const QString &text, LanguageManager language)

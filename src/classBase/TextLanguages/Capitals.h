@@ -18,9 +18,14 @@
 // keeps its own.
 namespace Capitals {
 
-// In the UI language: the language the text tables were last loaded in.
+// In the UI language.
 QString of(const QString &text);
 QString of(const QString &text, LanguageManager language);
+
+// The UI language: set where the text tables are loaded (English until
+// then), so a caption is set by the rules of the language it is written in.
+void setLanguage(LanguageManager language);
+LanguageManager language();
 
 }  // namespace Capitals
 

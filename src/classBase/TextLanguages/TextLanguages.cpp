@@ -1,10 +1,10 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 
+#include "classBase/TextLanguages/Capitals.h"
 #include "classBase/TextLanguages/TextSources.h"
 
 #include <QDebug>
 
-#include <atomic>
 #include <cstdio>
 
 static_assert(TEXT_END == 363, "page text ids");
@@ -17,9 +17,6 @@ QString g_PathLanguageFile[LANGUAGE_END];
 QTranslator ghost_translator;
 
 namespace {
-
-// Written where the tables are filled; read wherever a caption is upper-cased.
-std::atomic<int> s_loadedLanguage{ENGLISH};
 
 const char *const kTextContext = "tolvan";
 const char *const kTipContext = "tolvanTip";
@@ -104,7 +101,7 @@ void g_loadLanguage(LanguageManager language)
     // The path is taken as it stands; a file that does not load leaves the
     // translator empty, and every translated entry then stays empty.
     ghost_translator.load(path, QString(), QString(), QString());
-    s_loadedLanguage = (language >= 0 && language < LANGUAGE_END) ? language : ENGLISH;
+    Capitals::setLanguage(language);
     g_tipTextManagerInit();
     g_textManagerInit();
     if (language == ENGLISH) {
@@ -113,11 +110,6 @@ void g_loadLanguage(LanguageManager language)
     }
     std::fputs("end language", stdout);
     std::fflush(stdout);
-}
-
-LanguageManager g_loadedLanguage()
-{
-    return LanguageManager(s_loadedLanguage.load());
 }
 
 void g_tipTextManagerInit()

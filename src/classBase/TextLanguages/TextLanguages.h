@@ -112,11 +112,9 @@ void g_languageInit();
 void g_pathLanguageFile();
 // Loads the language's translation and fills both tables: English always
 // gets the built-in texts, every other language exactly what its file holds
-// (an entry the file lacks stays empty).
+// (an entry the file lacks stays empty). The language becomes the one whose
+// rules set the captions' capitals (Capitals::setLanguage).
 void g_loadLanguage(LanguageManager language);
-// The language the tables were last loaded in (English before any load):
-// the UI language, whose rules set the captions' capitals (Capitals::of).
-LanguageManager g_loadedLanguage();
 void g_tipTextManagerInit();
 void g_textManagerInit();
 void g_tipTextManagerInitDef();
