@@ -623,6 +623,7 @@ void HostManager::connectInit()
     connect(b, &BuildManager::sig_countClickTurnOffBuildView, this, &HostManager::slot_countClickTurnOff);
     connect(b, &BuildManager::sig_notHaveRfidPage_retry, this, &HostManager::slot_isRetryRfid);
     connect(b, &BuildManager::sig_startFindCard, this, &HostManager::slot_changeFilament);
+    connect(b, &BuildManager::sig_stopFindCard, this, &HostManager::slot_filamentStopReadCard);
     connect(b, &BuildManager::sig_copyFileFinishedGetRemainMemInBuild, this, &HostManager::slot_getRemainMem);
     connect(b, &BuildManager::sig_zGapStopPrintingFromBuild, this, &HostManager::slot_zGapBackToCalibrate);
     connect(b, &BuildManager::sig_zGapClickAdj_build, this, &HostManager::slot_zGapBackToOffset);

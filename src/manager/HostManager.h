@@ -534,6 +534,7 @@ public slots:
     void backFromFilament();
     void slot_filamentCompleteNotMove();
     void slot_filamentStartReadCard();
+    void slot_filamentStopReadCard();
     void slot_backFromHaveRfid();
     void slot_viewFromHaveRfid();
     void slot_backFromHaveNotRfid();

@@ -160,6 +160,8 @@ void HostManager::publishRecord()
 
 void HostManager::findReadCardLater(int ms)
 {
+    // Asked for now: a wait closed before the read begins calls it off too.
+    m_readRfidInfo->allowRead();
     QTimer::singleShot(DeviceRoot::scaledMs(ms), this, [this] { emit sig_FindReadCard(); });
 }
 
@@ -424,12 +426,19 @@ void HostManager::slot_filamentStartReadCard()
     }
 }
 
+void HostManager::slot_filamentStopReadCard()
+{
+    if (m_readRfidInfo)
+        m_readRfidInfo->cancelRead();
+}
+
 void HostManager::slot_changeFilament()
 {
     if (!m_isConnectRfid)
         return;
     m_isReadRFID = false;
     m_buildingView->setIsReadRFID(false);
+    m_readRfidInfo->allowRead();
     emit sig_FindReadCard();
 }
 
@@ -442,6 +451,7 @@ void HostManager::slot_isRetryRfid(bool retry)
         m_isReadRFID = false;
         m_buildingView->setIsReadRFID(false);
     }
+    m_readRfidInfo->allowRead();
     emit sig_FindReadCard();
 }
 
@@ -462,6 +472,7 @@ void HostManager::filamentInit()
     connect(&m_filamentPage, &FilamentPage::backToHome, this, &HostManager::toHomePage);
     connect(&m_filamentPage, &FilamentPage::sig_filamentCompleteNotMove, this, &HostManager::slot_filamentCompleteNotMove);
     connect(&m_filamentPage, &FilamentPage::sig_filamentStartReadCard, this, &HostManager::slot_filamentStartReadCard);
+    connect(&m_filamentPage, &FilamentPage::sig_filamentStopReadCard, this, &HostManager::slot_filamentStopReadCard);
     connect(this, &HostManager::sig_hostSendTemperature, &m_filamentPage, &FilamentPage::getTemperature);
     connect(&m_filamentOverHaveRfid, &ShowChangeFilamentOverTipHaveRfid::sig_accept, this, &HostManager::slot_backFromHaveRfid);
     connect(&m_filamentOverHaveRfid, &ShowChangeFilamentOverTipHaveRfid::sig_back, this, &HostManager::slot_backFromHaveRfid);

@@ -257,6 +257,7 @@ void FilamentPage::buildScene()
     m_completeTip->setLabel(g_TipTextManager[TIP_WAIT_LABEL]);
     if (ZButtonBase *body = m_completeTip->backGround())
         body->setFontSize(30);
+    m_completeTip->closeDialog()->setObjectName(QStringLiteral("m_btnTagWaitClose"));
     m_scene->addItem(m_completeTip->tipHost());
     m_completeTip->tipHost()->setZValue(2);
     m_completeTip->tipHost()->hide();
@@ -268,6 +269,9 @@ void FilamentPage::connectButtons()
     connect(m_bnt_back, &ButtonBase::released, this, &FilamentPage::bntBack);
     connect(m_btnClose, &ButtonBase::released, this, &FilamentPage::bntGoHome);
     connect(m_bnt_done, &ButtonBase::released, this, &FilamentPage::slot_clickDone);
+    // The wait box's own close key: a box of its style leaves it inert, and
+    // the box would stay until the tick limit although the user closed it.
+    connect(m_completeTip->closeDialog(), &ButtonBase::released, this, &FilamentPage::slot_closeTagWait);
 }
 
 // ---- what the owner sets
@@ -633,6 +637,19 @@ void FilamentPage::slot_detect_timer()
         return;
     m_int_detect_seconds = 0;
     m_detect_timer->stop();
+    filamentOver();
+}
+
+// Closing the tag wait ends it at once as the tick limit would: the change
+// is done, only the spool's type is left to choose on the page that follows.
+// The tag read still searching is called off.
+void FilamentPage::slot_closeTagWait()
+{
+    if (!isWaitingForTag())
+        return;
+    m_int_detect_seconds = 0;
+    m_detect_timer->stop();
+    emit sig_filamentStopReadCard();
     filamentOver();
 }
 
