@@ -291,6 +291,7 @@ public slots:
     void slot_filament_click_next();
 
     // views and page switching
+    void raiseStatusBar();
     void viewShow();
     void buildViewShow();
     void warnViewShow();
