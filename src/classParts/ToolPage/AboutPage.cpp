@@ -8,6 +8,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -97,7 +98,7 @@ AboutPage::AboutPage()
     }
 
     const bool greek = PickSettingsConf().languageFirmware() == GREEK;
-    m_licence = new ButtonBase(g_TextManager[BNT_LICENCE].toUpper());
+    m_licence = new ButtonBase(Capitals::of(g_TextManager[BNT_LICENCE]));
     m_licence->setObjectName(QStringLiteral("m_licence"));
     m_licence->setFontFamily(fonts.getArquitectaMedium());
     m_licence->setFontSize(greek ? 20 : 25);
@@ -281,21 +282,21 @@ void AboutPage::refreshOnce()
     const QString about = conf.value(QStringLiteral("about")).toString();
 
     std::vector<std::pair<WebconsoleAboutType, QString>> list;
-    list.emplace_back(WCAT_PRINTERNAME, g_TextManager[ABOUT_LINE0].toUpper());
-    list.emplace_back(WCAT_FIRMWAREVERSION, g_TextManager[ABOUT_LINE1].toUpper() + version);
-    list.emplace_back(WCAT_USAGECOUNTER, g_TextManager[ABOUT_LINE2].toUpper() + hours);
-    list.emplace_back(WCAT_PRINTERUSESTATUS, g_TextManager[ABOUT_LINE3].toUpper() + about);
+    list.emplace_back(WCAT_PRINTERNAME, Capitals::of(g_TextManager[ABOUT_LINE0]));
+    list.emplace_back(WCAT_FIRMWAREVERSION, Capitals::of(g_TextManager[ABOUT_LINE1]) + version);
+    list.emplace_back(WCAT_USAGECOUNTER, Capitals::of(g_TextManager[ABOUT_LINE2]) + hours);
+    list.emplace_back(WCAT_PRINTERUSESTATUS, Capitals::of(g_TextManager[ABOUT_LINE3]) + about);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM2, version);
 
     for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
         if (i.name() == QLatin1String("eth0"))
-            list.emplace_back(WCAT_ETHERNETMAC, g_TextManager[T_ETHMAC].toUpper() + i.hardwareAddress());
+            list.emplace_back(WCAT_ETHERNETMAC, Capitals::of(g_TextManager[T_ETHMAC]) + i.hardwareAddress());
         else if (i.name() == QLatin1String("wlan0"))
-            list.emplace_back(WCAT_WIFIMAC, g_TextManager[T_WIFIMAC].toUpper() + i.hardwareAddress());
+            list.emplace_back(WCAT_WIFIMAC, Capitals::of(g_TextManager[T_WIFIMAC]) + i.hardwareAddress());
     }
 
-    list.emplace_back(WCAT_ETHERNETIP, g_TextManager[ABOUT_LINE6].toUpper() + m_eth0Ip);
-    list.emplace_back(WCAT_WIFIIP, g_TextManager[ABOUT_LINE7].toUpper() + m_wifiIp);
+    list.emplace_back(WCAT_ETHERNETIP, Capitals::of(g_TextManager[ABOUT_LINE6]) + m_eth0Ip);
+    list.emplace_back(WCAT_WIFIIP, Capitals::of(g_TextManager[ABOUT_LINE7]) + m_wifiIp);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM6, m_eth0Ip);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM7, m_eth0Ip.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM8, m_wifiIp);

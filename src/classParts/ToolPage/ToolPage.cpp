@@ -9,6 +9,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QDir>
@@ -213,11 +214,11 @@ void ToolPage::flushButton(int key, const QString &text)
     // caption gets a smaller size until it fits.
     for (int size = style.size; size > 11; --size) {
         button->setFontSize(size);
-        if (QFontMetricsF(button->bntFont()).horizontalAdvance(firstLine.toUpper()) <= kCaptionWidth)
+        if (QFontMetricsF(button->bntFont()).horizontalAdvance(Capitals::of(firstLine)) <= kCaptionWidth)
             break;
     }
     const QFontMetricsF fm(button->bntFont());
-    const qreal w = fm.horizontalAdvance(firstLine.toUpper());
+    const qreal w = fm.horizontalAdvance(Capitals::of(firstLine));
     const int x = int(-w / 2 + style.dx);
     const int y = int(-lineHeight / 1.5 + button->height() / 2 + style.dy);
     button->addTextTip(firstLine, QSizeF(x, y), true);
