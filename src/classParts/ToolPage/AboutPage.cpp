@@ -7,6 +7,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
+#include "device/InterfaceAddress.h"
 #include "tool/assistantFuncs.h"
 #include "classBase/TextLanguages/Capitals.h"
 
@@ -38,12 +39,6 @@ constexpr int kMostRereads = 19;
 StatusManager *hub()
 {
     return Singleton<StatusManager>::instance();
-}
-
-QString firstAddress(const QString &name)
-{
-    const QList<QNetworkAddressEntry> entries = QNetworkInterface::interfaceFromName(name).addressEntries();
-    return entries.isEmpty() ? QString() : entries.first().ip().toString();
 }
 
 // A resolver or router given twice ("8.8.8.8 8.8.8.8") is shown once; two
@@ -154,7 +149,7 @@ void AboutPage::getUid(QString uid)
 
 QString AboutPage::getInterfaceForEth0()
 {
-    return firstAddress(QStringLiteral("eth0"));
+    return InterfaceAddress::first(QStringLiteral("eth0"));
 }
 
 // A Wi-Fi link the settings do not count as in use (a join that has not
@@ -163,7 +158,7 @@ QString AboutPage::getInterfaceForWifi()
 {
     if (!PickSettingsConf().isWifiUseful())
         return QString();
-    return firstAddress(QStringLiteral("wlan0"));
+    return InterfaceAddress::first(QStringLiteral("wlan0"));
 }
 
 // Just after the link comes up the first entry can still be the IPv6
