@@ -22,6 +22,8 @@ if [ "${1:-build}" = build ]; then
   # Debian's chromium, driven by playwright-core. The cloud tests' loopback
   # HTTP proxy is tinyproxy's program alone (no system service).
   packages+=(xvfb xdotool chromium tinyproxy-bin)
+  # The status bar's test asks the X server about its window through libxcb.
+  packages+=(libxcb1-dev)
   # The local API's tests make job archives.
   packages+=(zip)
 fi

@@ -37,6 +37,7 @@ CReadRfidInfo::CReadRfidInfo(QObject *parent)
       m_writeInfo(rfid_Message_List::readerDefaults())
 {
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    m_cancelFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
 CReadRfidInfo::~CReadRfidInfo()
@@ -50,6 +51,8 @@ CReadRfidInfo::~CReadRfidInfo()
     }
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
+    if (m_cancelFd >= 0)
+        ::close(m_cancelFd);
 }
 
 void CReadRfidInfo::requestStop()
@@ -63,6 +66,26 @@ void CReadRfidInfo::requestStop()
     if (m_wakeFd >= 0) {
         const uint64_t one = 1;
         ssize_t ignored = ::write(m_wakeFd, &one, sizeof one);
+        (void)ignored;
+    }
+}
+
+void CReadRfidInfo::cancelRead()
+{
+    m_readCancel = true;
+    if (m_cancelFd >= 0) {
+        const uint64_t one = 1;
+        ssize_t ignored = ::write(m_cancelFd, &one, sizeof one);
+        (void)ignored;
+    }
+}
+
+void CReadRfidInfo::allowRead()
+{
+    m_readCancel = false;
+    if (m_cancelFd >= 0) {
+        uint64_t count = 0;
+        ssize_t ignored = ::read(m_cancelFd, &count, sizeof count);   // empties it: no longer readable
         (void)ignored;
     }
 }
@@ -123,13 +146,19 @@ bool CReadRfidInfo::isWritingRfid() const
     return m_isWritingRfid;
 }
 
-bool CReadRfidInfo::pause(int ms) const
+bool CReadRfidInfo::pause(int ms, bool read) const
 {
-    if (m_stop)
+    const auto ended = [&] { return m_stop || (read && m_readCancel); };
+    if (ended())
         return false;
-    struct pollfd wake = {m_wakeFd, POLLIN, 0};
-    ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, DeviceRoot::scaledMs(ms));
-    return !m_stop;
+    struct pollfd wake[2];
+    nfds_t n = 0;
+    if (m_wakeFd >= 0)
+        wake[n++] = {m_wakeFd, POLLIN, 0};
+    if (read && m_cancelFd >= 0)
+        wake[n++] = {m_cancelFd, POLLIN, 0};
+    ::poll(wake, n, DeviceRoot::scaledMs(ms));
+    return !ended();
 }
 
 void CReadRfidInfo::slot_startConnectRFID()
@@ -178,7 +207,7 @@ bool CReadRfidInfo::searchCard(bool isRead, unsigned char *type, unsigned char *
     const int power = gpio_set_value(PowerLine, 1);
     if (isRead)
         qDebug() << "rfid power on:" << power;
-    if (!pause(PowerSettleMs))
+    if (!pause(PowerSettleMs, isRead))
         return false;
     for (int attempt = 1;; ++attempt) {
         if (p_mfrc522->TagConfig() != 0) {
@@ -193,8 +222,8 @@ bool CReadRfidInfo::searchCard(bool isRead, unsigned char *type, unsigned char *
             qDebug() << "find card time out, thread" << quintptr(pthread_self());
             return false;
         }
-        if (!pause(AttemptGapMs)) {
-            qDebug() << "tag search stopped";
+        if (!pause(AttemptGapMs, isRead)) {
+            qDebug() << (m_stop ? "tag search stopped" : "tag search cancelled: nobody waits for the tag");
             return false;
         }
     }
@@ -212,7 +241,7 @@ void CReadRfidInfo::slot_FindReadCard()
 {
     if (!p_mfrc522)
         p_mfrc522 = CMfrc522::Instantialize();
-    if (m_stop) {
+    if (m_stop || m_readCancel) {
         emit sig_readFinished(false);
         return;
     }

@@ -61,6 +61,14 @@ public:
     // the writer.
     void requestStop();
 
+    // Ends the tag search of the read running now, and of every read asked
+    // for before, within one attempt: the reader's power goes off and the
+    // read ends with sig_readFinished(false). Nobody waits for those reads
+    // any more (a wait for a spool's tag was closed). allowRead() lifts it:
+    // call it each time a read is asked for. Both on the thread that asks.
+    void cancelRead();
+    void allowRead();
+
 signals:
     void sig_connectRfid(bool ok);
     void sig_cardTypeUid(QString type, QString uid);
@@ -79,8 +87,9 @@ private:
     bool searchCard(bool isRead, unsigned char *type, unsigned char *uid);
     void powerOff(bool logResult);
     void writeFinished(bool ok);
-    // false when a stop ended the pause.
-    bool pause(int ms) const;
+    // false when a stop (or, for a read's search, a cancel) ended the pause.
+    bool pause(int ms, bool read = false) const;
+    bool readCancelled() const { return m_readCancel; }
     bool sameTagAsRecord(const unsigned char *uid) const;
     void takeTagAsRecord(const unsigned char *uid);
 
@@ -95,6 +104,8 @@ private:
     bool m_isWritingRfid = false;      // a request is waiting or being served
     std::atomic<bool> m_stop{false};
     int m_wakeFd = -1;                 // eventfd, readable for good once a stop was asked for
+    std::atomic<bool> m_readCancel{false};
+    int m_cancelFd = -1;               // eventfd, readable while reads are cancelled
 
     // Records: guarded by m_recordMutex.
     mutable std::mutex m_recordMutex;

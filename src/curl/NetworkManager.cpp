@@ -1,12 +1,12 @@
 #include "curl/NetworkManager.h"
 
 #include "device/DeviceRoot.h"
+#include "tool/DownloadLimits.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-
-#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,9 +19,10 @@ namespace {
 constexpr int kAttempts = 50;
 constexpr int kRetryWaitMs = 1000;
 constexpr int kMaxRedirects = 5;
-// A job may fill the data partition only up to this: the log, the settings
-// and the camera pictures need room while it prints.
-constexpr curl_off_t kDiskReserveBytes = 32 * 1024 * 1024;
+// The whole download, every attempt and wait included: the cloud's other
+// jobs wait meanwhile. A job of 100 MB comes over a 2 Mbit/s line in 7
+// minutes; a peer that keeps just above the least pace is given up here.
+constexpr int kWholeDownloadMs = 10 * 60 * 1000;
 
 }  // namespace
 
@@ -52,6 +53,62 @@ struct AttemptSink {
     bool diskError = false;   // the bytes could not be stored
     bool tooLarge = false;    // the file would outgrow the room for it
 };
+
+// The pace of the whole download, kept across its attempts: the time spent
+// in transfers is cut into windows, and each must bring the least a download
+// brings (DownloadLimits). The waits between attempts are not judged, but
+// they count towards the bound of the whole.
+struct Pace {
+    QElapsedTimer whole;          // since the download began
+    QElapsedTimer attempt;        // since this attempt began
+    qint64 wholeMs = 0;           // the bound of the whole, scaled
+    qint64 windowMs = 0;          // a window of the pace rule, scaled
+    qint64 activeBeforeMs = 0;    // time in earlier attempts
+    qint64 windowEndMs = 0;       // transfer time at which this window ends
+    qint64 receivedBefore = 0;    // body bytes of earlier attempts
+    qint64 atWindowStart = 0;     // body bytes when this window began
+    int slowWindows = 0;
+    bool tooSlow = false;
+    bool tooLong = false;
+
+    bool overTime()
+    {
+        tooLong = tooLong || whole.elapsed() >= wholeMs;
+        return tooLong;
+    }
+};
+
+// What libcurl's progress calls reach: the attempt, the pace, and the
+// caller's own progress callback.
+struct ProgressRelay {
+    AttemptSink *sink = nullptr;
+    Pace *pace = nullptr;
+    curl_progress_callback progress = nullptr;
+    void *userp = nullptr;
+};
+
+// Called by libcurl often while bytes come and about once a second while
+// none do; a non-zero return ends the attempt.
+int relayProgress(void *clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
+{
+    auto *relay = static_cast<ProgressRelay *>(clientp);
+    Pace &pace = *relay->pace;
+    if (pace.overTime())
+        return 1;
+    const qint64 active = pace.activeBeforeMs + pace.attempt.elapsed();
+    const qint64 received = pace.receivedBefore + qint64(relay->sink->received);
+    while (active >= pace.windowEndMs) {
+        if (DownloadLimits::windowEnds(pace.atWindowStart, received, &pace.slowWindows)) {
+            pace.tooSlow = true;
+            return 1;
+        }
+        pace.atWindowStart = received;
+        pace.windowEndMs += pace.windowMs;
+    }
+    if (relay->progress)
+        return relay->progress(relay->userp, double(dltotal), double(dlnow), double(ultotal), double(ulnow));
+    return 0;
+}
 
 // Only a full answer from byte 0, or the requested rest of the file, is the
 // job's content; a redirect page, an error page or a whole file sent in
@@ -145,7 +202,16 @@ int NetworkManager::download(const char *url, const char *filepath, curl_progres
     const bool plainAllowed = source.left(7).toLower() == "http://";
     int result = -1;
     bool restarted = false;
+    Pace pace;
+    pace.wholeMs = DeviceRoot::scaledMs(kWholeDownloadMs);
+    pace.windowMs = DeviceRoot::scaledMs(DownloadLimits::kRateWindowMs);
+    pace.windowEndMs = pace.windowMs;
+    pace.whole.start();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (pace.overTime()) {
+            result = -1;
+            break;
+        }
         struct stat st;
         if (std::fflush(part) != 0 || ::fstat(fileno(part), &st) != 0) {
             result = -1;
@@ -162,9 +228,14 @@ int NetworkManager::download(const char *url, const char *filepath, curl_progres
         sink.file = part;
         sink.handle = handle;
         sink.offset = offset;
-        const qint64 free = DeviceRoot::availableBytes(QFileInfo(QFile::decodeName(partPath)).absolutePath());
-        if (free >= 0)
-            sink.cap = offset + std::max<curl_off_t>(0, curl_off_t(free) - kDiskReserveBytes);
+        const qint64 room = DownloadLimits::roomIn(QFileInfo(QFile::decodeName(partPath)).absolutePath());
+        if (room >= 0)
+            sink.cap = offset + curl_off_t(room);
+        ProgressRelay relay;
+        relay.sink = &sink;
+        relay.pace = &pace;
+        relay.progress = progress;
+        relay.userp = userp;
         curl_easy_setopt(handle, CURLOPT_URL, url);
         // Only web transfers: a URL from outside must not read local files.
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -182,17 +253,17 @@ int NetworkManager::download(const char *url, const char *filepath, curl_progres
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &NetworkManager::write_func_download);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-        if (progress) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-            curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-            curl_easy_setopt(handle, CURLOPT_PROGRESSFUNCTION, progress);
-            curl_easy_setopt(handle, CURLOPT_PROGRESSDATA, userp);
-#pragma GCC diagnostic pop
-        }
+        // The pace and the bound of the whole are judged in the progress
+        // calls, which also pass the caller's progress on.
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &relayProgress);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &relay);
         curl_easy_setopt(handle, CURLOPT_RESUME_FROM_LARGE, offset);
 
+        pace.attempt.start();
         const CURLcode code = curl_easy_perform(handle);
+        pace.activeBeforeMs += pace.attempt.elapsed();
+        pace.receivedBefore += qint64(sink.received);
         const long status = responseStatus(handle);
         curl_easy_cleanup(handle);
         if (code == CURLE_OK && statusFits(status, offset)) {
@@ -203,6 +274,14 @@ int NetworkManager::download(const char *url, const char *filepath, curl_progres
         if (sink.diskError || sink.tooLarge) {
             // A full or broken disk does not heal by asking again.
             std::printf("download failed: cannot store the file\n");
+            std::fflush(stdout);
+            break;
+        }
+        if (pace.tooSlow || pace.tooLong) {
+            // A peer that trickled, or kept the job this long, gets no
+            // further attempt.
+            std::printf(pace.tooSlow ? "download failed: the file comes too slowly\n"
+                                     : "download failed: the download takes too long\n");
             std::fflush(stdout);
             break;
         }

@@ -11,7 +11,10 @@
 // same URL; only a 2xx answer (206 to a range request) is written to it, and
 // redirects are followed to https only (to http too for a plain-http URL).
 // The target is replaced only by a complete download; a download given up
-// leaves no partial behind. TLS peer and host
+// leaves no partial behind. The download keeps to the limits of every
+// download (tool/DownloadLimits.h): the file stops at the room its partition
+// has, a peer that trickles below the least pace is given up without another
+// attempt, and so is a download that outlasts its bound. TLS peer and host
 // names are always verified, against the certificate store caBundle()
 // names: libcurl's default (the system store) on the printer, the device
 // root's /etc/ssl/certs/ca-certificates.crt under a device root.

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <sys/statvfs.h>
@@ -53,6 +54,13 @@ const RootState &state()
 // can be opened, made or removed there, and still inside the root.
 const char *const kRefusedPath = "/sim/refused/path";
 
+// Where every device path leads in a build that is not for the printer while
+// no root is set (a test, benchmark or tool that runs without one, or code
+// that runs before it set its own): below a character device, so nothing can
+// be opened, made or removed there, and never this machine's own /opt, /dev
+// or /sys.
+const char *const kNoRootPath = "/dev/null/no-device-root";
+
 }  // namespace
 
 namespace DeviceRoot {
@@ -64,14 +72,22 @@ bool isActive() { return !state().root.isEmpty(); }
 QString refusedPath()
 {
     const QString r = state().root;
-    return r.isEmpty() ? QString() : r + QLatin1String(kRefusedPath);
+    if (r.isEmpty())
+        return deviceBuild() ? QString() : QString::fromLatin1(kNoRootPath);
+    return r + QLatin1String(kRefusedPath);
 }
 
 QString path(const QString &devicePath)
 {
     const QString r = state().root;
-    if (r.isEmpty())
-        return devicePath;
+    if (r.isEmpty()) {
+        if (deviceBuild())
+            return devicePath;
+        static std::atomic<bool> warned{false};
+        if (!warned.exchange(true))
+            qWarning("DeviceRoot: no device root set, \"%s\" and every device path refused", qPrintable(devicePath));
+        return refusedPath();
+    }
     if (!devicePath.startsWith(QLatin1Char('/'))) {
         // Relative to what? The working directory is no device path.
         qWarning("DeviceRoot: relative path \"%s\" refused", qPrintable(devicePath));

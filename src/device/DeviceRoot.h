@@ -25,7 +25,8 @@ bool isActive();
 // root comes back cleaned. Under a root, a relative path and a path that
 // starts with the root but ends outside it are refused: the answer is then a
 // path inside the root where nothing can be opened or made (isRefused()).
-// On the device (no root) every path is returned as it is.
+// On the device (no root) every path is returned as it is; in any other
+// build without a root every path is refused (below /dev/null).
 QString path(const QString &devicePath);
 bool isRefused(const QString &hostPath);
 QByteArray nativePath(const char *devicePath);

@@ -9,6 +9,7 @@
 #include "device/DeviceRoot.h"
 #include "tool/Ipv4Address.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFile>
@@ -99,7 +100,7 @@ CKeyBoard::CKeyBoard()
     m_labelTip->setFlat(true);
     m_labelTip->setFocusPolicy(Qt::NoFocus);
     m_labelTip->setStyleSheet(QStringLiteral("QPushButton{background-color:white;color: #5E686D;border:2px}"));
-    showPrompt(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'), QFont(light, 15, QFont::DemiBold));
+    showPrompt(Capitals::of(g_TextManager[T_SERVERADDRESS]) + QLatin1Char(':'), QFont(light, 15, QFont::DemiBold));
     m_edit = new QLineEdit(m_boxLine);
     m_edit->setGeometry(200, 10, 300, 40);
     m_edit->setMaxLength(64);
@@ -118,7 +119,7 @@ CKeyBoard::CKeyBoard()
     m_finish->setStyleSheet(QString::fromLatin1(
         "QPushButton{background-color:#d7df28;color:%1;border-radius:8px}"
         "QPushButton::pressed{background-color:rgb(51, 170, 255);border:1px}").arg(QLatin1String(kDoneKeyText)));
-    m_finish->setText(g_TextManager[BNT_DONE].toUpper());
+    m_finish->setText(Capitals::of(g_TextManager[BNT_DONE]));
     place(m_boxLine, QRect(83, 93, 630, 50));
 
     // Character keys.
@@ -175,7 +176,7 @@ CKeyBoard::CKeyBoard()
     m_warnTip->backGround()->yValueAdjust(-0.6);
     m_warnTip->backGround()->setFontSize(30);
     m_warnTip->backGround()->setText(g_TextManager[T_IPADDRESSINVALID], true);
-    m_warnTip->setLabel(g_TipTextManager[TIP_ERROR_LABEL].toUpper());
+    m_warnTip->setLabel(Capitals::of(g_TipTextManager[TIP_ERROR_LABEL]));
     m_warnTip->setButton(g_TextManager[BNT_ACCEPT]);
     m_warnTip->setButtonTip(Accept);
     m_warnTip->aButton()->setFiledBackGroundColor(QColor("#e85c58"));
@@ -248,7 +249,7 @@ void CKeyBoard::setPadKeyText(const QString &text)
     int size = m_padNextSize;
     font.setPointSizeF(size);
     const qreal room = m_btn_numberBtnNext->width() - 8;
-    while (size > 6 && QFontMetricsF(font).horizontalAdvance(text.toUpper()) > room)
+    while (size > 6 && QFontMetricsF(font).horizontalAdvance(Capitals::of(text)) > room)
         font.setPointSizeF(--size);
     m_btn_numberBtnNext->setFontSize(size);
     m_btn_numberBtnNext->setText(text, true);
@@ -270,7 +271,7 @@ void CKeyBoard::createIpAddressInterface()
     m_onlyNumberLabel->setFont(QFont(SetFontType().getArquitectaLight(), 18, QFont::DemiBold));
     m_onlyNumberLabel->setStyleSheet(
         QStringLiteral("QPushButton{background-color:white;color: #5E686D;border:2px;text-align : center}"));
-    m_onlyNumberLabel->setText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
+    m_onlyNumberLabel->setText(Capitals::of(g_TextManager[T_SERVERADDRESS]) + QLatin1Char(':'));
     place(m_onlyNumberLabel, QRect(135, 100, 580, 50));
 
     m_inputBox = new QGroupBox();
@@ -522,7 +523,7 @@ void CKeyBoard::setLabelText(QString text)
 {
     const bool small = oneOf(m_languageManager, {GREEK, POLISH, PORTUGUESE, TURKISH})
         && (text == g_TextManager[T_USER_NAME] + QLatin1Char(':')
-            || text == g_TextManager[PROXY_PASSWORD].toUpper() + QLatin1Char(':'));
+            || text == Capitals::of(g_TextManager[PROXY_PASSWORD]) + QLatin1Char(':'));
     QFont f = m_labelTip->font();
     f.setPointSize(small ? 10 : 15);
     showPrompt(text, f);
@@ -588,12 +589,12 @@ void CKeyBoard::resetPassword()
 
 void CKeyBoard::setButtonDoneAllKey()
 {
-    m_finish->setText(g_TextManager[BNT_DONE].toUpper());
+    m_finish->setText(Capitals::of(g_TextManager[BNT_DONE]));
 }
 
 void CKeyBoard::setButtonNextAllKey()
 {
-    m_finish->setText(g_TextManager[BNT_NEXT].toUpper());
+    m_finish->setText(Capitals::of(g_TextManager[BNT_NEXT]));
 }
 
 void CKeyBoard::setInputPortDoneText()

@@ -2,6 +2,7 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "StatusManager/StatusManager.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 
 #include <QDebug>
@@ -210,7 +211,7 @@ void mainStatus::slot_setType(QString type)
     const bool custom = type.contains(QLatin1String("CUSTOM"), Qt::CaseInsensitive);
     if (!type.isEmpty()) {
         if (custom) {
-            const QString word = g_TextManager[T_CUSTOM].toUpper();
+            const QString word = Capitals::of(g_TextManager[T_CUSTOM]);
             type = type.size() == 6 ? word : QStringLiteral("ADJ.") + word;
         }
         m_statusMap.insert(QString::fromLatin1(kType), type);

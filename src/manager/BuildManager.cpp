@@ -278,6 +278,7 @@ void BuildManager::buildingPageCntInit()
     connect(f, &FilamentPage::back, this, &BuildManager::backFromFilament);
     connect(f, &FilamentPage::backToHome, this, &BuildManager::backFromFilament);
     connect(f, &FilamentPage::sig_filamentStartReadCard, this, &BuildManager::bntChangeFilamentStartRfid);
+    connect(f, &FilamentPage::sig_filamentStopReadCard, this, &BuildManager::sig_stopFindCard);
     connect(f, &FilamentPage::sig_filamentCompleteNotMove, this, &BuildManager::slot_filamentCompleteNotMove);
     connect(this, &BuildManager::sig_buildTemperature, f, &FilamentPage::getTemperature);
     connect(this, &BuildManager::sig_buildTemperature, b, &BuildBuildingPage::getTemperature);

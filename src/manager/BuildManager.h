@@ -111,6 +111,7 @@ signals:
     void sig_canNotFilamentOver();
     void sig_noFilament();
     void sig_startFindCard();
+    void sig_stopFindCard();
     void sig_notChangeFilament();
     void sig_rfidViewSave(int code, int nozzle, int plate, float speedMp, int fan);
     void sig_intoPageChangeTypeSetOldType(QString type);

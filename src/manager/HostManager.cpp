@@ -623,6 +623,7 @@ void HostManager::connectInit()
     connect(b, &BuildManager::sig_countClickTurnOffBuildView, this, &HostManager::slot_countClickTurnOff);
     connect(b, &BuildManager::sig_notHaveRfidPage_retry, this, &HostManager::slot_isRetryRfid);
     connect(b, &BuildManager::sig_startFindCard, this, &HostManager::slot_changeFilament);
+    connect(b, &BuildManager::sig_stopFindCard, this, &HostManager::slot_filamentStopReadCard);
     connect(b, &BuildManager::sig_copyFileFinishedGetRemainMemInBuild, this, &HostManager::slot_getRemainMem);
     connect(b, &BuildManager::sig_zGapStopPrintingFromBuild, this, &HostManager::slot_zGapBackToCalibrate);
     connect(b, &BuildManager::sig_zGapClickAdj_build, this, &HostManager::slot_zGapBackToOffset);
@@ -797,7 +798,7 @@ void HostManager::timer_buildOnTimeOut()
     if (!getMachineFirstStart()) {
         hostCheckIfWifiConnectedBefore();
         m_view->setScene(m_homePage.scene());
-        m_status->returnView()->show();
+        raiseStatusBar();
         qDebug() << __FILE__ << __FUNCTION__ << "home page shown";
         return;
     }
@@ -814,7 +815,7 @@ void HostManager::timer_buildOnTimeOut()
         QTimer::singleShot(later, this, &HostManager::toEULAPage);
         return;
     }
-    m_status->returnView()->show();
+    raiseStatusBar();
     hostAskWifiChoose();
     resetMachineFirstStart();
 }
@@ -822,10 +823,9 @@ void HostManager::timer_buildOnTimeOut()
 void HostManager::firstStartCountryShow()
 {
     m_isShowCloseCountry = true;
-    m_status->returnView()->hide();
     m_countryPage.isVisibleClose(false);
     m_view->setScene(m_countryPage.scene());
-    m_status->returnView()->show();
+    raiseStatusBar();
     qDebug() << __FILE__ << __FUNCTION__ << "country page shown";
 }
 
@@ -834,7 +834,7 @@ void HostManager::toEULAPage()
     m_EULA_Page = new EULA_Page();
     m_view->setScene(m_EULA_Page->scene());
     m_EULA_Page->isVisableBar(true);
-    m_status->returnView()->show();
+    raiseStatusBar();
     connect(m_EULA_Page, &EULA_Page::sigAcceptEULA, this, &HostManager::leaveEULAPage);
     qDebug() << __FILE__ << __FUNCTION__ << "agreement shown";
 }
@@ -900,34 +900,42 @@ QString HostManager::send(const QString &code, bool isAsyn)
     return m_recv;
 }
 
+// The status bar's window stays mapped from the first page on; a page change
+// only raises it above the view just shown. Unmapping it and mapping it again
+// within one turn of the event loop raced the window manager, which now and
+// then handled the map before the unmap and left the bar unmapped (while Qt
+// took it for shown) until the next page change that hid and showed it.
+void HostManager::raiseStatusBar()
+{
+    QGraphicsView *bar = m_status->returnView();
+    bar->show();
+    bar->raise();
+}
+
 void HostManager::viewShow()
 {
-    m_status->returnView()->hide();
     m_view->showFullScreen();
-    m_status->returnView()->show();
+    raiseStatusBar();
 }
 
 void HostManager::buildViewShow()
 {
-    m_status->returnView()->hide();
     m_buildingView->view()->showFullScreen();
-    m_status->returnView()->show();
+    raiseStatusBar();
 }
 
 void HostManager::warnViewShow()
 {
-    m_status->returnView()->hide();
     m_warnView->showFullScreen();
-    m_status->returnView()->show();
+    raiseStatusBar();
 }
 
 void HostManager::wifiViewShow()
 {
     if (!m_wifiView)
         return;
-    m_status->returnView()->hide();
     m_wifiView->showFullScreen();
-    m_status->returnView()->show();
+    raiseStatusBar();
 }
 
 void HostManager::toHomePage()
@@ -959,9 +967,8 @@ void HostManager::toHomePage()
         return;
     // Posted: a page change never waits for the board.
     m_serialObj->post(QStringLiteral("M18"));
-    m_status->returnView()->hide();
     m_view->setScene(m_homePage.scene());
-    m_status->returnView()->show();
+    raiseStatusBar();
     qDebug() << "spark to tell back to home 3";
 }
 

@@ -291,6 +291,7 @@ public slots:
     void slot_filament_click_next();
 
     // views and page switching
+    void raiseStatusBar();
     void viewShow();
     void buildViewShow();
     void warnViewShow();
@@ -534,6 +535,7 @@ public slots:
     void backFromFilament();
     void slot_filamentCompleteNotMove();
     void slot_filamentStartReadCard();
+    void slot_filamentStopReadCard();
     void slot_backFromHaveRfid();
     void slot_viewFromHaveRfid();
     void slot_backFromHaveNotRfid();

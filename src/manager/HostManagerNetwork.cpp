@@ -657,8 +657,7 @@ void HostManager::wifiConnectSuccessTimeOut()
         emit sig_hostSendWifiLevel(2);
     }
     activeSpark();
-    m_status->returnView()->hide();
-    m_status->returnView()->show();
+    raiseStatusBar();
 }
 
 void HostManager::wifiConnectFailed()
@@ -995,7 +994,6 @@ void HostManager::showNetworkPage()
 void HostManager::bnt_netWork()
 {
     m_view->hide();
-    m_status->returnView()->hide();
     const bool idle = m_netWorkPage.getStatus() == 0;
     m_netWorkPage.setLocalViewBtnIsVisible(idle);
     m_netWorkPage.setConnectViewBtnIsVisible(!idle);

@@ -15,6 +15,7 @@
 #include "manager/BuildManager.h"
 #include "manager/FilamentTypes.h"
 #include "serial/SerialObject.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QThread>
@@ -142,7 +143,7 @@ void HostManager::rfidInit()
     connect(m_readRfidInfo, &CReadRfidInfo::sig_readFinished, this, &HostManager::slot_rfid_return_data);
     connect(m_readRfidInfo, &CReadRfidInfo::sig_writeFinished, this, &HostManager::slot_writeResult);
     m_rfidThread->start(QThread::InheritPriority);
-    emit sig_hostSendFilamentType(g_TextManager[T_MUSTSELECT].toUpper());
+    emit sig_hostSendFilamentType(Capitals::of(g_TextManager[T_MUSTSELECT]));
 }
 
 // Hands the current record to the print workflow and the pages that show it.
@@ -159,6 +160,8 @@ void HostManager::publishRecord()
 
 void HostManager::findReadCardLater(int ms)
 {
+    // Asked for now: a wait closed before the read begins calls it off too.
+    m_readRfidInfo->allowRead();
     QTimer::singleShot(DeviceRoot::scaledMs(ms), this, [this] { emit sig_FindReadCard(); });
 }
 
@@ -423,12 +426,19 @@ void HostManager::slot_filamentStartReadCard()
     }
 }
 
+void HostManager::slot_filamentStopReadCard()
+{
+    if (m_readRfidInfo)
+        m_readRfidInfo->cancelRead();
+}
+
 void HostManager::slot_changeFilament()
 {
     if (!m_isConnectRfid)
         return;
     m_isReadRFID = false;
     m_buildingView->setIsReadRFID(false);
+    m_readRfidInfo->allowRead();
     emit sig_FindReadCard();
 }
 
@@ -441,6 +451,7 @@ void HostManager::slot_isRetryRfid(bool retry)
         m_isReadRFID = false;
         m_buildingView->setIsReadRFID(false);
     }
+    m_readRfidInfo->allowRead();
     emit sig_FindReadCard();
 }
 
@@ -461,6 +472,7 @@ void HostManager::filamentInit()
     connect(&m_filamentPage, &FilamentPage::backToHome, this, &HostManager::toHomePage);
     connect(&m_filamentPage, &FilamentPage::sig_filamentCompleteNotMove, this, &HostManager::slot_filamentCompleteNotMove);
     connect(&m_filamentPage, &FilamentPage::sig_filamentStartReadCard, this, &HostManager::slot_filamentStartReadCard);
+    connect(&m_filamentPage, &FilamentPage::sig_filamentStopReadCard, this, &HostManager::slot_filamentStopReadCard);
     connect(this, &HostManager::sig_hostSendTemperature, &m_filamentPage, &FilamentPage::getTemperature);
     connect(&m_filamentOverHaveRfid, &ShowChangeFilamentOverTipHaveRfid::sig_accept, this, &HostManager::slot_backFromHaveRfid);
     connect(&m_filamentOverHaveRfid, &ShowChangeFilamentOverTipHaveRfid::sig_back, this, &HostManager::slot_backFromHaveRfid);

@@ -5,6 +5,7 @@
 #include "device/DeviceRoot.h"
 #include "sparkCloud/CloudTls.h"
 #include "sparkCloud/mySpark.h"
+#include "tool/DownloadLimits.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
@@ -24,16 +25,6 @@ namespace {
 
 const char kJobStore[] = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/";
 const char kPicDir[] = "/tmp/mnt/dev/mmcblk0p3/modelFromDevice/pic";
-
-// A job may fill the data partition only up to this: the log, the settings
-// and the camera pictures need room while it prints.
-const qint64 kDiskReserveBytes = 32 * 1024 * 1024;
-// What Qt holds of a job between two reads; the rest waits in the socket,
-// so a peer faster than the flash never grows the program.
-const qint64 kReadBufferBytes = 256 * 1024;
-// The least a job must bring per watchdog tick (10 s, so 1 KiB/s): a peer
-// that trickles a byte now and then is as stalled as a silent one.
-const double kMinBytesPerTick = 10 * 1024;
 
 QString hubState()
 {
@@ -75,7 +66,8 @@ PrinterOs::PrinterOs(QNetworkProxy *proxy, QObject *parent) : QObject(parent)
     }
     m_downloadDir = QLatin1String(kJobStore) + QStringLiteral("source/");
     m_downloadTimeOut = new QTimer(this);
-    m_downloadTimeOut->setInterval(DeviceRoot::scaledMs(10000));
+    // The watchdog ticks once per window of the downloads' pace rule.
+    m_downloadTimeOut->setInterval(DeviceRoot::scaledMs(DownloadLimits::kRateWindowMs));
     connect(m_downloadTimeOut, &QTimer::timeout, this, &PrinterOs::slot_downLoadTimeOut);
 
     connect(m_spark, &mySpark::SparkCmdPrintEvent, this, &PrinterOs::doSparkCmdPrint);
@@ -284,8 +276,7 @@ void PrinterOs::download(const QString &url, const QString &name)
         m_file = nullptr;
         return;
     }
-    const qint64 free = DeviceRoot::availableBytes(QFileInfo(m_partFileName).absolutePath());
-    m_byteCap = free < 0 ? -1 : qMax<qint64>(0, free - kDiskReserveBytes);
+    m_byteCap = DownloadLimits::roomIn(QFileInfo(m_partFileName).absolutePath());
     m_written = 0;
     m_refused = false;
     m_createFileIsFailed = false;
@@ -306,7 +297,7 @@ void PrinterOs::download(const QString &url, const QString &name)
     // No waiting here: the reply's signals carry the download on, and the
     // panel's event loop is never nested inside a cloud command.
     m_reply = m_manager->get(request);
-    m_reply->setReadBufferSize(kReadBufferBytes);
+    m_reply->setReadBufferSize(DownloadLimits::kReadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &PrinterOs::reportDownloadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &PrinterOs::httpReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &PrinterOs::httpFinished);
@@ -314,14 +305,14 @@ void PrinterOs::download(const QString &url, const QString &name)
 
 bool PrinterOs::acceptableAnswer()
 {
-    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity") {
-        qWarning() << "PrinterOs: refused a job sent with Content-Encoding" << encoding.left(40);
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding");
+    if (!DownloadLimits::storedAsSent(encoding)) {
+        qWarning() << "PrinterOs: refused a job sent with Content-Encoding" << encoding.trimmed().left(40);
         return false;
     }
     bool ok = false;
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-    if (ok && m_byteCap >= 0 && announced > m_byteCap) {
+    if (ok && !DownloadLimits::fitsRoom(announced, m_byteCap)) {
         qWarning() << "PrinterOs: refused a job of" << announced << "bytes, room for" << m_byteCap;
         return false;
     }
@@ -343,7 +334,7 @@ void PrinterOs::httpReadyRead()
         return;
     }
     const QByteArray data = m_reply->readAll();
-    if (m_byteCap >= 0 && m_written + data.size() > m_byteCap) {
+    if (!DownloadLimits::fitsRoom(m_written + data.size(), m_byteCap)) {
         qWarning() << "PrinterOs: the job outgrows the room left for it:" << m_byteCap << "bytes";
         refuseDownload();
         return;
@@ -478,13 +469,9 @@ void PrinterOs::slot_downLoadTimeOut()
 {
     qDebug() << "----------m_lastReceive:" << m_lastReceive << "  m_nowReceive:" << m_nowReceive
              << "  m_downTimeOutCount" << m_downTimeOutCount;
-    const bool moving = m_nowReceive - m_lastReceive >= kMinBytesPerTick;
+    const bool tooSlow = DownloadLimits::windowEnds(qint64(m_lastReceive), qint64(m_nowReceive), &m_downTimeOutCount);
     m_lastReceive = m_nowReceive;
-    if (moving) {
-        m_downTimeOutCount = 0;
-        return;
-    }
-    if (++m_downTimeOutCount <= 5)
+    if (!tooSlow)
         return;
     qDebug() << "----------m_downTimeOutCount >=6 ";
     m_downCount = 0;

@@ -6,6 +6,7 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "tool/assistantFuncs.h"
 #include "wifi/ConnectedPageParts.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -66,7 +67,7 @@ void ConnectedWifiPage::connectInit()
 void ConnectedWifiPage::setConnectedMessage(QString ssid, QString pass)
 {
     qDebug() << "----------  ssid : " << ssid;
-    setLine(m_labelSSID, g_TextManager[T_NETWORK].toUpper() + QStringLiteral(": ") + ssid);
+    setLine(m_labelSSID, Capitals::of(g_TextManager[T_NETWORK]) + QStringLiteral(": ") + ssid);
     setLine(m_labelPass, g_TextManager[T_PASSWORD] + (pass.isEmpty() ? QStringLiteral(" ") : QStringLiteral("********")));
 }
 

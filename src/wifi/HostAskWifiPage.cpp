@@ -6,6 +6,7 @@
 #include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
@@ -123,7 +124,7 @@ ButtonBase *HostAskWifiPage::stepPicture(const char *picture, const QString &cap
     b->setFontWeight(QFont::DemiBold);
     b->setFontColor(Qt::white);
     b->enable(false);
-    const QString text = caption.toUpper();
+    const QString text = Capitals::of(caption);
     // A caption wider than the room between two steps (Russian "level")
     // is set smaller rather than running into its neighbour's.
     const qreal room = b->width() + kStepGap - 10;
@@ -141,7 +142,7 @@ ButtonBase *HostAskWifiPage::stepPicture(const char *picture, const QString &cap
 
 ButtonBase *HostAskWifiPage::choiceButton(const QString &caption, const QString &name, qreal x)
 {
-    auto *b = new ButtonBase(caption.toUpper());
+    auto *b = new ButtonBase(Capitals::of(caption));
     b->setObjectName(name);
     b->setButtonRectF(QRectF(-108, -42, 216, 84));
     b->changeButtonColor(QColor(QStringLiteral("#11a19c")));

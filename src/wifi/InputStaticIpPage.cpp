@@ -9,6 +9,7 @@
 #include "device/DeviceRoot.h"
 #include "tool/Ipv4Address.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -255,7 +256,7 @@ void InputStaticIpPage::enterStep(int step)
     m_type_index = step;
     const Step &s = kSteps[step - 1];
 
-    const QString caption = g_TextManager[s.nextCaption].toUpper();
+    const QString caption = Capitals::of(g_TextManager[s.nextCaption]);
     QFont font = m_btn_numberBtnNext->textFont();
     int size = nextKeySize(m_languageManager);
     font.setPointSize(size);

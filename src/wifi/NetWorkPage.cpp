@@ -7,6 +7,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -128,18 +129,18 @@ void NetWorkPage::buildButtons()
         // language needs the smaller size to fit.
         b->setFontSize(23);
         const QString caption = g_TextManager[kKeys[i].caption];
-        qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+        qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(Capitals::of(caption));
         int size = 23;
         if (smallCaptions(m_languageManager))
             b->setFontSize(size = 18);
         // A caption wider than its card ("СТАТИЧЕСКИЙ IP") is set smaller and
         // kept on the card, rather than running into its neighbour.
         const qreal room = b->width() - 2 * kCaptionMargin;
-        qreal shown = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+        qreal shown = QFontMetricsF(b->bntFont()).horizontalAdvance(Capitals::of(caption));
         if (shown > room) {
             while (shown > room && size > kSmallestCaption) {
                 b->setFontSize(--size);
-                shown = QFontMetricsF(b->bntFont()).horizontalAdvance(caption.toUpper());
+                shown = QFontMetricsF(b->bntFont()).horizontalAdvance(Capitals::of(caption));
             }
             w = shown;
         }

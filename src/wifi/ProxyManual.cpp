@@ -3,6 +3,7 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "device/DeviceRoot.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -73,7 +74,7 @@ void ProxyManual::toPassword()
     needInputAllKey();
     enterStep(3, false, true);
     setInputStr(PickSettingsConf().readProxyPassword(), false);
-    setLabelText(g_TextManager[PROXY_PASSWORD].toUpper() + QLatin1Char(':'));
+    setLabelText(Capitals::of(g_TextManager[PROXY_PASSWORD]) + QLatin1Char(':'));
     // The confirm key reads NEXT whichever way the step was reached.
     setButtonNextAllKey();
 }
@@ -83,7 +84,7 @@ void ProxyManual::toUrl()
     needInputAllKey();
     enterStep(4, false, false);
     setInputStr(PickSettingsConf().readProxyUrl(), false);
-    setLabelText(g_TextManager[PROXY_URL].toUpper() + QLatin1Char(':'));
+    setLabelText(Capitals::of(g_TextManager[PROXY_URL]) + QLatin1Char(':'));
     setButtonDoneAllKey();
 }
 

@@ -11,6 +11,7 @@
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
 #include "wifi/WifiObject.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -145,7 +146,7 @@ void SearchWifiListPage::buildPanel()
     m_btnClose->setPos(750, 110);
     m_scene->addItem(m_btnClose);
 
-    const QString title = g_TextManager[CNT_SEARCHING_WIFI].toUpper();
+    const QString title = Capitals::of(g_TextManager[CNT_SEARCHING_WIFI]);
     m_labelTip = new ButtonBase(title);   // centred, whatever its width
     m_labelTip->setObjectName(QStringLiteral("m_labelTip"));
     m_labelTip->enable(false);

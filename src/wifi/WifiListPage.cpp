@@ -5,6 +5,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
 #include "wifi/WifiList.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -238,7 +239,7 @@ void WifiListPage::flashList()
 void WifiListPage::setLabel(QString text)
 {
     m_label->setFontColor(kTitleColor);
-    m_label->changeButtonName(text.toUpper(), false);
+    m_label->changeButtonName(Capitals::of(text), false);
     // The title starts where the rows' names start and may run up to the
     // close button; the kit sets a long translation smaller in that room.
     const bool narrow = m_languageManager == CHINESE || m_languageManager == RUSSIAN || m_languageManager == GREEK;

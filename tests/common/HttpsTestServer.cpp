@@ -7,6 +7,9 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
+
+#include <zlib.h>
 
 namespace {
 
@@ -46,15 +49,27 @@ protected:
             if (owner->stalls())
                 return;
             qint64 cutAt = -1;
-            const QByteArray response = owner->respond(buffer->left(end), &cutAt);
+            HttpsTestServer::Pace pace;
+            const QByteArray response = owner->respond(buffer->left(end), &cutAt, &pace);
             buffer->clear();
             if (cutAt == HttpsTestServer::kHold)
                 return;
+            if (cutAt == HttpsTestServer::kEndless && pace.intervalMs > 0) {
+                socket->write(response);
+                auto *timer = new QTimer(socket);
+                const QByteArray chunk(pace.chunkBytes, 'G');
+                connect(timer, &QTimer::timeout, socket, [socket, chunk] {
+                    if (socket->state() == QAbstractSocket::ConnectedState)
+                        socket->write(chunk);
+                });
+                timer->start(pace.intervalMs);
+                return;
+            }
             if (cutAt == HttpsTestServer::kEndless) {
                 socket->write(response);
                 // Keeps about a megabyte queued for as long as the client reads.
-                auto pump = [socket] {
-                    const QByteArray chunk(64 * 1024, 'G');
+                const QByteArray chunk(pace.chunkBytes, 'G');
+                auto pump = [socket, chunk] {
                     while (socket->state() == QAbstractSocket::ConnectedState
                            && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 1024 * 1024)
                         socket->write(chunk);
@@ -167,10 +182,50 @@ void HttpsTestServer::setStallPath(const QByteArray &path)
     m_stallPaths << path;
 }
 
-void HttpsTestServer::setEndless(const QByteArray &path)
+void HttpsTestServer::setEndless(const QByteArray &path, qint64 announcedLength)
 {
     QMutexLocker lock(&m_mutex);
-    m_endlessPaths << path;
+    m_endlessPaths[path] = announcedLength;
+}
+
+void HttpsTestServer::setTrickle(const QByteArray &path, int chunkBytes, int intervalMs)
+{
+    QMutexLocker lock(&m_mutex);
+    Pace pace;
+    pace.chunkBytes = chunkBytes;
+    pace.intervalMs = intervalMs;
+    m_tricklePaths[path] = pace;
+}
+
+void HttpsTestServer::setEncodedFile(const QByteArray &path, const QByteArray &body, const QByteArray &encoding)
+{
+    QMutexLocker lock(&m_mutex);
+    m_encoded[path] = qMakePair(body, encoding);
+}
+
+QByteArray HttpsTestServer::gzip(const QByteArray &chunk, qint64 times)
+{
+    z_stream z = {};
+    // 16 above the window bits: a gzip wrapper; run-length matching, which
+    // is all a body of one repeated chunk needs, and quick.
+    if (deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_RLE) != Z_OK)
+        return QByteArray();
+    QByteArray out;
+    QByteArray buffer(64 * 1024, '\0');
+    const qint64 rounds = qMax<qint64>(1, times);   // none: an empty body, still a whole stream
+    for (qint64 i = 0; i < rounds; ++i) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
+        z.avail_in = uInt(times > 0 ? chunk.size() : 0);
+        const int flush = i + 1 == rounds ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            out.append(buffer.constData(), buffer.size() - int(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
 }
 
 void HttpsTestServer::setNoLength(bool noLength)
@@ -203,7 +258,7 @@ void HttpsTestServer::noteHandshakeFailure()
     ++m_handshakeFailures;
 }
 
-QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
+QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt, Pace *pace)
 {
     QMutexLocker lock(&m_mutex);
     const QList<QByteArray> lines = head.split('\n');
@@ -221,20 +276,30 @@ QByteArray HttpsTestServer::respond(const QByteArray &head, qint64 *cutAt)
         *cutAt = kHold;
         return QByteArray();
     }
-    if (m_endlessPaths.contains(req.path)) {
+    if (m_endlessPaths.contains(req.path) || m_tricklePaths.contains(req.path)) {
         *cutAt = kEndless;
+        if (m_tricklePaths.contains(req.path))
+            *pace = m_tricklePaths.value(req.path);
         if (req.range.startsWith("bytes=") && req.range.endsWith('-')) {
             const QByteArray from = req.range.mid(6, req.range.size() - 7);
             return "HTTP/1.1 206 Partial Content\r\nContent-Type: application/octet-stream\r\nContent-Range: bytes "
                 + from + "-999999999999/1000000000000\r\nConnection: close\r\n\r\n";
         }
-        return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+        const qint64 announced = m_endlessPaths.value(req.path, -1);
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+            + (announced >= 0 ? "Content-Length: " + QByteArray::number(announced) + "\r\n" : QByteArray())
+            + "Connection: close\r\n\r\n";
     }
 
     auto reply = [](int status, const QByteArray &reason, const QByteArray &extra, const QByteArray &body) {
         return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\nContent-Length: "
             + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + body;
     };
+    if (m_encoded.contains(req.path)) {
+        const QPair<QByteArray, QByteArray> encoded = m_encoded.value(req.path);
+        return reply(200, "OK", "Content-Type: application/octet-stream\r\nContent-Encoding: " + encoded.second + "\r\n",
+                     encoded.first);
+    }
     if (m_status.contains(req.path)) {
         const int status = m_status.value(req.path);
         return reply(status, "Error", "Content-Type: text/html\r\n", "<html>error " + QByteArray::number(status) + "</html>");

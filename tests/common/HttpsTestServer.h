@@ -50,8 +50,17 @@ public:
     // connection's close.
     void setNoLength(bool noLength);
     // Answers this path with a body that never ends: 206 to a range
-    // request, else 200, without a length, streamed while the client reads.
-    void setEndless(const QByteArray &path);
+    // request, else 200, streamed while the client reads; without a length,
+    // or announcing `announcedLength` bytes (a 200 only).
+    void setEndless(const QByteArray &path, qint64 announcedLength = -1);
+    // Like setEndless, but paced: `chunkBytes` every `intervalMs`, for ever.
+    void setTrickle(const QByteArray &path, int chunkBytes, int intervalMs);
+    // Answers this path with `body` sent as it is, under this Content-Encoding.
+    void setEncodedFile(const QByteArray &path, const QByteArray &body, const QByteArray &encoding);
+    // `chunk` repeated `times` times, gzip-compressed as it goes: a body a
+    // thousand times smaller than what it inflates to, made without holding
+    // the inflated bytes.
+    static QByteArray gzip(const QByteArray &chunk, qint64 times = 1);
     bool stalls() const;
 
     QList<Request> requests() const;
@@ -61,9 +70,14 @@ public:
     // kHold when the request is to get no answer.
     static constexpr qint64 kHold = -2;
     // *cutAt becomes kEndless when the answer's head is to be followed by
-    // a body that never ends.
+    // a body that never ends, sent at this pace (interval 0: as fast as the
+    // client reads).
     static constexpr qint64 kEndless = -3;
-    QByteArray respond(const QByteArray &head, qint64 *cutAt);
+    struct Pace {
+        int chunkBytes = 64 * 1024;
+        int intervalMs = 0;
+    };
+    QByteArray respond(const QByteArray &head, qint64 *cutAt, Pace *pace);
     void noteHandshakeFailure();
     QByteArray certPem() const { return m_certPem; }
     QByteArray keyPem() const { return m_keyPem; }
@@ -85,7 +99,9 @@ private:
     int m_handshakeFailures = 0;
     bool m_stall = false;
     QList<QByteArray> m_stallPaths;
-    QList<QByteArray> m_endlessPaths;
+    QMap<QByteArray, qint64> m_endlessPaths;   // path -> announced length, -1 none
+    QMap<QByteArray, Pace> m_tricklePaths;
+    QMap<QByteArray, QPair<QByteArray, QByteArray>> m_encoded;   // path -> body, encoding
     bool m_noLength = false;
     bool m_plain = false;
     QMutex m_readyMutex;

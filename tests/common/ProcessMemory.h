@@ -22,4 +22,16 @@ inline long statusKb(const char *field)
 // the program holds what it takes bounded.
 inline long residentKb() { return statusKb("VmRSS:"); }
 
+// The highest resident size since the last resetPeakResident() (VmHWM): what
+// a peer made the program take at its worst, even when it was freed again.
+inline long peakResidentKb() { return statusKb("VmHWM:"); }
+
+// Sets the peak resident size back to the present one; false where the
+// kernel cannot (before Linux 4.0).
+inline bool resetPeakResident()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
 #endif

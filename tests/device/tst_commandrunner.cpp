@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -208,6 +209,17 @@ void TestCommandRunner::noRootRefusesDeviceTools()
     QString why;
     QVERIFY(!DeviceRoot::mayStart(&why));
     QVERIFY(why.contains("QV61_ROOT"));
+    // Nor does any device path reach this machine's own files: code that
+    // runs before a test, benchmark or tool sets its root reads and writes
+    // nothing.
+    for (const char *device : {"/opt/var/settings.conf", "/tmp/mnt/dev/mmcblk0p3/model", "/sys/class/gpio/gpio117/value",
+                               "/dev/ttyO2", "/opt/project/../var/settings.conf", "relative/settings.conf"}) {
+        const QString host = DeviceRoot::path(QString::fromLatin1(device));
+        QVERIFY2(DeviceRoot::isRefused(host), qPrintable(host));
+        QCOMPARE(QString::fromLocal8Bit(DeviceRoot::nativePath(device)), host);
+        QVERIFY2(!QFile(host).open(QIODevice::WriteOnly), qPrintable(host));
+        QVERIFY2(!QDir().mkpath(QFileInfo(host).absolutePath()), qPrintable(host));
+    }
     if (!old.isNull())
         qputenv("QV61_ROOT", old);
     DeviceRoot::reload();

@@ -1,11 +1,20 @@
 // Addresses as a user types them or a peer hands them over (static IP,
 // proxy, gateway, DNS), and the source address in the route tool's text.
+#include "FuzzSupport.h"
 #include "manager/HostManager.h"
 #include "tool/Ipv4Address.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+// In a device root of its own, like every target, so nothing it reaches can
+// touch this machine's own device files.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::setUp(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

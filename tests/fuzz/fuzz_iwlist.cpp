@@ -1,11 +1,20 @@
 // The Wi-Fi scanner's reading of the scan tool's output: every cell there is
 // named and described by whatever network is in reach.
+#include "FuzzSupport.h"
 #include "wifi/Wifi.h"
 
 #include <cstdint>
 #include <list>
 #include <set>
 #include <string>
+
+// In a device root of its own, like every target, so nothing it reaches can
+// touch this machine's own device files.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::setUp(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,9 +1,18 @@
 // The update store's offered version against the installed one: both are
 // outside text (the store's info file, a stick's version file).
+#include "FuzzSupport.h"
 #include "classParts/NetUpdate/NetUpdate.h"
 
 #include <QString>
 #include <cstdint>
+
+// In a device root of its own, like every target, so nothing it reaches can
+// touch this machine's own device files.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::setUp(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

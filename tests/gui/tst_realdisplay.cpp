@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -96,6 +97,9 @@ private:
     void keep(const QString &name, const QImage &image);
     QRect statusBarBand();
 
+    // The printer the script runs, laid out before anything else runs, so
+    // the whole test works in it.
+    std::unique_ptr<DeviceRootFixture> m_root;
     BoundChildProcess m_xvfb;
     BoundChildProcess m_runSim;
     QString m_hostDisplay;
@@ -105,6 +109,10 @@ private:
 
 void TestRealDisplay::initTestCase()
 {
+    m_root = std::make_unique<DeviceRootFixture>(QMap<QString, QString>{
+        {"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"}, {"version", "QV61-1.0.0"},
+        {"s_up", "40"}, {"brightness", "5"}});
+    QVERIFY(m_root->isValid());
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         QSKIP("no X server can be started here: Xvfb is not installed (scripts/install-deps.sh installs it)");
     for (const char *tool : {"Xephyr", "matchbox-window-manager", "xdotool"})
@@ -205,10 +213,7 @@ QRect TestRealDisplay::statusBarBand()
 
 void TestRealDisplay::homePageFillsThePanelAndTakesATap()
 {
-    DeviceRootFixture fx({{"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"},
-                          {"version", "QV61-1.0.0"}, {"s_up", "40"}, {"brightness", "5"}});
-    QVERIFY(fx.isValid());
-
+    const DeviceRootFixture &fx = *m_root;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_hostDisplay);
     env.insert(QStringLiteral("QV61_ROOT"), fx.root());

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace LocalApi;
@@ -160,20 +161,34 @@ void TestLocalApiPrinter::brokenUploadLeavesNoIcon()
     QVERIFY(host);
     auto iconShown = [host] { return host->statusBar()->statusMap().contains(QStringLiteral("E_load")); };
     QVERIFY(!iconShown());
-    const QByteArray body = form({{"print_file", "cut.gcode", QByteArray(300 * 1024, 'G')}});
+    // A large job in flight: its head and a first part, then more at a
+    // steady pace well above the servers' minimum upload rate, so that only
+    // the abort below ends it (a stalled upload is closed by the server).
+    const qint64 kJobBytes = 256LL * 1024 * 1024;
+    const int kPieceBytes = 16 * 1024;
+    QFile room(fx.root().host("/sim/disk-free"));
+    QVERIFY(room.open(QIODevice::WriteOnly) && room.write(QByteArray::number(8LL << 30)) > 0);
+    room.close();
+    const QByteArray framing = form({{"print_file", "cut.gcode", QByteArray()}});
+    const int endAt = framing.lastIndexOf("\r\n--");
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, host->localApi()->port());
     QVERIFY(s.waitForConnected(30000));
-    s.write(head("POST", "/print_file_uploads", body.size(), "multipart/form-data; boundary=qv61boundary")
-            + body.left(body.size() / 2));
+    s.write(head("POST", "/print_file_uploads", endAt + kJobBytes + (framing.size() - endAt),
+                 "multipart/form-data; boundary=qv61boundary")
+            + framing.left(endAt) + QByteArray(8 * kPieceBytes, 'G'));
     QVERIFY(s.waitForBytesWritten(30000));
+    QTimer pace;
+    QObject::connect(&pace, &QTimer::timeout, [&] { s.write(QByteArray(kPieceBytes, 'G')); });
+    pace.start(50);
     QTRY_VERIFY_WITH_TIMEOUT(iconShown(), 60000);
-    // Half received, the job sits under a name no job listing shows.
+    // Part received, the job sits under a name no job listing shows.
     const QString source = fx.root().host(kSource);
     QTRY_COMPARE_WITH_TIMEOUT(entries(source).size(), 1, 60000);
     QVERIFY(entries(source).first().startsWith('.'));
     QVERIFY(!entries(source).first().contains("cut"));
     QCOMPARE(QDir(source).entryList(QDir::Files), QStringList());
+    pace.stop();
     s.abort();
     QTRY_VERIFY_WITH_TIMEOUT(!iconShown(), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(entries(source), QStringList(), 30000);

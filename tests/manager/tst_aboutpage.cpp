@@ -1,8 +1,10 @@
 // The about page on links of its own: runs inside a private user and network
 // namespace entered before any thread starts, where veth ends named eth0 and
-// wlan0 carry documentation addresses, so the page reads real interfaces and
-// nothing reaches this machine's network. Netmask, gateway and DNS come from
-// the root's stand-in of the device's network tool.
+// wlan0 stand for this machine's own interfaces (their MAC addresses are the
+// page's, their IPv4 addresses are not), and nothing reaches this machine's
+// network. The addresses the page shows are the simulated printer's, from its
+// device root, as are netmask, gateway and DNS (the root's stand-in of the
+// device's network tool).
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "PrivateNetwork.h"
@@ -15,6 +17,7 @@
 #include "classParts/HomePage/HomePage.h"
 #include "classParts/ToolPage/AboutPage.h"
 #include "device/CommandRunner.h"
+#include "device/DeviceRoot.h"
 #include "mainStatus/mainStatus.h"
 #include "manager/HostManager.h"
 #include "tool/SomeTools.h"
@@ -32,6 +35,9 @@ const QString kEthIp = QStringLiteral("198.51.100.7");
 const QString kWifiIp = QStringLiteral("203.0.113.9");
 const QString kEthMac = QStringLiteral("02:00:00:00:0E:01");
 const QString kWifiMac = QStringLiteral("02:00:00:00:0A:02");
+// What this machine's own eth0 and wlan0 hold: never the simulated printer's.
+const QString kHostEthIp = QStringLiteral("192.0.2.7");
+const QString kHostWifiIp = QStringLiteral("192.0.2.9");
 
 // One veth pair whose printer end is NAME, gone with the test. The end gets
 // no IPv6 link-local address, so its first address is the one given here.
@@ -65,6 +71,35 @@ web_printInfo printInfo()
     web_printInfo info;
     hub()->getWebPrintInfo(info);
     return info;
+}
+
+bool writeRootFile(const DeviceRootFixture &root, const QString &devicePath, const QByteArray &bytes)
+{
+    QFile f(root.host(devicePath));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The simulated printer's cable in or out; its wired network leases ADDRESS.
+bool plugCable(const DeviceRootFixture &root, bool in, const QString &address = kEthIp)
+{
+    return writeRootFile(root, "/sys/class/net/eth0/carrier", in ? "1\n" : "0\n")
+           && writeRootFile(root, "/sim/eth0-address", address.toUtf8() + "\n");
+}
+
+// The simulated printer's wlan0 joins a network of its air that leases
+// ADDRESS, through the device's own join script.
+bool joinWifi(const QString &address = kWifiIp)
+{
+    WifiAir::Network lab;
+    lab.name = QStringLiteral("Lab");
+    lab.password = QStringLiteral("secret-pw1");
+    lab.address = address;
+    if (!WifiAir(DeviceRoot::root()).add(lab) || !SomeTools::writeWifiConfFile(lab.name, lab.password, lab.security))
+        return false;
+    const CommandRunner::Result join = CommandRunner::run(QStringLiteral("/opt/bin/start_wifi"), {}, 60000);
+    if (!join.started || join.exitCode != 0)
+        qWarning("the join failed: %s", join.output.constData());
+    return join.started && join.exitCode == 0;
 }
 
 int toolRuns(const DeviceRootFixture &root)
@@ -139,11 +174,13 @@ private slots:
 
 void TestAboutPage::linesAndHubFields()
 {
-    Link eth("eth0", kEthMac, kEthIp);
-    Link wlan("wlan0", kWifiMac, kWifiIp);
+    Link eth("eth0", kEthMac, kHostEthIp);
+    Link wlan("wlan0", kWifiMac, kHostWifiIp);
     QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(plugCable(root, true));
+    QVERIFY(joinWifi());
     writeToken(root, "RC-2231");
     root.setToolOutput("getInternetMessage", toolAnswer("255.255.255.0", "198.51.100.1", "198.51.100.53"));
     AboutPage page;
@@ -220,11 +257,12 @@ void TestAboutPage::networkTool()
     QFETCH(bool, hangs);
     QFETCH(Settings, settings);
     QFETCH(QStringList, shown);
-    Link eth("eth0", kEthMac, kEthIp);
+    Link eth("eth0", kEthMac, kHostEthIp);
     QVERIFY(eth.made);
     // The wait for the tool is the device's own 3 s when it hangs.
     DeviceRootFixture root(pageSettings(settings), hangs ? QStringLiteral("1") : QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(plugCable(root, true));
     root.setToolOutput("getInternetMessage", output, exitCode);
     if (hangs) {
         QFile tool(root.host("/opt/bin/getInternetMessage"));
@@ -247,43 +285,47 @@ void TestAboutPage::networkTool()
 
 void TestAboutPage::simulatedNetworks_data()
 {
-    QTest::addColumn<bool>("wifi");         // wlan0 joined on the air, else the Ethernet cable plugged
-    QTest::addColumn<QStringList>("shown"); // netmask, gateway, DNS
+    QTest::addColumn<bool>("cable");            // the simulated printer's Ethernet cable in
+    QTest::addColumn<bool>("wifi");             // its wlan0 joined on the air
+    QTest::addColumn<QStringList>("addresses"); // Ethernet, Wi-Fi
+    QTest::addColumn<QStringList>("shown");     // netmask, gateway, DNS
 
-    QTest::newRow("Wi-Fi joined") << true << QStringList{"255.255.255.0", "203.0.113.1", "203.0.113.1"};
-    QTest::newRow("Ethernet plugged") << false << QStringList{"255.255.255.0", "198.51.100.1", "198.51.100.1"};
+    QTest::newRow("Wi-Fi joined") << false << true << QStringList{"", kWifiIp}
+                                  << QStringList{"255.255.255.0", "203.0.113.1", "203.0.113.1"};
+    QTest::newRow("Ethernet plugged") << true << false << QStringList{kEthIp, ""}
+                                      << QStringList{"255.255.255.0", "198.51.100.1", "198.51.100.1"};
+    QTest::newRow("both") << true << true << QStringList{kEthIp, kWifiIp}
+                          << QStringList{"255.255.255.0", "198.51.100.1", "198.51.100.1"};
+    QTest::newRow("neither") << false << false << QStringList{"", ""} << QStringList{"", "", ""};
 }
 
-// The root's own network tool, not a test's answer: what it tells of the
-// simulated network the printer is on reaches the page's lines.
+// The simulated printer's own networks, not this machine's interfaces of the
+// same names nor a test's answer: the addresses its links hold and what its
+// network tool tells reach the page's lines and the hub.
 void TestAboutPage::simulatedNetworks()
 {
+    QFETCH(bool, cable);
     QFETCH(bool, wifi);
+    QFETCH(QStringList, addresses);
     QFETCH(QStringList, shown);
-    Link link(wifi ? "wlan0" : "eth0", wifi ? kWifiMac : kEthMac, wifi ? kWifiIp : kEthIp);
-    QVERIFY(link.made);
+    Link eth("eth0", kEthMac, kHostEthIp);
+    Link wlan("wlan0", kWifiMac, kHostWifiIp);
+    QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
     QVERIFY(root.isValid());
-    if (wifi) {
-        WifiAir::Network lab;
-        lab.name = QStringLiteral("Lab");
-        lab.password = QStringLiteral("secret-pw1");
-        lab.address = kWifiIp;
-        QVERIFY(WifiAir(root.root()).add(lab));
-        QVERIFY(SomeTools::writeWifiConfFile(lab.name, lab.password, lab.security));
-        const CommandRunner::Result join = CommandRunner::run(QStringLiteral("/opt/bin/start_wifi"), {}, 60000);
-        QVERIFY2(join.started && join.exitCode == 0, join.output.constData());
-    } else {
-        QFile carrier(root.host("/sys/class/net/eth0/carrier"));
-        QFile lease(root.host("/sim/eth0-address"));
-        QVERIFY(carrier.open(QIODevice::WriteOnly | QIODevice::Truncate) && carrier.write("1\n") == 2);
-        QVERIFY(lease.open(QIODevice::WriteOnly | QIODevice::Truncate) && lease.write(kEthIp.toUtf8()) > 0);
-    }
+    QVERIFY(plugCable(root, cable));
+    if (wifi)
+        QVERIFY(joinWifi());
     AboutPage page;
     QVERIFY(refreshed(page));
-    QCOMPARE(page.lines().mid(7, 3),
-             (QStringList{"NETMASK: " + shown[0], "GATEWAY: " + shown[1], "DNS SERVER: " + shown[2]}));
-    QCOMPARE(toolRuns(root), 2);
+    QCOMPARE(page.lines().mid(6, 5), (QStringList{"ETHERNET IP: " + addresses[0], "WIFI IP: " + addresses[1],
+                                                  "NETMASK: " + shown[0], "GATEWAY: " + shown[1],
+                                                  "DNS SERVER: " + shown[2]}));
+    const webConsole_about_info a = aboutRecord();
+    QCOMPARE((QStringList{a.EthernetIP, a.WifiIP}), addresses);
+    QCOMPARE(printInfo().ethernet_connected_flag, cable ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(printInfo().wifi_connected_flag, wifi ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(toolRuns(root), cable || wifi ? 2 : 0);
 }
 
 // No address on either link: the three labels stand alone, whatever a static
@@ -291,13 +333,14 @@ void TestAboutPage::simulatedNetworks()
 // as in use shows no address even while wlan0 has one.
 void TestAboutPage::noAddressNoNetworkValues()
 {
-    Link eth("eth0", kEthMac, QString());
-    Link wlan("wlan0", kWifiMac, kWifiIp);
+    Link eth("eth0", kEthMac, kHostEthIp);
+    Link wlan("wlan0", kWifiMac, kHostWifiIp);
     QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings({{"wifiUsed", "0"}, {"static_enable", "on"}, {"staticMask", "255.255.255.0"},
                                          {"staticGateway", "198.51.100.1"}, {"staticDns", "198.51.100.53"}}),
                            QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(joinWifi());
     AboutPage page;
     QVERIFY(refreshed(page));
     QCOMPARE(page.lines().mid(6, 5), (QStringList{"ETHERNET IP: ", "WIFI IP: ", "NETMASK: ", "GATEWAY: ", "DNS SERVER: "}));
@@ -311,10 +354,12 @@ void TestAboutPage::noAddressNoNetworkValues()
 // each still published under its own field.
 void TestAboutPage::withoutWifiInterface()
 {
-    Link eth("eth0", kEthMac, kEthIp);
+    Link eth("eth0", kEthMac, kHostEthIp);
     QVERIFY(eth.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(WifiAir(root.root()).setWlan0(false));
+    QVERIFY(plugCable(root, true));
     root.setToolOutput("getInternetMessage", toolAnswer("255.255.255.0", "198.51.100.1", "198.51.100.53"));
     hub()->setWebConsoleAboutMessage(WCAT_WIFIMAC, QStringLiteral("untouched"));
     AboutPage page;
@@ -350,7 +395,7 @@ void TestAboutPage::hungarianAndCloudOff()
 // shows it at the next refresh and the local API's flags follow.
 void TestAboutPage::linksFollowTheController()
 {
-    Link eth("eth0", kEthMac, kEthIp);
+    Link eth("eth0", kEthMac, kHostEthIp);
     QVERIFY(eth.made);
     QVERIFY(PrivateNetwork::ip({"link", "set", "eth0-peer", "down"}));
     HostFixture fx(HostFixture::normalSettings());
@@ -361,12 +406,14 @@ void TestAboutPage::linksFollowTheController()
     emit host->homePage().sig_about();
     QCOMPARE(host->mainView()->scene(), host->aboutPage().scene());
 
+    QVERIFY(plugCable(fx.root(), true));
     QVERIFY(PrivateNetwork::ip({"link", "set", "eth0-peer", "up"}));
     QTRY_VERIFY_WITH_TIMEOUT(host->isEthernetUp(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(5), "ETHERNET IP: " + kEthIp, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(8), QStringLiteral("GATEWAY: 198.51.100.1"), 30000);
     QCOMPARE(printInfo().ethernet_connected_flag, QStringLiteral("1"));
 
+    QVERIFY(plugCable(fx.root(), false));
     QVERIFY(PrivateNetwork::ip({"link", "set", "eth0-peer", "down"}));
     QTRY_VERIFY_WITH_TIMEOUT(!host->isEthernetUp(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(5), QStringLiteral("ETHERNET IP: "), 30000);
@@ -379,10 +426,11 @@ void TestAboutPage::linksFollowTheController()
 // older refresh's address written over the newer one's.
 void TestAboutPage::refreshDuringARefresh()
 {
-    Link eth("eth0", kEthMac, kEthIp);
+    Link eth("eth0", kEthMac, kHostEthIp);
     QVERIFY(eth.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("1"));
     QVERIFY(root.isValid());
+    QVERIFY(plugCable(root, true));
     root.setToolOutput("getInternetMessage", toolAnswer("255.255.255.0", "198.51.100.1", "198.51.100.53"));
     AboutPage page;
     QVERIFY(refreshed(page));

@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTimer>
@@ -114,6 +115,7 @@ private slots:
     void enteredWhileTheLastLockChecks();
     void toolsMenuWithoutFilamentStartsAtPreHeat();
     void newSpoolsTagEndsTheWait();
+    void closingTheTagWaitEndsIt();
     void menuRelaysItsButtons();
     void menuCaptionsByLanguage_data();
     void menuCaptionsByLanguage();
@@ -484,6 +486,59 @@ void TestFilamentWizard::newSpoolsTagEndsTheWait()
     QVERIFY2(clock.elapsed() < 30000, "the wizard waited out its ticks");
     QCOMPARE(host->currentRecord().filament_type, QStringLiteral("PETG"));
     QCOMPARE(host->mainView()->scene(), host->filamentOverHaveRfidPage().scene());
+    QTRY_VERIFY_WITH_TIMEOUT(fx.commands().endsWith("M104 S0 T0"), kWaitMs);
+}
+
+// The wait for the new spool's tag, closed by its own close key while the
+// reader still searches a holder without a tag: the wizard ends at once as
+// the tick limit would end it (the type is chosen on the page for a spool
+// without a tag), the search is called off and the nozzle heater is off.
+void TestFilamentWizard::closingTheTagWaitEndsIt()
+{
+    // Searches of forty attempts (5 s) and a tick limit (8.75 s) far beyond the tap.
+    HostFixture fx(HostFixture::normalSettings(), QStringLiteral("0.25"));
+    QVERIFY(fx.isValid());
+    QVERIFY(fx.startTagReader());
+    QVERIFY(fx.placeTag({"--set", "filament_type=PLA"}));
+    HostManager *host = fx.startHost();
+    QTRY_VERIFY_WITH_TIMEOUT(host->isRfidRead(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), kWaitMs);
+    // The old spool leaves the holder; the new one has no tag.
+    QVERIFY(QFile::remove(fx.root().root() + QStringLiteral("/sim/tag/holder.mfd")));
+
+    emit host->toolPage().sig_filament();
+    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    FilamentPage &wizard = host->filamentPage();
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    wizard.getTemperature(230, 60, 25);
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
+    QCOMPARE(wizard.currentStep(), int(FilamentPage::PressDone));
+
+    const QString searchMiss = QStringLiteral("Transceive 52/7 -> no answer (no tag)");
+    const int mark = fx.tagLog().size();
+    const auto misses = [&] { return fx.tagLog().mid(mark).filter(searchMiss).size(); };
+    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_done"));
+    QVERIFY(wizard.isWaitingForTag());
+    QTRY_VERIFY_WITH_TIMEOUT(misses() >= 2, kWaitMs);
+
+    QSignalSpy back(&wizard, &FilamentPage::back);
+    QSignalSpy home(&wizard, &FilamentPage::backToHome);
+    QVERIFY(PanelView::pressOrWarn(host->mainView(), "m_btnTagWaitClose"));
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(home.count(), 0);
+    QVERIFY(!wizard.isWaitingForTag());
+    QCOMPARE(wizard.detectTicks(), 0);
+    QCOMPARE(host->mainView()->scene(), host->filamentHaveNotRfidPage().scene());
+
+    // The search ends after the attempt it was in: the reader's power goes
+    // off long before its forty attempts.
+    const auto readerOff = [&] {
+        QFile power(fx.root().host(QStringLiteral("/sys/class/gpio/gpio69/value")));
+        return power.open(QIODevice::ReadOnly) && power.readAll().trimmed() == "0";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readerOff(), kWaitMs);
+    const int attempts = misses();
+    QVERIFY2(attempts < 40, qPrintable(QString::number(attempts)));
     QTRY_VERIFY_WITH_TIMEOUT(fx.commands().endsWith("M104 S0 T0"), kWaitMs);
 }
 

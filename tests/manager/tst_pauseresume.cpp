@@ -327,6 +327,9 @@ void TestPauseResume::pauseSettlesOnlyAfterThePark()
     p.sim.setTimeScale(1e-6);
     // The park goes out, the pause settles, and then the remote resume runs.
     QTRY_VERIFY_WITH_TIMEOUT(!p.page().getIsPause(), 60000);
+    // The way back is the resume's second step on the link's lane: the page
+    // shows the print again when it has asked for it, not when it went out.
+    QVERIFY(p.laneDone());
     QByteArray missing;
     QVERIFY2(inOrder(p.commands(), {"G1 X130 F3300", "G1 Z171 F3300", "G1 Y78 F3300", "G1 X130 Y78 F2000"}, &missing),
              missing.constData());

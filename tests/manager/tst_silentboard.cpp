@@ -9,13 +9,13 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -44,31 +44,47 @@ constexpr qint64 kLinkStopBoundMs = 5000;
 // A pause while the job heats: the park and the fan off wait on the board.
 constexpr int kSilenceInPauseMs = 9000;
 
-// The longest the GUI thread stood still: the largest gap between two ticks
-// of a timer on it. A clock on a thread of its own runs beside it, and a gap
-// counts only as long as that clock went on meanwhile: a machine too loaded
-// to run this process at all is not taken for a GUI thread that waits.
+// The calling thread's own account from the scheduler: nanoseconds it ran on
+// a CPU and nanoseconds it waited, runnable, for one. False where the kernel
+// keeps no such account.
+bool threadSchedule(qint64 *onCpuNs, qint64 *waitingNs)
+{
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    if (fields.size() < 2)
+        return false;
+    bool ok1 = false, ok2 = false;
+    *onCpuNs = fields.at(0).toLongLong(&ok1);
+    *waitingNs = fields.at(1).toLongLong(&ok2);
+    return ok1 && ok2;
+}
+
+// The longest the GUI thread stood still waiting: of each gap between two
+// ticks of a timer on it, the part it neither ran (drawing, fitting a
+// caption) nor waited for a CPU (a machine loaded by other work), as the
+// scheduler accounts for the thread. What is left is time the thread was
+// blocked: a wait on the board would show there, however loaded the machine.
+// Where the kernel keeps no account the whole gap counts.
 class StallMeter : public QObject
 {
 public:
     StallMeter()
     {
-        m_reference = new QTimer;
-        m_reference->setInterval(kTickMs);
-        m_reference->setTimerType(Qt::PreciseTimer);
-        m_reference->moveToThread(&m_referenceThread);
-        QObject::connect(m_reference, &QTimer::timeout, [this] { ++m_referenceTicks; });
-        QObject::connect(&m_referenceThread, &QThread::started, m_reference, qOverload<>(&QTimer::start));
-        QObject::connect(&m_referenceThread, &QThread::finished, m_reference, &QTimer::stop, Qt::DirectConnection);
-        m_referenceThread.start();
+        m_accounted = threadSchedule(&m_onCpuNs, &m_waitingNs);
         m_timer.setInterval(kTickMs);
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 gap = m_sinceTick.restart();
-            const qint64 ticks = m_referenceTicks;
-            const qint64 referenceGap = (ticks - m_lastReferenceTicks) * kTickMs;
-            m_lastReferenceTicks = ticks;
-            const qint64 stall = std::min(gap, referenceGap);
+            qint64 stall = gap;
+            qint64 onCpu = 0, waiting = 0;
+            if (m_accounted && threadSchedule(&onCpu, &waiting)) {
+                const qint64 busyMs = (onCpu - m_onCpuNs + waiting - m_waitingNs) / 1000000;
+                m_onCpuNs = onCpu;
+                m_waitingNs = waiting;
+                stall = std::max<qint64>(0, gap - busyMs);
+            }
             if (stall > m_longest) {
                 m_longest = stall;
                 m_longestGap = gap;
@@ -79,29 +95,24 @@ public:
         m_running.start();
         m_timer.start();
     }
-    ~StallMeter() override
-    {
-        m_referenceThread.quit();
-        m_referenceThread.wait();
-        delete m_reference;
-    }
     qint64 longest() const { return m_longest; }
     QString report() const
     {
-        return QStringLiteral("the GUI thread stood still for %1 ms (a gap of %2 ms), until %3 ms after the meter started")
+        return QStringLiteral("the GUI thread stood still, blocked, for %1 ms (in a gap of %2 ms between ticks), "
+                              "until %3 ms after the meter started%4")
             .arg(m_longest)
             .arg(m_longestGap)
-            .arg(m_longestEndedAt);
+            .arg(m_longestEndedAt)
+            .arg(m_accounted ? QString() : QStringLiteral(" (no scheduler account: whole gaps)"));
     }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     QElapsedTimer m_running;
-    QThread m_referenceThread;
-    QTimer *m_reference = nullptr;
-    std::atomic<qint64> m_referenceTicks{0};
-    qint64 m_lastReferenceTicks = 0;
+    bool m_accounted = false;
+    qint64 m_onCpuNs = 0;
+    qint64 m_waitingNs = 0;
     qint64 m_longest = 0;
     qint64 m_longestGap = 0;
     qint64 m_longestEndedAt = 0;
@@ -160,11 +171,17 @@ private slots:
     void silentAtTheEnd_data();
     void silentAtTheEnd();
     void pauseWhileHeatingOnASilentBoard();
+    void cancelOnASilentBoard();
     void stopWhileOffsAreOwed();
 };
 
 void TestSilentBoard::initTestCase()
 {
+    // The device roots (settings, the usage counter, the board's log) in
+    // memory: the program's flushes then wait on no disk that other work on
+    // this machine keeps busy. What the meter is to find is a wait on the board.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     g_languageInit();
     g_loadLanguage(ENGLISH);
@@ -275,6 +292,53 @@ void TestSilentBoard::pauseWhileHeatingOnASilentBoard()
     QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
     // Once the board answers the pause settles.
     QTRY_VERIFY_WITH_TIMEOUT(p.page().isPauseSettled(), 60000);
+}
+
+// A cancel while the job streams and the board is silent: the clear-the-
+// platform box waits for the head to stand and says that the panel waits for
+// the board; taps are taken meanwhile, and once the board answers the page's
+// heater offs reach it and the box goes.
+void TestSilentBoard::cancelOnASilentBoard()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    SerialObject *link = p.build->serialObj();
+    QVERIFY(p.streaming(400));
+    StallMeter meter;
+    p.sim.setReplyFault(ControllerSim::Silence);
+    QElapsedTimer silentFor;
+    silentFor.start();
+    QVERIFY(p.press("m_bnt_stopEverything"));
+    QTRY_VERIFY(p.shown("m_bnt_cancelYes"));
+    QVERIFY(p.press("m_bnt_cancelYes"));
+    WarnSticksTip *box = p.page().plateClearTip();
+    QTRY_VERIFY_WITH_TIMEOUT(box->tipHost()->isVisible(), 10000);
+    const QString plateClear = g_TipTextManager[TIP_CONFIRM_PLATE_CLEAR_BACKG].toLower();
+    const auto says = [box](const QString &text) { return box->backGround()->text().toLower().contains(text); };
+    QVERIFY(says(plateClear));
+    QTRY_VERIFY_WITH_TIMEOUT(p.page().isControllerSilent(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(says(g_TipTextManager[TIP_ERROR_CNTLOST].toLower())
+                                 && says(g_TipTextManager[TIP_WATING].toLower()),
+                             10000);
+    QVERIFY(says(plateClear));
+    const qint64 latency = tapLatency(p.build->view());
+    QVERIFY2(latency >= 0 && latency < kTapBoundMs, qPrintable(QString::number(latency)));
+
+    QVERIFY(QTest::qWaitFor([&] { return silentFor.elapsed() >= kSilenceMidPrintMs; }, kSilenceMidPrintMs + 120000));
+    QVERIFY(box->tipHost()->isVisible());
+    const qint64 longest = meter.longest();
+    const int answersAgainAt = p.sim.receivedLines().size();
+    p.sim.setReplyFault(ControllerSim::NoReplyFault);
+    qInfo("%s", qPrintable(meter.report()));
+    QVERIFY2(longest < kStallBoundMs, qPrintable(meter.report()));
+
+    QByteArray missing;
+    QTRY_VERIFY2_WITH_TIMEOUT(allOf(p.sim.receivedLines().mid(answersAgainAt), {"M104 S0 T0", "M140 S0"}, &missing),
+                              missing.constData(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!box->tipHost()->isVisible(), 60000);
+    QVERIFY(!p.page().isControllerSilent());
+    QTRY_VERIFY_WITH_TIMEOUT(!link->laneOwes(), 30000);
+    QVERIFY(!link->heatersMayBeOn());
 }
 
 // The program stops (as on SIGTERM) while the offs of the job's end are owed

@@ -1,11 +1,15 @@
 // The network firmware update against a loopback update store over HTTPS,
 // verified against a CA made for the test and placed in the device root's
 // certificate store; md5sum runs for real, reboot is the root's stand-in.
+// Hostile stores (endless, compressed, announced larger than the room) end
+// in a refused check or a failed download, with the process's memory and
+// the partition's room bounded.
 #include "FileBytes.h"
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
 #include "LogCapture.h"
+#include "ProcessMemory.h"
 #include "TestCa.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/PicShow/myAroundBar.h"
@@ -31,6 +35,14 @@ namespace {
 const char *const kData = "/tmp/mnt/dev/mmcblk0p3/";
 const char *const kPublic = "/qv61/appInfoTestQV61";
 const char *const kInternal = "/qv61/appQV61Internal";
+// What a hostile store may add to the test's peak resident size: Qt's read
+// buffers and the TLS state, with a wide margin; an unbounded read takes
+// hundreds of MiB.
+const long kMaxGrowthKb = 64 * 1024;
+// The simulated data partition: a package may take this less the room kept
+// free (32 MiB).
+const qint64 kDiskFree = 40 * 1024 * 1024;
+const qint64 kPackageRoom = 8 * 1024 * 1024;
 
 QByteArray package(int size)
 {
@@ -111,6 +123,10 @@ private slots:
     void badDownloads_data();
     void badDownloads();
     void untrustedStoreRefused();
+    void hostileInfoFile_data();
+    void hostileInfoFile();
+    void hostilePackage_data();
+    void hostilePackage();
     void progress_data();
     void progress();
     void replyWithoutLength();
@@ -351,14 +367,130 @@ void TestNetUpdate::untrustedStoreRefused()
     QVERIFY(store.server->requests().isEmpty());
 }
 
+// The check reads the info file only as stored and only as large as one can
+// be: what is encoded or passes the size is refused at once, and offers
+// nothing, whatever it holds.
+void TestNetUpdate::hostileInfoFile_data()
+{
+    QTest::addColumn<QString>("serving");
+    QTest::newRow("endless") << "endless";
+    QTest::newRow("gzip bomb") << "bomb";
+    QTest::newRow("offer sent gzip-encoded") << "encoded";
+}
+
+void TestNetUpdate::hostileInfoFile()
+{
+    QFETCH(QString, serving);
+    // The check's time bound at half its length: the endless file then has
+    // seconds to show whether the check reads without a bound.
+    DeviceRootFixture fx({{"version", "1.9"}}, "0.5");
+    Store store;
+    QVERIFY(store.start(fx, m_ca, m_server));
+    const QByteArray data = package(1000);
+    store.server->setFile("/pkg/p.tar", data);
+    const QByteArray offer = infoFile("2.0", store.server->url("/pkg/p.tar"), md5(data));
+    if (serving == "endless")
+        store.server->setEndless(kPublic);
+    else if (serving == "bomb")   // 256 MiB of spaces in about 256 KiB
+        store.server->setEncodedFile(kPublic, HttpsTestServer::gzip(QByteArray(1024 * 1024, ' '), 256), "gzip");
+    else
+        store.server->setEncodedFile(kPublic, HttpsTestServer::gzip(offer), "gzip");
+
+    UpdatePage page;
+    QSignalSpy offered(&page, &UpdatePage::sig_isNewUpdate);
+    const long before = residentKb();
+    const bool peakReset = resetPeakResident();
+    QVERIFY(!page.isNewUpdate());
+    const long grown = (peakReset ? peakResidentKb() : residentKb()) - before;
+    QVERIFY2(grown < kMaxGrowthKb, qPrintable(QString("%1 KiB more").arg(grown)));
+    QCOMPARE(offered.count(), 0);
+    QCOMPARE(about().FirmwareHaveUpdate, 0);
+    QCOMPARE(store.server->requests().size(), 1);
+}
+
+// A package is stored as the store keeps it and only up to the partition's
+// room: a compressed one or one announced larger is refused at once, one that
+// grows past the room is cut; the half package is removed and the console
+// hears of a failure, never of a success.
+void TestNetUpdate::hostilePackage_data()
+{
+    QTest::addColumn<QString>("serving");
+    QTest::addColumn<bool>("refusedAtOnce");   // not a byte of it is written
+    QTest::newRow("endless") << "endless" << false;
+    QTest::newRow("announced 2^50 bytes") << "huge" << true;
+    QTest::newRow("gzip bomb") << "bomb" << true;
+}
+
+void TestNetUpdate::hostilePackage()
+{
+    QFETCH(QString, serving);
+    QFETCH(bool, refusedAtOnce);
+    DeviceRootFixture fx({{"version", "1.9"}}, "0.1");
+    Store store;
+    QVERIFY(store.start(fx, m_ca, m_server));
+    QVERIFY(JobFileFactory::write(fx.root() + "/sim/disk-free", QByteArray::number(kDiskFree)));
+    const QByteArray path = "/pkg/QV61.tar";
+    // The digest is the one of the bytes the store serves, as a store that
+    // keeps its package compressed would give it.
+    QByteArray served = package(1000);
+    if (serving == "endless") {
+        store.server->setEndless(path);
+    } else if (serving == "huge") {
+        store.server->setEndless(path, qint64(1) << 50);
+    } else {
+        served = HttpsTestServer::gzip(QByteArray(1024 * 1024, ' '), 16);   // 16 MiB, twice the room
+        store.server->setEncodedFile(path, served, "gzip");
+    }
+    store.server->setFile(kPublic, infoFile("2.0", store.server->url(path), md5(served)));
+    const QString temporary = fx.host(QString(kData) + "QV61.tar.tmp");
+
+    UpdatePage page;
+    QSignalSpy over(&page, &UpdatePage::sig_downloadOver);
+    // Watches the partition and the console while the download runs.
+    qint64 largest = -1;
+    QList<double> shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        const QFileInfo file(temporary);
+        if (file.exists())
+            largest = qMax(largest, file.size());
+        const double progress = about().DownloadProgress;
+        if (shown.isEmpty() || shown.last() != progress)
+            shown << progress;
+    });
+    watch.start(1);
+    const long before = residentKb();
+    const bool peakReset = resetPeakResident();
+    page.startDownloadUpdateTar();
+    // A download that outgrows the room is a failure at once; it is not
+    // waited out.
+    QTRY_VERIFY_WITH_TIMEOUT(over.count() == 1 || largest > kPackageRoom, 60000);
+    watch.stop();
+    QVERIFY2(largest <= kPackageRoom, qPrintable(QString("%1 bytes written").arg(largest)));
+    if (refusedAtOnce)
+        QVERIFY2(largest <= 0, qPrintable(QString("%1 bytes written").arg(largest)));
+    const long grown = (peakReset ? peakResidentKb() : residentKb()) - before;
+    QVERIFY2(grown < kMaxGrowthKb, qPrintable(QString("%1 KiB more").arg(grown)));
+    QCOMPARE(about().DownloadProgress, 111.0);
+    QVERIFY2(!shown.contains(100.0), qPrintable(QString("progress shown: %1").arg(shown.size())));
+    QCOMPARE(page.restartTip()->backGround()->text().toUpper(), QString("ERROR"));
+    QVERIFY2(tmpFiles(fx).isEmpty(), qPrintable(tmpFiles(fx).join(' ')));
+    QVERIFY(!QFile::exists(fx.host(QString(kData) + "QV61.tar")));
+    QVERIFY(!ranReboot(fx));
+}
+
 void TestNetUpdate::progress_data()
 {
     QTest::addColumn<qreal>("read");
     QTest::addColumn<qreal>("total");
-    QTest::addColumn<double>("expected");   // -1: nothing written
-    QTest::newRow("half") << qreal(1024) << qreal(2048) << 50.0;
-    QTest::newRow("unknown length") << qreal(1024) << qreal(-1.0 / 1024) << -1.0;
-    QTest::newRow("zero length") << qreal(0) << qreal(0) << -1.0;
+    QTest::addColumn<double>("expected");   // the ring's value; -1: nothing written
+    QTest::addColumn<double>("console");    // what the console reads
+    QTest::newRow("half") << qreal(1024) << qreal(2048) << 50.0 << 50.0;
+    QTest::newRow("unknown length") << qreal(1024) << qreal(-1.0 / 1024) << -1.0 << 7.0;
+    QTest::newRow("zero length") << qreal(0) << qreal(0) << -1.0 << 7.0;
+    // "100" is the verified package's alone: the console stops following
+    // the download at it.
+    QTest::newRow("all in, not yet verified") << qreal(2048) << qreal(2048) << 100.0 << 99.0;
 }
 
 void TestNetUpdate::progress()
@@ -366,6 +498,7 @@ void TestNetUpdate::progress()
     QFETCH(qreal, read);
     QFETCH(qreal, total);
     QFETCH(double, expected);
+    QFETCH(double, console);
     DeviceRootFixture fx({}, "0.1");
     QVERIFY(fx.isValid());
     Singleton<StatusManager>::instance()->setWebConsoleAboutMessage(WCAT_DOWNLOADPROGRESS, "7");
@@ -373,7 +506,7 @@ void TestNetUpdate::progress()
     page.setProcessBar(read, total);
     QCOMPARE(double(page.progressRing()->value()), expected < 0 ? 0.0 : expected);
     QCOMPARE(page.progressRing()->max(), 103.0f);
-    QCOMPARE(about().DownloadProgress, expected < 0 ? 7.0 : expected);
+    QCOMPARE(about().DownloadProgress, console);
 }
 
 void TestNetUpdate::replyWithoutLength()

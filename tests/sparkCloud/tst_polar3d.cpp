@@ -1,7 +1,8 @@
 // A Polar Cloud job fetched by the facade into the device job folder from a
 // loopback HTTPS file host: stored names, whole files only, nothing fetched
 // from an address or under a name that is not a plain https job, and one
-// download at a time.
+// download at a time; a peer that trickles, or keeps a download going for
+// ever, does not hold the connector.
 #include "DeviceRootFixture.h"
 #include "HttpsTestServer.h"
 #include "JobFileFactory.h"
@@ -11,6 +12,7 @@
 #include "sparkCloud/Polar3D.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -80,6 +82,8 @@ private slots:
     void servedFileDespite_data();
     void servedFileDespite();
     void secondPrintDuringDownloadIsDropped();
+    void slowPeerIsGivenUp_data();
+    void slowPeerIsGivenUp();
     void cloudPrintEventIsFetchedAndHandedOver();
 
 private:
@@ -264,6 +268,63 @@ void tst_polar3d::secondPrintDuringDownloadIsDropped()
     QCOMPARE(start.count(), 0);
     for (const HttpsTestServer::Request &r : server.requests())
         QCOMPARE(r.path, QByteArray("/slow"));
+}
+
+namespace {
+
+// The time scale of the slow peers: a window of the least pace (10 KiB in
+// 10 s) lasts 100 ms, the whole download's bound (10 minutes) 6 s, an attempt
+// 300 ms. Fifty attempts, all a peer could hold before, take over 15 s.
+const char *const kSlowScale = "0.01";
+const int kWholeBoundMs = 6000;
+const int kAllAttemptsMs = 50 * 300;
+
+}  // namespace
+
+void tst_polar3d::slowPeerIsGivenUp_data()
+{
+    QTest::addColumn<int>("chunk");      // bytes the peer sends at a time, for ever
+    QTest::addColumn<int>("everyMs");
+    QTest::addColumn<int>("withinMs");   // the download is given up by then
+    // A byte every 300 ms, scaled: far below the least pace, given up after
+    // a few windows, long before the bound of the whole.
+    QTest::newRow("trickle") << 1 << 3 << kWholeBoundMs / 2;
+    // Twice the least pace, endlessly: only the bound of the whole ends it.
+    QTest::newRow("endless, just over the least pace") << 2048 << 10
+                                                        << (kWholeBoundMs + kAllAttemptsMs) / 2;
+}
+
+void tst_polar3d::slowPeerIsGivenUp()
+{
+    QFETCH(int, chunk);
+    QFETCH(int, everyMs);
+    QFETCH(int, withinMs);
+    DeviceRootFixture fx({}, kSlowScale);
+    HttpsTestServer server(m_server.certPem, m_server.keyPem);
+    QVERIFY(setUp(fx, server));
+    server.setTrickle("/job", chunk, everyMs);
+    server.setFile("/other", servedJob());
+    const QByteArray older("G28 ; the older cube\n");
+    QVERIFY(JobFileFactory::write(fx.host(kSource + "/cube.gcode"), older));
+    setPolarState(POLAR_Preparing);
+
+    Polar3D polar;
+    QSignalSpy progress(&polar, &Polar3D::sigSendDownloadPersent);
+    QSignalSpy start(&polar, &Polar3D::sig_start_printFile);
+    QElapsedTimer clock;
+    clock.start();
+    polar.doPolarCmdPrint(QString::fromUtf8(server.url("/job")), QStringLiteral("cube"));
+    QTRY_VERIFY_WITH_TIMEOUT(percents(progress).contains(111.0), 60000);
+    QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString("given up after %1 ms").arg(clock.elapsed())));
+    QCOMPARE(polarState(), int(POLAR_Idle));
+    QCOMPARE(start.count(), 0);
+    QCOMPARE(entries(fx.host(kSource)), QStringList{"cube.gcode"});
+    QCOMPARE(readAll(fx.host(kSource + "/cube.gcode")), older);
+
+    // The connector takes the next job at once.
+    polar.doPolarCmdPrint(QString::fromUtf8(server.url("/other")), QStringLiteral("other"));
+    QVERIFY(start.count() == 1 || start.wait(30000));
+    QCOMPARE(start.first().at(2).toString(), QStringLiteral("other.gcode"));
 }
 
 // The whole road of a cloud job: the scripted cloud's print event reaches the

@@ -102,6 +102,23 @@ void hold(unsigned port, int host, int count, const std::atomic<bool> *stop, std
             ::close(p.fd);
 }
 
+// A device root with what the console reads: its port left to the system,
+// its login, and the door and platform switches.
+bool seedConsoleRoot(const QString &root)
+{
+    for (const char *dir : {"/sim", "/opt/var", "/tmp/mnt/dev/mmcblk0p3/model/source", "/sys/class/gpio/gpio22",
+                            "/sys/class/gpio/gpio44"})
+        if (!QDir().mkpath(root + dir))
+            return false;
+    auto write = [&](const char *file, const QByteArray &data) {
+        QFile f(root + file);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    };
+    return write("/sim/webconsole-port", "0\n")
+        && write("/opt/var/settings.conf", "[General]\nwebUserID=admin\nwebPassword=stress-pass\nisFirstLoginWeb=no\n")
+        && write("/sys/class/gpio/gpio22/value", "0\n") && write("/sys/class/gpio/gpio44/value", "1\n");
+}
+
 }  // namespace
 
 class TestWebConsoleStress : public QObject
@@ -116,17 +133,7 @@ void TestWebConsoleStress::requestsAgainstLogoutAndPreheat()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    for (const char *dir : {"/sim", "/opt/var", "/tmp/mnt/dev/mmcblk0p3/model/source", "/sys/class/gpio/gpio22",
-                            "/sys/class/gpio/gpio44"})
-        QVERIFY(QDir().mkpath(root.path() + dir));
-    auto write = [&](const char *file, const QByteArray &data) {
-        QFile f(root.path() + file);
-        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-    };
-    QVERIFY(write("/sim/webconsole-port", "0\n"));
-    QVERIFY(write("/opt/var/settings.conf", "[General]\nwebUserID=admin\nwebPassword=stress-pass\nisFirstLoginWeb=no\n"));
-    QVERIFY(write("/sys/class/gpio/gpio22/value", "0\n"));
-    QVERIFY(write("/sys/class/gpio/gpio44/value", "1\n"));
+    QVERIFY(seedConsoleRoot(root.path()));
     qputenv("QV61_ROOT", QFile::encodeName(root.path()));
 
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -174,17 +181,7 @@ void TestWebConsoleStress::requestsAgainstHeldConnections()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    for (const char *dir : {"/sim", "/opt/var", "/tmp/mnt/dev/mmcblk0p3/model/source", "/sys/class/gpio/gpio22",
-                            "/sys/class/gpio/gpio44"})
-        QVERIFY(QDir().mkpath(root.path() + dir));
-    auto write = [&](const char *file, const QByteArray &data) {
-        QFile f(root.path() + file);
-        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-    };
-    QVERIFY(write("/sim/webconsole-port", "0\n"));
-    QVERIFY(write("/opt/var/settings.conf", "[General]\nwebUserID=admin\nwebPassword=stress-pass\nisFirstLoginWeb=no\n"));
-    QVERIFY(write("/sys/class/gpio/gpio22/value", "0\n"));
-    QVERIFY(write("/sys/class/gpio/gpio44/value", "1\n"));
+    QVERIFY(seedConsoleRoot(root.path()));
     qputenv("QV61_ROOT", QFile::encodeName(root.path()));
     // The console's limits a fifth as long: the held connections are also
     // closed for want of a request while the browsers run.

@@ -1,7 +1,9 @@
 // Benchmark: the print-time and temperature scans on a 1 MB and a 1 GB job
 // of generated sliced G-code. Both read at most 500 lines, so the figures
 // printed for the two sizes should be alike. Prints figures; asserts only
-// the values read.
+// the values read. The jobs lie in the storage of a device root of the
+// benchmark's own.
+#include "DeviceRootFixture.h"
 #include "JobFileFactory.h"
 #include "tool/ReadFileGetGcodeTime.h"
 #include "tool/ReadFileGetTemp.h"
@@ -10,8 +12,15 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kJobFolder = QStringLiteral("/tmp/mnt/dev/mmcblk0p3/model/source/");
+
+}  // namespace
 
 class BenchGcodeReaders : public QObject
 {
@@ -24,26 +33,27 @@ private slots:
     void temperatures();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_small, m_large;
+    std::unique_ptr<DeviceRootFixture> m_root;
+    QString m_small, m_large;   // device paths
 };
 
 void BenchGcodeReaders::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    m_root = std::make_unique<DeviceRootFixture>();
+    QVERIFY(m_root->isValid());
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));   // the readers log every scan
     JobFileFactory::GcodeSpec head;
     head.timeSeconds = 86400;
     head.nozzle = 240;
     head.plate = 100;
-    m_small = m_dir.filePath("small.gcode");
-    m_large = m_dir.filePath("large.gcode");
+    m_small = kJobFolder + QStringLiteral("small.gcode");
+    m_large = kJobFolder + QStringLiteral("large.gcode");
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(JobFileFactory::writeLargeGcode(m_small, qint64(1) << 20, head));
-    QVERIFY(JobFileFactory::writeLargeGcode(m_large, qint64(1) << 30, head));
-    qInfo("generated %lld and %lld bytes of G-code in %lld ms", QFileInfo(m_small).size(), QFileInfo(m_large).size(),
-          clock.elapsed());
+    QVERIFY(JobFileFactory::writeLargeGcode(m_root->host(m_small), qint64(1) << 20, head));
+    QVERIFY(JobFileFactory::writeLargeGcode(m_root->host(m_large), qint64(1) << 30, head));
+    qInfo("generated %lld and %lld bytes of G-code in %lld ms", QFileInfo(m_root->host(m_small)).size(),
+          QFileInfo(m_root->host(m_large)).size(), clock.elapsed());
 }
 
 void BenchGcodeReaders::printTime_data()

@@ -1,4 +1,5 @@
-// The serial helpers of the tag reader, on a pseudo-terminal pair.
+// The serial helpers of the tag reader, on a pseudo-terminal pair whose
+// terminal end the test's device root links in as the reader's port.
 #include "DeviceRootFixture.h"
 #include "OutputCapture.h"
 #include "uart/uart.h"
@@ -7,12 +8,17 @@
 #include <QFile>
 #include <QtTest>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// The reader's port on the device.
+const char kPort[] = "/dev/ttyO2";
 
 struct Pty {
     int master = -1;
@@ -39,6 +45,7 @@ class TestUart : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void settings_data();
     void settings();
     void openConfiguresRaw9600();
@@ -46,7 +53,26 @@ private slots:
     void openFailures();
     void recvTimesOutAndReadsOnce();
     void sendWholeOrFail();
+
+private:
+    // Lays the pty's terminal end in the root as the reader's port.
+    bool linkPort(const Pty &pty) const;
+
+    std::unique_ptr<DeviceRootFixture> m_root;
 };
+
+void TestUart::initTestCase()
+{
+    m_root = std::make_unique<DeviceRootFixture>();
+    QVERIFY(m_root->isValid());
+}
+
+bool TestUart::linkPort(const Pty &pty) const
+{
+    const QString port = m_root->host(QLatin1String(kPort));
+    QFile::remove(port);
+    return !pty.slavePath.isEmpty() && QFile::link(QString::fromLocal8Bit(pty.slavePath), port);
+}
 
 void TestUart::settings_data()
 {
@@ -106,8 +132,8 @@ void TestUart::settings()
 void TestUart::openConfiguresRaw9600()
 {
     Pty pty;
-    QVERIFY(!pty.slavePath.isEmpty());
-    const int fd = uart_open(pty.slavePath.constData());
+    QVERIFY(linkPort(pty));
+    const int fd = uart_open(kPort);
     QVERIFY(fd >= 0);
     QVERIFY(::fcntl(fd, F_GETFL) & O_NONBLOCK);
     struct termios t;
@@ -121,12 +147,11 @@ void TestUart::openConfiguresRaw9600()
 void TestUart::openThroughDeviceRoot()
 {
     // Under a device root the reader's port is a link the simulated printer
-    // lays to its pty.
+    // lays to its pty; the pty's own path is no device path.
     Pty pty;
-    DeviceRootFixture fx;
-    QVERIFY(fx.isValid());
-    QVERIFY(QFile::link(QString::fromLocal8Bit(pty.slavePath), fx.host("/dev/ttyO2")));
-    const int fd = uart_open("/dev/ttyO2");
+    QVERIFY(linkPort(pty));
+    QCOMPARE(uart_open(pty.slavePath.constData()), -1);
+    const int fd = uart_open(kPort);
     QVERIFY(fd >= 0);
     unsigned char out[] = {0x81};
     QCOMPARE(uart_send(fd, out, 1), 1);
@@ -144,9 +169,9 @@ void TestUart::openFailures()
     QVERIFY2(err.startsWith("Can't Open Serial Port: "), err.constData());
     QVERIFY(err.contains(strerror(ENOENT)));
 
-    // A device that is no terminal refuses the settings, yet stays open.
+    // A file that is no terminal refuses the settings, yet stays open.
     int nullFd = -1;
-    const QByteArray err2 = captureStderr([&] { nullFd = uart_open("/dev/null"); });
+    const QByteArray err2 = captureStderr([&] { nullFd = uart_open("/proc/meminfo"); });
     QVERIFY(nullFd >= 0);
     QVERIFY(err2.startsWith("SetupSerial 1"));
     ::close(nullFd);
@@ -157,7 +182,8 @@ void TestUart::openFailures()
 void TestUart::recvTimesOutAndReadsOnce()
 {
     Pty pty;
-    const int fd = uart_open(pty.slavePath.constData());
+    QVERIFY(linkPort(pty));
+    const int fd = uart_open(kPort);
     QVERIFY(fd >= 0);
     char buf[16] = {};
     QElapsedTimer clock;
@@ -182,7 +208,8 @@ void TestUart::recvTimesOutAndReadsOnce()
 void TestUart::sendWholeOrFail()
 {
     Pty pty;
-    const int fd = uart_open(pty.slavePath.constData());
+    QVERIFY(linkPort(pty));
+    const int fd = uart_open(kPort);
     QVERIFY(fd >= 0);
     unsigned char two[] = {0x0d, 0x80};
     QCOMPARE(uart_send(fd, two, 2), 2);

@@ -41,25 +41,6 @@ inline QJsonObject answerObject(const ConsoleClient::Reply &r)
     return QJsonDocument::fromJson(r.body).object();
 }
 
-// The highest resident size since the last resetPeakResident() (VmHWM).
-inline long peakResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// False where the kernel cannot reset the peak (before Linux 4.0).
-inline bool resetPeakResident()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
 // A device root, the console serving it on a free port, and the program's
 // working directory in the data partition, as the launcher leaves it.
 struct Console {

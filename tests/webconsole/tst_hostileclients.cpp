@@ -6,6 +6,7 @@
 #include "ConsoleClient.h"
 #include "DeviceRootFixture.h"
 #include "RunningSim.h"
+#include "ServingProgram.h"
 #include "../localDevice/LocalApiClient.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString kData = QStringLiteral("/tmp/mnt/dev/mmcblk0p3");
+const QString kData = ServingProgram::kData;
 // Another client of this machine as the servers count clients.
 const QHostAddress kOtherClient(QStringLiteral("127.0.0.2"));
 
@@ -52,14 +53,6 @@ bool sparseFile(const QString &file, qint64 size)
     QDir().mkpath(QFileInfo(file).path());
     QFile f(file);
     return f.open(QIODevice::WriteOnly) && f.resize(size);
-}
-
-quint16 boundPort(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return quint16(f.readAll().trimmed().toUInt());
 }
 
 // A line of /proc/PID/status in kB ("VmRSS", "VmHWM").
@@ -222,51 +215,10 @@ QMap<QString, QString> printerSettings()
 
 // Tolvan-ii itself in a fresh device root, both servers on free ports; with
 // `board` the simulated printer's board serves it, so that it can print.
-struct Program {
+struct Program : ServingProgram {
     explicit Program(const QString &timeScale = {}, bool board = false)
-        : root(board ? printerSettings() : programSettings(), timeScale)
+        : ServingProgram(board ? printerSettings() : programSettings(), timeScale, board ? kQuickBoard : QStringList())
     {
-        if (!root.isValid())
-            return;
-        if (board) {
-            sim.reset(new RunningSim(root.root(), kQuickBoard));
-            if (!sim->isRunning())
-                return;
-        }
-        writeFile(root.host("/sim/webconsole-port"), "0\n");
-        writeFile(root.host("/sim/localapi-port"), "0\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QV61_ROOT", root.root());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root.host(kData));
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(DeviceRootFixture::tolvanProgram(), QStringList());
-    }
-    ~Program()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-    // Both servers listen.
-    bool serving()
-    {
-        consolePort = boundPort(root.host("/sim/webconsole-port.bound"));
-        apiPort = boundPort(root.host("/sim/localapi-port.bound"));
-        return consolePort != 0 && apiPort != 0;
-    }
-    bool running() const { return process.state() == QProcess::Running; }
-    qint64 pid() const { return process.processId(); }
-    QByteArray log() const
-    {
-        QFile f(root.host(kData + "/logFiles/Tolvan.log"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // What the board has been sent so far.
     qint64 boardBytes() const { return QFileInfo(root.host("/sim/controller.log")).size(); }
@@ -288,13 +240,22 @@ struct Program {
             && running();
     }
 
-    DeviceRootFixture root;
-    std::unique_ptr<RunningSim> sim;
     QTemporaryDir jobs;
-    QProcess process;
-    quint16 consolePort = 0;
-    quint16 apiPort = 0;
 };
+
+// A client at another address is answered by both servers within 5 s, and
+// the print streams on meanwhile.
+void othersAnsweredWhilePrinting(const Program &program)
+{
+    OtherClient other(program.consolePort, program.apiPort);
+    QTRY_VERIFY_WITH_TIMEOUT(other.done(), 60000);
+    QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
+    QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
+    qInfo("answered: %s", qPrintable(other.summary()));
+    const qint64 streamed = program.boardBytes();
+    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
+    QVERIFY(program.running());
+}
 
 // The status a host program asks for, from the client address given.
 LocalApi::Reply apiStatus(quint16 port, const QHostAddress &from = QHostAddress())
@@ -446,15 +407,7 @@ void TestHostileClients::idleConnectionsFromManyAddresses()
     QTRY_VERIFY_WITH_TIMEOUT(console.settled() && api.settled(), 120000);
     QVERIFY(console.sent() >= kServerConnections && api.sent() >= kServerConnections);
 
-    OtherClient other(program.consolePort, program.apiPort);
-    QTRY_VERIFY_WITH_TIMEOUT(other.done(), 60000);
-    QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
-    QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
-    qInfo("answered: %s", qPrintable(other.summary()));
-    // The print streams on while the connections are held.
-    const qint64 streamed = program.boardBytes();
-    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
-    QVERIFY(program.running());
+    othersAnsweredWhilePrinting(program);
 }
 
 // Request bodies trickled a byte a second, each connection sending its head
@@ -492,15 +445,7 @@ void TestHostileClients::slowBodiesFromManyAddresses()
     });
     trickle.start(1000);
 
-    OtherClient other(program.consolePort, program.apiPort);
-    QTRY_VERIFY_WITH_TIMEOUT(other.done(), 60000);
-    QVERIFY2(other.consoleMs >= 0 && other.consoleMs < 5000, qPrintable(other.summary()));
-    QVERIFY2(other.apiMs >= 0 && other.apiMs < 5000, qPrintable(other.summary()));
-    qInfo("answered: %s", qPrintable(other.summary()));
-    // The print streams on while the connections are held.
-    const qint64 streamed = program.boardBytes();
-    QTRY_VERIFY_WITH_TIMEOUT(program.boardBytes() > streamed, 30000);
-    QVERIFY(program.running());
+    othersAnsweredWhilePrinting(program);
 }
 
 // Below the connection limit, each request that takes its time on its own

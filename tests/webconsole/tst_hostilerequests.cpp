@@ -7,6 +7,7 @@
 #include "ConsoleClient.h"
 #include "DeviceRootFixture.h"
 #include "RunningSim.h"
+#include "ServingProgram.h"
 #include "../localDevice/LocalApiClient.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@
 
 namespace {
 
-const QString kData = QStringLiteral("/tmp/mnt/dev/mmcblk0p3");
+const QString kData = ServingProgram::kData;
 const QString kReceived = kData + QStringLiteral("/modelFromDevice/source");
 // The job printed all along: its first move, then dwells and moves that keep
 // the board busy for minutes at the board's time scale.
@@ -61,11 +62,6 @@ bool writeFile(const QString &file, const QByteArray &data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
-quint16 boundPort(const QString &file)
-{
-    return quint16(readAll(file).trimmed().toUInt());
-}
-
 QStringList entries(const QString &dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -73,45 +69,16 @@ QStringList entries(const QString &dir)
 
 // The program on a simulated printer that runs beside it, both servers on
 // free ports, its descriptors limited as on the printer.
-struct PrintingProgram {
+struct PrintingProgram : ServingProgram {
     PrintingProgram()
-        : root({{"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"}, {"version", "QV61-1.0.0"},
-                {"wifiUsed", "0"}, {"webUserID", "admin"}, {"webPassword", QStringLiteral(QV61_DEFAULT_WEB_PASSWORD)},
-                {"isFirstLoginWeb", "no"}},
-               QString::fromLatin1(kTimeScale))
+        : ServingProgram({{"firstStart", "0"}, {"language", "ENGLISH"}, {"country", "UNITED STATES"},
+                          {"version", "QV61-1.0.0"}, {"wifiUsed", "0"}, {"webUserID", "admin"},
+                          {"webPassword", QStringLiteral(QV61_DEFAULT_WEB_PASSWORD)}, {"isFirstLoginWeb", "no"}},
+                         QString::fromLatin1(kTimeScale),
+                         // A board that heats quickly and moves at a twentieth of the time.
+                         {"--heat-rate", "400", "--time-scale", "0.05"})
     {
-        if (!root.isValid())
-            return;
-        // A board that heats quickly and moves at a twentieth of the time.
-        sim.reset(new RunningSim(root.root(), {"--heat-rate", "400", "--time-scale", "0.05"}));
-        writeFile(root.host("/sim/webconsole-port"), "0\n");
-        writeFile(root.host("/sim/localapi-port"), "0\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QV61_ROOT", root.root());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root.host(kData));
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(DeviceRootFixture::tolvanProgram(), QStringList());
     }
-    ~PrintingProgram()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-    bool serving()
-    {
-        consolePort = boundPort(root.host("/sim/webconsole-port.bound"));
-        apiPort = boundPort(root.host("/sim/localapi-port.bound"));
-        return consolePort != 0 && apiPort != 0;
-    }
-    bool running() const { return process.state() == QProcess::Running; }
     // The lines the board received (its log without its own notes).
     QList<QByteArray> boardLines() const
     {
@@ -144,12 +111,6 @@ struct PrintingProgram {
         }
         return false;
     }
-
-    DeviceRootFixture root;
-    std::unique_ptr<RunningSim> sim;
-    QProcess process;
-    quint16 consolePort = 0;
-    quint16 apiPort = 0;
 };
 
 std::unique_ptr<PrintingProgram> g_program;

@@ -40,13 +40,6 @@ QByteArray cell(int i, const QByteArray &body)
            "\n" + body;
 }
 
-// Sets the peak resident size back to the present one; false before Linux 4.0.
-bool resetPeakResident()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<WifiAir::Network>)

@@ -23,7 +23,10 @@ void shootAboutCamera(Gallery &gallery)
     }
     writeDeviceFile(DeviceRoot::programDir() + QStringLiteral("/sparkCloud/tokenNew.txt"),
                     "[General]\nregistration_code=QV61-7Y4K\n");
-    // What the device's network tool tells for a home network.
+    // The simulated printer on a home network by its cable, and what the
+    // device's network tool tells of it.
+    writeDeviceFile(QStringLiteral("/sys/class/net/eth0/carrier"), "1\n");
+    writeDeviceFile(QStringLiteral("/sim/eth0-address"), "192.0.2.2\n");
     writeDeviceFile(QStringLiteral("/sim/out/getInternetMessage"),
                     "inet addr:192.0.2.2,Mask:255.255.255.0,Bcast:192.0.2.255,Gateway:192.0.2.1,"
                     "DNS:192.0.2.53 192.0.2.53\n");
@@ -34,6 +37,8 @@ void shootAboutCamera(Gallery &gallery)
         page.infoListInit();
         gallery.shootScene(QStringLiteral("about-%1").arg(QLatin1String(l.tag)), page.scene());
     }
+    // The cable out again: the other pages are shot without a wired link.
+    writeDeviceFile(QStringLiteral("/sys/class/net/eth0/carrier"), "0\n");
 
     CameraControls camera;
     QString error;

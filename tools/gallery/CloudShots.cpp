@@ -17,6 +17,7 @@
 #include "classParts/SettingsPage/PolarMessage.h"
 #include "classParts/SettingsPage/PrinterRegisteredPage.h"
 #include "classParts/SettingsPage/TokenShowPage.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -40,7 +41,7 @@ LanguageManager widestCloudLanguage()
         qreal w = 0;
         for (TextQStringTipManage t : {TIP_NEW_TOKEN_RETRIEVED2, TIP_NEW_TOKEN_RETRIEVED3, TIP_PRINTER_REGISTERED,
                                        TIP_PRINTER_REGISTEREDEU, TIP_GETNEWTOKEN_BACKG})
-            w = qMax(w, fm.horizontalAdvance(g_TipTextManager[t].toUpper()));
+            w = qMax(w, fm.horizontalAdvance(Capitals::of(g_TipTextManager[t])));
         if (w > best) {
             best = w;
             widest = LanguageManager(l);

@@ -5,6 +5,7 @@
 #include "classBase/ViewBase/ViewBase.h"
 #include "device/DeviceRoot.h"
 #include "classBase/InitialClasses/SetFontType.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -236,7 +237,7 @@ LanguageManager widestHomeLanguage()
         g_loadLanguage(LanguageManager(l));
         qreal w = 0;
         for (TextQStringManage t : {H_TOOL, T_FILAMENT, T_LEVEL, T_CALIBRATE, T_SETTINGS, T_NETWORK})
-            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+            w = qMax(w, fm.horizontalAdvance(Capitals::of(g_TextManager[t])));
         if (w > best) {
             best = w;
             widest = LanguageManager(l);

@@ -3,6 +3,7 @@
 
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "keyboard/CKeyBoard.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QMetaObject>
 
@@ -20,7 +21,7 @@ void shootKeyboard(Gallery &gallery)
     {
         CKeyBoard kb;
         kb.needInputAllKey();
-        kb.setLabelText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
+        kb.setLabelText(Capitals::of(g_TextManager[T_SERVERADDRESS]) + QLatin1Char(':'));
         kb.setInputStr(QStringLiteral("proxy.example.com"), false);
         gallery.shootScene(QStringLiteral("keyboard-letters"), kb.scene());
         press(kb, "slot_change");
@@ -36,7 +37,7 @@ void shootKeyboard(Gallery &gallery)
     {
         CKeyBoard kb;
         kb.needInputAllKey();
-        kb.setLabelText(g_TextManager[T_USER_NAME].toUpper() + QLatin1Char(':'));
+        kb.setLabelText(Capitals::of(g_TextManager[T_USER_NAME]) + QLatin1Char(':'));
         gallery.shootScenePressed(QStringLiteral("keyboard-key-pressed"), kb.scene(), QPointF(79 + 70 * 4 + 33, 247));
     }
     {
@@ -50,7 +51,7 @@ void shootKeyboard(Gallery &gallery)
     {
         CKeyBoard kb;
         kb.needInputServer();
-        kb.setLabelText(g_TextManager[T_SERVERADDRESS].toUpper() + QLatin1Char(':'));
+        kb.setLabelText(Capitals::of(g_TextManager[T_SERVERADDRESS]) + QLatin1Char(':'));
         kb.setIpAddress(QString());
         for (const char *digit : {"slot_btnNum1", "slot_btnNum9", "slot_btnNum2", "slot_btnNum1", "slot_btnNum6",
                                   "slot_btnNum8", "slot_btnNum1", "slot_btnAddressNext", "slot_btnNum2"})
@@ -66,7 +67,7 @@ void shootKeyboard(Gallery &gallery)
     {
         CKeyBoard kb;
         kb.needInputPort();
-        kb.setLabelText(g_TextManager[T_PORT_NUMBER].toUpper() + QLatin1Char(':'));
+        kb.setLabelText(Capitals::of(g_TextManager[T_PORT_NUMBER]) + QLatin1Char(':'));
         kb.setInputPortDoneText();
         for (const char *digit : {"slot_btnNum8", "slot_btnNum0", "slot_btnNum8", "slot_btnNum0"})
             press(kb, digit);

@@ -10,6 +10,7 @@
 #include "classParts/ToolPage/LevelPrepareCheckArmPage.h"
 #include "classParts/ToolPage/LevelPreparePage.h"
 #include "classParts/ToolPage/PreheatPage.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -32,7 +33,7 @@ LanguageManager widestLanguage()
         qreal w = 0;
         for (TextQStringManage t : {LEVEL_TOOHIGH, LEVEL_TOOLOW, LEVEL_TURNRIGHT, LEVEL_TURNLEFT, T_APPLY, T_SECURE,
                                     T_ENSURE, T_GLUE, T_HEATING, T_NOZZLETEMP, T_PLATETEMP, PREHEAT_PURGE})
-            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+            w = qMax(w, fm.horizontalAdvance(Capitals::of(g_TextManager[t])));
         if (w > best) {
             best = w;
             widest = LanguageManager(l);

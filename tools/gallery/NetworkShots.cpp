@@ -10,6 +10,7 @@
 #include "classBase/WarnSticks/WarnSticks.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "wifi/NetWorkPage.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QPixmap>
@@ -31,7 +32,7 @@ LanguageManager widestLanguage()
         g_loadLanguage(LanguageManager(l));
         qreal w = 0;
         for (TextQStringManage t : {T_WIFI, NETWORK_PROXY, T_STATIC})
-            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+            w = qMax(w, fm.horizontalAdvance(Capitals::of(g_TextManager[t])));
         if (w > best) {
             best = w;
             widest = LanguageManager(l);

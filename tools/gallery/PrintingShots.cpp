@@ -117,6 +117,10 @@ void shootPrintingPage(Gallery &gallery)
 
             show(*page, page->plateClearTip());
             gallery.shootScene(prefix + QStringLiteral("clear-platform"), page->scene());
+            // A cancel waits for the head to stand on a board that does not answer.
+            page->showControllerSilent(true);
+            gallery.shootScene(prefix + QStringLiteral("clear-platform-controller-silent"), page->scene());
+            page->showControllerSilent(false);
             page->plateClearTip()->tipHost()->hide();
             show(*page, page->levelSensorTip());
             gallery.shootScene(prefix + QStringLiteral("level-sensor"), page->scene());

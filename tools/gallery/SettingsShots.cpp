@@ -14,6 +14,7 @@
 #include "classParts/SettingsPage/LanguagePage.h"
 #include "classParts/SettingsPage/SettingPage.h"
 #include "classParts/SettingsPage/ZaxisOffsetPage.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 
@@ -42,7 +43,7 @@ LanguageManager widestSettingsLanguage()
         qreal w = 0;
         for (TextQStringManage t : {SET_LANGUAGE, SET_DISPLAY, SET_SOUNDS, SET_ADVANCED, SET_FACTORYRESET, T_CLOUDS,
                                     T_SERVICETOOLS, T_PRIORITIZE, BNT_HELPFUL, T_NOZZLEGAP})
-            w = qMax(w, fm.horizontalAdvance(g_TextManager[t].toUpper()));
+            w = qMax(w, fm.horizontalAdvance(Capitals::of(g_TextManager[t])));
         if (w > best) {
             best = w;
             widest = LanguageManager(l);

@@ -13,6 +13,7 @@
 #include "wifi/SearchWifiListPage.h"
 #include "wifi/WifiList.h"
 #include "wifi/WifiListPage.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 
@@ -31,7 +32,7 @@ LanguageManager widestLanguage()
         if (l == CHINESE)
             continue;
         g_loadLanguage(LanguageManager(l));
-        const qreal w = fm.horizontalAdvance(g_TextManager[T_SELECTNETWORK].toUpper());
+        const qreal w = fm.horizontalAdvance(Capitals::of(g_TextManager[T_SELECTNETWORK]));
         if (w > best) {
             best = w;
             widest = LanguageManager(l);

@@ -3,6 +3,7 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextWidgets/CaptionFit.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -137,7 +138,7 @@ void ButtonBase::changeButtonName(QString name, bool toUpper)
 {
     qDebug() << "changeButtonName:" << name;
     if (toUpper)
-        name = name.toUpper();
+        name = Capitals::of(name);
     m_pixName = name;
     m_bntName = name;
     emit buttonNameChanged();
@@ -216,20 +217,20 @@ void ButtonBase::setFileNameColor(QColor color)
 void ButtonBase::addTextTip(QString text, QSizeF pos, bool toUpper)
 {
     qDebug() << "addTextTip:" << text;
-    m_textTipList.append(textTip{toUpper ? text.toUpper() : text, pos});
+    m_textTipList.append(textTip{toUpper ? Capitals::of(text) : text, pos});
     update();
 }
 
 void ButtonBase::addCaption(QString text, QRectF box, bool toUpper)
 {
     prepareGeometryChange();
-    m_captions.append(boxedCaption{toUpper ? text.toUpper() : text, box});
+    m_captions.append(boxedCaption{toUpper ? Capitals::of(text) : text, box});
     update();
 }
 
 void ButtonBase::addCaptionInStrip(const QString &text, qreal strip, qreal halfRoom)
 {
-    const QString shown = text.toUpper();
+    const QString shown = Capitals::of(text);
     const QFontMetricsF fm(m_font);
     const qreal top = height() / 2 + strip / 2 - fm.ascent() - fm.tightBoundingRect(shown).center().y();
     addCaption(shown, QRectF(-halfRoom, top, 2 * halfRoom, fm.height()), false);

@@ -1,5 +1,6 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 
+#include "classBase/TextLanguages/Capitals.h"
 #include "classBase/TextLanguages/TextSources.h"
 
 #include <QDebug>
@@ -100,6 +101,7 @@ void g_loadLanguage(LanguageManager language)
     // The path is taken as it stands; a file that does not load leaves the
     // translator empty, and every translated entry then stays empty.
     ghost_translator.load(path, QString(), QString(), QString());
+    Capitals::setLanguage(language);
     g_tipTextManagerInit();
     g_textManagerInit();
     if (language == ENGLISH) {

@@ -112,7 +112,8 @@ void g_languageInit();
 void g_pathLanguageFile();
 // Loads the language's translation and fills both tables: English always
 // gets the built-in texts, every other language exactly what its file holds
-// (an entry the file lacks stays empty).
+// (an entry the file lacks stays empty). The language becomes the one whose
+// rules set the captions' capitals (Capitals::setLanguage).
 void g_loadLanguage(LanguageManager language);
 void g_tipTextManagerInit();
 void g_textManagerInit();

@@ -1,6 +1,7 @@
 #include "classBase/TextWidgets/TextWidgets.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextWidgets/CaptionFit.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -60,7 +61,7 @@ void TextWidgets::setText(QString text, bool toUpper)
 {
     qDebug() << " setText : " << text;
     if (toUpper)
-        text = text.toUpper();
+        text = Capitals::of(text);
     m_text = text.trimmed();
     relayout();
 }

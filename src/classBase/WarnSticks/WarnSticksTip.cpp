@@ -4,6 +4,7 @@
 #include "classBase/InitialClasses/KernoParamter.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -202,7 +203,7 @@ void WarnSticksTip::setFittedMessage(QString text, int fontSize, bool toUpper)
     if (!m_setGroundTip)
         return;
     if (toUpper)
-        text = text.toUpper();
+        text = Capitals::of(text);
     text = text.left(kLongestMessage);
     const QRectF room = messageRoom();
     const qreal shift = m_setGroundTip->yAdjust();

@@ -13,6 +13,7 @@
 #include "lib/Gpio.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -245,12 +246,12 @@ void BuildBuildingPage::buildPrintView()
     m_extruderTemp = makeRing(m_box, 120, QRect(50, 10, 130, 130), 280, QColor(36, 14, 132));
     m_showExtruder = makeLabel(m_box, QRect(60, 55, 110, 40), QStringLiteral("220 °C"), 18, fonts.getArquitectaMedium(),
                                captionStyle);
-    m_labelExtruder = makeLabel(m_box, QRect(0, 142, 230, 30), g_TextManager[T_NOZZLETEMP].toUpper(), size,
+    m_labelExtruder = makeLabel(m_box, QRect(0, 142, 230, 30), Capitals::of(g_TextManager[T_NOZZLETEMP]), size,
                                 fonts.getArquitectaLight(), captionStyle);
     m_plateTemp = makeRing(m_box, 120, QRect(50, 180, 130, 130), 100, QColor(50, 175, 174));
     m_showPlate = makeLabel(m_box, QRect(60, 225, 110, 40), QStringLiteral("100 °C"), 18, fonts.getArquitectaMedium(),
                             captionStyle);
-    m_labelPlate = makeLabel(m_box, QRect(0, 312, 230, 30), g_TextManager[T_PLATETEMP].toUpper(), size,
+    m_labelPlate = makeLabel(m_box, QRect(0, 312, 230, 30), Capitals::of(g_TextManager[T_PLATETEMP]), size,
                              fonts.getArquitectaLight(), captionStyle);
     m_extruderTemp->hide();
     m_plateTemp->hide();
@@ -296,13 +297,13 @@ void BuildBuildingPage::preHeatingPage()
     m_showPlateTempBuild = makeLabel(m_boxBuild, QRect(plateX + 25, 205 - 90 + 75, 140, 40),
                                      QStringLiteral("80 / 100 °C"), 16, fonts.getArquitectaMedium(), white);
     m_extruderTipBuild = makeLabel(m_boxBuild, QRect(200 - 77 - 20, 205 - 90 + 195, 230, 30),
-                                   g_TextManager[T_NOZZLETEMP].toUpper(), size, fonts.getArquitectaLight(), white);
+                                   Capitals::of(g_TextManager[T_NOZZLETEMP]), size, fonts.getArquitectaLight(), white);
     m_plateTipBuild = makeLabel(m_boxBuild, QRect(plateX - 20, 205 - 90 + 195, 230, 30),
-                                g_TextManager[T_PLATETEMP].toUpper(), size, fonts.getArquitectaLight(), white);
+                                Capitals::of(g_TextManager[T_PLATETEMP]), size, fonts.getArquitectaLight(), white);
     m_boxBuildProxy = m_scene->addWidget(m_boxBuild);
     m_boxBuildProxy->setPos(77, 90);
 
-    m_labsBuild = new ButtonBase(g_TextManager[T_HEATING].toUpper());
+    m_labsBuild = new ButtonBase(Capitals::of(g_TextManager[T_HEATING]));
     m_labsBuild->setObjectName(QStringLiteral("m_labsBuild"));
     m_labsBuild->changeButtonColor(Qt::white);
     m_labsBuild->setRectFlameColor(Qt::white);
@@ -337,10 +338,10 @@ void BuildBuildingPage::warnTipInit()
     m_warnTip = new WarnSticksTip(Two_Button, Icon_Warning, Accept);
     m_warnTip->backGround()->yValueAdjust(-0.6);
     m_warnTip->backGround()->setFontSize(28);
-    m_warnTip->setButtonLeft(g_TextManager[T_LOADFILAMENT].toUpper());
+    m_warnTip->setButtonLeft(Capitals::of(g_TextManager[T_LOADFILAMENT]));
     m_warnTip->setButtonRight(m_languageManager == CHINESE
                                   ? QString::fromUtf8(kChineseCancelBuild)
-                                  : (g_TipTextManager[TIP_CANCEL] + QLatin1Char(' ') + g_TextManager[H_BUILD]).toUpper());
+                                  : Capitals::of(g_TipTextManager[TIP_CANCEL] + QLatin1Char(' ') + g_TextManager[H_BUILD]));
     m_warnTip->setTwoButtonBackgroundColorRed();
     m_warnTip->bButtonLeft()->hide();
     m_warnTip->bButtonRight()->hide();
@@ -553,13 +554,18 @@ QString BuildBuildingPage::endOfJobText() const
     return m_controllerSilent ? shown.left(shown.lastIndexOf(QLatin1Char(';'))) : shown;
 }
 
+QString BuildBuildingPage::withSilentBoardLine(const QString &text) const
+{
+    if (!m_controllerSilent)
+        return text;
+    return text + QLatin1Char(';') + g_TipTextManager[TIP_ERROR_CNTLOST] + QStringLiteral(", ")
+        + g_TipTextManager[TIP_WATING];
+}
+
 void BuildBuildingPage::setEndOfJobText(const QString &text)
 {
     m_endOfJobText = text;
-    QString shown = text;
-    if (m_controllerSilent)
-        shown += QLatin1Char(';') + g_TipTextManager[TIP_ERROR_CNTLOST] + QStringLiteral(", ") + g_TipTextManager[TIP_WATING];
-    m_cancellingTip->backGround()->setText(shown, true);
+    m_cancellingTip->backGround()->setText(withSilentBoardLine(text), true);
 }
 
 bool BuildBuildingPage::isEndOfJobShown() const
@@ -768,9 +774,11 @@ void BuildBuildingPage::askMoving(std::function<void(bool moving)> answer)
 void BuildBuildingPage::showControllerSilent(bool silent)
 {
     m_controllerSilent = silent;
-    // The end-of-job box stays up with its message; while the board is
-    // silent a second line says that the panel is waiting for it.
+    // The end-of-job box, and the clear-the-platform box of a cancel that
+    // waits for the head to stand, stay up with their message; while the
+    // board is silent a second line says that the panel is waiting for it.
     setEndOfJobText(m_endOfJobText);
+    m_waitTip_one->backGround()->setText(withSilentBoardLine(g_TipTextManager[TIP_CONFIRM_PLATE_CLEAR_BACKG]), true);
     m_scene->update();
 }
 

@@ -191,6 +191,9 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // The text given, and while the board is silent a line saying that the
+    // panel waits for it.
+    QString withSilentBoardLine(const QString &text) const;
     // Whether the paused job can go back to where it was.
     bool resumable() const;
     // A pause that cannot be resumed: the paused dialog and continue go, cancel stays.

@@ -10,6 +10,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -238,8 +239,8 @@ void BuildMachinePage::buildSourceButtons()
 
     if (isOneOf(m_languageManager, {SPANISH_NA, SPANISH_EU, FRENCH_CANADIAN, FRENCH_EU, RUSSIAN, GREEK}))
         m_bnt_noUSBFiles->setFontSize(20);
-    const QString first = g_TextManager[BUILD_NOUSB].toUpper();
-    const QString second = g_TextManager[BUILD_DEVICEFOUND].toUpper();
+    const QString first = Capitals::of(g_TextManager[BUILD_NOUSB]);
+    const QString second = Capitals::of(g_TextManager[BUILD_DEVICEFOUND]);
     const FaceOffsets o = faceOffsets(m_languageManager);
     // A translation wider than the face would run into the storage's size
     // lines beside it and out of the face's own area: it is set smaller
@@ -392,9 +393,9 @@ void BuildMachinePage::sizeLines(ButtonBase *button, int used, int total, int fi
     const QString first = sizeText(used);
     const QString second = sizeText(total);
     const int y1 = int(h / 2 - 1.8 * lh + firstExtra);
-    const int down = underPicture(button, fm, first.toUpper(), y1);
-    button->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(first.toUpper()) / 2 + 16), y1 + down), true);
-    button->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(second.toUpper()) / 2 + 16),
+    const int down = underPicture(button, fm, Capitals::of(first), y1);
+    button->addTextTip(first, QSizeF(int(-fm.horizontalAdvance(Capitals::of(first)) / 2 + 16), y1 + down), true);
+    button->addTextTip(second, QSizeF(int(-fm.horizontalAdvance(Capitals::of(second)) / 2 + 16),
                                       int(h / 2 - lh + secondExtra) + down),
                        true);
 }
@@ -452,7 +453,7 @@ void BuildMachinePage::buildNoFilamentTip()
         body->setFontFamily(SetFontType().getArquitectaMedium());
     m_waitTip_no_filament->setButton(g_TextManager[T_LOADFILAMENT]);
     m_waitTip_no_filament->setButtonTip(Accept);
-    m_waitTip_no_filament->setLabel(g_TipTextManager[TIP_ERROR_LABEL].toUpper());
+    m_waitTip_no_filament->setLabel(Capitals::of(g_TipTextManager[TIP_ERROR_LABEL]));
     m_waitTip_no_filament->aButton()->setObjectName(QStringLiteral("m_bnt_noFilamentAccept"));
     m_waitTip_no_filament->closeDialog()->setObjectName(QStringLiteral("m_bnt_noFilamentClose"));
     connect(m_waitTip_no_filament->aButton(), &ZButtonBase::released, this,

@@ -12,6 +12,7 @@
 #include "device/DeviceRoot.h"
 #include "tool/SomeTools.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QDir>
@@ -245,11 +246,11 @@ void BuildPreparePage::addCaption(ButtonBase *button, const QString &first, cons
     // Never onto the round picture itself, whose half height is the least.
     const qreal pictureHalf = button->width() / 2;
     const int y = int(qMax(-lh / 1.5 + button->height() / 2, pictureHalf + fm.ascent() + 4));
-    const QString a = first.toUpper();
+    const QString a = Capitals::of(first);
     button->addTextTip(a, QSizeF(int(-fm.horizontalAdvance(a) / 2 + kCaptionShift), y), true);
     if (second.isEmpty())
         return;
-    const QString b = second.toUpper();
+    const QString b = Capitals::of(second);
     button->addTextTip(b, QSizeF(int(-fm.horizontalAdvance(b) / 2 + kCaptionShift), int(y + lh)), true);
 }
 
@@ -276,10 +277,10 @@ void BuildPreparePage::buildTemperaturePanel()
     // A reading takes the ring's inner width, so a three-digit value fits in
     // every face the language draws it with.
     m_showExtruder = makeLabel(m_box, QRect(75, 40, 80, 40), QStringLiteral("50 °C"), 14, light);
-    m_labelExtruder = makeLabel(m_box, QRect(5, 112, 220, 30), g_TextManager[T_NOZZLETEMP].toUpper(), nozzleSize, light);
+    m_labelExtruder = makeLabel(m_box, QRect(5, 112, 220, 30), Capitals::of(g_TextManager[T_NOZZLETEMP]), nozzleSize, light);
     m_plateTemp = makeRing(m_box, QRect(65, 150, 100, 100), 100, QColor(50, 175, 174, 255));
     m_showPlate = makeLabel(m_box, QRect(75, 180, 80, 40), QStringLiteral("50 °C"), 14, light);
-    m_labelPlate = makeLabel(m_box, QRect(5, 252, 220, 30), g_TextManager[T_PLATETEMP].toUpper(), plateSize, light);
+    m_labelPlate = makeLabel(m_box, QRect(5, 252, 220, 30), Capitals::of(g_TextManager[T_PLATETEMP]), plateSize, light);
     m_scene->addWidget(m_box)->setPos(0, 80);
 }
 

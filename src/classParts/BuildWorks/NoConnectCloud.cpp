@@ -5,6 +5,7 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classParts/ToolPage/NoticePageKit.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QGraphicsScene>
 #include <QLabel>
@@ -63,7 +64,7 @@ QStringList NoConnectCloud::emptyQueueLines(bool cloudSwitchOn, int region, bool
         return QStringList{QString(), QString(), QString()};
     }
     for (QString &l : lines)
-        l = l.toUpper();
+        l = Capitals::of(l);
     return lines;
 }
 

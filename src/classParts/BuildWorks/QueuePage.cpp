@@ -9,6 +9,7 @@
 #include "sparkCloud/Polar3D.h"
 #include "sparkCloud/SparkObj.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -168,7 +169,7 @@ void QueuePage::buttonsInit()
     m_bnt_build->setFontFamily(family);
     m_bnt_build->setFontSize(18);
     m_bnt_build->setFontWeight(QFont::DemiBold);
-    const QString caption = m_languageManager == CHINESE ? QStringLiteral("打印") : g_TextManager[H_BUILD].trimmed().toUpper();
+    const QString caption = m_languageManager == CHINESE ? QStringLiteral("打印") : Capitals::of(g_TextManager[H_BUILD].trimmed());
     const QFontMetricsF fm(m_bnt_build->bntFont());
     QSizeF offset = buildCaptionOffset(m_languageManager, fm.horizontalAdvance(caption), fm.height(),
                                        m_bnt_build->height());

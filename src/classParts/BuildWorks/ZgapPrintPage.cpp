@@ -11,6 +11,7 @@
 #include "device/DeviceRoot.h"
 #include "lib/Gpio.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -129,13 +130,13 @@ void ZgapPrintPage::setBackGround()
     };
     m_showExtruder = makeLabel(m_box, QStringLiteral("220 °C"), 14, readingAt(nozzleRing), "m_showExtruder");
     const QRect nozzleCaption(5, nozzleRing.y() + nozzleRing.height() + 5, 220, 30);
-    m_labelExtruder = makeLabel(m_box, g_TextManager[T_NOZZLETEMP].toUpper(), sizes.nozzle, nozzleCaption,
+    m_labelExtruder = makeLabel(m_box, Capitals::of(g_TextManager[T_NOZZLETEMP]), sizes.nozzle, nozzleCaption,
                                 "m_labelExtruder");
     const QRect plateRing(nozzleRing.x(), nozzleRing.y() + nozzleRing.height() + nozzleCaption.height() + 30, 130,
                           130);
     m_plateTemp = makeRing(m_box, 100, QColor(50, 175, 174, 255), plateRing);
     m_showPlate = makeLabel(m_box, QStringLiteral("100 °C"), 14, readingAt(plateRing), "m_showPlate");
-    m_labelPlate = makeLabel(m_box, g_TextManager[T_PLATETEMP].toUpper(), sizes.plate,
+    m_labelPlate = makeLabel(m_box, Capitals::of(g_TextManager[T_PLATETEMP]), sizes.plate,
                              QRect(5, plateRing.y() + plateRing.height() + 5, 220, 30), "m_labelPlate");
     // A caption wider than the panel in this font is set smaller until it fits.
     for (QLabel *l : {m_labelExtruder, m_labelPlate}) {
@@ -213,9 +214,9 @@ void ZgapPrintPage::warnInit()
     m_warnTip = new WarnSticksTip(Two_Button, Icon_Warning, No);
     m_warnTip->setTwoButtonBackgroundColorRed();
     m_warnTip->backGround()->yValueAdjust(-0.6);
-    m_warnTip->setButtonLeft(g_TipTextManager[TIP_YES].toUpper());
+    m_warnTip->setButtonLeft(Capitals::of(g_TipTextManager[TIP_YES]));
     m_warnTip->setButtonLeftTip(Yes);
-    m_warnTip->setButtonRight(g_TipTextManager[TIP_NO].toUpper());
+    m_warnTip->setButtonRight(Capitals::of(g_TipTextManager[TIP_NO]));
     m_warnTip->setButtonRightTip(No);
     const bool french = m_languageManager == FRENCH_CANADIAN || m_languageManager == FRENCH_EU;
     m_warnTip->backGround()->setFontSize(french ? 24 : 32);

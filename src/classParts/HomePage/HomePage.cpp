@@ -10,6 +10,7 @@
 #include "device/CommandRunner.h"
 #include "tool/DoShellCmds.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -144,7 +145,7 @@ void HomePage::buildButtons()
         m_languageManager == CHINESE ? QString::fromUtf8(kChineseBuild) : g_TextManager[H_BUILD];
     {
         const QFontMetricsF fm(m_bnt_build->bntFont());
-        const qreal w = fm.horizontalAdvance(buildCaption.toUpper());
+        const qreal w = fm.horizontalAdvance(Capitals::of(buildCaption));
         m_bnt_build->addTextTip(buildCaption,
                                 cut(-w / 2 + o.buildDx, m_bnt_build->height() / 2 - fm.height() / 1.4 + o.buildDy),
                                 true);
@@ -229,7 +230,7 @@ void HomePage::buildPolarErrorBox()
         button->setFiledBackGroundColor(QColor("#e85c58"));
         button->setFiledFlameColor(QColor("#e85c58"));
     }
-    m_polarErrorWarn->setLabel(g_TipTextManager[TIP_ERROR_LABEL].toUpper());
+    m_polarErrorWarn->setLabel(Capitals::of(g_TipTextManager[TIP_ERROR_LABEL]));
     connect(m_polarErrorWarn, &WarnSticksTip::sig_accept, this, &HomePage::slot_acceptWarn);
     m_polarErrorWarn->tipHost()->hide();
     m_scene->addItem(m_polarErrorWarn->tipHost());

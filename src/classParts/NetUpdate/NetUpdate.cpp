@@ -4,6 +4,7 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
+#include "tool/DownloadLimits.h"
 #include "tool/assistantFuncs.h"
 
 #include <QDebug>
@@ -218,35 +219,67 @@ bool NetUpdate::checkTheUpdate()
     }
     QNetworkRequest request(infoUrl);
     prepareRequest(request);
+    request.setRawHeader("Accept-Encoding", "identity");
     qDebug() << "NetUpdate" << "checkTheUpdate" << "get internet update url:" << infoUrl.toString();
     QNetworkReply *reply = manager.get(request);
+    // The info file is taken in as it comes, never more than it can be: Qt
+    // holds no more than that between two reads, and what passes it ends
+    // the check at once.
+    reply->setReadBufferSize(kMaxInfoBytes + 1);
 
     QEventLoop loop;
     QTimer timer;
+    QByteArray body;
+    const char *refusal = nullptr;
+    auto take = [&] {
+        if (refusal)
+            return;
+        if (!DownloadLimits::storedAsSent(reply->rawHeader("Content-Encoding"))) {
+            refusal = "an encoded info file";
+        } else {
+            bool announced = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+            if (announced && length > kMaxInfoBytes)
+                refusal = "an info file announced too large";
+        }
+        if (!refusal) {
+            body += reply->read(kMaxInfoBytes + 1 - body.size());
+            if (body.size() > kMaxInfoBytes)
+                refusal = "an info file too large";
+        }
+        if (refusal)
+            loop.quit();
+    };
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::metaDataChanged, &loop, take);
+    connect(reply, &QNetworkReply::readyRead, &loop, take);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(DeviceRoot::scaledMs(kCheckMs));
     if (!reply->isFinished())
         loop.exec();
     timer.stop();
+    take();
 
+    if (refusal) {
+        qWarning() << "NetUpdate" << "checkTheUpdate" << "refusing" << refusal;
+        reply->disconnect(&loop);
+        reply->abort();
+        return false;
+    }
     // An answer cut short by the time limit is no answer: a half info file
     // must not be read as a whole one.
     if (!reply->isFinished()) {
         qWarning() << "NetUpdate" << "checkTheUpdate" << "no answer from the update store in time";
+        reply->disconnect(&loop);
         reply->abort();
         return false;
     }
     if (reply->error() != QNetworkReply::NoError)
         return false;
-    if (reply->bytesAvailable() > kMaxInfoBytes) {
-        qWarning() << "NetUpdate" << "checkTheUpdate" << "info file too large";
-        return false;
-    }
 
     Info info;
-    if (!readInfoFile(reply->readAll(), &info)) {
+    if (!readInfoFile(body, &info)) {
         qDebug() << "NetUpdate" << "checkTheUpdate" << "no information: " << "version:urlKey:md5sum";
         return false;
     }
@@ -342,6 +375,9 @@ void NetUpdate::startDownload()
         return;
     }
     m_writeFailed = false;
+    m_refused = false;
+    m_written = 0;
+    m_byteCap = DownloadLimits::roomIn(QFileInfo(m_file->fileName()).absolutePath());
     startGoWork();
 }
 
@@ -361,7 +397,13 @@ void NetUpdate::startGoWork()
     }
     QNetworkRequest request(m_downUrl);
     prepareRequest(request);
+    // The package as the store keeps it: Qt would inflate a compressed
+    // answer without any bound on what it becomes, and the digest is the
+    // stored file's.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(DownloadLimits::kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetUpdate::checkAnswer);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetUpdate::httpReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &NetUpdate::updateDataReadProcess);
     connect(m_reply, &QNetworkReply::finished, this, &NetUpdate::httpFinished);
@@ -392,18 +434,60 @@ void NetUpdate::setProxy()
              << "user:" << m_proxy.user() << "url:" << settings.readProxyUrl();
 }
 
+bool NetUpdate::acceptableAnswer()
+{
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding");
+    if (!DownloadLimits::storedAsSent(encoding)) {
+        qWarning() << "NetUpdate" << "acceptableAnswer" << "refusing a package sent with Content-Encoding"
+                   << encoding.trimmed().left(40);
+        return false;
+    }
+    bool ok = false;
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    if (ok && !DownloadLimits::fitsRoom(announced, m_byteCap)) {
+        qWarning() << "NetUpdate" << "acceptableAnswer" << "refusing a package of" << announced
+                   << "bytes, room for" << m_byteCap;
+        return false;
+    }
+    return true;
+}
+
+void NetUpdate::refuseDownload()
+{
+    m_refused = true;
+    m_reply->abort();   // finished() follows, and with it the clean-up
+}
+
+void NetUpdate::checkAnswer()
+{
+    if (m_reply && !m_refused && !acceptableAnswer())
+        refuseDownload();
+}
+
 void NetUpdate::httpReadyRead()
 {
-    if (!m_reply)
+    if (!m_reply || m_refused || m_writeFailed)
         return;
     if (m_stallTimer)
         m_stallTimer->start();
+    if (!acceptableAnswer()) {
+        refuseDownload();
+        return;
+    }
     const QByteArray data = m_reply->readAll();
-    if (m_file && !m_writeFailed && m_file->write(data) != data.size()) {
+    if (!DownloadLimits::fitsRoom(m_written + data.size(), m_byteCap)) {
+        qWarning() << "NetUpdate" << "httpReadyRead" << "the package outgrows the room left for it:" << m_byteCap
+                   << "bytes";
+        refuseDownload();
+        return;
+    }
+    if (m_file && m_file->write(data) != data.size()) {
         qWarning() << "NetUpdate" << "httpReadyRead" << "cannot write the package:" << m_file->errorString();
         m_writeFailed = true;
         m_reply->abort();
+        return;
     }
+    m_written += data.size();
 }
 
 void NetUpdate::updateDataReadProcess(qint64 read, qint64 total)
@@ -445,8 +529,11 @@ void NetUpdate::httpFinished()
         return;
     if (m_stallTimer)
         m_stallTimer->stop();
+    if (m_reply->bytesAvailable() > 0)
+        httpReadyRead();   // the last bytes, under the same rules
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || m_writeFailed) {
+    if (m_reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || m_writeFailed
+        || m_refused) {
         qWarning() << "NetUpdate" << "httpFinished" << "transfer failed:" << m_reply->errorString() << status;
         failDownload();
         return;

@@ -17,6 +17,9 @@ class QTimer;
 // status hub, and downloads the package into the data partition, where it gets
 // its final name only once its MD5 digest matches the store's. Certificates are
 // always verified; a package name from the store is never trusted as a path.
+// Both the info file and the package keep to the limits of every download
+// (tool/DownloadLimits.h): only bytes as stored, the info file no larger
+// than one can be, the package no larger than the room its partition has.
 class NetUpdate : public QObject
 {
     Q_OBJECT
@@ -62,6 +65,7 @@ public slots:
     void setProxy();
 
 private slots:
+    void checkAnswer();
     void httpReadyRead();
     void updateDataReadProcess(qint64 read, qint64 total);
     void httpFinished();
@@ -78,6 +82,10 @@ private:
     QString computeDigest(const QString &hostPath);
     bool installPackage(const QString &tmpPath, const QString &finalPath);
     void failDownload();
+    // The answer's headers allow it to be stored: not encoded, not announced
+    // larger than the room there is.
+    bool acceptableAnswer();
+    void refuseDownload();
 
     QNetworkReply *m_reply = nullptr;
     QNetworkAccessManager *m_manager = nullptr;
@@ -89,6 +97,9 @@ private:
     QString m_md5sumFromWeb;
     QTimer *m_stallTimer = nullptr;
     bool m_writeFailed = false;
+    bool m_refused = false;      // encoded, or larger than the room for it
+    qint64 m_byteCap = -1;       // what the package may take of the partition; -1 unknown
+    qint64 m_written = 0;
     bool m_checking = false;
     CheckOutcome m_lastCheck = CheckOutcome::NotChecked;
 };

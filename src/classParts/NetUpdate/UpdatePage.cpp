@@ -23,6 +23,11 @@
 namespace {
 
 const int kRestartMs = 30000;
+// The most a transfer's report tells the web console: "100" stands for a
+// package that is in and verified, and the console stops following the
+// download when it reads it, so a package still being checked (and maybe
+// refused) never shows it.
+const qreal kLastTransferPercent = 99;
 
 StatusManager &hub()
 {
@@ -142,7 +147,8 @@ void UpdatePage::setProcessBar(qreal read, qreal total)
         return;
     const qreal percent = read / total * 100;
     m_downLoadProgress->setValue(float(percent));
-    hub().setWebConsoleAboutMessage(WCAT_DOWNLOADPROGRESS, QString::number(percent, 'g', 6));
+    hub().setWebConsoleAboutMessage(WCAT_DOWNLOADPROGRESS,
+                                    QString::number(qMin(percent, kLastTransferPercent), 'g', 6));
     m_scene->update();
 }
 

@@ -7,6 +7,7 @@
 #include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFont>
@@ -67,7 +68,7 @@ QString headingText(LanguageManager l)
         return QStringLiteral("SZINTEZŐ KAPCSOLÁSI SZÖG:");
     if (l == RUSSIAN)
         return QStringLiteral("УГОЛ ДАТЧИКА УРОВНЯ:");
-    return g_TextManager[T_SCREENANGLE].toUpper();
+    return Capitals::of(g_TextManager[T_SCREENANGLE]);
 }
 
 QString rowCaption(LanguageManager l, bool up)
@@ -76,7 +77,7 @@ QString rowCaption(LanguageManager l, bool up)
         return up ? QStringLiteral("FEL") : QStringLiteral("LE");
     if (l == RUSSIAN)
         return up ? QStringLiteral("ВЕРХ") : QStringLiteral("НИЗ");
-    return g_TextManager[up ? T_UP : T_DOWN].toUpper();
+    return Capitals::of(g_TextManager[up ? T_UP : T_DOWN]);
 }
 
 QString testCaption(LanguageManager l)
@@ -85,7 +86,7 @@ QString testCaption(LanguageManager l)
         return QStringLiteral("TESZT");
     if (l == RUSSIAN)
         return QStringLiteral("ТЕСТ");
-    return g_TextManager[T_TEST].toUpper();
+    return Capitals::of(g_TextManager[T_TEST]);
 }
 
 QPushButton *field(QGraphicsScene *scene, const char *name, const QRect &geometry, const char *style,
@@ -207,7 +208,7 @@ void AdjustLevelSwitchAngle::buildPage()
 
     const bool narrow = m_languageManager == GERMAN || m_languageManager == DUTCH || m_languageManager == HUNGARIAN;
     const struct { ButtonBase **b; const char *name; QString text; qreal x; } actions[] = {
-        {&m_btnAccept, "m_btnAccept", g_TextManager[BNT_ACCEPT].toUpper(), 300},
+        {&m_btnAccept, "m_btnAccept", Capitals::of(g_TextManager[BNT_ACCEPT]), 300},
         {&m_btnTest, "m_btnTest", testCaption(m_languageManager), 550}};
     for (const auto &a : actions) {
         auto *b = new ButtonBase(a.text);

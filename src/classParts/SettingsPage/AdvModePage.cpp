@@ -7,6 +7,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -57,7 +58,7 @@ int labelPointSize(LanguageManager language)
 
 ButtonBase *makeLabel(const QString &text, int size)
 {
-    auto *label = new ButtonBase(text.toUpper());
+    auto *label = new ButtonBase(Capitals::of(text));
     label->setFontColor(kCaption);
     label->changeButtonColor(Qt::white);
     label->setRectFlameColor(Qt::white);

@@ -6,6 +6,7 @@
 #include "classBase/PicShow/myAroundBar.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -48,7 +49,7 @@ BrightnessPage::BrightnessPage()
     m_scene->addItem(m_bnt_close);
     m_bnt_close->setPos(750, 110);
 
-    m_bnt_accept = new ButtonBase(g_TipTextManager[TIP_ACCEPT].toUpper());
+    m_bnt_accept = new ButtonBase(Capitals::of(g_TipTextManager[TIP_ACCEPT]));
     m_bnt_accept->setObjectName(QStringLiteral("m_bnt_accept"));
     m_bnt_accept->setFontFamily(fonts.getArquitectaMedium());
     m_bnt_accept->setFontSize(22);
@@ -73,7 +74,7 @@ BrightnessPage::BrightnessPage()
     m_label->setFont(QFont(fonts.getArquitectaMedium(), language == CHINESE ? 25 : 32));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setGeometry(320 + 50, 120 + 80, 120, 40);
-    m_label->setText(tr("20 %").toUpper());
+    m_label->setText(Capitals::of(tr("20 %")));
     m_scene->addWidget(m_label);
 
     m_bnt_decrease = new ButtonBase(QPixmap(QStringLiteral(":/img/DisplayPage/decrease.bmp")), true, 1.0f);

@@ -9,6 +9,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -47,7 +48,7 @@ BuzzerControlPage::BuzzerControlPage()
     m_btnClose->setPos(750, 110);
     m_scene->addItem(m_btnClose);
 
-    m_btnAccept = new ButtonBase(g_TipTextManager[TIP_ACCEPT].toUpper());
+    m_btnAccept = new ButtonBase(Capitals::of(g_TipTextManager[TIP_ACCEPT]));
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setButtonRectF(QRectF(-103, -41.6, 206, 83.2));
     m_btnAccept->changeButtonColor(QColor("#11a19c"));

@@ -7,6 +7,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "device/CommandRunner.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QGraphicsProxyWidget>
@@ -28,7 +29,7 @@ void startDetached(const QString &program, const QStringList &arguments)
 
 ButtonBase *textButton(const QString &caption, const QRectF &rect)
 {
-    auto *b = new ButtonBase(caption.toUpper());
+    auto *b = new ButtonBase(Capitals::of(caption));
     b->setButtonRectF(rect);
     b->setFontColor(Qt::white);
     b->changeButtonColor(kTeal);

@@ -6,6 +6,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -113,10 +114,10 @@ void ChooseCloudPage::addCaption(ButtonBase *button, const QString &caption, int
     // The two buttons stand 70 px apart: a caption wider than its picture
     // and most of that gap is set smaller rather than run into the other.
     const qreal room = button->width() + 60;
-    for (int size = 20; size > 10 && QFontMetricsF(button->bntFont()).horizontalAdvance(caption.toUpper()) > room;)
+    for (int size = 20; size > 10 && QFontMetricsF(button->bntFont()).horizontalAdvance(Capitals::of(caption)) > room;)
         button->setFontSize(--size);
     const QFontMetricsF fm(button->bntFont());
-    const qreal w = fm.horizontalAdvance(caption.toUpper());
+    const qreal w = fm.horizontalAdvance(Capitals::of(caption));
     const qreal h = fm.height();
     const qreal H = button->height();
     qreal x = 0;

@@ -7,6 +7,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -138,7 +139,7 @@ void DisplayPage::buildPage()
     m_scene->addItem(m_bnt_back);
     m_bnt_back->setPos(100, H - m_bnt_back->height() - 20);
 
-    m_bnt_debug = new ZButtonBase(tr("debug").toUpper(), true);
+    m_bnt_debug = new ZButtonBase(Capitals::of(tr("debug")), true);
     m_bnt_debug->setObjectName(QStringLiteral("m_bnt_debug"));
     m_bnt_debug->setFieldRectF(kDebugField);
     const QColor blue = KernoParamter().blue();

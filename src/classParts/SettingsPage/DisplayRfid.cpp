@@ -6,6 +6,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -182,7 +183,7 @@ void DisplayRfid::buildButtons()
     m_bnt_home->setObjectName(QStringLiteral("m_bnt_home"));
     m_bnt_home->setIncreaseArea(true);
 
-    m_bnt_accept = new ButtonBase(g_TextManager[BNT_ACCEPT].toUpper());
+    m_bnt_accept = new ButtonBase(Capitals::of(g_TextManager[BNT_ACCEPT]));
     m_bnt_accept->setObjectName(QStringLiteral("m_bnt_accept"));
     m_bnt_accept->setButtonRectF(QRectF(-73, -31.5, 146, 63));
     m_bnt_accept->setFontSize(14);

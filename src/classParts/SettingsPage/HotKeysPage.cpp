@@ -5,6 +5,7 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsItemGroup>
@@ -172,15 +173,15 @@ void HotKeysPage::flushButton(ButtonBase *button, const QString &caption, int si
     if (key == kRestoreCaption) {
         // Two white lines, one word each, so the caption stays on its button.
         button->setFontColor(Qt::white);
-        const QString first = g_TextManager[T_RESTORE].toUpper();
-        const QString second = g_TextManager[T_DEFAULT].toUpper();
+        const QString first = Capitals::of(g_TextManager[T_RESTORE]);
+        const QString second = Capitals::of(g_TextManager[T_DEFAULT]);
         const qreal tw1 = fm.horizontalAdvance(first);
         const qreal tw2 = fm.horizontalAdvance(second);
         button->addTextTip(first, QSizeF(int(-tw1 / 2 - 5), int(bh / 2 - 1.8 * th)), true);
         button->addTextTip(second, QSizeF(int(-tw2 / 2 + 7), int(bh / 2 - th + 6)), true);
         return;
     }
-    const qreal tw = fm.horizontalAdvance(caption.toUpper());
+    const qreal tw = fm.horizontalAdvance(Capitals::of(caption));
     const int k = key == kSaveCaption ? 2 : captionShift(m_languageManager, key);
     button->addTextTip(caption, QSizeF(int(-tw / 2 + k), int(-th / 1.4 + bh / 2)), true);
 }

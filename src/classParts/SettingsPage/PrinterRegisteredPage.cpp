@@ -6,6 +6,7 @@
 #include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -71,7 +72,7 @@ PrinterRegisteredPage::PrinterRegisteredPage()
                                                                         : TIP_PRINTER_REGISTEREDEU],
                         regionLineSize(m_languageManager), 310);
 
-    m_btnAccept = new ButtonBase(g_TextManager[T_CONTINUE].toUpper());
+    m_btnAccept = new ButtonBase(Capitals::of(g_TextManager[T_CONTINUE]));
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setFontFamily(SetFontType().getArquitectaMedium());
     m_btnAccept->setFontWeight(QFont::Weight(63));

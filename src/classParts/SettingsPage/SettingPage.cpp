@@ -9,6 +9,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -201,7 +202,7 @@ void SettingPage::flushButton(ButtonBase *button, QString caption)
         return;
 
     int size = spec.size[index];
-    QString shown = caption.toUpper();
+    QString shown = Capitals::of(caption);
     if (m_languageManager == CHINESE && index == ServiceBtn)
         shown = QString::fromUtf8(kChineseServiceTools);
     for (const SplitCaption &s : kSplits) {
@@ -227,7 +228,7 @@ void SettingPage::flushButton(ButtonBase *button, QString caption)
     const QFontMetricsF drawn(button->bntFont());
     const qreal top = button->height() / 2 - fm.height() / 1.5 + spec.dy - drawn.ascent();
     button->addCaption(shown, QRectF(-column / 2 + spec.dx[index], top, column, 2 * drawn.height()), true);
-    m_captions[index] = shown.toUpper();
+    m_captions[index] = Capitals::of(shown);
 }
 
 QString SettingPage::captionOf(const ButtonBase *button) const

@@ -8,6 +8,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -80,14 +81,14 @@ TokenShowPage::~TokenShowPage()
 
 ButtonBase *TokenShowPage::makeLine(const QString &name, const QString &text, int size, qreal y)
 {
-    auto *line = new ButtonBase(text.toUpper());
+    auto *line = new ButtonBase(Capitals::of(text));
     line->setObjectName(name);
     line->setFontFamily(SetFontType().getArquitectaMedium());
     line->setFontWeight(QFont::Weight(63));
     line->setFontSize(size);
     // A language whose line runs wider than the panel gets it smaller, so
     // nothing is drawn off the panel.
-    while (size > 10 && QFontMetricsF(line->bntFont()).horizontalAdvance(text.toUpper()) > kLineRoom)
+    while (size > 10 && QFontMetricsF(line->bntFont()).horizontalAdvance(Capitals::of(text)) > kLineRoom)
         line->setFontSize(--size);
     // The text is centred with the metrics of the font it had when named;
     // measure again with the final one or a smaller line sits left of centre.

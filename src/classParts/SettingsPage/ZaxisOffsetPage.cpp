@@ -6,6 +6,7 @@
 #include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
@@ -87,7 +88,7 @@ ZaxisOffsetPage::ZaxisOffsetPage()
         s.button->setFontSize(11);
         s.button->setFontWeight(QFont::Weight(63));
         s.button->setFontColor(QColor("#5E686D"));
-        const QString caption = g_TextManager[s.caption].toUpper();
+        const QString caption = Capitals::of(g_TextManager[s.caption]);
         const QFontMetricsF fm(s.button->bntFont());
         // Below the picture, centred on the button.
         s.button->addTextTip(caption,
@@ -99,7 +100,7 @@ ZaxisOffsetPage::ZaxisOffsetPage()
 
     const bool small = m_languageManager == SPANISH_NA || m_languageManager == SPANISH_EU
         || m_languageManager == FRENCH_CANADIAN || m_languageManager == FRENCH_EU || m_languageManager == GREEK;
-    const QString title = g_TextManager[T_NOZZLEGAP].toUpper();
+    const QString title = Capitals::of(g_TextManager[T_NOZZLEGAP]);
     m_zerrLabel = new ButtonBase(title);
     m_zerrLabel->setObjectName(QStringLiteral("m_zerrLabel"));
     m_zerrLabel->setFontFamily(fonts.getArquitectaMedium());
@@ -129,7 +130,7 @@ ZaxisOffsetPage::ZaxisOffsetPage()
         acceptSize = 20;
     else if (m_languageManager == DUTCH)
         acceptSize = 22;
-    m_btnAccept = new ButtonBase(g_TextManager[BNT_ACCEPT].toUpper());
+    m_btnAccept = new ButtonBase(Capitals::of(g_TextManager[BNT_ACCEPT]));
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setButtonRectF(QRectF(-93, -41.6, 186, 83.2));
     m_btnAccept->changeButtonColor(QColor("#11a19c"));

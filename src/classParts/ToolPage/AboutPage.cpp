@@ -7,7 +7,9 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
+#include "device/InterfaceAddress.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -37,12 +39,6 @@ constexpr int kMostRereads = 19;
 StatusManager *hub()
 {
     return Singleton<StatusManager>::instance();
-}
-
-QString firstAddress(const QString &name)
-{
-    const QList<QNetworkAddressEntry> entries = QNetworkInterface::interfaceFromName(name).addressEntries();
-    return entries.isEmpty() ? QString() : entries.first().ip().toString();
 }
 
 // A resolver or router given twice ("8.8.8.8 8.8.8.8") is shown once; two
@@ -97,7 +93,7 @@ AboutPage::AboutPage()
     }
 
     const bool greek = PickSettingsConf().languageFirmware() == GREEK;
-    m_licence = new ButtonBase(g_TextManager[BNT_LICENCE].toUpper());
+    m_licence = new ButtonBase(Capitals::of(g_TextManager[BNT_LICENCE]));
     m_licence->setObjectName(QStringLiteral("m_licence"));
     m_licence->setFontFamily(fonts.getArquitectaMedium());
     m_licence->setFontSize(greek ? 20 : 25);
@@ -153,7 +149,7 @@ void AboutPage::getUid(QString uid)
 
 QString AboutPage::getInterfaceForEth0()
 {
-    return firstAddress(QStringLiteral("eth0"));
+    return InterfaceAddress::first(QStringLiteral("eth0"));
 }
 
 // A Wi-Fi link the settings do not count as in use (a join that has not
@@ -162,7 +158,7 @@ QString AboutPage::getInterfaceForWifi()
 {
     if (!PickSettingsConf().isWifiUseful())
         return QString();
-    return firstAddress(QStringLiteral("wlan0"));
+    return InterfaceAddress::first(QStringLiteral("wlan0"));
 }
 
 // Just after the link comes up the first entry can still be the IPv6
@@ -281,21 +277,21 @@ void AboutPage::refreshOnce()
     const QString about = conf.value(QStringLiteral("about")).toString();
 
     std::vector<std::pair<WebconsoleAboutType, QString>> list;
-    list.emplace_back(WCAT_PRINTERNAME, g_TextManager[ABOUT_LINE0].toUpper());
-    list.emplace_back(WCAT_FIRMWAREVERSION, g_TextManager[ABOUT_LINE1].toUpper() + version);
-    list.emplace_back(WCAT_USAGECOUNTER, g_TextManager[ABOUT_LINE2].toUpper() + hours);
-    list.emplace_back(WCAT_PRINTERUSESTATUS, g_TextManager[ABOUT_LINE3].toUpper() + about);
+    list.emplace_back(WCAT_PRINTERNAME, Capitals::of(g_TextManager[ABOUT_LINE0]));
+    list.emplace_back(WCAT_FIRMWAREVERSION, Capitals::of(g_TextManager[ABOUT_LINE1]) + version);
+    list.emplace_back(WCAT_USAGECOUNTER, Capitals::of(g_TextManager[ABOUT_LINE2]) + hours);
+    list.emplace_back(WCAT_PRINTERUSESTATUS, Capitals::of(g_TextManager[ABOUT_LINE3]) + about);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM2, version);
 
     for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
         if (i.name() == QLatin1String("eth0"))
-            list.emplace_back(WCAT_ETHERNETMAC, g_TextManager[T_ETHMAC].toUpper() + i.hardwareAddress());
+            list.emplace_back(WCAT_ETHERNETMAC, Capitals::of(g_TextManager[T_ETHMAC]) + i.hardwareAddress());
         else if (i.name() == QLatin1String("wlan0"))
-            list.emplace_back(WCAT_WIFIMAC, g_TextManager[T_WIFIMAC].toUpper() + i.hardwareAddress());
+            list.emplace_back(WCAT_WIFIMAC, Capitals::of(g_TextManager[T_WIFIMAC]) + i.hardwareAddress());
     }
 
-    list.emplace_back(WCAT_ETHERNETIP, g_TextManager[ABOUT_LINE6].toUpper() + m_eth0Ip);
-    list.emplace_back(WCAT_WIFIIP, g_TextManager[ABOUT_LINE7].toUpper() + m_wifiIp);
+    list.emplace_back(WCAT_ETHERNETIP, Capitals::of(g_TextManager[ABOUT_LINE6]) + m_eth0Ip);
+    list.emplace_back(WCAT_WIFIIP, Capitals::of(g_TextManager[ABOUT_LINE7]) + m_wifiIp);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM6, m_eth0Ip);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM7, m_eth0Ip.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM8, m_wifiIp);

@@ -9,6 +9,7 @@
 #include "device/DeviceRoot.h"
 #include "lib/Gpio.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -194,18 +195,18 @@ void CalibratePage::flushButtonCheck(ButtonBase *button, const QString &caption)
         int size = layout.fontSize;
         button->setFontSize(size);
         while (size > kMinCaptionSize
-               && QFontMetricsF(button->bntFont()).horizontalAdvance(first.toUpper()) > kShare[p.which])
+               && QFontMetricsF(button->bntFont()).horizontalAdvance(Capitals::of(first)) > kShare[p.which])
             button->setFontSize(--size);
         button->setFontColor(QColor("#5E686D"));
         const QFontMetricsF fm(button->bntFont());
-        const qreal x = -fm.horizontalAdvance(first.toUpper()) / 2 + c.dx;
+        const qreal x = -fm.horizontalAdvance(Capitals::of(first)) / 2 + c.dx;
         const qreal y = -fm.height() / 1.5 + button->height() / 2 - (p.which == Extruder ? 10 : 0);
         button->addTextTip(first, QSizeF(x, y), true);
 
         QFont font(fonts.getArquitectaMedium(), layout.fontSize);
         font.setWeight(QFont::DemiBold);
         p.label->setFont(font);
-        p.label->setText(second.toUpper());
+        p.label->setText(Capitals::of(second));
         p.label->setGeometry(p.labelX, layout.labelY, p.which == Assisted && greek ? 300 : 250, 30);
         p.label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         p.label->graphicsProxyWidget()->setVisible(c.label && !layout.oneLine);
@@ -240,7 +241,7 @@ void CalibratePage::initWarn_no_filament()
     m_waitTip_no_filament->setButtonTip(Accept);
     m_waitTip_no_filament->backGround()->yValueAdjust(-0.6);
     m_waitTip_no_filament->setButton(g_TextManager[T_CHANGEFILAMENT]);
-    m_waitTip_no_filament->setLabel(g_TipTextManager[TIP_ERROR_LABEL].toUpper());
+    m_waitTip_no_filament->setLabel(Capitals::of(g_TipTextManager[TIP_ERROR_LABEL]));
     m_waitTip_no_filament->backGround()->setFontFamily(fonts.getArquitectaMedium());
     m_waitTip_no_filament->backGround()->setFontWeight(QFont::DemiBold);
     m_waitTip_no_filament->backGround()->setFontSize(24);

@@ -6,6 +6,7 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classParts/ToolPage/C_v412uvc.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFont>
@@ -91,7 +92,7 @@ void CameraSetPage::buildPage()
     m_scene->addItem(m_btnClose);
     m_btnClose->setPos(750, 110);
 
-    m_btnAccept = new ButtonBase(g_TextManager[BNT_ACCEPT].toUpper());
+    m_btnAccept = new ButtonBase(Capitals::of(g_TextManager[BNT_ACCEPT]));
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setFontFamily(fonts.getArquitectaMedium());
     m_btnAccept->setFontSize(m_languageManager == GERMAN || m_languageManager == DUTCH ? 22 : 25);
@@ -128,7 +129,7 @@ void CameraSetPage::buildPage()
         m_scene->addWidget(edit);
         *r.edit = edit;
 
-        auto *caption = new ButtonBase(QString::fromLatin1(r.caption).toUpper());
+        auto *caption = new ButtonBase(Capitals::of(QString::fromLatin1(r.caption)));
         caption->setObjectName(QLatin1String(r.labelName));
         caption->setFontFamily(fonts.getArquitectaMedium());
         caption->setFontSize(captionSize(m_languageManager));

@@ -12,6 +12,7 @@
 #include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -185,7 +186,7 @@ void FilamentPage::buildScene()
     m_bnt_back->setPos(147, 251.5);
     m_scene->addItem(m_bnt_back);
 
-    m_bnt_done = new ButtonBase(g_TextManager[BNT_DONE].toUpper());
+    m_bnt_done = new ButtonBase(Capitals::of(g_TextManager[BNT_DONE]));
     m_bnt_done->setObjectName(QStringLiteral("m_bnt_done"));
     m_bnt_done->setButtonRectF(QRectF(-53, -26, 106, 52));
     m_bnt_done->changeButtonColor(QColor("#d7df28"));
@@ -210,7 +211,7 @@ void FilamentPage::buildScene()
     m_btnClose->setPos(750, 110);
     m_scene->addItem(m_btnClose);
 
-    m_nozzleTemp = new ButtonBase(g_TextManager[T_NOZZLETEMP].toUpper());
+    m_nozzleTemp = new ButtonBase(Capitals::of(g_TextManager[T_NOZZLETEMP]));
     m_nozzleTemp->setObjectName(QStringLiteral("m_nozzleTemp"));
     m_nozzleTemp->enable(false);
     m_nozzleTemp->changeButtonColor(Qt::white);
@@ -256,6 +257,7 @@ void FilamentPage::buildScene()
     m_completeTip->setLabel(g_TipTextManager[TIP_WAIT_LABEL]);
     if (ZButtonBase *body = m_completeTip->backGround())
         body->setFontSize(30);
+    m_completeTip->closeDialog()->setObjectName(QStringLiteral("m_btnTagWaitClose"));
     m_scene->addItem(m_completeTip->tipHost());
     m_completeTip->tipHost()->setZValue(2);
     m_completeTip->tipHost()->hide();
@@ -267,6 +269,9 @@ void FilamentPage::connectButtons()
     connect(m_bnt_back, &ButtonBase::released, this, &FilamentPage::bntBack);
     connect(m_btnClose, &ButtonBase::released, this, &FilamentPage::bntGoHome);
     connect(m_bnt_done, &ButtonBase::released, this, &FilamentPage::slot_clickDone);
+    // The wait box's own close key: a box of its style leaves it inert, and
+    // the box would stay until the tick limit although the user closed it.
+    connect(m_completeTip->closeDialog(), &ButtonBase::released, this, &FilamentPage::slot_closeTagWait);
 }
 
 // ---- what the owner sets
@@ -334,7 +339,7 @@ void FilamentPage::setCaption(const QStringList &lines, int fontSize, qreal xOff
     // leave the panel nor run under the close icon.
     m_labs->setFontSize(fontSize);
     for (const QString &line : lines) {
-        while (fontSize > 8 && QFontMetricsF(m_labs->bntFont()).horizontalAdvance(line.toUpper()) > kCaptionRoom)
+        while (fontSize > 8 && QFontMetricsF(m_labs->bntFont()).horizontalAdvance(Capitals::of(line)) > kCaptionRoom)
             m_labs->setFontSize(--fontSize);
     }
     m_labs->setButtonRectF(kCaptionRect);
@@ -625,6 +630,19 @@ void FilamentPage::slot_detect_timer()
         return;
     m_int_detect_seconds = 0;
     m_detect_timer->stop();
+    filamentOver();
+}
+
+// Closing the tag wait ends it at once as the tick limit would: the change
+// is done, only the spool's type is left to choose on the page that follows.
+// The tag read still searching is called off.
+void FilamentPage::slot_closeTagWait()
+{
+    if (!isWaitingForTag())
+        return;
+    m_int_detect_seconds = 0;
+    m_detect_timer->stop();
+    emit sig_filamentStopReadCard();
     filamentOver();
 }
 

@@ -67,6 +67,7 @@ signals:
     void back();                           // ended other than by the close icon
     void backToHome();                     // ended by the close icon
     void sig_filamentStartReadCard();      // Done: read the new spool's tag (once a run)
+    void sig_filamentStopReadCard();       // the tag wait was closed: nobody waits for that read
     void sig_filamentCompleteNotMove();    // after the end: the head is at rest
 
 public slots:
@@ -83,6 +84,7 @@ private slots:
     void bntGoHome();
     void slot_clickDone();
     void slot_detect_timer();
+    void slot_closeTagWait();
     void screenUnlock();
     void overMoveCheck();
 

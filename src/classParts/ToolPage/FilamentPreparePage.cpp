@@ -5,6 +5,7 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
@@ -137,7 +138,7 @@ void FilamentPreparePage::buttonInit()
     m_settings->setStyleSheet(QStringLiteral("QLabel{background-color:white;color:#5E686D}"));
     m_settings->setAlignment(Qt::AlignCenter);
     m_settings->setFont(QFont(SetFontType().getArquitectaMedium(), 19, QFont::DemiBold));
-    m_settings->setText(g_TextManager[T_SETTINGS].toUpper());
+    m_settings->setText(Capitals::of(g_TextManager[T_SETTINGS]));
     m_settings->setGeometry(460, 370, 200, 30);
     m_settings->hide();
     m_scene->addWidget(m_settings);
@@ -158,7 +159,7 @@ void FilamentPreparePage::flushButton(ButtonBase *button, const QString &caption
         const ViewSplit split = viewSplit(m_languageManager);
         onButton = split.onButton;
         if (!split.below.isEmpty()) {
-            m_settings->setText(split.below.toUpper());
+            m_settings->setText(Capitals::of(split.below));
             m_settings->setGeometry(split.geometry);
             QFont f = m_settings->font();
             f.setPointSize(split.fontSize);
@@ -170,10 +171,10 @@ void FilamentPreparePage::flushButton(ButtonBase *button, const QString &caption
     // A caption wider than the room between the two choices is set smaller:
     // it must never run into its neighbour's.
     int size = m_languageManager == ITALIAN ? 16 : 20;
-    while (size > 10 && QFontMetricsF(button->bntFont()).horizontalAdvance(onButton.toUpper()) > kCaptionRoom)
+    while (size > 10 && QFontMetricsF(button->bntFont()).horizontalAdvance(Capitals::of(onButton)) > kCaptionRoom)
         button->setFontSize(--size);
     const QFontMetricsF fm(button->bntFont());
-    const qreal w = fm.horizontalAdvance(onButton.toUpper());
+    const qreal w = fm.horizontalAdvance(Capitals::of(onButton));
     const qreal h = fm.height();
     const qreal buttonH = button->height();
     // The button draws its caption 15 pixels left of the given origin.

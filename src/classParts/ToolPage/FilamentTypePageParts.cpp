@@ -4,6 +4,7 @@
 #include "classBase/SceneBase/PagePanel.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -62,7 +63,7 @@ FilamentTypeFrame buildFilamentTypeFrame(QGraphicsScene *scene, const QString &i
     font.setWeight(QFont::DemiBold);
     f.barAccept->flashFont(font);
     f.barAccept->setFontColor(Qt::white);
-    const QString accept = g_TextManager[BNT_ACCEPT].toUpper();
+    const QString accept = Capitals::of(g_TextManager[BNT_ACCEPT]);
     const QFontMetricsF fm(font);
     f.barAccept->addTextTip(accept, QSizeF(int(-fm.horizontalAdvance(accept) / 2 + 15), int(fm.ascent() / 2)), false);
     const qreal y = sceneRect.height() - f.barBack->height() / 2 - 10;

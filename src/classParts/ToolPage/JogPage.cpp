@@ -4,6 +4,7 @@
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
@@ -144,7 +145,7 @@ void JogPage::bntCntInit()
         b->setIncreaseArea(true);
         b->setFontSize(15);
         b->setFontWeight(QFont::DemiBold);
-        const QString caption = g_TextManager[t.second].toUpper();
+        const QString caption = Capitals::of(g_TextManager[t.second]);
         const QFontMetricsF fm(b->bntFont());
         b->addTextTip(caption, QSizeF(int(-fm.horizontalAdvance(caption) / 2), int(0.85 * b->height() / 2)), true);
     }

@@ -10,6 +10,7 @@
 #include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -81,7 +82,7 @@ LevelPage::LevelPage()
     m_label_head->setPos(435, 141);
     m_label_tip = textLine(m_scene, KernoParamter().gray(), "m_label_tip");
 
-    m_bnt_accept = new ButtonBase(g_TextManager[BNT_VERIFY].toUpper());
+    m_bnt_accept = new ButtonBase(Capitals::of(g_TextManager[BNT_VERIFY]));
     m_bnt_accept->setObjectName(QStringLiteral("m_bnt_accept"));
     m_bnt_accept->setFontColor(Qt::white);
     m_bnt_accept->setFontSize(18);

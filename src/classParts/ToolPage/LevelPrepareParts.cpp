@@ -7,6 +7,7 @@
 #include "classBase/SceneBase/SceneBase.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
@@ -43,15 +44,15 @@ LevelPrepareItems buildLevelPreparePage(const LevelPrepareLook &look)
     it.labs->setFontSize(size);
     const auto widest = [&] {
         const QFontMetricsF m(it.labs->bntFont());
-        return qMax(m.horizontalAdvance(look.first.toUpper()), m.horizontalAdvance(look.second.toUpper()));
+        return qMax(m.horizontalAdvance(Capitals::of(look.first)), m.horizontalAdvance(Capitals::of(look.second)));
     };
     while (size > 10 && widest() > it.labs->width())
         it.labs->setFontSize(--size);
     it.labs->setPos(it.labs->width() / 2 + look.textX, look.textY);
     it.scene->addItem(it.labs);
     const QFontMetricsF fm(it.labs->bntFont());
-    const QString first = look.first.toUpper();
-    const QString second = look.second.toUpper();
+    const QString first = Capitals::of(look.first);
+    const QString second = Capitals::of(look.second);
     const qreal h = fm.height();
     const int firstBaseline = int(-h / 8);
     // The second line never closer than a line's height under the first:

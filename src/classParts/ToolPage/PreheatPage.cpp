@@ -12,6 +12,7 @@
 #include "device/DeviceRoot.h"
 #include "serial/SerialObject.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -217,9 +218,9 @@ void PreheatPage::buildScene()
     // added later, would cover what runs under its white ground. The kit
     // sets a caption that needs more room smaller.
     const int nozzleWidth = qMin(nc.width, plateAt.x() + pc.offset - kCaptionGap - (nozzleAt.x() + nc.offset));
-    m_extruderTip = label(g_TextManager[T_NOZZLETEMP].toUpper(), QRect(nozzleAt.x() + nc.offset, ringBottom, nozzleWidth, 40),
+    m_extruderTip = label(Capitals::of(g_TextManager[T_NOZZLETEMP]), QRect(nozzleAt.x() + nc.offset, ringBottom, nozzleWidth, 40),
                           captionFont, "m_extruderTip");
-    m_plateTip = label(g_TextManager[T_PLATETEMP].toUpper(), QRect(plateAt.x() + pc.offset, ringBottom, pc.width, 40),
+    m_plateTip = label(Capitals::of(g_TextManager[T_PLATETEMP]), QRect(plateAt.x() + pc.offset, ringBottom, pc.width, 40),
                        captionFont, "m_plateTip");
 
     QFont ringFont(fonts.getArquitectaMedium(), ringTextSize(l));
@@ -251,7 +252,7 @@ void PreheatPage::buildScene()
     m_btn_purge->setFontColor(QColor(kTextGrey));
     // The caption under the picture, centred whatever its language's width
     // (the button draws captions 15 pixels left of their origin).
-    const QString purge = g_TextManager[PREHEAT_PURGE].toUpper();
+    const QString purge = Capitals::of(g_TextManager[PREHEAT_PURGE]);
     const QFontMetricsF fm(m_btn_purge->bntFont());
     const qreal pictureHalf = m_btn_purge->height() / 1.7 / 2;
     m_btn_purge->addTextTip(purge, QSizeF(-fm.horizontalAdvance(purge) / 2 + 15, pictureHalf + fm.ascent() + 4), false);

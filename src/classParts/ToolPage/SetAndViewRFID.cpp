@@ -8,6 +8,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -233,7 +234,7 @@ void SetAndViewRFID::buttonInit()
     m_bnt_save->setPos(sceneRect.width() - m_bnt_save->width() + 10, 150);
     {
         const QFontMetricsF fm(saveFont);
-        addLinesBelow(m_bnt_save, {g_TextManager[T_SAVE].toUpper()},
+        addLinesBelow(m_bnt_save, {Capitals::of(g_TextManager[T_SAVE])},
                       m_bnt_save->height() / 2 - fm.height() / 1.4, saveFactor);
     }
     m_scene->addItem(m_bnt_save);
@@ -299,7 +300,7 @@ void SetAndViewRFID::groupInit(int type)
     QFont captionFont = font;
     if (type == Nozzle && (m_languageManager == GREEK || m_languageManager == PORTUGUESE))
         captionFont.setPointSize(13);
-    g.name = new QLabel(g_TextManager[spec.caption].toUpper());
+    g.name = new QLabel(Capitals::of(g_TextManager[spec.caption]));
     g.name->setObjectName(QStringLiteral("m_label_%1_name").arg(stem));
     g.name->setStyleSheet(QLatin1String(kLabelStyle));
     g.name->setAlignment(Qt::AlignCenter);
@@ -342,7 +343,7 @@ void SetAndViewRFID::initWarn()
     m_warnTip->backGround()->yValueAdjust(-0.6);
     m_warnTip->setButton(g_TextManager[BNT_ACCEPT]);
     m_warnTip->setButtonTip(Accept);
-    m_warnTip->setLabel(g_TipTextManager[TIP_ERROR_LABEL].toUpper());
+    m_warnTip->setLabel(Capitals::of(g_TipTextManager[TIP_ERROR_LABEL]));
     m_warnTip->backGround()->setText(g_TextManager[T_VALUENULL], true);
     m_warnTip->aButton()->setObjectName(QStringLiteral("m_warnAccept"));
     m_warnTip->closeDialog()->setObjectName(QStringLiteral("m_warnClose"));

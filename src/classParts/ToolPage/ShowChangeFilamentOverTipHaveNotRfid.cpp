@@ -10,6 +10,7 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classParts/ToolPage/FilamentTypePageParts.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -94,7 +95,7 @@ void ShowChangeFilamentOverTipHaveNotRfid::buttonInit()
     messageFont.setPointSize(24);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    CaptionFit::setInto(m_labelMessage, g_TextManager[T_DETECTED].toUpper(), 24);
+    CaptionFit::setInto(m_labelMessage, Capitals::of(g_TextManager[T_DETECTED]), 24);
 
     const auto typeButton = [&](const QString &caption, const char *name, const QRectF &rect, int size) {
         auto *b = new ButtonBase(caption);
@@ -108,10 +109,10 @@ void ShowChangeFilamentOverTipHaveNotRfid::buttonInit()
         m_scene->addItem(b);
         return b;
     };
-    m_btnPla = typeButton(tr("pla").toUpper(), "m_btnPla", kNarrow, 20);
-    m_btnAbs = typeButton(tr("eco-abs").toUpper(), "m_btnAbs", kNarrow, 20);
-    m_btnNylon = typeButton(tr("nylon").toUpper(), "m_btnNylon", kNarrow, 20);
-    m_btnCustom = typeButton(g_TextManager[T_CUSTOM].toUpper(), "m_btnCustom", kWide,
+    m_btnPla = typeButton(Capitals::of(tr("pla")), "m_btnPla", kNarrow, 20);
+    m_btnAbs = typeButton(Capitals::of(tr("eco-abs")), "m_btnAbs", kNarrow, 20);
+    m_btnNylon = typeButton(Capitals::of(tr("nylon")), "m_btnNylon", kNarrow, 20);
+    m_btnCustom = typeButton(Capitals::of(g_TextManager[T_CUSTOM]), "m_btnCustom", kWide,
                              customFontSize(m_languageManager));
     m_btnPetg = typeButton(tr("PETG"), "m_btnPetg", kWide, 20);
 

@@ -9,6 +9,7 @@
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classParts/ToolPage/FilamentTypePageParts.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -88,7 +89,7 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     messageFont.setPointSize(22);
     messageFont.setWeight(QFont::DemiBold);
     m_labelMessage->setFont(messageFont);
-    CaptionFit::setInto(m_labelMessage, g_TextManager[T_FILAMENTDETECTED].toUpper(), 22);
+    CaptionFit::setInto(m_labelMessage, Capitals::of(g_TextManager[T_FILAMENTDETECTED]), 22);
 
     m_labelType = new QLabel();
     m_labelType->setObjectName(QStringLiteral("m_labelType"));
@@ -100,10 +101,10 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     m_labelType->setFont(typeFont);
     m_labelType->setFixedSize(690, 60);
     m_labelType->move(m_labelMessage->x(), m_labelMessage->y() + 60);
-    CaptionFit::setInto(m_labelType, tr("pla").toUpper(), kTypePointSize);
+    CaptionFit::setInto(m_labelType, Capitals::of(tr("pla")), kTypePointSize);
     m_scene->addWidget(m_labelType);
 
-    m_btnAccept = new ButtonBase(g_TipTextManager[TIP_ACCEPT].toUpper());
+    m_btnAccept = new ButtonBase(Capitals::of(g_TipTextManager[TIP_ACCEPT]));
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setButtonRectF(kButtonRect);
     m_btnAccept->setFontColor(Qt::white);
@@ -114,7 +115,7 @@ void ShowChangeFilamentOverTipHaveRfid::buttonInit()
     m_btnAccept->setPos(305, 405);
     m_scene->addItem(m_btnAccept);
 
-    m_btnSetting = new ZButtonBase(g_TextManager[T_FILAMENTVIEW].toUpper(), true);
+    m_btnSetting = new ZButtonBase(Capitals::of(g_TextManager[T_FILAMENTVIEW]), true);
     m_btnSetting->setObjectName(QStringLiteral("m_btnSetting"));
     m_btnSetting->setFieldRectF(kButtonRect);
     m_btnSetting->setFiledBackGroundColor(kOn);
@@ -139,7 +140,7 @@ void ShowChangeFilamentOverTipHaveRfid::connectInit()
 
 void ShowChangeFilamentOverTipHaveRfid::setFilamentType(QString str)
 {
-    CaptionFit::setInto(m_labelType, str.toUpper(), kTypePointSize);
+    CaptionFit::setInto(m_labelType, Capitals::of(str), kTypePointSize);
 }
 
 QString ShowChangeFilamentOverTipHaveRfid::shownType() const

@@ -9,6 +9,7 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
+#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QDir>
@@ -198,11 +199,11 @@ void ToolPage::flushButton(int key, const QString &text)
     // caption gets a smaller size until it fits.
     for (int size = style.size; size > 11; --size) {
         button->setFontSize(size);
-        if (QFontMetricsF(button->bntFont()).horizontalAdvance(text.toUpper()) <= kCaptionWidth)
+        if (QFontMetricsF(button->bntFont()).horizontalAdvance(Capitals::of(text)) <= kCaptionWidth)
             break;
     }
     const QFontMetricsF fm(button->bntFont());
-    const qreal w = fm.horizontalAdvance(text.toUpper());
+    const qreal w = fm.horizontalAdvance(Capitals::of(text));
     const int x = int(-w / 2 + style.dx);
     button->addTextTip(text, QSizeF(x, baseline), true);
 }
