@@ -19,8 +19,12 @@ function(qv61_add_test name)
   if(CMAKE_CROSSCOMPILING)
     qv61_cross_test_programs(sim tolvan)
   endif()
+  # Qt 5.15's watchdog times from one test function to the next when it wakes
+  # too late to see one end (it misses the short moment between two): on a
+  # loaded machine it then ends a whole program after five minutes, whatever
+  # its functions took each. CTest's bound below is the one that holds.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV61_SIM=${sim};QV61_TOLVAN=${tolvan};QV61_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV61_SIM=${sim};QV61_TOLVAN=${tolvan};QV61_SOURCE_DIR=${PROJECT_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=870000"
     TIMEOUT 900)
 endfunction()
 
