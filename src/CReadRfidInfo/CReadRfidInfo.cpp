@@ -30,6 +30,16 @@ QString hexText(const unsigned char *bytes, int n)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), n).toHex());
 }
 
+// Makes an eventfd readable, which wakes whoever polls it.
+void signalEvent(int fd)
+{
+    if (fd < 0)
+        return;
+    const uint64_t one = 1;
+    ssize_t ignored = ::write(fd, &one, sizeof one);
+    (void)ignored;
+}
+
 }  // namespace
 
 CReadRfidInfo::CReadRfidInfo(QObject *parent)
@@ -63,21 +73,13 @@ void CReadRfidInfo::requestStop()
         m_stop = true;
     }
     m_writerWake.notify_all();
-    if (m_wakeFd >= 0) {
-        const uint64_t one = 1;
-        ssize_t ignored = ::write(m_wakeFd, &one, sizeof one);
-        (void)ignored;
-    }
+    signalEvent(m_wakeFd);
 }
 
 void CReadRfidInfo::cancelRead()
 {
     m_readCancel = true;
-    if (m_cancelFd >= 0) {
-        const uint64_t one = 1;
-        ssize_t ignored = ::write(m_cancelFd, &one, sizeof one);
-        (void)ignored;
-    }
+    signalEvent(m_cancelFd);
 }
 
 void CReadRfidInfo::allowRead()

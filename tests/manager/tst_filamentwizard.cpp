@@ -80,6 +80,21 @@ bool pressWhenReady(ViewBase *view, const char *name)
     return true;
 }
 
+// From the tools menu through a change's first steps to the one that asks
+// for Done: the instructions, then the preheat, its temperature reached.
+bool openAtPressDone(HostManager *host)
+{
+    emit host->toolPage().sig_filament();
+    if (!PanelView::press(host->mainView(), "m_btn_changeFilament"))
+        return false;
+    FilamentPage &wizard = host->filamentPage();
+    if (wizard.currentStep() != int(FilamentPage::Instructions) || !pressWhenReady(host->mainView(), "m_bnt_goNext")
+        || wizard.currentStep() != int(FilamentPage::PreHeat))
+        return false;
+    wizard.getTemperature(230, 60, 25);
+    return pressWhenReady(host->mainView(), "m_bnt_goNext") && wizard.currentStep() == int(FilamentPage::PressDone);
+}
+
 bool Wizard::press(const char *name)
 {
     return pressWhenReady(&panel.view(), name);
@@ -466,15 +481,8 @@ void TestFilamentWizard::newSpoolsTagEndsTheWait()
     HostManager *host = fx.startHost();
     QTRY_VERIFY_WITH_TIMEOUT(host->isRfidRead(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), kWaitMs);
-    emit host->toolPage().sig_filament();
-    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    QVERIFY(openAtPressDone(host));
     FilamentPage &wizard = host->filamentPage();
-    QCOMPARE(wizard.currentStep(), int(FilamentPage::Instructions));
-    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
-    QCOMPARE(wizard.currentStep(), int(FilamentPage::PreHeat));
-    wizard.getTemperature(230, 60, 25);
-    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
-    QCOMPARE(wizard.currentStep(), int(FilamentPage::PressDone));
 
     QVERIFY(fx.placeTag({"--set", "filament_type=PETG", "--set", "extruder_def_temp=250"}));
     QSignalSpy back(&wizard, &FilamentPage::back);
@@ -506,13 +514,8 @@ void TestFilamentWizard::closingTheTagWaitEndsIt()
     // The old spool leaves the holder; the new one has no tag.
     QVERIFY(QFile::remove(fx.root().root() + QStringLiteral("/sim/tag/holder.mfd")));
 
-    emit host->toolPage().sig_filament();
-    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    QVERIFY(openAtPressDone(host));
     FilamentPage &wizard = host->filamentPage();
-    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
-    wizard.getTemperature(230, 60, 25);
-    QVERIFY(pressWhenReady(host->mainView(), "m_bnt_goNext"));
-    QCOMPARE(wizard.currentStep(), int(FilamentPage::PressDone));
 
     const QString searchMiss = QStringLiteral("Transceive 52/7 -> no answer (no tag)");
     const int mark = fx.tagLog().size();
