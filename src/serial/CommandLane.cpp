@@ -165,7 +165,6 @@ bool CommandLane::deliver(const QString &code, bool flowControl, QString *reply)
     const bool owed = m_owed(code);
     for (bool first = true;; first = false) {
         if (m_exchange(code, *reply, flowControl) >= 0) {
-            noteAnswer(true);
             if (owed) {
                 --m_offsPending;
                 if (!first)
@@ -175,7 +174,6 @@ bool CommandLane::deliver(const QString &code, bool flowControl, QString *reply)
         }
         if (m_stopping)
             return false;
-        noteAnswer(false);
         if (!owed)
             return false;
         if (first) {

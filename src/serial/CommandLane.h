@@ -59,6 +59,11 @@ public:
     std::function<void(bool silent)> onSilence;
     // Requests waiting (not counting the one under way).
     int queued() const;
+    // Whether the board answered the link's last exchange, whoever sent it
+    // (the lane, the job stream, the temperature poll): while it does not,
+    // the panel is told the board is silent. Called under the link's
+    // exchange lock, so the calls never overlap.
+    void noteAnswer(bool answered);
 
 private:
     struct Request {
@@ -74,7 +79,6 @@ private:
     // True when the command went out with a reply; owed commands are tried
     // until they do, or until stop().
     bool deliver(const QString &code, bool flowControl, QString *reply);
-    void noteAnswer(bool answered);
     void pauseBeforeRetry();
 
     Exchange m_exchange;
@@ -85,7 +89,7 @@ private:
     std::deque<Request> m_queue;
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_offsPending{0};
-    bool m_silent = false;       // lane thread only
+    bool m_silent = false;       // under the link's exchange lock
     bool m_overflowLogged = false;
 };
 

@@ -527,6 +527,10 @@ int SerialObject::exchange(const QString &code, QString &receive, bool quitEnds,
     const int ret = serialSendBase(code.toStdString(), reply, quitEnds, repeats);
     if (ret < 0)
         qWarning() << __FILE__ << __FUNCTION__ << " serial send base is error";
+    // Any exchange tells whether the board answers, not only the lane's: the
+    // link's own polls may hold the line for long while it is silent.
+    if (m_lane && !m_stopRequested)
+        m_lane->noteAnswer(ret >= 0);
     receive = QString::fromStdString(reply);
     m_check_code_mutex.unlock();
     return ret;
@@ -1474,7 +1478,10 @@ void SerialObject::slo_printingQuit()
 void SerialObject::slo_printingPausePre()
 {
     // Called for a pause while the job still heats: nothing streams, the
-    // positioning is the homing's own (absolute).
+    // positioning is the homing's own (absolute). A pause the stream has
+    // parked already, or one resumed meanwhile, needs no park from here.
+    if (!m_printingPause || m_parkSent)
+        return;
     parkHead();
     m_parkSent = true;
 }

@@ -74,9 +74,13 @@ void TestWorkflowWiring::jobWithPauseLineRunsToTheEnd()
     QVERIFY(w.build->buildingPage().pausedTip()->backGround()->text().contains(QLatin1String("SWAP")));
     QCOMPARE(link->getG5Msg(), QString());
     QVERIFY(w.sim.receivedLines().contains("M152 R0"));
-    link->slo_printingContinuePre();
-    link->slo_setXYZAFromPause();
-    link->slo_printingContinue();
+    // The resume as the page makes it: each step in turn on the link's lane,
+    // never from this thread while the link's own calls run.
+    link->postCall([link] { link->slo_printingContinuePre(); });
+    link->postCall([link] {
+        link->slo_setXYZAFromPause();
+        link->slo_printingContinue();
+    });
     // The end locks the print source page until the platform is confirmed clear.
     QTRY_VERIFY(!w.build->isPlateClear());
     QCOMPARE(link->printingPersent(), 100.0);
