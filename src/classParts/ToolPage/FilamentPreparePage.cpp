@@ -16,6 +16,8 @@ namespace {
 constexpr float kChoiceHeight = 1.5f;
 // The English choices stand 274 pixels apart; a caption keeps a gap to the next.
 constexpr qreal kCaptionRoom = 250;
+// Pixels between a choice's picture and the top of its caption's lines.
+constexpr qreal kCaptionGap = 6;
 
 const char *const kChineseView = "预览/编辑 丝料设置";
 
@@ -119,10 +121,10 @@ void FilamentPreparePage::flushButton(ButtonBase *button, const QStringList &lin
     // One caption of the choice under its picture, its lines centred one under
     // the other at one size, set smaller by the kit where a line is wider
     // than the room between the two choices.
-    const QFontMetricsF fm(button->bntFont());
-    const qreal baseline = -fm.height() / 1.5 + button->height() / 2 - 8;
+    const qreal lineHeight = QFontMetricsF(button->bntFont()).height();
+    const qreal pictureBottom = button->height() / kChoiceHeight / 2;
     button->addCaption(lines.join(QLatin1Char(';')),
-                       QRectF(-kCaptionRoom / 2, baseline - fm.ascent(), kCaptionRoom, 2 * fm.height()), true);
+                       QRectF(-kCaptionRoom / 2, pictureBottom + kCaptionGap, kCaptionRoom, 2 * lineHeight), true);
 }
 
 void FilamentPreparePage::connectInit()
