@@ -7,7 +7,6 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
-#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -32,44 +31,10 @@ const MenuKey kKeys[] = {
 };
 constexpr int kKeyCount = 3;
 
-// Caption shifts of one language, in pixels, per button; Chinese also moves
-// its captions down.
-struct CaptionShift {
-    int dx[kKeyCount] = {0, 0, 0};
-    int dy = 0;
-};
-
-CaptionShift shiftFor(LanguageManager language)
+// Chinese captions stand a little lower on their cards.
+int captionDrop(LanguageManager language)
 {
-    CaptionShift s;
-    auto set = [&s](int wifi, int proxy, int staticIp) {
-        s.dx[0] = wifi;
-        s.dx[1] = proxy;
-        s.dx[2] = staticIp;
-    };
-    switch (language) {
-    case ENGLISH: break;
-    case CHINESE: set(6, 6, 8); s.dy = 10; break;
-    case GERMAN:
-    case DUTCH:
-    case SWEDISH:
-    case DANISH:
-    case NORWEGIAN:
-    case FINNISH: set(10, 12, 16); break;
-    case SPANISH_NA:
-    case SPANISH_EU:
-    case ITALIAN:
-    case PORTUGUESE: set(10, 14, 24); break;
-    case FRENCH_CANADIAN:
-    case FRENCH_EU: set(10, 14, 30); break;
-    case RUSSIAN:
-    case HUNGARIAN: set(12, 20, 6); break;
-    case GREEK:
-    case POLISH:
-    case TURKISH: set(14, 24, 70); break;
-    default: set(8, 10, 12); break;
-    }
-    return s;
+    return language == CHINESE ? 10 : 0;
 }
 
 bool smallCaptions(LanguageManager language)
@@ -79,7 +44,6 @@ bool smallCaptions(LanguageManager language)
 
 constexpr int kDisconnectDelayMs = 2000;
 constexpr qreal kCaptionMargin = 6;
-constexpr int kSmallestCaption = 12;
 constexpr int kKillBoundMs = 5000;
 
 }  // namespace
@@ -115,7 +79,6 @@ NetWorkPage::~NetWorkPage()
 void NetWorkPage::buildButtons()
 {
     const SetFontType fonts;
-    const CaptionShift shift = shiftFor(m_languageManager);
     ButtonBase **members[kKeyCount] = {&m_btnWifi, &m_btnProxy, &m_btnStaticIp};
     for (int i = 0; i < kKeyCount; ++i) {
         auto *b = new ButtonBase(QPixmap(QString::fromLatin1(kKeys[i].picture)), false, 1.0f);
@@ -125,32 +88,19 @@ void NetWorkPage::buildButtons()
         b->setFontColor(QColor("#5E686D"));
         b->setFontFamily(fonts.getArquitectaLight());
         b->setFontWeight(QFont::DemiBold);
-        // Centred on the caption's width at the usual size, also where a
-        // language needs the smaller size to fit.
-        b->setFontSize(23);
-        const QString caption = g_TextManager[kKeys[i].caption];
-        qreal w = QFontMetricsF(b->bntFont()).horizontalAdvance(Capitals::of(caption));
-        int size = 23;
-        if (smallCaptions(m_languageManager))
-            b->setFontSize(size = 18);
-        // A caption wider than its card ("СТАТИЧЕСКИЙ IP") is set smaller and
-        // kept on the card, rather than running into its neighbour.
-        const qreal room = b->width() - 2 * kCaptionMargin;
-        qreal shown = QFontMetricsF(b->bntFont()).horizontalAdvance(Capitals::of(caption));
-        if (shown > room) {
-            while (shown > room && size > kSmallestCaption) {
-                b->setFontSize(--size);
-                shown = QFontMetricsF(b->bntFont()).horizontalAdvance(Capitals::of(caption));
-            }
-            w = shown;
-        }
-        // The card draws a caption 10 px left of the offset it is given.
+        b->setFontSize(smallCaptions(m_languageManager) ? 18 : 23);
+        // On the card, the kit centres the caption by its ink and sets it
+        // smaller where it is wider than the card less a margin each side.
+        const QFontMetricsF fm(b->bntFont());
         const qreal half = b->width() / 2 - kCaptionMargin;
-        const qreal x = std::max(-half + 10, std::min(-w / 2 + shift.dx[i], half - shown + 10));
-        b->addTextTip(caption, QSizeF(int(x), int(0.85 * b->height() / 2 + shift.dy)), true);
+        const qreal baseline = int(0.85 * b->height() / 2 + captionDrop(m_languageManager));
+        b->addCaption(g_TextManager[kKeys[i].caption], QRectF(-half, baseline - fm.ascent(), 2 * half, fm.height()),
+                      true);
         m_scene->addItem(b);
         *members[i] = b;
     }
+    // The three cards are one row: their captions read at one size.
+    ButtonBase::fitAsOneSet({m_btnWifi, m_btnProxy, m_btnStaticIp});
     const bool greek = m_languageManager == GREEK;
     const qreal gap = greek ? 50 : 20;
     qreal x = 854.0 / 4 - (greek ? 40 : 20);

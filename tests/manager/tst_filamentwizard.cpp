@@ -10,13 +10,18 @@
 
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/Capitals.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classParts/ToolPage/FilamentPage.h"
 #include "classParts/ToolPage/FilamentPreparePage.h"
 #include "manager/HostManager.h"
 #include "serial/SerialObject.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QFile>
 #include <QLoggingCategory>
@@ -565,36 +570,61 @@ void TestFilamentWizard::menuRelaysItsButtons()
 void TestFilamentWizard::menuCaptionsByLanguage_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("onButton");
-    QTest::addColumn<QString>("below");
-    QTest::newRow("English") << int(ENGLISH) << "VIEW/EDIT FILAMENT" << "SETTINGS";
-    QTest::newRow("Chinese") << int(CHINESE) << QString::fromUtf8("预览/编辑 丝料设置") << QString();
-    // German keeps the two parts the other way round.
-    QTest::newRow("German") << int(GERMAN) << "T_VIEW2" << "T_VIEW1";
-    QTest::newRow("Spanish") << int(SPANISH_EU) << "T_VIEW1" << "T_VIEW2";
+    QTest::addColumn<QStringList>("lines");   // "T_VIEW1" and "T_VIEW2" stand for the language's texts
+    QTest::newRow("English") << int(ENGLISH) << QStringList{"VIEW/EDIT FILAMENT", "SETTINGS"};
+    QTest::newRow("Chinese") << int(CHINESE) << QStringList{QString::fromUtf8("预览/编辑 丝料设置")};
+    // German puts the verb last.
+    QTest::newRow("German") << int(GERMAN) << QStringList{"T_VIEW2", "T_VIEW1"};
+    QTest::newRow("Spanish") << int(SPANISH_EU) << QStringList{"T_VIEW1", "T_VIEW2"};
+    QTest::newRow("Russian") << int(RUSSIAN) << QStringList{"T_VIEW1", "T_VIEW2"};
+    QTest::newRow("Greek") << int(GREEK) << QStringList{"T_VIEW1", "T_VIEW2"};
+    QTest::newRow("Turkish") << int(TURKISH) << QStringList{"T_VIEW2", "T_VIEW1"};
 }
 
+// The view choice's caption is one caption of its key, in the language's
+// reading order: its lines at one size, one line under the other, each
+// centred under the picture; the change choice's caption at the same size.
+// No label of the page carries a part of it (in Russian the second part stood
+// apart, off-centre, on a label of its own).
 void TestFilamentWizard::menuCaptionsByLanguage()
 {
     QFETCH(int, language);
-    QFETCH(QString, onButton);
-    QFETCH(QString, below);
+    QFETCH(QStringList, lines);
     DeviceRootFixture root;
     QVERIFY(root.isValid());
     const auto lang = LanguageManager(language);
     PickSettingsConf().changeLanguage(lang);
     g_loadLanguage(lang);
-    if (onButton == QLatin1String("T_VIEW1") || onButton == QLatin1String("T_VIEW2")) {
-        const QString v1 = g_TextManager[T_VIEW1].toUpper();
-        const QString v2 = g_TextManager[T_VIEW2].toUpper();
-        onButton = onButton.endsWith('1') ? v1 : v2;
-        below = below.endsWith('1') ? v1 : v2;
-    }
+    for (QString &line : lines)
+        if (line == QLatin1String("T_VIEW1") || line == QLatin1String("T_VIEW2"))
+            line = Capitals::of(g_TextManager[line.endsWith('1') ? T_VIEW1 : T_VIEW2]);
     FilamentPreparePage menu;
     g_loadLanguage(ENGLISH);
-    QCOMPARE(menu.viewCaption(), onButton);
-    QCOMPARE(menu.settingsLabel(), below);
+    QCOMPARE(menu.viewCaption(), lines);
     QVERIFY(!menu.changeCaption().isEmpty());
+    ButtonBase *view = nullptr;
+    ButtonBase *change = nullptr;
+    for (QGraphicsItem *item : menu.scene()->items()) {
+        QVERIFY2(!dynamic_cast<QGraphicsProxyWidget *>(item) || !item->isVisible(), "a label on the menu");
+        if (auto *b = dynamic_cast<ButtonBase *>(item)) {
+            if (b->objectName() == QLatin1String("m_btn_filamentView"))
+                view = b;
+            else if (b->objectName() == QLatin1String("m_btn_changeFilament"))
+                change = b;
+        }
+    }
+    QVERIFY(view && change);
+    const QList<ButtonBase::DrawnText> drawn = view->drawnTexts();
+    const int pixels = QFontInfo(change->drawnTexts().first().font).pixelSize();
+    for (int i = 0; i < drawn.size(); ++i) {
+        const ButtonBase::DrawnText &t = drawn.at(i);
+        QCOMPARE(QFontInfo(t.font).pixelSize(), pixels);
+        if (i > 0)
+            QCOMPARE(t.rect.top() - drawn.at(i - 1).rect.top(), QFontMetricsF(t.font).height());
+        const QRectF ink = CaptionFit::ink(t.text, t.font).translated(t.rect.x(), 0);
+        QVERIFY2(qAbs(ink.left() + ink.right()) <= 2,
+                 qPrintable(QStringLiteral("%1: ink from %2 to %3").arg(t.text).arg(ink.left()).arg(ink.right())));
+    }
 }
 
 // The Spanish feed step's caption, two lines the page breaks itself, stands

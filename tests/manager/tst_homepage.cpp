@@ -9,11 +9,13 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
 #include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classParts/HomePage/HomePage.h"
 
 #include <QCryptographicHash>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -64,6 +66,8 @@ private slots:
     void layout();
     void hotKeyChoice_data();
     void hotKeyChoice();
+    void keyRowReadsAsOneSet_data();
+    void keyRowReadsAsOneSet();
     void updatePrompt_data();
     void updatePrompt();
     void storeCheckOffersUpdate();
@@ -160,6 +164,51 @@ void TestHomePage::hotKeyChoice()
     emit page.bntKey(JogModePoint)->released();
     QCOMPARE(about.size(), 1);
     QCOMPARE(jog.size(), 1);
+}
+
+void TestHomePage::keyRowReadsAsOneSet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("Russian filament and level") << "RUSSIAN" << int(FilamentPoint) << int(LevelPoint);
+    QTest::newRow("Russian jog and preheat") << "RUSSIAN" << int(JogModePoint) << int(PreheatPoint);
+    QTest::newRow("Greek filament and level") << "GREEK" << int(FilamentPoint) << int(LevelPoint);
+    QTest::newRow("German calibrate and settings") << "GERMAN" << int(CalibratePoint) << int(SettingsPoint);
+    QTest::newRow("Finnish filament and level") << "FINNISH" << int(FilamentPoint) << int(LevelPoint);
+}
+
+// The tools key and the two keys beside it are one row: their captions stand
+// at one size, the largest at which each of them fits its room alone, also
+// after the user has chosen other keys.
+void TestHomePage::keyRowReadsAsOneSet()
+{
+    QFETCH(QString, language);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    PickSettingsConf().changeLanguage(PickSettingsConf().languageQStringToKey(language));
+    g_loadLanguage(PickSettingsConf().languageFirmware());
+    HomePage page;
+    page.slo_getHotKeysPoint(HotKeysPoints(first), HotKeysPoints(second));
+    QSet<int> sizes;
+    qreal largest = 0;
+    for (ButtonBase *key : {page.bntTool(), page.bntKey(page.firstKey()), page.bntKey(page.secondKey())}) {
+        const QList<ButtonBase::DrawnText> drawn = key->drawnTexts();
+        QVERIFY(!drawn.isEmpty());
+        QStringList words;
+        for (const ButtonBase::DrawnText &t : drawn) {
+            sizes << QFontInfo(t.font).pixelSize();
+            words << t.text;
+        }
+        // The size this caption would get on a key of its own.
+        const ButtonBase::DrawnText &t = drawn.first();
+        const CaptionFit alone = CaptionFit::fit(words.join(' '), key->bntFont(), t.box.size(), true,
+                                                 CaptionFit::smallestReadable(t.color, QColor(), key->bntFont()));
+        largest = largest > 0 ? qMin(largest, alone.font.pointSizeF()) : alone.font.pointSizeF();
+    }
+    QCOMPARE(sizes.size(), 1);
+    QCOMPARE(page.bntTool()->drawnTexts().first().font.pointSizeF(), largest);
+    g_loadLanguage(ENGLISH);
 }
 
 void TestHomePage::updatePrompt_data()

@@ -5,9 +5,12 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "wifi/NetWorkPage.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +40,8 @@ private slots:
     void disconnectTellsControllerFirstThenStopsPrograms();
     void twoDisconnectsStopTwice();
     void buttonsReachTheController();
+    void captionsStayOnTheirCards_data();
+    void captionsStayOnTheirCards();
 };
 
 void TestNetworkPage::wifiButtonFollowsConnection_data()
@@ -134,6 +139,42 @@ void TestNetworkPage::buttonsReachTheController()
     QVERIFY(page.btnWifi()->width() > 0 && page.btnWifi()->height() > 0);
     QVERIFY(page.btnWifi()->x() < page.btnProxy()->x() && page.btnProxy()->x() < page.btnStaticIp()->x());
     QVERIFY(page.btnStaticIp()->x() + page.btnStaticIp()->width() / 2 <= 854);
+}
+
+void TestNetworkPage::captionsStayOnTheirCards_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ENGLISH", "RUSSIAN", "GREEK", "FRENCH-EU", "TURKISH", "FINNISH", "HUNGARIAN"})
+        QTest::newRow(language) << language;
+}
+
+// The three cards are one row: their captions stand at one size, and each
+// caption's ink keeps clear of its card's sides ("СТАТИЧЕСКИЙ IP" touched
+// its card's left edge).
+void TestNetworkPage::captionsStayOnTheirCards()
+{
+    QFETCH(QString, language);
+    // Pixels a caption's ink keeps from its card's sides at least.
+    constexpr qreal kClear = 4;
+    DeviceRootFixture fx({{"language", language}}, "0.01");
+    QVERIFY(fx.isValid());
+    g_languageInit();
+    g_loadLanguage(PickSettingsConf().languageFirmware());
+    NetWorkPage page;
+    QSet<int> sizes;
+    for (ButtonBase *card : {page.btnWifi(), page.btnProxy(), page.btnStaticIp()}) {
+        const QList<ButtonBase::DrawnText> drawn = card->drawnTexts();
+        QCOMPARE(drawn.size(), 1);
+        const ButtonBase::DrawnText &t = drawn.first();
+        sizes << QFontInfo(t.font).pixelSize();
+        const QRectF ink = CaptionFit::ink(t.text, t.font).translated(t.rect.x(), t.rect.y() + QFontMetricsF(t.font).ascent());
+        const qreal half = card->width() / 2;
+        QVERIFY2(ink.left() >= -half + kClear && ink.right() <= half - kClear,
+                 qPrintable(QStringLiteral("%1: ink from %2 to %3 on a card from %4 to %5")
+                                .arg(t.text).arg(ink.left()).arg(ink.right()).arg(-half).arg(half)));
+    }
+    QCOMPARE(sizes.size(), 1);
+    g_loadLanguage(ENGLISH);
 }
 
 int main(int argc, char *argv[])

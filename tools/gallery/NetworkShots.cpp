@@ -95,6 +95,11 @@ void shootNetworkPages(Gallery &gallery)
         NetWorkPage page;
         gallery.shootScene(QStringLiteral("network-menu-greek"), page.scene());
     }
+    setLanguage(RUSSIAN);
+    {
+        NetWorkPage page;
+        gallery.shootScene(QStringLiteral("network-menu-russian"), page.scene());
+    }
     setLanguage(CHINESE);
     {
         NetWorkPage page;

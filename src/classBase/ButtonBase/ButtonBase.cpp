@@ -403,8 +403,13 @@ QList<ButtonBase::DrawnText> ButtonBase::layoutTexts(bool pressed) const
         out << DrawnText{text, QRectF(x, baseline - fm.ascent(), fm.horizontalAdvance(text), fm.height()), QRectF(),
                          color, f};
     };
-    auto fitted = [&out](const QString &text, const QRectF &box, const QRectF &room, const QFont &f,
-                         const QColor &color, const QColor &fill, Qt::Alignment alignment) {
+    const qreal setSize = m_setPointSize * k;
+    auto fitted = [&out, setSize](const QString &text, const QRectF &box, const QRectF &room, const QFont &given,
+                                  const QColor &color, const QColor &fill, Qt::Alignment alignment) {
+        // A key of a set starts from the set's size, at which its caption fits.
+        QFont f = given;
+        if (setSize > 0 && setSize < f.pointSizeF())
+            f.setPointSizeF(setSize);
         const CaptionFit fit =
             CaptionFit::fit(text, f, room.size(), true, CaptionFit::smallestReadable(color, fill, f));
         const QList<QRectF> rects = fit.lineRects(room, alignment);
@@ -473,6 +478,21 @@ QList<ButtonBase::DrawnText> ButtonBase::layoutTexts(bool pressed) const
                Qt::AlignTop | Qt::AlignHCenter);
     }
     return out;
+}
+
+void ButtonBase::fitAsOneSet(const QList<ButtonBase *> &keys)
+{
+    qreal size = 0;
+    for (ButtonBase *key : keys) {
+        key->m_setPointSize = 0;
+        for (const DrawnText &t : key->layoutTexts(false))
+            if (!t.box.isNull())
+                size = size > 0 ? qMin(size, t.font.pointSizeF()) : t.font.pointSizeF();
+    }
+    for (ButtonBase *key : keys) {
+        key->m_setPointSize = size;
+        key->update();
+    }
 }
 
 void ButtonBase::paintText(QPainter *painter, bool pressed)

@@ -66,6 +66,14 @@ public:
     // Every text of the button where the unpressed look draws it.
     QList<DrawnText> drawnTexts() const { return layoutTexts(false); }
 
+    // Keys of one row or set read as one set: every caption the kit fits
+    // into them (a name set into its key, a caption given a box) stands at
+    // one size, the largest at which each caption of the set fits its room
+    // by the fitting rule. A key's own size is the start; a key may be in one
+    // set at a time, and fitting a set again (its keys or captions changed)
+    // sets it afresh. Text tips placed by their page are left as they are.
+    static void fitAsOneSet(const QList<ButtonBase *> &keys);
+
 public slots:
     void setButtonRectF(QRectF rect);
     void flashFontActivitedRect();
@@ -142,6 +150,7 @@ private:
     QColor m_fileName_color;
     bool m_rectSet = false;
     bool m_roomGiven = false;   // the page set the key's rectangle: its caption is fitted into it
+    qreal m_setPointSize = 0;   // the size of the key's set (fitAsOneSet); 0: the key stands alone
 };
 
 #endif

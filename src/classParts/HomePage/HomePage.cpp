@@ -197,6 +197,14 @@ void HomePage::buildButtons()
     }
     m_bnt_basePoint[m_firstKeyFlag]->show();
     m_bnt_basePoint[m_secondKeyFlag]->show();
+    fitKeyRow();
+}
+
+void HomePage::fitKeyRow()
+{
+    // The tools key and the two keys beside it are one row of like keys:
+    // their captions read at one size.
+    ButtonBase::fitAsOneSet({m_bnt_tool, m_bnt_basePoint[m_firstKeyFlag], m_bnt_basePoint[m_secondKeyFlag]});
 }
 
 void HomePage::placeButtons()
@@ -319,6 +327,7 @@ void HomePage::slo_getHotKeysPoint(HotKeysPoints first, HotKeysPoints second)
     }
     m_firstKeyFlag = f;
     m_secondKeyFlag = s;
+    fitKeyRow();
     g_hotKeysFlagsInit(f, s);
     PickSettingsConf settings;
     settings.setFirstHotkey(f);

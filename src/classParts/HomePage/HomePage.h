@@ -75,6 +75,7 @@ signals:
 
 private:
     void buildButtons();
+    void fitKeyRow();
     void placeButtons();
     void buildPolarErrorBox();
 

@@ -5,10 +5,10 @@
 #include "classBase/SceneBase/SceneBase.h"
 
 #include <QString>
+#include <QStringList>
 
 class ButtonBase;
 class QGraphicsScene;
-class QLabel;
 
 // The filament menu behind the tools menu's filament button: change the
 // filament (the wizard) or view and edit the spool's print values. It only
@@ -21,11 +21,10 @@ public:
     ~FilamentPreparePage() override;
 
     QGraphicsScene *scene() const { return m_scene; }
-    // The captions as drawn: on the view button, and its second line below
-    // it (empty when the language keeps the whole caption on the button).
+    // The captions as drawn: the change choice's, and the view choice's
+    // lines from the top.
     QString changeCaption() const;
-    QString viewCaption() const;
-    QString settingsLabel() const;
+    QStringList viewCaption() const;
 
 signals:
     void sig_btnFilamentChange();
@@ -40,13 +39,13 @@ private:
     void baseInit();
     void buttonInit();
     void connectInit();
-    void flushButton(ButtonBase *button, const QString &caption, bool isView);
+    void flushButton(ButtonBase *button, const QStringList &lines);
+    static QStringList captionOf(const ButtonBase *button);
 
     QGraphicsScene *m_scene = nullptr;
     ButtonBase *m_bnt_back = nullptr;
     ButtonBase *m_btn_changeFilament = nullptr;
     ButtonBase *m_btn_filamentView = nullptr;
-    QLabel *m_settings = nullptr;
     LanguageManager m_languageManager = ENGLISH;
 };
 
