@@ -227,7 +227,7 @@ void TestMyPolar3D::commands()
     // The session went on as it was.
     QCOMPARE(rig.rec->count("offline"), 0);
     QVERIFY(rig.client->isConnectPolarCloud());
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    QCOMPARE(rig.sessions(), 1);
     QCOMPARE(rig.setting("polarSN"), QStringLiteral("SN1"));
     QCOMPARE(rig.setting("polarEmail"), QStringLiteral("owner@example.com"));
 }
@@ -273,8 +273,8 @@ void TestMyPolar3D::closesThatNeverReconnect()
     QVERIFY(!rig.client->isConnectPolarCloud());
     SETTLE_CLOSES(rig);
     QCOMPARE(rig.rec->count("reconnect"), 0);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("conn", "disconnect"), 1, 30000);
+    QCOMPARE(rig.sessions(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sessionEnds(), 1, 30000);
     QCOMPARE((QStringList{rig.setting("polarSN"), rig.setting("polarEmail"), rig.setting("polarPin")}), settingsAfter);
 
     // Opened again, it comes online again, or registers when it was forgotten.
@@ -299,8 +299,8 @@ void TestMyPolar3D::networkLossReconnectsAfterTheLongerDelay()
     QVERIFY(!rig.client->isConnectPolarCloud());
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
     QCOMPARE(rig.rec->count("reconnect"), 1);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
-    const qint64 reconnected = rig.peer.events("conn", "connect").at(1).value("t").toVariant().toLongLong();
+    QCOMPARE(rig.sessions(), 2);
+    const qint64 reconnected = rig.peer.sessions().at(1).value("t").toVariant().toLongLong();
     // 10 s at the time scale of 0.05; an ordinary reconnection waits 6 s (300 ms).
     QVERIFY2(reconnected - closed >= 500, qPrintable(QString::number(reconnected - closed)));
 }
@@ -314,7 +314,7 @@ void TestMyPolar3D::peerDropIsReconnectedByTheLayer()
     QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("in", "hello"), 2, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
     QCOMPARE(rig.rec->count("reconnect"), 0);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
     // The subscriptions survived the drop.
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
@@ -337,7 +337,7 @@ void TestMyPolar3D::overlappingOpensGiveOneConnection()
     QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("start_connect_cloud")), startsBefore + 3, 30000);
     QCOMPARE(capturedLogCount(QStringLiteral("connect ignored")), ignoredBefore);
     QCOMPARE(capturedLogCount(QStringLiteral("already connecting or connected")), refusedBefore + 2);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    QCOMPARE(rig.sessions(), 1);
     QCOMPARE(rig.peerCount("in", "hello"), 1);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
@@ -353,7 +353,7 @@ void TestMyPolar3D::reopenRightAfterACloseComesOnline()
     rig.client->slot_connect_cloud(false);
     rig.client->start_connect_cloud();  // as if the open's timer fired at once
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
 }
@@ -371,11 +371,11 @@ void TestMyPolar3D::closeByHandAfterNetworkLossStaysClosed()
     QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("closed by hand; no reconnection"))
                                   + capturedLogCount(QStringLiteral("closed by hand; this start does nothing")),
                               refusedBefore + 1, 30000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    QCOMPARE(rig.sessions(), 1);
     // Opened again by hand, it comes online.
     rig.client->slot_connect_cloud(false);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
 }
 
 // Signing blocks the client's handler thread for seconds; the peer gives up
@@ -394,8 +394,8 @@ void TestMyPolar3D::slowSigningKeepsTheConnection()
                        QStringLiteral("1000")}));
     rig.client->slot_connect_cloud(false);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 1, 60000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
-    QCOMPARE(rig.peerCount("conn", "disconnect"), 0);
+    QCOMPARE(rig.sessions(), 1);
+    QCOMPARE(rig.sessionEnds(), 0);
     QCOMPARE(rig.peer.events("in", "hello").first().value("signatureOk").toBool(), true);
 }
 
