@@ -1,6 +1,7 @@
 // The Polar Cloud client against the scripted cloud: the cloud's commands,
 // the session's closes and reconnections, the requests and the answers.
 #include "DeviceRootFixture.h"
+#include "LogCapture.h"
 #include "PolarClientRig.h"
 
 #include "StatusManager/StatusManager.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,7 @@ private slots:
     void networkLossReconnectsAfterTheLongerDelay();
     void peerDropIsReconnectedByTheLayer();
     void overlappingOpensGiveOneConnection();
+    void reopenRightAfterACloseComesOnline_data();
     void reopenRightAfterACloseComesOnline();
     void closeByHandAfterNetworkLossStaysClosed();
     void slowSigningKeepsTheConnection();
@@ -343,15 +346,29 @@ void TestMyPolar3D::overlappingOpensGiveOneConnection()
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
 }
 
+void TestMyPolar3D::reopenRightAfterACloseComesOnline_data()
+{
+    QTest::addColumn<bool>("startDuringNotice");
+    QTest::newRow("start before the close notice") << false;
+    QTest::newRow("start while the close notice runs") << true;
+}
+
 // A start that comes while a close is still on its way waits for the close
 // notice; started at once, that notice would take the new subscriptions
-// away and leave a connection that hears nothing.
+// away and leave a connection that hears nothing. A start that comes while
+// the notice itself runs (the open's timer firing on the GUI thread just as
+// the notice has ended the close) keeps its subscriptions too.
 void TestMyPolar3D::reopenRightAfterACloseComesOnline()
 {
+    QFETCH(bool, startDuringNotice);
     GO_ONLINE(rig, kRegistered);
+    if (startDuringNotice)
+        LogCapture::onFirst(QStringLiteral("polar: closed, by hand"), [&rig] { rig.client->start_connect_cloud(); });
+    const auto unwatch = qScopeGuard([] { LogCapture::onFirst(QString(), nullptr); });
     rig.client->disconnectPolar(true);
     rig.client->slot_connect_cloud(false);
-    rig.client->start_connect_cloud();  // as if the open's timer fired at once
+    if (!startDuringNotice)
+        rig.client->start_connect_cloud();  // as if the open's timer fired at once
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
     QCOMPARE(rig.sessions(), 2);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
