@@ -349,19 +349,29 @@ void TestMyPolar3D::overlappingOpensGiveOneConnection()
 void TestMyPolar3D::reopenRightAfterACloseComesOnline_data()
 {
     QTest::addColumn<bool>("startDuringNotice");
-    QTest::newRow("start before the close notice") << false;
-    QTest::newRow("start while the close notice runs") << true;
+    QTest::addColumn<int>("peerStallMs");
+    QTest::newRow("start before the close notice") << false << 0;
+    QTest::newRow("start while the close notice runs") << true << 0;
+    // Longer than the client waits for the namespace (1 s at the rig's time
+    // scale): the layer gives that connection up and connects again.
+    QTest::newRow("namespace answered after the client gave up") << false << 1500;
 }
 
 // A start that comes while a close is still on its way waits for the close
 // notice; started at once, that notice would take the new subscriptions
 // away and leave a connection that hears nothing. A start that comes while
 // the notice itself runs (the open's timer firing on the GUI thread just as
-// the notice has ended the close) keeps its subscriptions too.
+// the notice has ended the close) keeps its subscriptions too. A connection
+// the layer gave up on before its namespace opened is no session.
 void TestMyPolar3D::reopenRightAfterACloseComesOnline()
 {
     QFETCH(bool, startDuringNotice);
+    QFETCH(int, peerStallMs);
     GO_ONLINE(rig, kRegistered);
+    if (peerStallMs > 0) {
+        rig.peer.control({{"stallAfterOpen", peerStallMs}});
+        QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("control", QString()), 1, 30000);
+    }
     if (startDuringNotice)
         LogCapture::onFirst(QStringLiteral("polar: closed, by hand"), [&rig] { rig.client->start_connect_cloud(); });
     const auto unwatch = qScopeGuard([] { LogCapture::onFirst(QString(), nullptr); });
