@@ -359,6 +359,12 @@ void myPolar3D::OnClosed(bool flag)
         QMutexLocker lock(&m_mutex);
         if (!m_pendingCloses.isEmpty())
             byHand = m_pendingCloses.takeFirst();
+        // The closed connection's subscriptions go before a start may run:
+        // a start that comes once this notice has ended the close subscribes
+        // afresh, and removing them after it would leave its connection
+        // hearing nothing.
+        _io->socket()->off_all();
+        _io->socket()->off_error();
         m_isConnect = false;
         m_connectRequested = false;
         if (m_pendingCloses.isEmpty() && m_startAfterClose) {
@@ -367,8 +373,6 @@ void myPolar3D::OnClosed(bool flag)
         }
     }
     qInfo() << "polar: closed, by hand:" << byHand;
-    _io->socket()->off_all();
-    _io->socket()->off_error();
     emit sig_polar_offline();
     if (!byHand && PickSettingsConf().getUsePolar() != QLatin1String("off"))
         emit sig_connet_cloud(true);

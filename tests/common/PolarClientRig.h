@@ -52,6 +52,11 @@ public:
     void makeClient();
 
     int peerCount(const QString &dir, const QString &event) const { return peer.events(dir, event).size(); }
+    // Connections the client used and of those the ones that ended (see
+    // PolarCloudPeer::sessions): what a test of the client's own opens and
+    // closes counts, not the layer's retries of a namespace answered late.
+    int sessions() const { return peer.sessions().size(); }
+    int sessionEnds() const { return peer.sessionEnds().size(); }
     int keyScriptRuns() const;
     QString setting(const QString &key) const;
 

@@ -1,6 +1,7 @@
 #include "PolarCloudPeer.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 PolarCloudPeer::PolarCloudPeer(const QString &root) : m_root(root) {}
 
@@ -47,4 +48,29 @@ QList<QJsonObject> PolarCloudPeer::events(const QString &dir, const QString &eve
         if (o.value(QStringLiteral("dir")).toString() == dir && o.value(QStringLiteral("event")).toString() == event)
             out << o;
     return out;
+}
+
+QList<QJsonObject> PolarCloudPeer::ofSessions(const QString &event) const
+{
+    const QList<QJsonObject> lines = log();
+    QSet<int> used;
+    for (const QJsonObject &o : lines)
+        if (o.value(QStringLiteral("dir")).toString() == QLatin1String("in"))
+            used.insert(o.value(QStringLiteral("conn")).toInt());
+    QList<QJsonObject> out;
+    for (const QJsonObject &o : lines)
+        if (o.value(QStringLiteral("dir")).toString() == QLatin1String("conn")
+            && o.value(QStringLiteral("event")).toString() == event && used.contains(o.value(QStringLiteral("conn")).toInt()))
+            out << o;
+    return out;
+}
+
+QList<QJsonObject> PolarCloudPeer::sessions() const
+{
+    return ofSessions(QStringLiteral("connect"));
+}
+
+QList<QJsonObject> PolarCloudPeer::sessionEnds() const
+{
+    return ofSessions(QStringLiteral("disconnect"));
 }

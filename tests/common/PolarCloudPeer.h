@@ -29,10 +29,20 @@ public:
     QList<QJsonObject> log() const;
     // The logged events with this direction ("in", "out", "conn") and name.
     QList<QJsonObject> events(const QString &dir, const QString &event) const;
+    // The "connect" entries of the connections the client sent an event on,
+    // in order. A namespace request the client gave up on (its answer later
+    // than the client's deadline, as on a stalled machine) still reaches the
+    // peer as a connection, and the client's layer connects again by itself:
+    // only the connection the client then uses is a session.
+    QList<QJsonObject> sessions() const;
+    // The "disconnect" entries of those connections.
+    QList<QJsonObject> sessionEnds() const;
 
     static bool available();
 
 private:
+    QList<QJsonObject> ofSessions(const QString &event) const;
+
     QString m_root;
     PeerProcess m_node;
 };

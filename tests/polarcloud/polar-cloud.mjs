@@ -28,6 +28,10 @@
 //                                        (its "fields" into the form's fields)
 //   {"upload":"stall"|"error"|null}      the form receiver holds every POST
 //                                        without answer, answers 403, or 204
+//   {"stallAfterOpen":ms}               the next connection's open packet is
+//                                        followed by a stall of the whole peer
+//                                        (a peer on a loaded machine): the
+//                                        client's namespace request waits unread
 //   {"files":"error"|"drop"|"stall"|"norange"|null}
 //                                        the file host answers 500 with an HTML
 //                                        page, drops mid-body, never answers,
@@ -253,6 +257,18 @@ function send(sock, event, data) {
   sock.emit(event, data);
 }
 
+let stallAfterOpen = 0;
+io.engine.on('connection', (conn) => {
+  if (stallAfterOpen <= 0) return;
+  const ms = stallAfterOpen;
+  stallAfterOpen = 0;
+  // Once the open packet has left (its write is done), the peer stops.
+  conn.transport.once('drain', () => {
+    log({ dir: 'conn', event: 'stall', ms });
+    Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, ms);
+  });
+});
+
 io.on('connection', (sock) => {
   const n = ++connCount;
   sock.data.n = n;
@@ -325,6 +341,8 @@ function control(line) {
     uploadMode = cmd.upload;
   } else if ('files' in cmd) {
     filesMode = cmd.files;
+  } else if (typeof cmd.stallAfterOpen === 'number') {
+    stallAfterOpen = cmd.stallAfterOpen;
   } else if (cmd.serial) {
     serial = String(cmd.serial);
   }

@@ -1,6 +1,7 @@
 // The Polar Cloud client against the scripted cloud: the cloud's commands,
 // the session's closes and reconnections, the requests and the answers.
 #include "DeviceRootFixture.h"
+#include "LogCapture.h"
 #include "PolarClientRig.h"
 
 #include "StatusManager/StatusManager.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,7 @@ private slots:
     void networkLossReconnectsAfterTheLongerDelay();
     void peerDropIsReconnectedByTheLayer();
     void overlappingOpensGiveOneConnection();
+    void reopenRightAfterACloseComesOnline_data();
     void reopenRightAfterACloseComesOnline();
     void closeByHandAfterNetworkLossStaysClosed();
     void slowSigningKeepsTheConnection();
@@ -227,7 +230,7 @@ void TestMyPolar3D::commands()
     // The session went on as it was.
     QCOMPARE(rig.rec->count("offline"), 0);
     QVERIFY(rig.client->isConnectPolarCloud());
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    QCOMPARE(rig.sessions(), 1);
     QCOMPARE(rig.setting("polarSN"), QStringLiteral("SN1"));
     QCOMPARE(rig.setting("polarEmail"), QStringLiteral("owner@example.com"));
 }
@@ -273,8 +276,8 @@ void TestMyPolar3D::closesThatNeverReconnect()
     QVERIFY(!rig.client->isConnectPolarCloud());
     SETTLE_CLOSES(rig);
     QCOMPARE(rig.rec->count("reconnect"), 0);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("conn", "disconnect"), 1, 30000);
+    QCOMPARE(rig.sessions(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sessionEnds(), 1, 30000);
     QCOMPARE((QStringList{rig.setting("polarSN"), rig.setting("polarEmail"), rig.setting("polarPin")}), settingsAfter);
 
     // Opened again, it comes online again, or registers when it was forgotten.
@@ -299,8 +302,8 @@ void TestMyPolar3D::networkLossReconnectsAfterTheLongerDelay()
     QVERIFY(!rig.client->isConnectPolarCloud());
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
     QCOMPARE(rig.rec->count("reconnect"), 1);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
-    const qint64 reconnected = rig.peer.events("conn", "connect").at(1).value("t").toVariant().toLongLong();
+    QCOMPARE(rig.sessions(), 2);
+    const qint64 reconnected = rig.peer.sessions().at(1).value("t").toVariant().toLongLong();
     // 10 s at the time scale of 0.05; an ordinary reconnection waits 6 s (300 ms).
     QVERIFY2(reconnected - closed >= 500, qPrintable(QString::number(reconnected - closed)));
 }
@@ -314,7 +317,7 @@ void TestMyPolar3D::peerDropIsReconnectedByTheLayer()
     QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("in", "hello"), 2, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
     QCOMPARE(rig.rec->count("reconnect"), 0);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
     // The subscriptions survived the drop.
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
@@ -337,23 +340,47 @@ void TestMyPolar3D::overlappingOpensGiveOneConnection()
     QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("start_connect_cloud")), startsBefore + 3, 30000);
     QCOMPARE(capturedLogCount(QStringLiteral("connect ignored")), ignoredBefore);
     QCOMPARE(capturedLogCount(QStringLiteral("already connecting or connected")), refusedBefore + 2);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    QCOMPARE(rig.sessions(), 1);
     QCOMPARE(rig.peerCount("in", "hello"), 1);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
 }
 
+void TestMyPolar3D::reopenRightAfterACloseComesOnline_data()
+{
+    QTest::addColumn<bool>("startDuringNotice");
+    QTest::addColumn<int>("peerStallMs");
+    QTest::newRow("start before the close notice") << false << 0;
+    QTest::newRow("start while the close notice runs") << true << 0;
+    // Longer than the client waits for the namespace (1 s at the rig's time
+    // scale): the layer gives that connection up and connects again.
+    QTest::newRow("namespace answered after the client gave up") << false << 1500;
+}
+
 // A start that comes while a close is still on its way waits for the close
 // notice; started at once, that notice would take the new subscriptions
-// away and leave a connection that hears nothing.
+// away and leave a connection that hears nothing. A start that comes while
+// the notice itself runs (the open's timer firing on the GUI thread just as
+// the notice has ended the close) keeps its subscriptions too. A connection
+// the layer gave up on before its namespace opened is no session.
 void TestMyPolar3D::reopenRightAfterACloseComesOnline()
 {
+    QFETCH(bool, startDuringNotice);
+    QFETCH(int, peerStallMs);
     GO_ONLINE(rig, kRegistered);
+    if (peerStallMs > 0) {
+        rig.peer.control({{"stallAfterOpen", peerStallMs}});
+        QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("control", QString()), 1, 30000);
+    }
+    if (startDuringNotice)
+        LogCapture::onFirst(QStringLiteral("polar: closed, by hand"), [&rig] { rig.client->start_connect_cloud(); });
+    const auto unwatch = qScopeGuard([] { LogCapture::onFirst(QString(), nullptr); });
     rig.client->disconnectPolar(true);
     rig.client->slot_connect_cloud(false);
-    rig.client->start_connect_cloud();  // as if the open's timer fired at once
+    if (!startDuringNotice)
+        rig.client->start_connect_cloud();  // as if the open's timer fired at once
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
     SEND_THEN_SETTLE(rig, QJsonArray{send("cancel", kResumeMe)});
     QCOMPARE(withoutLastResume(rig.rec->commands()), QStringList{"cancel"});
 }
@@ -371,11 +398,11 @@ void TestMyPolar3D::closeByHandAfterNetworkLossStaysClosed()
     QTRY_COMPARE_WITH_TIMEOUT(capturedLogCount(QStringLiteral("closed by hand; no reconnection"))
                                   + capturedLogCount(QStringLiteral("closed by hand; this start does nothing")),
                               refusedBefore + 1, 30000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
+    QCOMPARE(rig.sessions(), 1);
     // Opened again by hand, it comes online.
     rig.client->slot_connect_cloud(false);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 2, 60000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
 }
 
 // Signing blocks the client's handler thread for seconds; the peer gives up
@@ -394,8 +421,8 @@ void TestMyPolar3D::slowSigningKeepsTheConnection()
                        QStringLiteral("1000")}));
     rig.client->slot_connect_cloud(false);
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("online"), 1, 60000);
-    QCOMPARE(rig.peerCount("conn", "connect"), 1);
-    QCOMPARE(rig.peerCount("conn", "disconnect"), 0);
+    QCOMPARE(rig.sessions(), 1);
+    QCOMPARE(rig.sessionEnds(), 0);
     QCOMPARE(rig.peer.events("in", "hello").first().value("signatureOk").toBool(), true);
 }
 

@@ -152,9 +152,9 @@ void TestPolarHandshake::registersThenSaysSignedHello()
     // The serial number is kept, then a reconnection a (scaled) 6 s later.
     QTRY_COMPARE_WITH_TIMEOUT(rig.peerCount("in", "hello"), 1, 30000);
     QCOMPARE(rig.setting("polarSN"), QStringLiteral("SN1"));
-    QCOMPARE(rig.peerCount("conn", "connect"), 2);
+    QCOMPARE(rig.sessions(), 2);
     const qint64 answered = rig.peer.events("out", "registerResponse").first().value("t").toVariant().toLongLong();
-    const qint64 reconnected = rig.peer.events("conn", "connect").at(1).value("t").toVariant().toLongLong();
+    const qint64 reconnected = rig.peer.sessions().at(1).value("t").toVariant().toLongLong();
     QVERIFY2(reconnected - answered >= 300, qPrintable(QString::number(reconnected - answered)));
 
     const QJsonObject hello = data(rig.peer.events("in", "hello").first());
@@ -264,7 +264,7 @@ void TestPolarHandshake::handshakeAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(rig.rec->count("offline"), reconnects + (failText == -1 ? 0 : 1), 30000);
     SETTLE_CLOSES(rig);
     QCOMPARE(rig.rec->count("reconnect"), reconnects);
-    QCOMPARE(rig.peerCount("conn", "connect"), reconnects + 1);
+    QCOMPARE(rig.sessions(), reconnects + 1);
     QCOMPARE(rig.keyScriptRuns(), keyRuns);
     QCOMPARE(rig.peerCount("in", "register"), registers);
     QCOMPARE(rig.peerCount("in", "hello"), hellos);
