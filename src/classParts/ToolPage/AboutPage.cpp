@@ -16,7 +16,6 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLabel>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
@@ -283,12 +282,12 @@ void AboutPage::refreshOnce()
     list.emplace_back(WCAT_PRINTERUSESTATUS, Capitals::of(g_TextManager[ABOUT_LINE3]) + about);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM2, version);
 
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
-        if (i.name() == QLatin1String("eth0"))
-            list.emplace_back(WCAT_ETHERNETMAC, Capitals::of(g_TextManager[T_ETHMAC]) + i.hardwareAddress());
-        else if (i.name() == QLatin1String("wlan0"))
-            list.emplace_back(WCAT_WIFIMAC, Capitals::of(g_TextManager[T_WIFIMAC]) + i.hardwareAddress());
-    }
+    // A line for each of the two interfaces the printer has.
+    QString hardware;
+    if (InterfaceAddress::hardware(QStringLiteral("eth0"), &hardware))
+        list.emplace_back(WCAT_ETHERNETMAC, Capitals::of(g_TextManager[T_ETHMAC]) + hardware);
+    if (InterfaceAddress::hardware(QStringLiteral("wlan0"), &hardware))
+        list.emplace_back(WCAT_WIFIMAC, Capitals::of(g_TextManager[T_WIFIMAC]) + hardware);
 
     list.emplace_back(WCAT_ETHERNETIP, Capitals::of(g_TextManager[ABOUT_LINE6]) + m_eth0Ip);
     list.emplace_back(WCAT_WIFIIP, Capitals::of(g_TextManager[ABOUT_LINE7]) + m_wifiIp);
