@@ -29,6 +29,14 @@ const char kLabelStyle[] = "QLabel{color:#5E686D;background:white;border-style:n
 const QColor kTeal(QStringLiteral("#11a19c"));
 const char kNetworkTool[] = "/opt/bin/getInternetMessage";
 
+// The lines stand one under the other from just below the status bar. A
+// printer with both interfaces shows fourteen: they share the room down to
+// the panel's bottom edge, so the last one is not cut there.
+constexpr int kFirstLineY = 65;
+constexpr int kPanelHeight = 480;
+constexpr int kMostLines = 14;
+constexpr int kLinePitch = (kPanelHeight - kFirstLineY) / kMostLines;
+
 constexpr int kRefreshDelayMs = 200;
 constexpr int kToolWaitMs = 3000;
 // An address text this long is no dotted IPv4 address (an IPv6 one came first).
@@ -83,7 +91,7 @@ AboutPage::AboutPage()
     for (int i = 0; i < kLabelCount; ++i) {
         auto *label = new QLabel();
         label->setObjectName(QStringLiteral("m_label%1").arg(i));
-        label->setGeometry(100, 65 + 30 * i, 600, 30);
+        label->setGeometry(100, kFirstLineY + kLinePitch * i, 600, kLinePitch);
         label->setFont(lineFont);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QLatin1String(kLabelStyle));
