@@ -3,10 +3,10 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/TextLanguages/Capitals.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 
 
 #include <QDebug>
-#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -191,17 +191,12 @@ void mainStatus::slot_localDeviceLoadStop()
     getStatusShowIco();
 }
 
-// "ADJ." and a custom name in German or Russian is wider than the label:
-// the text is set smaller rather than cut.
+// "ADJ." and a custom name in German or Russian, or the request for a type,
+// is wider than the label: the kit's rule sets it smaller, on two lines where
+// one would need a size too small to read.
 void mainStatus::fitFilamentLabel(const QString &text)
 {
-    QFont font = btnStatForFilament->font();
-    font.setPointSize(kFilamentFontSize);
-    const int room = btnStatForFilament->width() - 4;
-    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSize(font.pointSize() - 1);
-    btnStatForFilament->setFont(font);
-    btnStatForFilament->setText(text);
+    CaptionFit::setInto(btnStatForFilament, text, kFilamentFontSize);
 }
 
 void mainStatus::slot_setType(QString type)
