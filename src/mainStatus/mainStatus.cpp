@@ -25,6 +25,7 @@ const char *const kWarn = "D_warn";
 const char *const kLoad = "E_load";
 const char *const kType = "F_type";
 constexpr int kFilamentFontSize = 14;   // the status bar's size; smaller only for a text too wide
+constexpr int kFilamentIndent = 2;
 const char *const kFlatStyle = "QPushButton{border-style:none;border:0px}";
 
 // The places are disabled so they take no touch; the same picture serves the
@@ -63,6 +64,9 @@ mainStatus::mainStatus(QWidget *parent) : QWidget(parent)
     btnStatForFilament->setFont(font);
     btnStatForFilament->setEnabled(false);
     btnStatForFilament->setAlignment(Qt::AlignRight | Qt::AlignCenter);
+    // Set flush against the icons, a last letter's mark (Ą, Ę) reaches past
+    // its advance: the text keeps this much from the label's right edge.
+    btnStatForFilament->setIndent(kFilamentIndent);
     btnStatForFilament->setStyleSheet(QStringLiteral("QLabel{border-style:none;border:0px}"));
     btnStatForFilament->setStyleSheet(QStringLiteral("QLabel{color:white;background-color:#5f696d}"));
 
