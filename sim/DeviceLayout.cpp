@@ -442,6 +442,8 @@ bool DeviceLayout::create(const QMap<QString, QString> &settings, QString *error
     // tells it).
     ok = ok && writeFile("/sys/class/net/eth0/carrier", "0\n");
     ok = ok && writeFile("/sim/eth0-address", "192.168.8.20\n");
+    // Its hardware address as the kernel lists it (wlan0's comes with the air).
+    ok = ok && writeFile("/sys/class/net/eth0/address", "02:51:56:00:00:02\n");
     ok = ok && writeFile("/proc/sys/kernel/core_pattern", "core\n") && writeFile("/proc/sys/vm/drop_caches", "0\n");
     // The local API listens on a free port here, not on the device's 80 (which
     // any number of simulated printers and tests would fight over); the

@@ -179,7 +179,7 @@ QByteArray ifconfigScript(const QString &root)
     return head(root, "ifconfig of the simulated printer: wlan0 as the air has it.") +
         "[ -f \"$root/sim/out/$name\" ] && generic\n"
         "wlan0_block() {\n"
-        "  echo 'wlan0     Link encap:Ethernet  HWaddr 02:51:56:00:00:01'\n"
+        "  echo 'wlan0     Link encap:Ethernet  HWaddr " + QByteArray(WifiAir::kWlan0Hardware) + "'\n"
         "  addr=$(cat \"$A/state/address\" 2>/dev/null)\n"
         "  [ -n \"$addr\" ] && echo \"          inet addr:$addr  Bcast:192.168.7.255  Mask:255.255.255.0\"\n"
         "  echo '          UP BROADCAST RUNNING MULTICAST  MTU:1500  Metric:1'\n"
@@ -253,7 +253,8 @@ bool WifiAir::create()
 {
     return QDir().mkpath(dir(QStringLiteral("networks"))) && QDir().mkpath(dir(QStringLiteral("state")))
         && writeFile(dir(QStringLiteral("wlan0")), "") && writeFile(dir(QStringLiteral("outcome")), "joins")
-        && writeFile(dir(QStringLiteral("delay")), "0");
+        && writeFile(dir(QStringLiteral("delay")), "0")
+        && writeFile(m_root + QStringLiteral("/sys/class/net/wlan0/address"), QByteArray(kWlan0Hardware) + "\n");
 }
 
 QString WifiAir::findNetwork(const QString &name) const

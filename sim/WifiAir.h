@@ -29,9 +29,14 @@ public:
         QString address = QStringLiteral("192.168.7.20");
     };
 
+    // wlan0's hardware address, as ifconfig shows it and the kernel lists
+    // it under /sys/class/net/wlan0/address.
+    static constexpr const char *kWlan0Hardware = "02:51:56:00:00:01";
+
     explicit WifiAir(const QString &root);
 
-    // Lays an empty air with wlan0 present (part of every new root).
+    // Lays an empty air with wlan0 present (part of every new root), and
+    // wlan0's hardware address where the kernel lists it.
     bool create();
     // Adds a network or replaces the one of the same name (keeping its place).
     bool add(const Network &network);

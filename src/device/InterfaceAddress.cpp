@@ -41,6 +41,19 @@ QString simulatedAddress(const QString &name)
     return parsed.protocol() == QAbstractSocket::IPv4Protocol ? parsed.toString() : QString();
 }
 
+// The simulated printer's interface: eth0 as the kernel lists it, wlan0
+// only while the air has one (the Wi-Fi tools answer by the same rule).
+bool simulatedHardware(const QString &name, QString *address)
+{
+    if (name == QLatin1String("wlan0") && !QFile::exists(DeviceRoot::path(QStringLiteral("/sim/air/wlan0"))))
+        return false;
+    const QString devicePath = QStringLiteral("/sys/class/net/") + name + QStringLiteral("/address");
+    if (!QFile::exists(DeviceRoot::path(devicePath)))
+        return false;
+    *address = readState(devicePath).toUpper();
+    return true;
+}
+
 }  // namespace
 
 namespace InterfaceAddress {
@@ -51,6 +64,18 @@ QString first(const QString &interfaceName)
         return simulatedAddress(interfaceName);
     const QList<QNetworkAddressEntry> entries = QNetworkInterface::interfaceFromName(interfaceName).addressEntries();
     return entries.isEmpty() ? QString() : entries.first().ip().toString();
+}
+
+bool hardware(const QString &interfaceName, QString *address)
+{
+    address->clear();
+    if (DeviceRoot::isActive())
+        return simulatedHardware(interfaceName, address);
+    const QNetworkInterface found = QNetworkInterface::interfaceFromName(interfaceName);
+    if (!found.isValid())
+        return false;
+    *address = found.hardwareAddress();
+    return true;
 }
 
 }  // namespace InterfaceAddress

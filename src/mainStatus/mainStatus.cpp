@@ -3,10 +3,10 @@
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "StatusManager/StatusManager.h"
 #include "classBase/TextLanguages/Capitals.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 
 
 #include <QDebug>
-#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -25,6 +25,7 @@ const char *const kWarn = "D_warn";
 const char *const kLoad = "E_load";
 const char *const kType = "F_type";
 constexpr int kFilamentFontSize = 14;   // the status bar's size; smaller only for a text too wide
+constexpr int kFilamentIndent = 2;
 const char *const kFlatStyle = "QPushButton{border-style:none;border:0px}";
 
 // The places are disabled so they take no touch; the same picture serves the
@@ -63,6 +64,9 @@ mainStatus::mainStatus(QWidget *parent) : QWidget(parent)
     btnStatForFilament->setFont(font);
     btnStatForFilament->setEnabled(false);
     btnStatForFilament->setAlignment(Qt::AlignRight | Qt::AlignCenter);
+    // Set flush against the icons, a last letter's mark (Ą, Ę) reaches past
+    // its advance: the text keeps this much from the label's right edge.
+    btnStatForFilament->setIndent(kFilamentIndent);
     btnStatForFilament->setStyleSheet(QStringLiteral("QLabel{border-style:none;border:0px}"));
     btnStatForFilament->setStyleSheet(QStringLiteral("QLabel{color:white;background-color:#5f696d}"));
 
@@ -191,17 +195,12 @@ void mainStatus::slot_localDeviceLoadStop()
     getStatusShowIco();
 }
 
-// "ADJ." and a custom name in German or Russian is wider than the label:
-// the text is set smaller rather than cut.
+// "ADJ." and a custom name in German or Russian, or the request for a type,
+// is wider than the label: the kit's rule sets it smaller, on two lines where
+// one would need a size too small to read.
 void mainStatus::fitFilamentLabel(const QString &text)
 {
-    QFont font = btnStatForFilament->font();
-    font.setPointSize(kFilamentFontSize);
-    const int room = btnStatForFilament->width() - 4;
-    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSize(font.pointSize() - 1);
-    btnStatForFilament->setFont(font);
-    btnStatForFilament->setText(text);
+    CaptionFit::setInto(btnStatForFilament, text, kFilamentFontSize);
 }
 
 void mainStatus::slot_setType(QString type)

@@ -129,11 +129,14 @@ void labelCaptions(const QGraphicsProxyWidget *proxy, QList<Caption> &out)
         w->ensurePolished();
         QString text;
         Qt::Alignment align = Qt::AlignCenter;
+        // A label keeps its text this far from the side it is set against.
+        qreal indent = 0;
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) || label->wordWrap())
                 continue;
             text = label->text();
             align = label->alignment();
+            indent = qMax(0, label->indent());
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             // A button shows "&&" as "&" and takes a lone "&" for its shortcut mark.
             text = button->text().replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
@@ -155,9 +158,9 @@ void labelCaptions(const QGraphicsProxyWidget *proxy, QList<Caption> &out)
             const qreal lw = fm.horizontalAdvance(line.left(shown));
             qreal x = contents.center().x() - lw / 2;
             if (align & Qt::AlignLeft)
-                x = contents.left();
+                x = contents.left() + indent;
             else if (align & Qt::AlignRight)
-                x = contents.right() - lw;
+                x = contents.right() - indent - lw;
             qreal y = contents.center().y() - blockH / 2 + lineNo * fm.height();
             if (align & Qt::AlignTop)
                 y = contents.top() + lineNo * fm.height();

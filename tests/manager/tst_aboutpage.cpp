@@ -1,10 +1,10 @@
 // The about page on links of its own: runs inside a private user and network
 // namespace entered before any thread starts, where veth ends named eth0 and
-// wlan0 stand for this machine's own interfaces (their MAC addresses are the
-// page's, their IPv4 addresses are not), and nothing reaches this machine's
-// network. The addresses the page shows are the simulated printer's, from its
-// device root, as are netmask, gateway and DNS (the root's stand-in of the
-// device's network tool).
+// wlan0 stand for this machine's own interfaces (neither their MAC nor their
+// IPv4 addresses are the page's), and nothing reaches this machine's network.
+// The hardware and IP addresses the page shows are the simulated printer's,
+// from its device root, as are netmask, gateway and DNS (the root's stand-in
+// of the device's network tool).
 #include "DeviceRootFixture.h"
 #include "HostFixture.h"
 #include "PrivateNetwork.h"
@@ -38,6 +38,8 @@ const QString kWifiMac = QStringLiteral("02:00:00:00:0A:02");
 // What this machine's own eth0 and wlan0 hold: never the simulated printer's.
 const QString kHostEthIp = QStringLiteral("192.0.2.7");
 const QString kHostWifiIp = QStringLiteral("192.0.2.9");
+const QString kHostEthMac = QStringLiteral("02:00:00:00:0E:71");
+const QString kHostWifiMac = QStringLiteral("02:00:00:00:0A:72");
 
 // One veth pair whose printer end is NAME, gone with the test. The end gets
 // no IPv6 link-local address, so its first address is the one given here.
@@ -77,6 +79,14 @@ bool writeRootFile(const DeviceRootFixture &root, const QString &devicePath, con
 {
     QFile f(root.host(devicePath));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The simulated printer's interfaces' hardware addresses, as its kernel lists
+// them (in small letters).
+bool setHardware(const DeviceRootFixture &root)
+{
+    return writeRootFile(root, "/sys/class/net/eth0/address", kEthMac.toLower().toUtf8() + "\n")
+           && writeRootFile(root, "/sys/class/net/wlan0/address", kWifiMac.toLower().toUtf8() + "\n");
 }
 
 // The simulated printer's cable in or out; its wired network leases ADDRESS.
@@ -174,11 +184,12 @@ private slots:
 
 void TestAboutPage::linesAndHubFields()
 {
-    Link eth("eth0", kEthMac, kHostEthIp);
-    Link wlan("wlan0", kWifiMac, kHostWifiIp);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
+    Link wlan("wlan0", kHostWifiMac, kHostWifiIp);
     QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(setHardware(root));
     QVERIFY(plugCable(root, true));
     QVERIFY(joinWifi());
     writeToken(root, "RC-2231");
@@ -257,7 +268,7 @@ void TestAboutPage::networkTool()
     QFETCH(bool, hangs);
     QFETCH(Settings, settings);
     QFETCH(QStringList, shown);
-    Link eth("eth0", kEthMac, kHostEthIp);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
     QVERIFY(eth.made);
     // The wait for the tool is the device's own 3 s when it hangs.
     DeviceRootFixture root(pageSettings(settings), hangs ? QStringLiteral("1") : QStringLiteral("0.05"));
@@ -276,7 +287,7 @@ void TestAboutPage::networkTool()
     if (hangs)
         QVERIFY2(took.elapsed() >= 3000 && took.elapsed() < 15000, qPrintable(QString::number(took.elapsed())));
     const QStringList lines = page.lines();
-    QCOMPARE(lines.mid(7, 3), (QStringList{"NETMASK: " + shown[0], "GATEWAY: " + shown[1], "DNS SERVER: " + shown[2]}));
+    QCOMPARE(lines.mid(8, 3), (QStringList{"NETMASK: " + shown[0], "GATEWAY: " + shown[1], "DNS SERVER: " + shown[2]}));
     const webConsole_about_info a = aboutRecord();
     QCOMPARE((QStringList{a.Netmask, a.Gateway, a.DnsServer}), shown);
     if (!hangs)   // asked at the build and now, unless a static address answers
@@ -308,8 +319,8 @@ void TestAboutPage::simulatedNetworks()
     QFETCH(bool, wifi);
     QFETCH(QStringList, addresses);
     QFETCH(QStringList, shown);
-    Link eth("eth0", kEthMac, kHostEthIp);
-    Link wlan("wlan0", kWifiMac, kHostWifiIp);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
+    Link wlan("wlan0", kHostWifiMac, kHostWifiIp);
     QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
     QVERIFY(root.isValid());
@@ -333,8 +344,8 @@ void TestAboutPage::simulatedNetworks()
 // as in use shows no address even while wlan0 has one.
 void TestAboutPage::noAddressNoNetworkValues()
 {
-    Link eth("eth0", kEthMac, kHostEthIp);
-    Link wlan("wlan0", kWifiMac, kHostWifiIp);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
+    Link wlan("wlan0", kHostWifiMac, kHostWifiIp);
     QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings({{"wifiUsed", "0"}, {"static_enable", "on"}, {"staticMask", "255.255.255.0"},
                                          {"staticGateway", "198.51.100.1"}, {"staticDns", "198.51.100.53"}}),
@@ -350,14 +361,16 @@ void TestAboutPage::noAddressNoNetworkValues()
     QCOMPARE(aboutRecord().Netmask, QString());
 }
 
-// A printer without Wi-Fi: the lines after the Ethernet MAC move up a label,
-// each still published under its own field.
+// A printer without Wi-Fi (whatever this machine has): the lines after the
+// Ethernet MAC move up a label, each still published under its own field.
 void TestAboutPage::withoutWifiInterface()
 {
-    Link eth("eth0", kEthMac, kHostEthIp);
-    QVERIFY(eth.made);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
+    Link wlan("wlan0", kHostWifiMac, kHostWifiIp);
+    QVERIFY(eth.made && wlan.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("0.05"));
     QVERIFY(root.isValid());
+    QVERIFY(setHardware(root));
     QVERIFY(WifiAir(root.root()).setWlan0(false));
     QVERIFY(plugCable(root, true));
     root.setToolOutput("getInternetMessage", toolAnswer("255.255.255.0", "198.51.100.1", "198.51.100.53"));
@@ -395,7 +408,7 @@ void TestAboutPage::hungarianAndCloudOff()
 // shows it at the next refresh and the local API's flags follow.
 void TestAboutPage::linksFollowTheController()
 {
-    Link eth("eth0", kEthMac, kHostEthIp);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
     QVERIFY(eth.made);
     QVERIFY(PrivateNetwork::ip({"link", "set", "eth0-peer", "down"}));
     HostFixture fx(HostFixture::normalSettings());
@@ -409,15 +422,15 @@ void TestAboutPage::linksFollowTheController()
     QVERIFY(plugCable(fx.root(), true));
     QVERIFY(PrivateNetwork::ip({"link", "set", "eth0-peer", "up"}));
     QTRY_VERIFY_WITH_TIMEOUT(host->isEthernetUp(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(5), "ETHERNET IP: " + kEthIp, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(8), QStringLiteral("GATEWAY: 198.51.100.1"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(6), "ETHERNET IP: " + kEthIp, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(9), QStringLiteral("GATEWAY: 198.51.100.1"), 30000);
     QCOMPARE(printInfo().ethernet_connected_flag, QStringLiteral("1"));
 
     QVERIFY(plugCable(fx.root(), false));
     QVERIFY(PrivateNetwork::ip({"link", "set", "eth0-peer", "down"}));
     QTRY_VERIFY_WITH_TIMEOUT(!host->isEthernetUp(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(5), QStringLiteral("ETHERNET IP: "), 30000);
-    QCOMPARE(host->aboutPage().lines().value(7), QStringLiteral("NETMASK: "));
+    QTRY_COMPARE_WITH_TIMEOUT(host->aboutPage().lines().value(6), QStringLiteral("ETHERNET IP: "), 30000);
+    QCOMPARE(host->aboutPage().lines().value(8), QStringLiteral("NETMASK: "));
     QCOMPARE(printInfo().ethernet_connected_flag, QStringLiteral("0"));
 }
 
@@ -426,7 +439,7 @@ void TestAboutPage::linksFollowTheController()
 // older refresh's address written over the newer one's.
 void TestAboutPage::refreshDuringARefresh()
 {
-    Link eth("eth0", kEthMac, kHostEthIp);
+    Link eth("eth0", kHostEthMac, kHostEthIp);
     QVERIFY(eth.made);
     DeviceRootFixture root(pageSettings(), QStringLiteral("1"));
     QVERIFY(root.isValid());
@@ -434,7 +447,7 @@ void TestAboutPage::refreshDuringARefresh()
     root.setToolOutput("getInternetMessage", toolAnswer("255.255.255.0", "198.51.100.1", "198.51.100.53"));
     AboutPage page;
     QVERIFY(refreshed(page));
-    QCOMPARE(page.lines().value(5), "ETHERNET IP: " + kEthIp);
+    QCOMPARE(page.lines().value(6), "ETHERNET IP: " + kEthIp);
 
     // From now on the tool answers only once released (within the page's 3 s).
     const QString started = root.host("/sim/tool.started");
@@ -458,8 +471,8 @@ void TestAboutPage::refreshDuringARefresh()
     watch.start(10);
     page.flashStatus();
     QTRY_VERIFY_WITH_TIMEOUT(!watch.isActive(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(page.lines().value(5), QStringLiteral("ETHERNET IP: "), 10000);
-    QCOMPARE(page.lines().value(7), QStringLiteral("NETMASK: "));
+    QTRY_COMPARE_WITH_TIMEOUT(page.lines().value(6), QStringLiteral("ETHERNET IP: "), 10000);
+    QCOMPARE(page.lines().value(8), QStringLiteral("NETMASK: "));
     QCOMPARE(aboutRecord().EthernetIP, QString());
     QCOMPARE(printInfo().ethernet_connected_flag, QStringLiteral("0"));
 }

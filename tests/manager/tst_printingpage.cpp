@@ -157,6 +157,7 @@ class TestPrintingPage : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void endOfJobBoxAsBuilt();
     void heatingWatch_data();
     void heatingWatch();
     void cancelBeforeStreaming();
@@ -175,6 +176,15 @@ void TestPrintingPage::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     g_languageInit();
     g_loadLanguage(ENGLISH);
+}
+
+// Until a job ends the end-of-job box holds the words of a cancel, two words
+// apart as a user reads them.
+void TestPrintingPage::endOfJobBoxAsBuilt()
+{
+    Printer p;
+    QVERIFY(p.isValid());
+    QCOMPARE(p.page().endOfJobText(), QStringLiteral("CANCELLING BUILD..."));
 }
 
 void TestPrintingPage::heatingWatch_data()

@@ -4,6 +4,9 @@
 
 #include "StatusManager/StatusManager.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/Capitals.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "mainStatus/mainStatus.h"
 
 #include <QGraphicsView>
@@ -225,22 +228,37 @@ void TestStatusBar::filamentLabelFits_data()
     QTest::newRow("Russian, adjusted custom") << int(RUSSIAN) << "PLA-CUSTOM";
     QTest::newRow("Hungarian, adjusted custom") << int(HUNGARIAN) << "PLA-CUSTOM";
     QTest::newRow("Greek, adjusted custom") << int(GREEK) << "PLA-CUSTOM";
+    // A spool tag without a type: the bar asks for one in a whole sentence.
+    for (LanguageManager l : {ENGLISH, GERMAN, RUSSIAN, HUNGARIAN, GREEK, FRENCH_EU, SPANISH_NA})
+        QTest::newRow(qPrintable(QStringLiteral("%1, must select").arg(PickSettingsConf().pointToLanguageQString(l))))
+            << int(l) << "MUST-SELECT";
 }
 
-// The filament label shows the whole text in every language; a text that
+// The filament label shows the whole text in every language, never smaller
+// than a caption reads on the panel (a long one on two lines); a text that
 // fits keeps the status bar's size.
 void TestStatusBar::filamentLabelFits()
 {
     QFETCH(int, language);
     QFETCH(QString, type);
     g_loadLanguage(LanguageManager(language));
+    const bool sentence = type == "MUST-SELECT";
+    if (sentence)
+        type = Capitals::of(g_TextManager[T_MUSTSELECT]);
     mainStatus bar;
     bar.slot_setWifi(4);
     bar.slot_setType(type);
     QLabel *field = bar.filamentField();
     QVERIFY(!field->text().isEmpty());
-    QVERIFY2(QFontMetrics(field->font()).horizontalAdvance(field->text()) <= field->width(),
-             qPrintable(field->text()));
+    if (sentence)
+        QCOMPARE(field->text().simplified(), type);
+    QVERIFY2(field->font().pointSizeF() >= CaptionFit::kSmallestPointSize,
+             qPrintable(QStringLiteral("%1 at %2 pt").arg(field->text()).arg(field->font().pointSizeF())));
+    const QFontMetrics fm(field->font());
+    const QStringList lines = field->text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(fm.horizontalAdvance(line) <= field->width(), qPrintable(line));
+    QVERIFY2(fm.height() * lines.size() <= field->height(), qPrintable(field->text()));
     if (type == "PLA")
         QCOMPARE(field->font().pointSize(), 14);
     g_loadLanguage(ENGLISH);

@@ -1,9 +1,9 @@
 // The home-screen keys page (default arrangement and after a step of each
 // carousel), the cloud choice page for Canada and for Germany with each of
 // its dialogs, the token page with a QR picture made here, the registered
-// page in both regions, the Polar account page at both steps and the
-// connection page counting and failed; in English and in the language whose
-// captions on these pages run widest.
+// page in both regions, the Polar account page at both steps and with its
+// invalid-PIN notice, and the connection page counting and failed; in English
+// and in the language whose captions on these pages run widest.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -131,6 +131,9 @@ void shootOneLanguage(Gallery &gallery, LanguageManager language, const QString 
         gallery.shootScene(QStringLiteral("polar-account-email-") + tag, entry.scene());
         entry.toPin();
         gallery.shootScene(QStringLiteral("polar-account-pin-") + tag, entry.scene());
+        // Done with a PIN too short to be one.
+        entry.slot_getPolarMessage(QStringLiteral("12"));
+        gallery.shootScene(QStringLiteral("polar-account-pin-invalid-") + tag, entry.scene());
     }
     {
         ConnectPolarPage connect;

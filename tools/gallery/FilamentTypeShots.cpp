@@ -1,7 +1,8 @@
 // The pages after a filament change: the type-read page naming "ECO-ABS"
 // (switched on, and greyed while the head still moves), the type-choice page
 // (on, greyed, and with its CUSTOM confirmation), and the print values page
-// loaded, with restore offered after a step, and with its range warning; in
+// loaded, with restore offered after a step, with its range warning and
+// with the warning box as built ("value cannot be null"); in
 // English, in the language whose home-screen captions run widest and in
 // German, Hungarian and Greek.
 #include "Gallery.h"
@@ -9,11 +10,13 @@
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/InitialClasses/SetFontType.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/WarnSticks/WarnSticksTip.h"
 #include "classParts/ToolPage/SetAndViewRFID.h"
 #include "classParts/ToolPage/ShowChangeFilamentOverTipHaveNotRfid.h"
 #include "classParts/ToolPage/ShowChangeFilamentOverTipHaveRfid.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 
 namespace {
 
@@ -54,6 +57,15 @@ void shootOneLanguage(Gallery &gallery, const QString &suffix)
         if (values.rangeWarning().isEmpty())
             gallery.fail(QStringLiteral("print values page: no range warning for 245/75"));
         gallery.shootScene(QStringLiteral("print-values-range-warning") + suffix, values.scene());
+    }
+    {
+        // The warning box as the page builds it, before a refused save gives
+        // it the range: in the scene as a refused save puts it there.
+        SetAndViewRFID values;
+        values.setRangeForTemperature(240, 200, 70, 0);
+        values.setPrintValue(230, 60, 100, 100, QStringLiteral("PLA"));
+        values.scene()->addItem(values.rangeWarningBox()->tipHost());
+        gallery.shootScene(QStringLiteral("print-values-warning-as-built") + suffix, values.scene());
     }
 }
 

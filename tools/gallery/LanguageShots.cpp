@@ -5,6 +5,7 @@
 
 #include "classBase/FileButtonBase/FileButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
+#include "classBase/TextLanguages/Capitals.h"
 #include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/TextWidgets/TextWidgets.h"
 #include "classBase/TextWidgets/ZButtonBase.h"
@@ -50,12 +51,16 @@ void shootDialogs(Gallery &gallery, const QString &lang)
     }
 }
 
-void shootBar(Gallery &gallery, const QString &lang)
+void shootBar(Gallery &gallery, const QString &name, const QString &type, const QString &caption)
 {
     mainStatus bar;
     bar.slot_setWifi(4);
-    bar.slot_setType(QStringLiteral("PLA-CUSTOM"));
+    bar.slot_setType(type);
     QGraphicsView *view = bar.returnView();
+    if (gallery.isVisiting()) {
+        gallery.shootRotatedView(name, view, QSize(64, 854));
+        return;
+    }
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(QSize(64, 854));
     view->show();
@@ -63,8 +68,16 @@ void shootBar(Gallery &gallery, const QString &lang)
         QCoreApplication::processEvents();
     const QImage strip = view->grab().toImage().transformed(QTransform().rotate(90));
     view->hide();
-    gallery.shootImage(QStringLiteral("lang-%1-statusbar-adjusted-custom").arg(lang), strip,
-                       QStringLiteral("%1: the filament label with an adjusted custom filament").arg(lang));
+    gallery.shootImage(name, strip, caption);
+}
+
+void shootBars(Gallery &gallery, const QString &lang)
+{
+    shootBar(gallery, QStringLiteral("lang-%1-statusbar-adjusted-custom").arg(lang), QStringLiteral("PLA-CUSTOM"),
+             QStringLiteral("%1: the filament label with an adjusted custom filament").arg(lang));
+    shootBar(gallery, QStringLiteral("lang-%1-statusbar-must-select").arg(lang),
+             Capitals::of(g_TextManager[T_MUSTSELECT]),
+             QStringLiteral("%1: the filament label asking for a type").arg(lang));
 }
 
 void shootFileEntries(Gallery &gallery, const QString &lang)
@@ -90,7 +103,7 @@ void shootWidestLanguages(Gallery &gallery)
         setLanguage(l.language);
         const QString lang = QString::fromLatin1(l.name);
         shootDialogs(gallery, lang);
-        shootBar(gallery, lang);
+        shootBars(gallery, lang);
         shootFileEntries(gallery, lang);
     }
     setLanguage(ENGLISH);

@@ -1,8 +1,9 @@
 // The printing page through a job, in English and in the languages with its
 // widest captions (Russian, German, Hungarian, Greek): the preheat view, the print view with an estimate and with the
 // elapsed-time clock, and each of its dialog boxes over it, the runout and
-// door warnings also together and over the paused dialog, and the paused
-// dialog with a job's own pause message.
+// door warnings also together and over the paused dialog, the paused
+// dialog with a job's own pause message and after a temperature out of its
+// band, and the end-of-job box as built (cancelling).
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -103,8 +104,10 @@ void shootPrintingPage(Gallery &gallery)
             gallery.shootScene(prefix + QStringLiteral("cancel-confirmation"), page->scene());
             page->hideCancelTip();
 
-            page->endOfJobTip()->backGround()->setText(g_TipTextManager[TIP_BUILDCOMPLETED], true);
+            // The end-of-job box as the page builds it, with its cancelling text.
             show(*page, page->endOfJobTip());
+            gallery.shootScene(prefix + QStringLiteral("cancelling-build"), page->scene());
+            page->endOfJobTip()->backGround()->setText(g_TipTextManager[TIP_BUILDCOMPLETED], true);
             gallery.shootScene(prefix + QStringLiteral("end-of-job"), page->scene());
             // The board does not answer: the box waits for it.
             page->setEndOfJobText(g_TipTextManager[TIP_BUILDCOMPLETED]);
@@ -147,6 +150,19 @@ void shootPrintingPage(Gallery &gallery)
             page->dealWithPriorityOrder();
             page->slot_warn_closeFilament();
             page->setWarnFlags(false, false);
+        }
+        {
+            // The nozzle falls out of its band while the job prints: the page
+            // pauses the job itself and says it reheats, greyed until the head
+            // stands and then answering.
+            auto page = pageInPreheat(store + QStringLiteral("calibration_cube.g3tolv"), 5400);
+            toPrintView(*page, 37.5);
+            page->setDetectionTemp(true);
+            for (int report = 0; report < 4; ++report)
+                page->getTemperature(180, 61, 27);
+            gallery.shootScene(prefix + QStringLiteral("paused-out-of-temperature"), page->scene());
+            page->isPausedTipEnable(true);
+            gallery.shootScene(prefix + QStringLiteral("paused-out-of-temperature-enabled"), page->scene());
         }
         {
             // A plain job without an estimate: the clock counts up from its start.

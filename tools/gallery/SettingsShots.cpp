@@ -2,7 +2,8 @@
 // without the clouds button, the factory reset in its three states, the
 // no-network question, the advanced switches with the g-code question and
 // the liability statement, the sound level, the nozzle-gap offset, the
-// country and language lists and the waiting notice before the restart.
+// country and language lists, the language list's first-start tip and the
+// waiting notice before the restart.
 #include "Gallery.h"
 
 #include "classBase/InitialClasses/PickSettingsConf.h"
@@ -93,6 +94,14 @@ void shootPages(Gallery &gallery, LanguageManager language)
     {
         LanguagePage languages;
         gallery.shootScene(QStringLiteral("language-") + lang, languages.scene());
+        // On first start the list's home key does not leave it: a tip asks
+        // for a language first.
+        const bool firstUp = PickSettingsConf().isFirstUp();
+        PickSettingsConf().setFirstUp();
+        languages.sendSigHome();
+        gallery.shootScene(QStringLiteral("language-first-start-") + lang, languages.scene());
+        if (!firstUp)
+            PickSettingsConf().setNoFirstUp();
     }
 }
 

@@ -1,6 +1,9 @@
-// The status bar in its states, alone and above a page.
+// The status bar in its states, alone and above a page; the layout check
+// judges the bar alone in every language.
 #include "Gallery.h"
 
+#include "classBase/TextLanguages/Capitals.h"
+#include "classBase/TextLanguages/TextLanguages.h"
 #include "classBase/WarnSticks/WarnSticks.h"
 #include "mainStatus/mainStatus.h"
 
@@ -20,6 +23,10 @@ void shootBar(Gallery &gallery, const QString &name, const std::function<void(ma
     mainStatus bar;
     set(bar);
     QGraphicsView *view = bar.returnView();
+    if (gallery.isVisiting()) {
+        gallery.shootRotatedView(name, view, kBarPanel);
+        return;
+    }
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(kBarPanel);
     view->show();
@@ -69,6 +76,13 @@ void shootStatusBar(Gallery &gallery)
                  b.slot_setType(QStringLiteral("CUSTOM"));
              },
              QStringLiteral("Wi-Fi 2, cloud download running (replaces the cloud icon), CUSTOM"));
+    // A spool tag read without a type: the bar asks for one.
+    shootBar(gallery, QStringLiteral("statusbar-must-select"),
+             [](mainStatus &b) {
+                 b.slot_setWifi(3);
+                 b.slot_setType(Capitals::of(g_TextManager[T_MUSTSELECT]));
+             },
+             QStringLiteral("Wi-Fi 3, no filament type chosen"));
 
     // Above a page, as the controller raises it.
     mainStatus bar;

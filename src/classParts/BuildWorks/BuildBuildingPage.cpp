@@ -372,7 +372,8 @@ void BuildBuildingPage::warnTipInit()
     m_cancellingTip = new WarnSticksTip();
     m_cancellingTip->setLabel(g_TipTextManager[TIP_WAIT_LABEL]);
     m_cancellingTip->backGround()->setFontSize(30);
-    setEndOfJobText(g_TipTextManager[TIP_CANCELLING] + g_TipTextManager[TIP_BUILD]);
+    setEndOfJobText(g_TipTextManager[TIP_CANCELLING] + QLatin1Char(' ') + g_TipTextManager[TIP_BUILD]
+                    + QStringLiteral("..."));
     m_cancellingTip->closeDialog()->hide();
     m_cancellingTip->tipHost()->setZValue(kTipZ);
 

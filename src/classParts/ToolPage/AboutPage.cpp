@@ -16,7 +16,6 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLabel>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
@@ -29,6 +28,14 @@ namespace {
 const char kLabelStyle[] = "QLabel{color:#5E686D;background:white;border-style:none;border:0px}";
 const QColor kTeal(QStringLiteral("#11a19c"));
 const char kNetworkTool[] = "/opt/bin/getInternetMessage";
+
+// The lines stand one under the other from just below the status bar. A
+// printer with both interfaces shows fourteen: they share the room down to
+// the panel's bottom edge, so the last one is not cut there.
+constexpr int kFirstLineY = 65;
+constexpr int kPanelHeight = 480;
+constexpr int kMostLines = 14;
+constexpr int kLinePitch = (kPanelHeight - kFirstLineY) / kMostLines;
 
 constexpr int kRefreshDelayMs = 200;
 constexpr int kToolWaitMs = 3000;
@@ -84,7 +91,7 @@ AboutPage::AboutPage()
     for (int i = 0; i < kLabelCount; ++i) {
         auto *label = new QLabel();
         label->setObjectName(QStringLiteral("m_label%1").arg(i));
-        label->setGeometry(100, 65 + 30 * i, 600, 30);
+        label->setGeometry(100, kFirstLineY + kLinePitch * i, 600, kLinePitch);
         label->setFont(lineFont);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QLatin1String(kLabelStyle));
@@ -283,12 +290,12 @@ void AboutPage::refreshOnce()
     list.emplace_back(WCAT_PRINTERUSESTATUS, Capitals::of(g_TextManager[ABOUT_LINE3]) + about);
     hub()->setStatus(ST_WEB_PRINT_INFO, INDEX_NUM2, version);
 
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
-        if (i.name() == QLatin1String("eth0"))
-            list.emplace_back(WCAT_ETHERNETMAC, Capitals::of(g_TextManager[T_ETHMAC]) + i.hardwareAddress());
-        else if (i.name() == QLatin1String("wlan0"))
-            list.emplace_back(WCAT_WIFIMAC, Capitals::of(g_TextManager[T_WIFIMAC]) + i.hardwareAddress());
-    }
+    // A line for each of the two interfaces the printer has.
+    QString hardware;
+    if (InterfaceAddress::hardware(QStringLiteral("eth0"), &hardware))
+        list.emplace_back(WCAT_ETHERNETMAC, Capitals::of(g_TextManager[T_ETHMAC]) + hardware);
+    if (InterfaceAddress::hardware(QStringLiteral("wlan0"), &hardware))
+        list.emplace_back(WCAT_WIFIMAC, Capitals::of(g_TextManager[T_WIFIMAC]) + hardware);
 
     list.emplace_back(WCAT_ETHERNETIP, Capitals::of(g_TextManager[ABOUT_LINE6]) + m_eth0Ip);
     list.emplace_back(WCAT_WIFIIP, Capitals::of(g_TextManager[ABOUT_LINE7]) + m_wifiIp);

@@ -53,6 +53,9 @@ public:
     int filamentTypeCode() const { return m_filamentType; }
     // The range message of the refused save on show; empty while none is.
     QString rangeWarning() const;
+    // The warning box, shown by a refused save (built with a message of its
+    // own, which the first refused save replaces).
+    WarnSticksTip *rangeWarningBox() const { return m_warnTip; }
     // The four value texts as shown: nozzle, plate, print speed, fan.
     QStringList shownValues() const;
     bool isRestoreOffered() const;
