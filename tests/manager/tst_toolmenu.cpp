@@ -8,6 +8,7 @@
 #include "classBase/ButtonBase/ButtonBase.h"
 #include "classBase/InitialClasses/PickSettingsConf.h"
 #include "classBase/TextLanguages/TextLanguages.h"
+#include "classBase/TextWidgets/CaptionFit.h"
 #include "classBase/ViewBase/ViewBase.h"
 #include "classParts/HomePage/HomePage.h"
 #include "classParts/ToolPage/ToolPage.h"
@@ -79,6 +80,8 @@ private slots:
     void hotKeyChanges();
     void twoLineCaptions_data();
     void twoLineCaptions();
+    void captionsReadAsOneSet_data();
+    void captionsReadAsOneSet();
     void storedPairAtStart_data();
     void storedPairAtStart();
     void jogMovesWhileHeld_data();
@@ -185,6 +188,60 @@ void TestToolMenu::twoLineCaptions()
     QVERIFY(button->isVisible());
     QCOMPARE(button->pos(), place);
     QCOMPARE(button->drawnTexts().size(), lines.size());
+}
+
+void TestToolMenu::captionsReadAsOneSet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("first");    // the keys pinned to the home screen
+    QTest::addColumn<int>("second");
+    for (const char *language : {"RUSSIAN", "GERMAN", "GREEK", "FINNISH"})
+        QTest::newRow(language) << language << int(FilamentPoint) << int(LevelPoint);
+    // The two-line captions leave the menu; filament and level come in.
+    QTest::newRow("RUSSIAN, jog and preheat at home") << "RUSSIAN" << int(JogModePoint) << int(PreheatPoint);
+}
+
+// The keys the menu shows are one set of like keys: every caption line stands
+// at one size, the largest at which each caption fits its room alone, also
+// after the user has pinned other keys to the home screen (the Russian menu
+// stood in three sizes).
+void TestToolMenu::captionsReadAsOneSet()
+{
+    QFETCH(QString, language);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    DeviceRootFixture root({{"language", language}});
+    QVERIFY(root.isValid());
+    g_loadLanguage(PickSettingsConf().languageFirmware());
+    ToolPage page;
+    page.slo_getHotKeysPoint(HotKeysPoints(first), HotKeysPoints(second));
+    QMap<int, QStringList> sizes;   // pixel size -> the lines drawn at it
+    qreal largest = 0;
+    int shown = 0;
+    for (int i = 0; i < kHotKeysCount; ++i) {
+        ButtonBase *key = page.bntKey(HotKeysPoints(i));
+        if (!key->isVisible())
+            continue;
+        ++shown;
+        const QList<ButtonBase::DrawnText> drawn = key->drawnTexts();
+        QVERIFY(!drawn.isEmpty());
+        QStringList lines;
+        for (const ButtonBase::DrawnText &t : drawn) {
+            sizes[QFontInfo(t.font).pixelSize()] << t.text;
+            lines << t.text;
+        }
+        // The size this caption would get in its room on a key of its own.
+        const ButtonBase::DrawnText &t = drawn.first();
+        const CaptionFit alone = CaptionFit::fit(lines.join(';'), key->bntFont(), t.box.size(), true,
+                                                 CaptionFit::smallestReadable(t.color, QColor(), key->bntFont()));
+        largest = largest > 0 ? qMin(largest, alone.font.pointSizeF()) : alone.font.pointSizeF();
+    }
+    QCOMPARE(shown, kHotKeysCount - 2);
+    QStringList seen;
+    for (auto it = sizes.begin(); it != sizes.end(); ++it)
+        seen << QStringLiteral("%1 px: %2").arg(it.key()).arg(it.value().join(", "));
+    QVERIFY2(sizes.size() == 1, qPrintable(seen.join(" | ")));
+    QCOMPARE(page.bntKey(AboutPoint)->drawnTexts().first().font.pointSizeF(), largest);
 }
 
 void TestToolMenu::storedPairAtStart_data()

@@ -9,7 +9,6 @@
 #include "device/CommandRunner.h"
 #include "device/DeviceRoot.h"
 #include "tool/assistantFuncs.h"
-#include "classBase/TextLanguages/Capitals.h"
 
 #include <QDebug>
 #include <QDir>
@@ -74,10 +73,10 @@ const int kDismissMs = 500;
 
 // The widest a caption may run: a column's pitch less a small gap.
 constexpr qreal kCaptionWidth = 170;
-// A picture key draws a text tip this far left of the tip's offset.
+// A picture key centres its text this far left of the offset it is given.
 constexpr qreal kTipShift = 15;
 
-// Caption offsets and size of one language. The button draws its text 15
+// Caption offsets and size of one language. The button centres its text 15
 // pixels left of the offset, so 15 centres a caption exactly.
 struct CaptionStyle {
     int dx = 0;
@@ -168,6 +167,7 @@ void ToolPage::buttonFlush()
         b->hide();
     }
     buttonLayout();
+    fitKeySet();
 }
 
 void ToolPage::flushButton(int key, const QString &text)
@@ -180,32 +180,36 @@ void ToolPage::flushButton(int key, const QString &text)
     button->setFontWeight(QFont::DemiBold);
     button->setFontColor(Qt::white);
 
-    // The line's height at the language's size, so a caption made smaller
-    // below keeps the baseline of its row.
-    const qreal lineHeight = QFontMetricsF(button->bntFont()).height();
-    const int baseline = int(-lineHeight / 1.5 + button->height() / 2 + style.dy);
-    for (const TwoLines &t : kTwoLines) {
-        if (t.language != m_languageManager || t.key != key)
-            continue;
-        // The first line where a one-line caption stands, centred where the
-        // button centres its text; the kit sets the pair smaller together
-        // where one line is wider than the column.
-        const qreal top = baseline - QFontMetricsF(button->bntFont()).ascent();
-        button->addCaption(QString::fromUtf8(t.first) + QLatin1Char(';') + QString::fromUtf8(t.second),
-                           QRectF(style.dx - kTipShift - kCaptionWidth / 2, top, kCaptionWidth, 2 * lineHeight), true);
-        return;
-    }
-    // A caption wider than its column would run into the next one: such a
-    // caption gets a smaller size until it fits.
-    for (int size = style.size; size > 11; --size) {
-        button->setFontSize(size);
-        if (QFontMetricsF(button->bntFont()).horizontalAdvance(Capitals::of(text)) <= kCaptionWidth)
-            break;
-    }
+    // The row's baseline at the language's size: a caption the kit sets
+    // smaller keeps its top there.
     const QFontMetricsF fm(button->bntFont());
-    const qreal w = fm.horizontalAdvance(Capitals::of(text));
-    const int x = int(-w / 2 + style.dx);
-    button->addTextTip(text, QSizeF(x, baseline), true);
+    const int baseline = int(-fm.height() / 1.5 + button->height() / 2 + style.dy);
+    QString caption = text;
+    int lines = 1;
+    for (const TwoLines &t : kTwoLines) {
+        if (t.language == m_languageManager && t.key == key) {
+            caption = QString::fromUtf8(t.first) + QLatin1Char(';') + QString::fromUtf8(t.second);
+            lines = 2;
+        }
+    }
+    // Centred where the button centres its text, its first line on the row's
+    // baseline, in the column's width: the kit sets a caption wider than
+    // that smaller, a two-line one both lines together.
+    button->addCaption(caption,
+                       QRectF(style.dx - kTipShift - kCaptionWidth / 2, baseline - fm.ascent(), kCaptionWidth,
+                              lines * fm.height()),
+                       true);
+}
+
+void ToolPage::fitKeySet()
+{
+    // The keys the menu shows are one set of like keys in two like rows:
+    // their captions read at one size.
+    QList<ButtonBase *> shown;
+    for (int i = 0; i < kHotKeysCount; ++i)
+        if (i != m_firstAtHome && i != m_secondAtHome)
+            shown << m_bnt_basePoint[i];
+    ButtonBase::fitAsOneSet(shown);
 }
 
 void ToolPage::buttonLayout()
@@ -287,6 +291,8 @@ void ToolPage::slo_getHotKeysPoint(HotKeysPoints first, HotKeysPoints second)
             m_secondAtHome = second;
         }
     }
+    // Other keys are shown: the set is fitted afresh.
+    fitKeySet();
 }
 
 void ToolPage::bntCalibrateReleased()

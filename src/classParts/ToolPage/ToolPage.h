@@ -20,8 +20,9 @@ class WarnSticksTip;
 // the one that replaced it. The page owns no tool logic: each button emits a
 // signal the controller wires to its tool.
 //
-// Some languages need a second caption line, drawn by a label under the
-// button; the label belongs to its button, so it hides and moves with it.
+// Some languages break a caption in two lines, both one caption of its key,
+// so they hide and move with it. The keys shown read as one set: their
+// captions stand at one size.
 //
 // The update button looks for a new firmware first on a USB stick that
 // carries an update package (the offer restarts the printer, whose stick
@@ -107,6 +108,7 @@ signals:
 private:
     void buttonFlush();
     void flushButton(int key, const QString &text);
+    void fitKeySet();
     void buttonLayout();
     void visibleButtons();
     void connectInit();
