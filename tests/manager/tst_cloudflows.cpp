@@ -35,7 +35,18 @@ bool tokenFileExists(const HostFixture &fx)
     return QFile::exists(fx.root().host("/opt/project/sparkCloud/tokenNew.txt"));
 }
 
-int connections(const CloudBench &b)
+// Connections the client used (see PolarCloudPeer::sessions): what "the
+// client came back" counts. A namespace the peer answers after the client's
+// deadline (a peer stalled on a loaded machine) is given up and connected
+// again by the socket.io layer, and the peer still logs the one given up.
+int sessions(const CloudBench &b)
+{
+    return b.polar.sessions().size();
+}
+
+// Every connection the peer saw, the layer's given-up ones too: what
+// "nothing connects" counts, since a closed client opens none at all.
+int connects(const CloudBench &b)
 {
     return b.polar.events("conn", "connect").size();
 }
@@ -143,19 +154,18 @@ void TestCloudFlows::polarConnectionTimesOut()
     QVERIFY(host->connectPolarPage().failureMessage().endsWith(QStringLiteral("THE PIN IS WRONG.")));
     QVERIFY(!host->cloudPage().isClickAccept());
     QCOMPARE(host->mainView()->scene(), host->connectPolarPage().scene());
-    const int atTimeOut = connections(b);
+    const int sessionsAtTimeOut = sessions(b);
     if (ethernet) {
         // Three times the network-loss delay, and nothing connects.
+        const int connectsAtTimeOut = connects(b);
         QTest::qWait(DeviceRoot::scaledMs(30000));
-        QCOMPARE(connections(b), atTimeOut);
+        QCOMPARE(connects(b), connectsAtTimeOut);
         emit host->connectPolarPage().sig_cntPolar_retry();
         QVERIFY(host->connectPolarPage().isConnecting());
         QCOMPARE(host->connectPolarPage().ticks(), 0);
         QVERIFY(host->cloudPage().isClickAccept());
-        QTRY_VERIFY_WITH_TIMEOUT(connections(b) > atTimeOut, CloudBench::kWaitMs);
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(connections(b) > atTimeOut, CloudBench::kWaitMs);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(sessions(b) > sessionsAtTimeOut, CloudBench::kWaitMs);
     // Giving up on the failure tip leads back to the cloud page.
     emit host->connectPolarPage().sig_cntPolar_accept();
     QCOMPARE(host->mainView()->scene(), host->cloudPage().scene());
@@ -273,24 +283,24 @@ void TestCloudFlows::cloudsFollowTheNetwork()
     if (event == "open") {
         host->hostConnectPolarCloud();
         QTRY_VERIFY_WITH_TIMEOUT(polar->isConnectPolar(), CloudBench::kWaitMs);
-        QVERIFY(connections(b) > 0);
+        QVERIFY(sessions(b) > 0);
     } else if (event == "open-connected") {
         QVERIFY(b.polarOnline());
-        const int before = connections(b);
+        const int before = connects(b);
         offline.clear();
         host->hostConnectPolarCloud();
         QCOMPARE(offline.count(), 0);   // a close would be heard at once
         QVERIFY(polar->isConnectPolar());
-        QCOMPARE(connections(b), before);
+        QCOMPARE(connects(b), before);
     } else if (event == "polar-off") {
         QVERIFY(b.polarOnline());
-        const int before = connections(b);
+        const int before = connects(b);
         emit host->cloudPage().sig_disablePolar();
         QVERIFY(!polar->isConnectPolar());
         QVERIFY(!host->cloudPage().isPolarConnectedLook());
         // Closed by hand: three times the network-loss delay, and nothing connects.
         QTest::qWait(DeviceRoot::scaledMs(30000));
-        QCOMPARE(connections(b), before);
+        QCOMPARE(connects(b), before);
         QCOMPARE(storedSetting(b.fx, "polarEmail"), QStringLiteral("owner@example.com"));
         QCOMPARE(storedSetting(b.fx, "polarSN"), QStringLiteral("SN1"));
     } else if (event == "ethernet-up") {
@@ -308,7 +318,7 @@ void TestCloudFlows::cloudsFollowTheNetwork()
         QVERIFY(b.printerOsOnline());
         QTRY_VERIFY_WITH_TIMEOUT(polar->isConnectPolar(), CloudBench::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(storedSetting(b.fx, "network"), QStringLiteral("1"), CloudBench::kWaitMs);
-        const int before = connections(b);
+        const int before = sessions(b);
         offline.clear();
         flags.clear();
         if (event == "ethernet-down")
@@ -321,7 +331,7 @@ void TestCloudFlows::cloudsFollowTheNetwork()
         QCOMPARE(storedSetting(b.fx, "network"), QStringLiteral("0"));
         QVERIFY(offline.count() > 0);
         // Closed as a network loss: the client comes back by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(connections(b) > before, CloudBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sessions(b) > before, CloudBench::kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(polar->isConnectPolar(), CloudBench::kWaitMs);
     }
 }
