@@ -1398,6 +1398,15 @@ void ChatDaemon::cmdDownloadNewFirmware(const char *data, int size, std::string 
         return;
     QJsonObject o;
     if (body.value(QLatin1String("Cmd")).toInt(0) == 1) {
+        // The start is taken on the GUI thread, later: a progress request
+        // that overtakes it must not read the last download's end ("111",
+        // "100") as this one's and stop following it.
+        webConsole_info info;
+        webConsole_about_info last;
+        Singleton<StatusManager>::instance()->getWebconsoleInfo(info);
+        Singleton<StatusManager>::instance()->getWebconsoleAboutInfo(last);
+        if (info.PrinterStatus == "idle" && (last.DownloadProgress == 100 || last.DownloadProgress == 111))
+            Singleton<StatusManager>::instance()->setWebConsoleAboutMessage(WCAT_DOWNLOADPROGRESS, QStringLiteral("0"));
         emit sig_webconsole_DownloadNewFirmware();
         o.insert(QStringLiteral("Progress"), 0);
         o.insert(QStringLiteral("ErrorCode"), 200);

@@ -183,8 +183,11 @@ void TestNetworkManager::droppedConnectionsResume()
 void TestNetworkManager::failureKeepsOldTarget()
 {
     // An error page is no file: 50 attempts, then -1; the old target stays,
-    // and no partial file is left where no list shows it.
-    DeviceRootFixture fx({}, "0.02");
+    // and no partial file is left where no list shows it. The pace rule
+    // counts the attempts' time too: at a time scale of 0.02 its six windows
+    // are 1.2 s, which fifty handshakes on a loaded machine can take, and the
+    // download then rightly ends early as too slow. At 0.2 they are 12 s.
+    DeviceRootFixture fx({}, "0.2");
     QVERIFY(setUpRoot(fx, m_ca.caPem()));
     HttpsTestServer server(m_server.certPem, m_server.keyPem);
     QVERIFY(server.startServing());
