@@ -2,6 +2,7 @@
 // simulated printer: the panel keeps answering (its GUI thread never waits
 // on the board), shows that it waits, and the heater, fan and light offs of
 // the job's end reach the board as soon as it answers again.
+#include "GuiStall.h"
 #include "PrintingRig.h"
 
 #include "classBase/TextLanguages/TextLanguages.h"
@@ -9,26 +10,17 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMouseEvent>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
 using Printer = PrintingRig;
+using guistall::kStallBoundMs;
+using guistall::kTapBoundMs;
+using guistall::StallMeter;
+using guistall::tapLatency;
 
-// The longest the GUI thread may stand still: a tap must be answered at once.
-constexpr qint64 kStallBoundMs = 200;
-// A tap posted while the board is silent is taken within this: the meter
-// holds the GUI thread to the bound above, this only shows that the view
-// takes input meanwhile (a panel that waits on the board takes it seconds late).
-constexpr qint64 kTapBoundMs = 2000;
-// The tick of the meter on the GUI thread.
-constexpr int kTickMs = 10;
 // How long the board stays silent, on the wall clock. Longer than every wait
 // of the link for one command (three tries of at least two seconds each, a
 // dwell's up to three of five): commands sent when it began get no reply at
@@ -43,112 +35,6 @@ constexpr int kSilenceMidPrintMs = 26000;
 constexpr qint64 kLinkStopBoundMs = 5000;
 // A pause while the job heats: the park and the fan off wait on the board.
 constexpr int kSilenceInPauseMs = 9000;
-
-// The calling thread's own account from the scheduler: nanoseconds it ran on
-// a CPU and nanoseconds it waited, runnable, for one. False where the kernel
-// keeps no such account.
-bool threadSchedule(qint64 *onCpuNs, qint64 *waitingNs)
-{
-    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
-    if (fields.size() < 2)
-        return false;
-    bool ok1 = false, ok2 = false;
-    *onCpuNs = fields.at(0).toLongLong(&ok1);
-    *waitingNs = fields.at(1).toLongLong(&ok2);
-    return ok1 && ok2;
-}
-
-// The longest the GUI thread stood still waiting: of each gap between two
-// ticks of a timer on it, the part it neither ran (drawing, fitting a
-// caption) nor waited for a CPU (a machine loaded by other work), as the
-// scheduler accounts for the thread. What is left is time the thread was
-// blocked: a wait on the board would show there, however loaded the machine.
-// Where the kernel keeps no account the whole gap counts.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_accounted = threadSchedule(&m_onCpuNs, &m_waitingNs);
-        m_timer.setInterval(kTickMs);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 gap = m_sinceTick.restart();
-            qint64 stall = gap;
-            qint64 onCpu = 0, waiting = 0;
-            if (m_accounted && threadSchedule(&onCpu, &waiting)) {
-                const qint64 busyMs = (onCpu - m_onCpuNs + waiting - m_waitingNs) / 1000000;
-                m_onCpuNs = onCpu;
-                m_waitingNs = waiting;
-                stall = std::max<qint64>(0, gap - busyMs);
-            }
-            if (stall > m_longest) {
-                m_longest = stall;
-                m_longestGap = gap;
-                m_longestEndedAt = m_running.elapsed();
-            }
-        });
-        m_sinceTick.start();
-        m_running.start();
-        m_timer.start();
-    }
-    qint64 longest() const { return m_longest; }
-    QString report() const
-    {
-        return QStringLiteral("the GUI thread stood still, blocked, for %1 ms (in a gap of %2 ms between ticks), "
-                              "until %3 ms after the meter started%4")
-            .arg(m_longest)
-            .arg(m_longestGap)
-            .arg(m_longestEndedAt)
-            .arg(m_accounted ? QString() : QStringLiteral(" (no scheduler account: whole gaps)"));
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    QElapsedTimer m_running;
-    bool m_accounted = false;
-    qint64 m_onCpuNs = 0;
-    qint64 m_waitingNs = 0;
-    qint64 m_longest = 0;
-    qint64 m_longestGap = 0;
-    qint64 m_longestEndedAt = 0;
-};
-
-// Counts the input events the view's viewport took.
-class InputCounter : public QObject
-{
-public:
-    int taken = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease)
-            ++taken;
-        return false;
-    }
-};
-
-// A tap posted to the view as the touch screen's driver posts it: the time
-// until the view took it (a stalled GUI thread takes it only when it is free).
-qint64 tapLatency(ViewBase *view)
-{
-    InputCounter counter;
-    QWidget *viewport = view->viewport();
-    viewport->installEventFilter(&counter);
-    const QPoint at(5, 5);
-    QElapsedTimer t;
-    t.start();
-    QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at),
-                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at),
-                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-    (void)QTest::qWaitFor([&] { return counter.taken > 0; }, 120000);
-    viewport->removeEventFilter(&counter);
-    return counter.taken > 0 ? t.elapsed() : -1;
-}
 
 // Whether every one of `wanted` is among `lines`.
 bool allOf(const QList<QByteArray> &lines, const QList<QByteArray> &wanted, QByteArray *missing)
