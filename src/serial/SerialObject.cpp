@@ -1496,16 +1496,24 @@ void SerialObject::parkHead()
 
 void SerialObject::slo_printingContinuePre()
 {
-    QString printingTemp, plate;
+    QString printingTemp, plate, extruder;
     {
         QMutexLocker lock(&m_paramMutex);
         printingTemp = m_printingTemp;
         plate = m_printingPlateTemp;
+        extruder = m_printingExtruderTemp;
     }
-    if (printingTemp.toInt() >= 210) {
-        send(QStringLiteral("M140 S") + plate);
-        send(QStringLiteral("M104 S") + AddTempOffsetForNozzle() + QStringLiteral(" T0"));
-    }
+    // The job's heater targets go back on the way back; a target the job
+    // never set is not sent (an "S" with no number is no target), and the
+    // board keeps the one it has.
+    const auto heatersBack = [&] {
+        if (!plate.isEmpty())
+            send(QStringLiteral("M140 S") + plate);
+        if (!extruder.isEmpty())
+            send(QStringLiteral("M104 S") + AddTempOffsetForNozzle() + QStringLiteral(" T0"));
+    };
+    if (printingTemp.toInt() >= 210)
+        heatersBack();
     m_parkSent = false;
     send(QStringLiteral("M105"), true);
     // The way back is in absolute moves, whatever the paused job's mode.
@@ -1513,8 +1521,7 @@ void SerialObject::slo_printingContinuePre()
     send(QStringLiteral("G1 X130 Y78 F2000"));
     send(QStringLiteral("G92 X130 Y78"));
     send(QStringLiteral("G1 X-110.5 Y-74 F6000"));
-    send(QStringLiteral("M140 S") + plate);
-    send(QStringLiteral("M104 S") + AddTempOffsetForNozzle() + QStringLiteral(" T0"));
+    heatersBack();
 }
 
 void SerialObject::slo_setXYZAFromPause()

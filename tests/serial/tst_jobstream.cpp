@@ -80,6 +80,7 @@ private slots:
     void syntaxErrorStopsJob();
     void spoolWriteBacks();
     void pauseAndResumeFromScreen();
+    void resumeWithoutPrintValues();
     void pauseRightAfterResume();
     void pauseLineOfJob();
     void cancelRunningAndParked();
@@ -330,6 +331,34 @@ void TestJobStream::pauseAndResumeFromScreen()
     };
     QCOMPARE(fx.received(), withFrame(parked + resumed));
     QVERIFY(fx.received(true).contains("M105"));
+}
+
+// A resume of a job whose heater targets were never given to the link (a
+// job started without the print values): the way back sends no heater
+// command with an empty target ("M140 S"), and the board keeps its own.
+void TestJobStream::resumeWithoutPrintValues()
+{
+    LinkFixture fx;
+    QVERIFY(fx.isValid());
+    fx.sim().setTimeScale(1e-7);
+    fx.link()->setPrintMp(1, 1, 1);
+    const QString path = fx.writeJob("pause.gcode", "G90\nG92 E0\nG1 Z0.4 F600\nG1 X10 Y20 Z0.4 E1.5 F1200\nG1 X11 Y21 E1.6\n");
+    JobWatch watch(fx.link());
+    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
+        if (p == 80)
+            fx.link()->slo_printingPause();
+    }, Qt::DirectConnection);
+    fx.postToLink([&] { fx.link()->serialPrint(path); });
+    QTRY_VERIFY(fx.link()->isPrintingPause());
+    const int parkedAt = fx.received(true).size();
+    fx.link()->slo_printingContinuePre();
+    fx.link()->slo_setXYZAFromPause();
+    fx.link()->slo_printingContinue();
+    QTRY_VERIFY(watch.over);
+    const QList<QByteArray> resumed = fx.received(true).mid(parkedAt);
+    QVERIFY(resumed.contains("G1 X11 Y21 E1.6"));
+    for (const QByteArray &line : resumed)
+        QVERIFY2(!line.startsWith("M140") && !line.startsWith("M104"), line.constData());
 }
 
 // A pause asked for right after a resume, before the parked stream has looked
