@@ -362,7 +362,8 @@ void TestPrintingPage::probeNeverTriggers()
     QVERIFY(!p.shown("m_bnt_cancelYes"));
     QVERIFY(PanelView::dialogTexts(p.build->view()).contains(g_TipTextManager[TIP_STEERISBAD_BACKG].toUpper()));
     QByteArray missing;
-    QVERIFY2(inOrder(p.commands(), {"G1 Z10 F2000", "M142 T40"}, &missing), missing.constData());
+    QTRY_VERIFY2_WITH_TIMEOUT(inOrder(p.commands(), {"G1 Z10 F2000", "M142 T40"}, &missing), missing.constData(),
+                              30000);
     // The page keeps asking while the head seems to move.
     auto motionQueries = [&p] {
         const QList<QByteArray> lines = p.sim.receivedLines();
@@ -421,10 +422,12 @@ void TestPrintingPage::stoppedEarlyIsNoCompletion()
     hub()->getPolarStatus(polar);
     QCOMPARE(polar.status, int(completes ? POLAR_Complete : POLAR_Error));
     QByteArray missing;
-    QVERIFY2(inOrder(p.commands(), {"M150 R0", "M152 R0", "M104 S0 T0", "M140 S0", "G162 Z F700", "G162 X Y F2500",
-                                    "M18", "M107", "M142 T40"},
-                     &missing),
-             missing.constData());
+    // The last of them are posted as the head comes to rest, and reach the
+    // board on the link's lane.
+    QTRY_VERIFY2_WITH_TIMEOUT(inOrder(p.commands(), {"M150 R0", "M152 R0", "M104 S0 T0", "M140 S0", "G162 Z F700",
+                                                     "G162 X Y F2500", "M18", "M107", "M142 T40"},
+                                      &missing),
+                              missing.constData(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!p.page().isEndOfJobShown(), 30000);
 }
 

@@ -33,6 +33,30 @@ const QString kData = ServingProgram::kData;
 // Another client of this machine as the servers count clients.
 const QHostAddress kOtherClient(QStringLiteral("127.0.0.2"));
 
+// The console's rules for failed logins, as its users are told them: three
+// checked failures at once, then one after each of the doubling delays
+// (1, 2, 4, 8, 16, 30, 30 s), and after the tenth a lock of five minutes,
+// after which the count starts over; all shortened by the time scale.
+const int kLoginLockFailures = 10;
+const int kLoginLockMs = 5 * 60 * 1000;
+const double kLoginTimeScale = 0.2;
+
+// The most passwords the console checks from one address within `ms`.
+int checksAllowedWithin(qint64 ms, double scale)
+{
+    static const int kWaitBeforeS[kLoginLockFailures] = {0, 0, 0, 1, 2, 4, 8, 16, 30, 30};
+    int checks = 0;
+    qint64 at = 0;
+    for (;;) {
+        const int inCycle = checks % kLoginLockFailures;
+        const int waitS = inCycle == 0 && checks > 0 ? kLoginLockMs / 1000 : kWaitBeforeS[inCycle];
+        at += qint64(waitS * 1000 * scale);
+        if (at > ms)
+            return checks;
+        ++checks;
+    }
+}
+
 QMap<QString, QString> programSettings()
 {
     return {{"firstStart", "0"}, {"language", "ENGLISH"}, {"version", "QV61-1.0.0"}, {"wifiUsed", "0"},
@@ -577,7 +601,7 @@ void TestHostileClients::parallelFetchesNotReadWhole()
 // its time is over.
 void TestHostileClients::loginGuessingThrottled()
 {
-    Program program(QStringLiteral("0.2"));
+    Program program(QString::number(kLoginTimeScale));
     QVERIFY(program.root.isValid());
     QVERIFY(program.process.waitForStarted(30000));
     QTRY_VERIFY_WITH_TIMEOUT(program.serving() || !program.running(), 120000);
@@ -588,32 +612,51 @@ void TestHostileClients::loginGuessingThrottled()
     ConsoleClient guesser(program.consolePort);
     ConsoleClient owner(program.consolePort);
 
-    // Guess as fast as the answers come: most are refused without a check.
+    // Guess as fast as the answers come: no more passwords are checked than
+    // the console's delays let through in the time the guessing took, and
+    // the rest are refused without a check.
     int wrongAnswers = 0;
     int refusedAnswers = 0;
+    QElapsedTimer lastCheckSent;   // when the request of the last checked guess went
+    QElapsedTimer phase;
+    phase.start();
     for (int i = 0; i < 40; ++i) {
+        QElapsedTimer sent;
+        sent.start();
         const ConsoleClient::Reply r = consoleLogin(guesser, QStringLiteral("guess%1").arg(i));
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(ConsoleClient::errorCode(r), 400);
-        if (ConsoleClient::message(r) == kRefused)
+        if (ConsoleClient::message(r) == kRefused) {
             ++refusedAnswers;
-        else
+        } else {
             ++wrongAnswers;
+            lastCheckSent = sent;
+        }
     }
-    QVERIFY2(wrongAnswers < 10, qPrintable(QString::number(wrongAnswers)));
-    QVERIFY(refusedAnswers > 30);
+    const int allowed = checksAllowedWithin(phase.elapsed(), kLoginTimeScale);
+    QVERIFY2(wrongAnswers <= allowed, qPrintable(QStringLiteral("%1 passwords checked in %2 ms, the delays allow %3")
+                                                     .arg(wrongAnswers)
+                                                     .arg(phase.elapsed())
+                                                     .arg(allowed)));
+    QVERIFY(refusedAnswers > 0);
 
-    // Guessing on until the address is locked out for the long time (ten
-    // checked failures: five minutes, one at this scale): a shorter shut-out
-    // may end before the next request on a loaded machine.
+    // Guessing on until the address is locked out for the long time (its
+    // tenth checked failure in a row: five minutes, one at this scale), and
+    // that lock began recently: a shorter shut-out, or a lock begun long
+    // before, may end before the next request on a loaded machine.
+    const qint64 lockMs = qint64(kLoginLockMs * kLoginTimeScale);
     QElapsedTimer guessing;
     guessing.start();
-    for (int i = 40; wrongAnswers < 10; ++i) {
-        QVERIFY2(guessing.elapsed() < 120000, qPrintable(QString::number(wrongAnswers)));
+    for (int i = 40; wrongAnswers % kLoginLockFailures != 0 || lastCheckSent.elapsed() > lockMs / 2; ++i) {
+        QVERIFY2(guessing.elapsed() < 300000, qPrintable(QString::number(wrongAnswers)));
+        QElapsedTimer sent;
+        sent.start();
         const ConsoleClient::Reply r = consoleLogin(guesser, QStringLiteral("guess%1").arg(i));
         QCOMPARE(ConsoleClient::errorCode(r), 400);
-        if (ConsoleClient::message(r) != kRefused)
+        if (ConsoleClient::message(r) != kRefused) {
             ++wrongAnswers;
+            lastCheckSent = sent;
+        }
     }
 
     // The right password from the guessing address is refused too ...

@@ -158,27 +158,33 @@ QHostAddress clientAddress(int i)
 }
 
 // Logins with the password given from each address, a few at a time; the
-// answer's message for each, in the order given.
+// answer's message for each, in the order given. One curl for them all (each
+// login a transfer of its own from its own address, on a connection of its
+// own): a process for each login made a round of hundreds slower than the
+// console's lock on a loaded machine, and the addresses it remembers would
+// then stop counting between two rounds.
 QStringList loginsFrom(const QList<QHostAddress> &addresses, const QString &password)
 {
     const int kAtOnce = 8;
     const QByteArray body =
         QJsonDocument(QJsonObject{{"UserID", "admin"}, {"Password", password}}).toJson(QJsonDocument::Compact);
     const QString url = QStringLiteral("https://127.0.0.1:%1/login").arg(g_program->consolePort);
-    QStringList messages;
-    for (int first = 0; first < addresses.size(); first += kAtOnce) {
-        std::vector<std::unique_ptr<QProcess>> running;
-        for (int i = first; i < std::min<int>(first + kAtOnce, addresses.size()); ++i) {
-            running.emplace_back(new QProcess);
-            running.back()->start("curl", {"-s", "-k", "--max-time", "60", "--interface", addresses.at(i).toString(),
-                                           "-X", "POST", "--data-binary", QString::fromLatin1(body), url});
-        }
-        for (auto &p : running) {
-            if (!p->waitForFinished(90000))
-                p->kill();
-            messages << QJsonDocument::fromJson(p->readAllStandardOutput()).object().value("Message").toString();
-        }
+    QTemporaryDir answers;
+    QStringList args{"--parallel", "--parallel-max", QString::number(kAtOnce)};
+    for (int i = 0; i < addresses.size(); ++i) {
+        if (i > 0)
+            args << "--next";
+        args << "-s" << "-k" << "--max-time" << "60" << "--interface" << addresses.at(i).toString() << "-H"
+             << "Connection: close" << "-X" << "POST" << "--data-binary" << QString::fromLatin1(body) << "-o"
+             << answers.filePath(QString::number(i)) << url;
     }
+    QProcess curl;
+    curl.start("curl", args);
+    if (!curl.waitForFinished(60000 + addresses.size() * 2000))
+        curl.kill();
+    QStringList messages;
+    for (int i = 0; i < addresses.size(); ++i)
+        messages << QJsonDocument::fromJson(readAll(answers.filePath(QString::number(i)))).object().value("Message").toString();
     return messages;
 }
 
