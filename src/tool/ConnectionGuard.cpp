@@ -11,9 +11,11 @@
 #include <cstring>
 #include <new>
 
+#include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace {
@@ -33,6 +35,11 @@ const int kCommandBodyMs = 10 * 1000;
 // a burst of retransmissions) is not cut off, one that trickles is.
 const int kUploadMinBytesPerS = 4 * 1024;
 const int kUploadWindowMs = 20 * 1000;
+// A client must take an answer that waits for it at no less than the least
+// upload rate, over the same windows: a browser or a slicer reads at once,
+// a weak Wi-Fi link still at tens of KiB; one that reads a large answer a
+// byte at a time would hold its slot for as long as it likes.
+const int kReadMinBytesPerS = kUploadMinBytesPerS;
 // A client sends its request, or its TLS hello, within moments of its
 // connect: a connection this young is not dropped to make room, which also
 // bounds how fast a client reconnecting at once can turn the slots over.
@@ -71,6 +78,7 @@ ConnectionGuard::ConnectionGuard(const char *name, unsigned connectionLimit, Cla
     , m_commandBodyMs(DeviceRoot::scaledReplyMs(kCommandBodyMs))
     , m_uploadWindowMs(DeviceRoot::scaledReplyMs(kUploadWindowMs))
     , m_uploadWindowBytes(int64_t(kUploadMinBytesPerS) * DeviceRoot::scaledReplyMs(kUploadWindowMs) / 1000)
+    , m_readWindowBytes(int64_t(kReadMinBytesPerS) * DeviceRoot::scaledReplyMs(kUploadWindowMs) / 1000)
 {
 }
 
@@ -127,6 +135,24 @@ uint64_t ConnectionGuard::receivedBytes(int fd)
         || length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
         return 0;
     return info.tcpi_bytes_received;
+}
+
+// What the client has acknowledged of the answers sent on the socket, and
+// what waits for it there (sent and not yet acknowledged, or not yet sent);
+// false when the kernel does not say.
+bool ConnectionGuard::sentBytes(int fd, uint64_t *acked, uint64_t *waiting)
+{
+    tcp_info info {};
+    socklen_t length = sizeof info;
+    if (fd < 0 || ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
+        || length < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
+        return false;
+    int queued = 0;
+    if (::ioctl(fd, SIOCOUTQ, &queued) != 0 || queued < 0)
+        return false;
+    *acked = info.tcpi_bytes_acked;
+    *waiting = uint64_t(queued);
+    return true;
 }
 
 ConnectionGuard::Record *ConnectionGuard::record(MHD_Connection *connection) const
@@ -223,8 +249,10 @@ MHD_Result ConnectionGuard::access(void *cls, MHD_Connection *connection, const 
         // Marked before the handler runs: a request whose handler takes its
         // time (waits for the panel, lists a folder on a loaded machine) is
         // being answered, not sending slowly.
-        if (whole)
+        if (whole) {
             r->phase = Phase::Answering;
+            r->windowStartMs = 0;
+        }
     }
     const MHD_Result result =
         self->m_handler(self->m_handlerCls, connection, url, method, version, upload_data, upload_data_size, con_cls);
@@ -260,6 +288,12 @@ void ConnectionGuard::closeLocked(Record *r, Reason why)
     socklen_t length = sizeof peer;
     if (::getpeername(r->fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0 || !samePeer(peer, r->peer))
         return;
+    // An answer still waiting on the client is dropped with the connection,
+    // not left to the kernel to trickle out after libmicrohttpd's close.
+    if (r->phase == Phase::Answering) {
+        const linger abort = {1, 0};
+        ::setsockopt(r->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
     // Not close(): the descriptor stays libmicrohttpd's, which reads the end
     // of the stream and closes the connection on its own thread.
     ::shutdown(r->fd, SHUT_RDWR);
@@ -272,36 +306,46 @@ ConnectionGuard::Record *ConnectionGuard::victimLocked(const Record *newcomer, i
 {
     // First a connection with no request under way, the one that sent least
     // since its last answer (nothing at all: a held connection), the older
-    // of two alike; then one sending a body, the slowest. A connection being
-    // answered (a download, a resting PRINT) is never dropped for room, nor
-    // one just opened.
+    // of two alike; then one sending a body, the slowest; then one whose
+    // answer waits on a client reading under the least rate, the slowest.
+    // An answer that is taken (a download, a resting PRINT) is never
+    // dropped for room, nor a connection just opened.
     Record *best = nullptr;
-    bool bestWaiting = false;
+    int bestRank = 0;
     double bestMetric = 0;
     for (Record *r = m_first; r; r = r->next) {
-        if (r == newcomer || (r->phase != Phase::Waiting && r->phase != Phase::Body)
-            || now - r->startMs < kDropGraceMs)
+        if (r == newcomer || r->phase == Phase::Closing || now - r->startMs < kDropGraceMs)
             continue;
-        const bool waiting = r->phase == Phase::Waiting;
+        int rank = 0;   // the lower, the sooner dropped
         double metric = 0;
-        if (waiting) {
+        if (r->phase == Phase::Waiting) {
             const uint64_t received = receivedBytes(r->fd);
             metric = received > r->bytesAtPhaseStart ? double(received - r->bytesAtPhaseStart) : 0.0;
-        } else {
+        } else if (r->phase == Phase::Body) {
+            rank = 1;
             metric = double(r->bodyBytes) * 1000.0 / double(std::max<int64_t>(1, now - r->phaseStartMs));
+        } else {
+            uint64_t acked = 0, waiting = 0;
+            if (r->windowStartMs == 0 || now - r->windowStartMs < kDropGraceMs || !sentBytes(r->fd, &acked, &waiting)
+                || waiting == 0)
+                continue;
+            rank = 2;
+            metric = double(acked - r->windowStartBytes) * 1000.0 / double(now - r->windowStartMs);
+            if (metric >= kReadMinBytesPerS)
+                continue;
         }
         bool better = false;
         if (!best)
             better = true;
-        else if (waiting != bestWaiting)
-            better = waiting;
+        else if (rank != bestRank)
+            better = rank < bestRank;
         else if (metric != bestMetric)
             better = metric < bestMetric;
         else
             better = r->phaseStartMs < best->phaseStartMs;
         if (better) {
             best = r;
-            bestWaiting = waiting;
+            bestRank = rank;
             bestMetric = metric;
         }
     }
@@ -333,6 +377,24 @@ void ConnectionGuard::sweepLocked(int64_t now)
                 r->windowStartMs = now;
                 r->windowStartBytes = r->bodyBytes;
             }
+        } else if (r->phase == Phase::Answering) {
+            // Only while the answer waits on the client: a handler still at
+            // work, or an answer all taken, is no slow reader. The window
+            // starts when bytes first wait.
+            uint64_t acked = 0, waiting = 0;
+            if (!sentBytes(r->fd, &acked, &waiting) || waiting == 0) {
+                r->windowStartMs = 0;
+            } else if (r->windowStartMs == 0) {
+                r->windowStartMs = now;
+                r->windowStartBytes = acked;
+            } else if (now - r->windowStartMs >= m_uploadWindowMs) {
+                if (int64_t(acked - r->windowStartBytes) < m_readWindowBytes) {
+                    closeLocked(r, SlowReader);
+                } else {
+                    r->windowStartMs = now;
+                    r->windowStartBytes = acked;
+                }
+            }
         }
     }
 }
@@ -362,7 +424,8 @@ void ConnectionGuard::run()
             qWarning().noquote() << m_name << "closed connections:" << counts[NoHead] << "without a whole request head in"
                                  << m_headMs << "ms," << counts[SlowCommand] << "with a command body not in within"
                                  << m_commandBodyMs << "ms," << counts[SlowUpload] << "uploading under"
-                                 << kUploadMinBytesPerS << "bytes/s," << counts[MadeRoom]
+                                 << kUploadMinBytesPerS << "bytes/s," << counts[SlowReader] << "reading under"
+                                 << kReadMinBytesPerS << "bytes/s," << counts[MadeRoom]
                                  << "dropped to make room for a new client";
         if (stopping)
             return;

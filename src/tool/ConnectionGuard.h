@@ -21,6 +21,8 @@
 //   a TLS handshake never finished) are closed, however they trickle.
 // - A request's body is bounded in time too: a command's whole body must be
 //   in soon after its head, an upload must keep up a minimum rate.
+// - An answer must be taken: a client that reads what waits for it slower
+//   than the least upload rate is closed, as a slow uploader is.
 // - When every connection slot is taken, a new client makes room: the
 //   connection that has sent least is closed (one that has no request under
 //   way before one that sends a body, and of those the slowest), never one
@@ -87,7 +89,7 @@ private:
     enum class Phase {
         Waiting,    // no request under way: the next head must come soon
         Body,       // head in, body arriving
-        Answering,  // the whole request is in; libmicrohttpd's time-out only
+        Answering,  // the whole request is in; the answer must be taken
         Closing,    // shut down by the guard, not yet closed by libmicrohttpd
     };
     struct Record {
@@ -101,15 +103,16 @@ private:
         int64_t phaseStartMs = 0;
         uint64_t bytesAtPhaseStart = 0;  // the socket's received bytes then
         uint64_t bodyBytes = 0;          // of the request under way
-        int64_t windowStartMs = 0;       // an upload's rate window
-        uint64_t windowStartBytes = 0;
+        int64_t windowStartMs = 0;       // an upload's or an answer's rate window (0: none yet)
+        uint64_t windowStartBytes = 0;   // body bytes, or answer bytes the client acknowledged
         bool firstCallSeen = false;
     };
     // What a connection was closed for, counted for the log.
-    enum Reason { NoHead, SlowCommand, SlowUpload, MadeRoom, ReasonCount };
+    enum Reason { NoHead, SlowCommand, SlowUpload, SlowReader, MadeRoom, ReasonCount };
 
     static int64_t nowMs();
     static uint64_t receivedBytes(int fd);
+    static bool sentBytes(int fd, uint64_t *acked, uint64_t *waiting);
     Record *record(MHD_Connection *connection) const;
     // Under the lock: shuts the connection down for the reason given.
     void closeLocked(Record *r, Reason why);
@@ -125,6 +128,7 @@ private:
     const int m_commandBodyMs;
     const int m_uploadWindowMs;
     const int64_t m_uploadWindowBytes;
+    const int64_t m_readWindowBytes;
 
     MHD_AccessHandlerCallback m_handler = nullptr;
     void *m_handlerCls = nullptr;

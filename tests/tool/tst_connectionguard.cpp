@@ -2,12 +2,26 @@
 // request whose body is all in is being answered, however long its handler
 // takes (a command that waits for the panel, a listing on a loaded machine,
 // the server's one-request-at-a-time lock), and is never closed as a slow
-// sender. A body that does not come is still closed.
+// sender. A body that does not come is still closed. An answer must be
+// taken: a client that reads it a trickle at a time is closed, and makes
+// room for a new client when every slot is taken; one that reads at a
+// steady rate gets all of it.
 #include "DeviceRootFixture.h"
 #include "tool/ConnectionGuard.h"
 
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -52,7 +66,41 @@ MHD_Result slowHandler(void *cls, MHD_Connection *connection, const char *, cons
     return r;
 }
 
+// The large answer of "/big", made as it goes out (as a page or a file is
+// sent from its file): far more than the kernel's buffers take, so a client
+// that does not read it holds the connection (a smaller answer goes into the
+// buffers whole, and the connection is done with). Anything else is
+// answered at once.
+constexpr qint64 kBigAnswer = 256LL * 1024 * 1024;
+
+ssize_t bigAnswerPart(void *, uint64_t pos, char *buf, size_t max)
+{
+    if (pos >= uint64_t(kBigAnswer))
+        return MHD_CONTENT_READER_END_OF_STREAM;
+    const size_t n = std::min<uint64_t>(max, uint64_t(kBigAnswer) - pos);
+    std::memset(buf, 'x', n);
+    return ssize_t(n);
+}
+
+MHD_Result bigAnswerHandler(void *cls, MHD_Connection *connection, const char *url, const char *, const char *,
+                            const char *, size_t *, void **)
+{
+    MHD_Response *response = nullptr;
+    if (std::strcmp(url, "/big") == 0) {
+        response = MHD_create_response_from_callback(uint64_t(kBigAnswer), 32 * 1024, &bigAnswerPart, nullptr, nullptr);
+    } else {
+        static const char body[] = "{\"error_code\": 200}";
+        response = MHD_create_response_from_buffer(std::strlen(body), const_cast<char *>(body), MHD_RESPMEM_PERSISTENT);
+    }
+    const MHD_Result r = MHD_queue_response(connection, 200, response);
+    MHD_destroy_response(response);
+    ++static_cast<Answered *>(cls)->count;
+    return r;
+}
+
 struct GuardedServer {
+    explicit GuardedServer(MHD_AccessHandlerCallback handler = &slowHandler) : handler(handler) {}
+    MHD_AccessHandlerCallback handler;
     Answered answered;
     ConnectionGuard guard{"test", 8, &commandsOnly};
     MHD_Daemon *daemon = nullptr;
@@ -60,7 +108,7 @@ struct GuardedServer {
 
     bool start()
     {
-        guard.setHandlers(&slowHandler, &answered, nullptr, nullptr);
+        guard.setHandlers(handler, &answered, nullptr, nullptr);
         daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL, 0, nullptr, nullptr,
                                   &ConnectionGuard::access, &guard,
                                   MHD_OPTION_NOTIFY_COMPLETED, &ConnectionGuard::completed, &guard,
@@ -105,6 +153,47 @@ int exchange(quint16 port, const QByteArray &request)
     return got.startsWith("HTTP/1.1 ") ? got.mid(9, 3).toInt() : 0;
 }
 
+// A client that asks for the large answer through a small receive buffer
+// (so the answer waits on it at the server) and reads `bytesPerTick` every
+// `tickMs`: over a plain socket, the buffer set before it connects.
+struct Reader {
+    int fd = -1;
+    qint64 got = 0;
+    bool ended = false;   // the server closed the connection
+
+    bool open(quint16 port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int small = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in to {};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0)
+            return false;
+        static const char request[] = "GET /big HTTP/1.1\r\nHost: printer\r\nConnection: close\r\n\r\n";
+        return ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL) == ssize_t(sizeof request - 1);
+    }
+    // Reads up to `bytes` of what has come, without waiting.
+    void read(int bytes)
+    {
+        if (ended)
+            return;
+        std::vector<char> buf(size_t(std::max(bytes, 1)));
+        const ssize_t n = ::recv(fd, buf.data(), buf.size(), MSG_DONTWAIT);
+        if (n > 0)
+            got += n;
+        else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            ended = true;
+    }
+    ~Reader()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 }  // namespace
 
 class TestConnectionGuard : public QObject
@@ -114,6 +203,8 @@ private slots:
     void slowAnswerIsNotASlowSender_data();
     void slowAnswerIsNotASlowSender();
     void missingBodyIsClosed();
+    void slowReaderIsClosed();
+    void slowReadersMakeRoom();
 };
 
 void TestConnectionGuard::slowAnswerIsNotASlowSender_data()
@@ -143,6 +234,62 @@ void TestConnectionGuard::missingBodyIsClosed()
     // The body is announced and never sent.
     QCOMPARE(exchange(server.port, "POST /command HTTP/1.1\r\nHost: printer\r\nContent-Length: 5\r\n\r\nPA"), 0);
     QCOMPARE(server.answered.count.load(), 0);
+}
+
+// A client that reads a large answer a trickle at a time is closed within
+// the reading window; one beside it that reads at a steady rate (many times
+// the least, as a weak Wi-Fi link) is not.
+void TestConnectionGuard::slowReaderIsClosed()
+{
+    DeviceRootFixture root({}, QString::fromLatin1(kTimeScale));
+    GuardedServer server(&bigAnswerHandler);
+    QVERIFY(server.start());
+    const int windowMs = server.guard.uploadWindowMs();
+    Reader slow, steady;
+    QVERIFY(slow.open(server.port));
+    QVERIFY(steady.open(server.port));
+    const int kTickMs = 250;
+    // 256 bytes a second, and 64 KiB a second (the least is 4 KiB).
+    const int kSlowBytes = 64;
+    const int kSteadyBytes = 16 * 1024;
+    QElapsedTimer t;
+    t.start();
+    // Until the slow one is closed, and the steady one has read through
+    // three windows.
+    while (t.elapsed() < 120000 && !(slow.ended && t.elapsed() > 3 * windowMs)) {
+        QTest::qWait(kTickMs);
+        slow.read(kSlowBytes);
+        steady.read(kSteadyBytes);
+    }
+    QVERIFY2(slow.ended, qPrintable(QStringLiteral("%1 bytes read in %2 ms").arg(slow.got).arg(t.elapsed())));
+    QVERIFY2(!steady.ended, qPrintable(QStringLiteral("%1 bytes read in %2 ms").arg(steady.got).arg(t.elapsed())));
+    QVERIFY(steady.got > 3 * server.guard.uploadWindowBytes());
+}
+
+// Every slot held by clients reading large answers a trickle at a time: a
+// new client is answered at once, as room is made by closing the slowest
+// reader, not after the readers' window (20 s at this scale).
+void TestConnectionGuard::slowReadersMakeRoom()
+{
+    DeviceRootFixture root({}, QStringLiteral("1"));
+    GuardedServer server(&bigAnswerHandler);
+    QVERIFY(server.start());
+    std::vector<std::unique_ptr<Reader>> readers;
+    for (int i = 0; i < 8; ++i) {
+        readers.emplace_back(new Reader);
+        QVERIFY(readers.back()->open(server.port));
+    }
+    // Each is answered, and its answer waits on it.
+    QTRY_VERIFY_WITH_TIMEOUT(server.answered.count.load() == 8, 30000);
+    for (auto &r : readers)
+        r->read(64);
+    // The new client waits while every reader is too young to drop (a
+    // second), then one is closed for it.
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(exchange(server.port, "GET / HTTP/1.1\r\nHost: printer\r\nConnection: close\r\n\r\n"), 200);
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(server.guard.uploadWindowMs() >= 20000);
 }
 
 QTEST_MAIN(TestConnectionGuard)
