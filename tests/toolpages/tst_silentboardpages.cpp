@@ -70,6 +70,28 @@ bool inOrder(const QList<QByteArray> &lines, const QList<QByteArray> &wanted, QB
     return true;
 }
 
+// Whether the lines of `sent` the board took in came in the order they were
+// sent: a command tried again after a lost reply counts once. A command that
+// is not owed may be given up while the board is silent (the board then
+// never sees it); none may come out of its turn.
+bool keptOrder(const QList<QByteArray> &lines, const QList<QByteArray> &sent, QByteArray *outOfTurn)
+{
+    QList<QByteArray> taken;
+    for (const QByteArray &line : lines)
+        if (sent.contains(line) && (taken.isEmpty() || taken.last() != line))
+            taken << line;
+    int at = 0;
+    for (const QByteArray &line : qAsConst(taken)) {
+        at = sent.indexOf(line, at);
+        if (at < 0) {
+            *outOfTurn = line;
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
 QByteArray codeOf(const QByteArray &line)
 {
     return line.split(' ').value(0);
@@ -113,8 +135,7 @@ void TestSilentBoardPages::initTestCase()
 void TestSilentBoardPages::pagesOnASilentBoard_data()
 {
     QTest::addColumn<Flow>("flow");
-    // What the page sends while the board is silent, in order (the board
-    // takes each line in even when it does not answer).
+    // What the page sends while the board is silent, in order.
     QTest::addColumn<QList<QByteArray>>("sent");
     // The offs among them: owed while the board is silent, taken by it once
     // it answers again, and each the last of its code.
@@ -242,8 +263,12 @@ void TestSilentBoardPages::pagesOnASilentBoard()
     QVERIFY(HostFixture::laneDone(host));
     const QList<QByteArray> since = fx.sim().receivedLines().mid(silentFrom);
     QByteArray missing;
-    QVERIFY2(inOrder(since, sent, &missing), missing.constData());
-    QVERIFY2(inOrder(fx.sim().receivedLines().mid(answersAgainAt), offs, &missing), missing.constData());
+    QVERIFY2(keptOrder(since, sent, &missing), missing.constData());
+    // What the lane still held when the board answered again reaches it
+    // (the page's last command among it), and so do the offs.
+    const QList<QByteArray> afterSilence = fx.sim().receivedLines().mid(answersAgainAt);
+    QVERIFY2(inOrder(afterSilence, {sent.last()}, &missing), missing.constData());
+    QVERIFY2(inOrder(afterSilence, offs, &missing), missing.constData());
     for (const QByteArray &off : offs)
         QCOMPARE(lastOfCode(since, off), off);
     QVERIFY(!link->heatersMayBeOn());
