@@ -845,12 +845,6 @@ void BuildManager::send(const QString &code, bool isAsyn)
     m_serial->post(code, !isAsyn);
 }
 
-void BuildManager::sendNow(const QString &code, bool isAsyn)
-{
-    QString reply;
-    m_serial->serialSendCode(code, reply, isAsyn);
-}
-
 void BuildManager::slot_buildCopyFileStartHeat()
 {
     const QString plate = QString::number(m_buildBuildingPage_list.print_plate_temp, 10);
@@ -1145,28 +1139,28 @@ void BuildManager::exPolarChangeFilament()
     emit m_buildBuildingPage.bntJustStop()->released();
 }
 
-// Heating at a remote's word goes out at once, whatever the printer does.
-// The preheat page sends the same commands at once on the same word: these
-// stay direct so the two reach the board in the order given.
+// Heating at a remote's word goes out whatever the printer does. It goes on
+// the link's command lane, as the preheat page's own commands on the same
+// word do: the two reach the board in the order given.
 void BuildManager::slot_nozzleHeat()
 {
-    sendNow(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp)
-                + QStringLiteral(" T0"),
-            true);
+    send(QStringLiteral("M104 S") + QString::number(m_buildBuildingPage_list.print_extruder_temp)
+             + QStringLiteral(" T0"),
+         true);
 }
 
 void BuildManager::slot_plateHeat()
 {
-    sendNow(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
+    send(QStringLiteral("M140 S") + QString::number(m_buildBuildingPage_list.print_plate_temp), true);
 }
 
 void BuildManager::slot_stopNozzleHeat()
 {
     qDebug() << "M104 S0";
-    sendNow(QStringLiteral("M104 S0 T0"), true);
+    send(QStringLiteral("M104 S0 T0"), true);
 }
 
-void BuildManager::slot_stopPlateHeat() { sendNow(QStringLiteral("M140 S0"), true); }
+void BuildManager::slot_stopPlateHeat() { send(QStringLiteral("M140 S0"), true); }
 
 // ---- the filament change and the spool values during a print
 

@@ -253,8 +253,6 @@ private:
     void showPrintableTime(int seconds, bool isZeroSize);
     // Posted on the link's command lane; nobody waits for the reply.
     void send(const QString &code, bool isAsyn);
-    // The exchange on this thread, as the preheat page's own sends.
-    void sendNow(const QString &code, bool isAsyn);
     // The rest of the z-gap test's wait once the motion query is answered.
     void zGapMotionAnswered(bool moving);
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTest>
 
 QMap<QString, QString> LinkFixture::defaultSettings()
 {
@@ -68,6 +69,14 @@ void LinkFixture::onLink(const std::function<void()> &fn)
 void LinkFixture::postToLink(const std::function<void()> &fn)
 {
     QMetaObject::invokeMethod(m_link, fn, Qt::QueuedConnection);
+}
+
+bool LinkFixture::laneDone(int timeoutMs)
+{
+    QObject here;
+    bool done = false;
+    m_link->postCall([] {}, &here, [&done] { done = true; });
+    return QTest::qWaitFor([&done] { return done; }, timeoutMs);
 }
 
 QList<QByteArray> LinkFixture::received(bool withQueries) const

@@ -32,6 +32,8 @@ public:
     void onLink(const std::function<void()> &fn);
     // Queues fn on the link thread without waiting.
     void postToLink(const std::function<void()> &fn);
+    // Everything posted on the link's command lane so far has gone out to the board.
+    bool laneDone(int timeoutMs = 30000);
 
     // What the controller received; motion and temperature queries (M105,
     // M121, M122) left out unless asked for.

@@ -492,6 +492,7 @@ void TestCalibration::preheatKey()
     emit b.host->toolPage().sig_preheat();
     QCOMPARE(b.host->mainView()->scene(), b.host->preheatPage().scene());
     const int nozzle = b.build()->getHeatTemp() + PickSettingsConf().getTempOffset().toInt();
+    QVERIFY(HostFixture::laneDone(b.host));
     const QList<QByteArray> sent = b.lines().mid(mark);
     QVERIFY(sent.contains("M104 S" + QByteArray::number(nozzle) + " T0"));
     QVERIFY(sent.contains("M140 S" + QByteArray::number(b.build()->getHeatPlateTemp())));

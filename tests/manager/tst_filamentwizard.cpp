@@ -256,36 +256,46 @@ void TestFilamentWizard::commandsInOrderOnTheController()
     Wizard w(fx.link());
     w.enter(2, false);
     QVERIFY(w.press("m_bnt_goNext"));
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received(), lines({"M104 S230 T0"}));
     QCOMPARE(w.page.currentStep(), int(FilamentPage::PreHeat));
     w.page.getTemperature(230, 60, 25);
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received(), lines({"M104 S230 T0", "G92 E0", "G1 E100 F150"}));
 
     // Back on feed stops the extruder; the instructions come again.
     QVERIFY(w.press("m_bnt_back"));
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received().mid(3), lines({"M112"}));
     QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));
+    QVERIFY(fx.laneDone());
     fx.sim().clearReceived();
     QVERIFY(w.press("m_bnt_goNext"));
     w.page.getTemperature(231, 60, 25);
     QVERIFY(w.press("m_bnt_goNext"));
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received(), lines({"M104 S230 T0", "G92 E0", "G1 E100 F150", "M112", "G92 E0", "G1 E100 F150"}));
     // Back on press done feeds again.
+    QVERIFY(fx.laneDone());
     fx.sim().clearReceived();
     QVERIFY(w.press("m_bnt_back"));
     QCOMPARE(w.page.currentStep(), int(FilamentPage::Feed));
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received(), lines({"M112", "G92 E0", "G1 E100 F150"}));
     QVERIFY(w.press("m_bnt_goNext"));
 
+    QVERIFY(fx.laneDone());
     fx.sim().clearReceived();
     QVERIFY(w.press("m_bnt_done"));
     QCOMPARE(w.readTag.count(), 1);
     QVERIFY(w.page.isWaitingForTag());
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received(), lines({"M112"}));
     // The tag is read: the end comes within a tick.
     w.page.setIsDetectRfid(true);
     QVERIFY(w.back.wait(kWaitMs));
     QCOMPARE(w.home.count(), 0);
+    QVERIFY(fx.laneDone());
     QCOMPARE(fx.received(), lines({"M112", "M112", "M104 S0 T0", "G4 S1", "G162 Y F2000", "M104 S0 T0"}));
     QVERIFY(!w.page.isWaitingForTag());
     QCOMPARE(w.page.currentStep(), int(FilamentPage::Instructions));

@@ -38,6 +38,8 @@ struct Bench {
     }
     AdjustLevelSwitchAngle &page() { return host->levelSwitchPage(); }
     bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
+    // The page posts its commands on the link's lane: all of them are out.
+    bool sent() { return HostFixture::laneDone(host); }
     QString field(const char *name)
     {
         for (QGraphicsItem *item : page().scene()->items()) {
@@ -120,6 +122,7 @@ void TestLevelSwitch::testAlternatesAndAcceptStores()
     QVERIFY(b.press("m_btnTest"));
     QVERIFY(b.press("m_btnTest"));
     QVERIFY(b.press("m_btnTest"));
+    QVERIFY(b.sent());
     QCOMPARE(b.fx.commands().mid(mark),
              (QList<QByteArray>{"M141 T124", "M142 T42", "M141 T124"}));
     QCOMPARE(b.stored("s_up"), QStringLiteral("40"));
@@ -130,6 +133,7 @@ void TestLevelSwitch::testAlternatesAndAcceptStores()
     QCOMPARE(back.count(), 1);
     QCOMPARE(b.stored("s_up"), QStringLiteral("42"));
     QCOMPARE(b.stored("s_down"), QStringLiteral("124"));
+    QVERIFY(b.sent());
     QCOMPARE(b.fx.commands().mid(mark),
              (QList<QByteArray>{"M112", "M142 T42", "G162 Z F600", "G162 X Y F2000"}));
     QCOMPARE(b.host->mainView()->scene(), b.host->serviceToolsPage().scene());
@@ -138,6 +142,7 @@ void TestLevelSwitch::testAlternatesAndAcceptStores()
     QVERIFY(b.open());
     mark = b.fx.commands().size();
     QVERIFY(b.press("m_btnTest"));
+    QVERIFY(b.sent());
     QCOMPARE(b.fx.commands().mid(mark), (QList<QByteArray>{"M141 T124"}));
 }
 
@@ -150,6 +155,7 @@ void TestLevelSwitch::closeStoresNothing()
     const int mark = b.fx.commands().size();
     QVERIFY(b.press("m_btnClose"));
     QCOMPARE(b.stored("s_up"), QStringLiteral("40"));
+    QVERIFY(b.sent());
     QCOMPARE(b.fx.commands().mid(mark),
              (QList<QByteArray>{"M112", "M142 T40", "G162 Z F600", "G162 X Y F2000"}));
 }
@@ -162,9 +168,10 @@ int motionQueries(const QList<QByteArray> &lines)
     return n;
 }
 
-// Left while the head still moves, the page stops its move check: no motion
-// query reaches the controller afterwards and the hidden page's test button
-// stays locked.
+// Left while the head still moves, the page stops its move check: once the
+// commands of the way out have gone, no motion query reaches the controller
+// (an answer to a query asked before leaving starts no new check) and the
+// hidden page's test button stays locked.
 void TestLevelSwitch::noQueriesAfterLeaving()
 {
     Bench b;
@@ -173,6 +180,7 @@ void TestLevelSwitch::noQueriesAfterLeaving()
     emit b.host->serviceToolsPage().sig_clickLeveling();
     QTRY_VERIFY_WITH_TIMEOUT(motionQueries(b.fx.sim().receivedLines()) >= 4, kWaitMs);
     QVERIFY(b.press("m_btnClose"));
+    QVERIFY(b.sent());
     const int lines = b.fx.sim().receivedLines().size();
     // An absence has no event to wait on: give the check (once a second,
     // scaled) several rounds' time to show up.

@@ -199,7 +199,7 @@ void TestRemoteCommands::jobPauseShowsItsMessage()
     QVERIFY(lines.size() * fm.height() <= room.height());
 }
 
-// The four heating commands go out at once, also while the board's buffer is full.
+// The four heating commands go out without waiting for buffer room: also while the board's buffer is full.
 void TestRemoteCommands::remoteHeatingGoesOutAtOnce()
 {
     Printer p;
@@ -209,6 +209,8 @@ void TestRemoteCommands::remoteHeatingGoesOutAtOnce()
     p.build->slot_plateHeat();
     p.build->slot_stopNozzleHeat();
     p.build->slot_stopPlateHeat();
+    // They go out on the link's lane, while the buffer is still full.
+    QVERIFY(p.laneDone());
     p.sim.setBusyForever(false);
     QCOMPARE(p.commands(), (QList<QByteArray>{"M104 S230 T0", "M140 S50", "M104 S0 T0", "M140 S0"}));
 }

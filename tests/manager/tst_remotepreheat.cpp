@@ -119,9 +119,11 @@ void TestRemotePreheat::remoteHeatingReachesThePreheatPage()
     QVERIFY(host);
     QVERIFY(host->webConsole());
     QVERIFY(host->localApi());
+    QVERIFY(HostFixture::laneDone(host));
     const int first = fx.commands().size();
     for (const QString &what : asked)
         ask(host, peer, what);
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(heating(fx.commands().mid(first)), sent);
     QCOMPARE(host->preheatPage().isNozzleHeating(), nozzleOn);
     QCOMPARE(host->preheatPage().isPlateHeating(), plateOn);
@@ -159,8 +161,10 @@ void TestRemotePreheat::noPreheatPageDuringAPrint()
     QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, 60000);
     QVERIFY(build->isPrinterPrinting());
     QGraphicsScene *shown = host->mainView()->scene();
+    QVERIFY(HostFixture::laneDone(host));
     const int first = fx.commands().size();
     ask(host, peer, QStringLiteral("plate"));
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(heating(fx.commands().mid(first)), QList<QByteArray>{"M140 S50"});
     QVERIFY(!host->preheatPage().isPlateHeating());
     QVERIFY(!host->preheatPage().isEntered());
@@ -181,8 +185,10 @@ void TestRemotePreheat::noPreheatPageOverTheFilamentWizard()
     // The wizard's own moves and heat-up ("M104 S0 T0" ... "M104 S230 T0",
     // "G92 E0") go out on the link's thread: all of them before the mark.
     QTRY_VERIFY_WITH_TIMEOUT(fx.commands().mid(entry).contains("G92 E0"), 60000);
+    QVERIFY(HostFixture::laneDone(host));
     const int first = fx.commands().size();
     ask(host, QStringLiteral("web console"), QStringLiteral("nozzle"));
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(heating(fx.commands().mid(first)), QList<QByteArray>{"M104 S230 T0"});
     QVERIFY(!host->preheatPage().isNozzleHeating());
     QCOMPARE(host->mainView()->scene(), host->filamentPage().scene());
@@ -209,11 +215,13 @@ void TestRemotePreheat::remoteHeatingEndsAfterItsHour()
     QVERIFY(fx.isValid());
     HostManager *host = fx.startHostAtHome(HostFixture::View::Hidden, 120000);
     QVERIFY(host);
+    QVERIFY(HostFixture::laneDone(host));
     const int first = fx.commands().size();
     ask(host, QStringLiteral("local API"), QStringLiteral("nozzle"));
     ask(host, QStringLiteral("local API"), QStringLiteral("plate"));
     QVERIFY(host->preheatPage().isAutoOffRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!host->preheatPage().isAutoOffRunning(), 120000);
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(heating(fx.commands().mid(first)),
              (QList<QByteArray>{"M104 S230 T0", "M104 S230 T0", "M140 S50", "M140 S50", "M112", "M104 S0 T0", "M140 S0"}));
     QVERIFY(!host->preheatPage().isNozzleHeating());

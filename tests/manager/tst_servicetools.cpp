@@ -36,6 +36,8 @@ struct Bench {
     }
     ServiceToolsPage &page() { return host->serviceToolsPage(); }
     bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
+    // The page posts its commands on the link's lane: all of them are out.
+    bool sent() { return HostFixture::laneDone(host); }
     QList<QByteArray> fanCommands() const
     {
         QList<QByteArray> out;
@@ -83,14 +85,17 @@ void TestServiceTools::fanTestAndBack()
     QVERIFY(b.press("m_btn_exhaustFan"));
     QVERIFY(b.press("m_btn_exhaustFan"));
     QVERIFY(b.press("m_btn_exhaustFan"));
+    QVERIFY(b.sent());
     QCOMPARE(b.fanCommands(), (QList<QByteArray>{"M150 R100", "M150 R0", "M150 R100"}));
     QVERIFY(b.press("m_bnt_back"));
     QCOMPARE(b.host->mainView()->scene(), b.host->settingPage().scene());
+    QVERIFY(b.sent());
     QCOMPARE(b.fanCommands().mid(3), (QList<QByteArray>{"M150 R0"}));
 
     emit b.host->settingPage().sig_clickSerciveBtn();
     QVERIFY(b.press("m_btn_exhaustFan"));
     QVERIFY(b.press("m_bnt_back"));
+    QVERIFY(b.sent());
     QCOMPARE(b.fanCommands().mid(4), (QList<QByteArray>{"M150 R100", "M150 R0"}));
 }
 
@@ -138,6 +143,7 @@ void TestServiceTools::calibrationAnswers()
     QVERIFY(!b.boxShown());
     QCOMPARE(QFile::exists(file), filePresent);
     QCOMPARE(b.reboots(), 0);
+    QVERIFY(b.sent());
     QVERIFY(b.fanCommands().isEmpty());
 }
 

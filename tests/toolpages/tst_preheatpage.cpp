@@ -61,11 +61,20 @@ struct Bench {
         return host->mainView()->scene() == page().scene();
     }
     PreheatPage &page() { return host->preheatPage(); }
-    QList<QByteArray> sentSince(int mark) const
+    // The page posts its commands on the link's lane: what it posted so far
+    // has gone out before the board's lines are read.
+    QList<QByteArray> sentSince(int mark)
     {
+        if (!HostFixture::laneDone(host))
+            qWarning() << "the link's lane did not empty";
         return heating(fx.commands().mid(mark));
     }
-    int lines() const { return fx.commands().size(); }
+    int lines()
+    {
+        if (!HostFixture::laneDone(host))
+            qWarning() << "the link's lane did not empty";
+        return fx.commands().size();
+    }
     bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
     int soundCalls(const QString &file) const
     {

@@ -238,12 +238,11 @@ void AdjustLevelSwitchAngle::setSerialObj(SerialObject *serial)
     m_serialObj = serial;
 }
 
+// Posted on the link's command lane: the page never waits for the board.
 void AdjustLevelSwitchAngle::send(const QString &code)
 {
-    if (!m_serialObj)
-        return;
-    QString reply;
-    m_serialObj->serialSendCode(code, reply);
+    if (m_serialObj)
+        m_serialObj->post(code, true);
 }
 
 void AdjustLevelSwitchAngle::setTestEnabled(bool on)
@@ -266,6 +265,7 @@ void AdjustLevelSwitchAngle::setPageInit()
     }
     setTestEnabled(false);
     m_moveTimer->stop();
+    ++m_opening;
     m_openTimer->start(DeviceRoot::scaledMs(100));
 }
 
@@ -279,10 +279,25 @@ void AdjustLevelSwitchAngle::slot_pageInit()
 
 void AdjustLevelSwitchAngle::slot_checkMove()
 {
-    if (m_serialObj && m_serialObj->isMoving()) {
-        m_moveTimer->start(DeviceRoot::scaledMs(1000));
+    if (!m_serialObj) {
+        headAtRest();
         return;
     }
+    // The answer comes back on this thread; one that comes after the page
+    // was left (or opened anew) belongs to an opening that is over.
+    const int opening = m_opening;
+    m_serialObj->postMotionQuery(this, [this, opening](bool moving) {
+        if (opening != m_opening)
+            return;
+        if (moving)
+            m_moveTimer->start(DeviceRoot::scaledMs(1000));
+        else
+            headAtRest();
+    });
+}
+
+void AdjustLevelSwitchAngle::headAtRest()
+{
     for (QPushButton *f : {m_upAngle, m_downAngle}) {
         f->setStyleSheet(QLatin1String(kGreyField));
         f->setEnabled(false);
@@ -326,6 +341,7 @@ void AdjustLevelSwitchAngle::slot_willBack()
     // the controller, nor unlock the hidden page's test button.
     m_openTimer->stop();
     m_moveTimer->stop();
+    ++m_opening;
     send(QStringLiteral("M112"));
     send(QStringLiteral("M142 T") + PickSettingsConf().steerUpNumOrFactory());
     send(QStringLiteral("G162 Z F600"));

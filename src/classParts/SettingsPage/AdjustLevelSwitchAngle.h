@@ -19,6 +19,8 @@ class SerialObject;
 // lets the user try the angles, and only accept stores them. The move check
 // that unlocks the test button belongs to one opening: leaving the page ends
 // it, so nothing polls the controller or touches the page while it is hidden.
+// Its commands and the motion question go on the link's command lane: the
+// page never waits for the board.
 class AdjustLevelSwitchAngle : public SceneBase
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     void buildPage();
     void send(const QString &code);
     void setTestEnabled(bool on);
+    void headAtRest();
     static void step(QPushButton *field, int by);
 
     QGraphicsScene *m_scene = nullptr;
@@ -71,6 +74,8 @@ private:
     // One opening's timers: stopped when the page is left.
     QTimer *m_openTimer = nullptr;
     QTimer *m_moveTimer = nullptr;
+    // Counts the openings and leavings: a motion answer of an earlier one is ignored.
+    int m_opening = 0;
 };
 
 #endif

@@ -165,12 +165,12 @@ void ServiceToolsPage::setSerialObj(SerialObject *serial)
     m_serialObj = serial;
 }
 
+// Posted on the link's command lane, without flow control: the page never
+// waits for the board, and the fan's off is never dropped.
 void ServiceToolsPage::send(const QString &code)
 {
-    if (!m_serialObj)
-        return;
-    QString reply;
-    m_serialObj->serialSendCode(code, reply, true);
+    if (m_serialObj)
+        m_serialObj->post(code, false);
 }
 
 void ServiceToolsPage::slot_clickExhaustFan()

@@ -31,7 +31,6 @@ constexpr int kChangeTemp = 230;
 constexpr int kTagWaitTicks = 35;
 constexpr int kTickMs = 1000;
 constexpr int kEndCheckDelayMs = 1500;
-const char *const kNoLinkReply = "ok F filed now.";
 
 const char *const kCaptionGrey = "#5E686D";
 const QRectF kCaptionRect(-235, -30, 470, 60);
@@ -298,22 +297,34 @@ bool FilamentPage::isWaitingForTag() const { return m_completeTip->tipHost()->is
 
 // ---- controller commands
 
-QString FilamentPage::sendCode(const QString &code)
+// Posted on the link's command lane: the lane's thread waits for the board,
+// never the panel. Without a link nothing is sent.
+void FilamentPage::sendCode(const QString &code)
 {
-    if (!m_serialCtl)
-        return QLatin1String(kNoLinkReply);
-    QString reply;
-    m_serialCtl->serialSendCode(code, reply, false);
-    return reply;
+    if (m_serialCtl)
+        m_serialCtl->post(code, true);
 }
 
-QString FilamentPage::checkCode(const QString &code)
+// "M122" then "M121" on the lane, without flow control; `done` runs here
+// with whether the head moves. A short or missing reply counts as moving.
+// Without a link the head counts as at rest at once.
+void FilamentPage::askMoving(std::function<void(bool moving)> done)
 {
-    if (!m_serialCtl)
-        return QLatin1String(kNoLinkReply);
-    QString reply;
-    m_serialCtl->serialSendCode(code, reply, true);
-    return reply;
+    if (!m_serialCtl) {
+        done(false);
+        return;
+    }
+    m_serialCtl->post({QStringLiteral("M122"), QStringLiteral("M121")}, false, this,
+                      [done](const QStringList &replies, bool) {
+                          const Motion a = motionOf(replies.value(0));
+                          const Motion b = motionOf(replies.value(1));
+                          if (a == Motion::Garbled || b == Motion::Garbled) {
+                              qWarning() << "result is error";
+                              done(true);
+                              return;
+                          }
+                          done(!(a == Motion::Idle && b == Motion::Idle));
+                      });
 }
 
 // ---- layout helpers
@@ -610,8 +621,10 @@ void FilamentPage::slot_clickDone()
 {
     // A tag read before Done belongs to the old spool.
     m_isDetecting = false;
-    if (m_serialCtl)
-        m_serialCtl->removeBuff();
+    if (m_serialCtl) {
+        SerialObject *link = m_serialCtl;
+        link->postCall([link] { link->removeBuff(); });
+    }
     if (!m_isStartReadCard) {
         m_isStartReadCard = true;
         emit sig_filamentStartReadCard();
@@ -656,10 +669,14 @@ void FilamentPage::filamentOver()
     m_completeTip->tipHost()->hide();
     setButtonsEnabled(false);
     const bool toHome = m_isHome;
-    if (m_serialCtl)
-        m_serialCtl->goInitFila();
-    else
+    if (m_serialCtl) {
+        // The park runs in its turn on the lane; the heater off after it is
+        // posted as a command of its own, which the lane never drops.
+        SerialObject *link = m_serialCtl;
+        link->postCall([link] { link->goInitFila(); });
+    } else {
         qDebug() << "  m_serialCtl is NULL";
+    }
     goFinish();
     if (toHome)
         emit backToHome();
@@ -680,23 +697,15 @@ void FilamentPage::goFinish()
 
 void FilamentPage::overMoveCheck()
 {
-    QString z = QStringLiteral("ok F");
-    QString xy = z;
-    if (m_serialCtl) {
-        z = checkCode(QStringLiteral("M122"));
-        xy = checkCode(QStringLiteral("M121"));
-    } else {
+    if (!m_serialCtl)
         qDebug() << " m_serialCtl is NULL";
-    }
-    const Motion a = motionOf(z);
-    const Motion b = motionOf(xy);
-    if (a == Motion::Garbled || b == Motion::Garbled) {
-        qWarning() << "result is error";
-    } else if (a == Motion::Idle && b == Motion::Idle) {
-        emit sig_filamentCompleteNotMove();
-        return;
-    }
-    QTimer::singleShot(DeviceRoot::scaledMs(kTickMs), this, &FilamentPage::overMoveCheck);
+    askMoving([this](bool moving) {
+        if (!moving) {
+            emit sig_filamentCompleteNotMove();
+            return;
+        }
+        QTimer::singleShot(DeviceRoot::scaledMs(kTickMs), this, &FilamentPage::overMoveCheck);
+    });
 }
 
 // ---- the screen lock while the head moves to the change position
@@ -714,24 +723,14 @@ void FilamentPage::screenLock()
 
 void FilamentPage::screenUnlock()
 {
-    if (isMoving()) {
-        QTimer::singleShot(DeviceRoot::scaledMs(kTickMs), this, &FilamentPage::screenUnlock);
-        return;
-    }
-    m_unlockPending = false;
-    setButtonsEnabled(true);
-    m_completeTip->tipHost()->hide();
-}
-
-bool FilamentPage::isMoving()
-{
-    const QString z = checkCode(QStringLiteral("M122"));
-    const QString xy = checkCode(QStringLiteral("M121"));
-    const Motion a = motionOf(z);
-    const Motion b = motionOf(xy);
-    if (a == Motion::Garbled || b == Motion::Garbled) {
-        qWarning() << "result is error";
-        return true;
-    }
-    return !(a == Motion::Idle && b == Motion::Idle);
+    // One question out at a time: the next check is set when this one is answered.
+    askMoving([this](bool moving) {
+        if (moving) {
+            QTimer::singleShot(DeviceRoot::scaledMs(kTickMs), this, &FilamentPage::screenUnlock);
+            return;
+        }
+        m_unlockPending = false;
+        setButtonsEnabled(true);
+        m_completeTip->tipHost()->hide();
+    });
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ButtonBase;
 class PicShow;
 class QGraphicsScene;
@@ -58,10 +60,10 @@ public:
     bool isWaitingForTag() const;
     int detectTicks() const { return m_int_detect_seconds; }
 
-    // Controller commands of the wizard; each returns the reply line. Without
-    // a link nothing is sent and the reply reads "ok F filed now.".
-    QString sendCode(const QString &code);    // with the controller's flow control
-    QString checkCode(const QString &code);   // one direct exchange, for status queries
+    // A controller command of the wizard, with the controller's flow control:
+    // posted on the link's command lane, so the panel never waits for the
+    // board. Without a link nothing is sent.
+    void sendCode(const QString &code);
 
 signals:
     void back();                           // ended other than by the close icon
@@ -93,7 +95,8 @@ private:
     void connectButtons();
     void setButtonsEnabled(bool on);
     void screenLock();
-    bool isMoving();
+    // Whether the head moves, asked on the lane; answered on this thread.
+    void askMoving(std::function<void(bool moving)> done);
     void filamentOver();
     void goFinish();
     void showStepBox(bool on);

@@ -320,9 +320,12 @@ int PreheatPage::tempOffset()
     return qRound(PickSettingsConf().getTempOffset().trimmed().toDouble());
 }
 
+// Posted on the link's command lane, behind every command the panel posted
+// before (a remote heat's own command among them): the board's silence
+// never holds the page, and a heater off is never dropped.
 void PreheatPage::send(const QString &code)
 {
-    m_serialObj->serialSendCode(code, m_recv, false);
+    m_serialObj->post(code, true);
 }
 
 // The first heater switched on starts the hour; switching again neither

@@ -92,7 +92,6 @@ private:
     QPushButton *m_plateIcon = nullptr;
     QGraphicsScene *m_scene = nullptr;
     SerialObject *m_serialObj = nullptr;
-    QString m_recv;
     ButtonBase *m_bnt_goBack = nullptr;
     ButtonBase *m_bnt_backToHome = nullptr;
     bool m_purging = false;
