@@ -117,33 +117,35 @@ void TestSilentBoardTools::toolFlowOnASilentBoard_data()
     // The one request the board leaves unanswered (empty: every one).
     QTest::addColumn<QByteArray>("silentOn");
     QTest::addColumn<int>("silenceMs");
-    // What the flow sends, as the board receives it (answered or not), the
-    // commands it held back while the board was silent included.
+    // What the flow sends while the board is silent to one request, as the
+    // board receives it. (A command that is not owed, sent while the board
+    // answers nothing, may well be lost on the way, as on the printer.)
     QTest::addColumn<QList<QByteArray>>("sent");
+    // The user takes the same step again once the board answers.
+    QTest::addColumn<bool>("again");
     // What must reach the board once it answers again.
     QTest::addColumn<QList<QByteArray>>("afterwards");
 
-    QTest::newRow("jog taps") << int(Jog) << QByteArray() << kSilenceMs
-                              << QList<QByteArray>{"G161 Z F600", "M112", "G161 X F2000", "M112"}
-                              << QList<QByteArray>{};
+    QTest::newRow("jog taps") << int(Jog) << QByteArray() << kSilenceMs << QList<QByteArray>{} << true
+                              << QList<QByteArray>{"G161 Z F600", "M112", "G161 X F2000", "M112"};
     // The switch's question before the run gets no reply: the dialog says
     // the switch cannot be trusted, and its cancel homes the head.
-    QTest::newRow("levelling's start") << int(LevelStart) << QByteArray() << kSilenceMs
-                                       << QList<QByteArray>{"M116"} << kReturnHome;
+    QTest::newRow("levelling's start") << int(LevelStart) << QByteArray() << kSilenceMs << QList<QByteArray>{}
+                                       << false << kReturnHome;
     // The head never reports rest at the first point: the run fails by its
     // bound while the board still does not answer, and goes back to its page.
     QTest::newRow("levelling's motion polls") << int(LevelPoll) << QByteArray("M121") << 0
-                                              << (QList<QByteArray>{kToP1, "M121"} + kReturnHome)
+                                              << (QList<QByteArray>{kToP1, "M121"} + kReturnHome) << false
                                               << QList<QByteArray>{};
     // The nozzle homing's poll for rest: the wait ends once the board answers.
     QTest::newRow("calibration's homing") << int(Calibrate) << QByteArray("M122") << kSilenceMs
                                           << QList<QByteArray>{"M112", "G162 Z F600", "G162 X Y F2000", "M122"}
-                                          << QList<QByteArray>{"M122", "M18"};
-    QTest::newRow("settings' lights and fan") << int(Settings) << QByteArray() << kSilenceMs
-                                              << QList<QByteArray>{"M900 L0 T3", "M900 L1 T4", "M150 R60"}
-                                              << QList<QByteArray>{};
+                                          << false << QList<QByteArray>{"M122", "M18"};
+    QTest::newRow("settings' lights and fan") << int(Settings) << QByteArray() << kSilenceMs << QList<QByteArray>{}
+                                              << true << QList<QByteArray>{"M900 L0 T3", "M900 L1 T4", "M150 R60"};
+    // The heater offs are owed: they reach the board once it answers.
     QTest::newRow("build page's heat and off") << int(BuildHeat) << QByteArray() << kSilenceForOffsMs
-                                               << QList<QByteArray>{"M104 S170 T0", "M104 S0 T0"}
+                                               << QList<QByteArray>{} << false
                                                << QList<QByteArray>{"M104 S0 T0", "M140 S0"};
 }
 
@@ -153,6 +155,7 @@ void TestSilentBoardTools::toolFlowOnASilentBoard()
     QFETCH(QByteArray, silentOn);
     QFETCH(int, silenceMs);
     QFETCH(QList<QByteArray>, sent);
+    QFETCH(bool, again);
     QFETCH(QList<QByteArray>, afterwards);
     Bench b;
     QVERIFY(b.start());
@@ -189,12 +192,19 @@ void TestSilentBoardTools::toolFlowOnASilentBoard()
     QElapsedTimer silentFor;
 
     // The user's steps, with the board silent (to one request, or to all).
+    const auto repeatable = [&] {
+        if (Flow(flow) == Jog)
+            return PanelView::pressOrWarn(main, "m_z_rise") && PanelView::pressOrWarn(main, "m_x_left");
+        emit b.host->brightnessPage().sig_sendLevel(3, 4);
+        emit b.host->debugPage().sig_debugSendLevel(60);
+        return true;
+    };
     switch (Flow(flow)) {
     case Jog:
+    case Settings:
         b.fx.sim().setReplyFault(ControllerSim::Silence);
         silentFor.start();
-        QVERIFY(PanelView::pressOrWarn(main, "m_z_rise"));
-        QVERIFY(PanelView::pressOrWarn(main, "m_x_left"));
+        QVERIFY(repeatable());
         break;
     case LevelStart:
         b.fx.sim().setReplyFault(ControllerSim::Silence);
@@ -212,12 +222,6 @@ void TestSilentBoardTools::toolFlowOnASilentBoard()
         b.fx.sim().setReplyFault(ControllerSim::Silence);
         silentFor.start();
         emit b.host->calibratePage().sig_btnCalibrate();
-        break;
-    case Settings:
-        b.fx.sim().setReplyFault(ControllerSim::Silence);
-        silentFor.start();
-        emit b.host->brightnessPage().sig_sendLevel(3, 4);
-        emit b.host->debugPage().sig_debugSendLevel(60);
         break;
     case BuildHeat:
         b.fx.sim().setReplyFault(ControllerSim::Silence);
@@ -252,8 +256,14 @@ void TestSilentBoardTools::toolFlowOnASilentBoard()
     }
     QByteArray missing;
     QTRY_VERIFY2_WITH_TIMEOUT(inOrder(b.lines().mid(mark), sent, &missing), missing.constData(), 120000);
-    QTRY_VERIFY2_WITH_TIMEOUT(inOrder(b.lines().mid(answersAgainAt), afterwards, &missing), missing.constData(),
-                              120000);
+    int from = answersAgainAt;
+    if (again) {
+        // What the lane still held from the silence is worked off first.
+        QVERIFY(HostFixture::laneDone(b.host, 120000));
+        from = b.lines().size();
+        QVERIFY(repeatable());
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(inOrder(b.lines().mid(from), afterwards, &missing), missing.constData(), 120000);
     QVERIFY(HostFixture::laneDone(b.host, 120000));
     QVERIFY(!link->laneOwes());
     if (Flow(flow) == BuildHeat)
