@@ -382,7 +382,8 @@ void HostManager::serialCtlInit()
     if (m_stopRequested)
         m_serialObj->requestStop();
     pickSerialNumber();
-    m_serialObj->hostHandleStartUp();
+    // On the lane: a board that does not answer holds neither the start nor the panel.
+    sendProcedure(&SerialObject::hostHandleStartUp);
 }
 
 // ---- serial-number capture
@@ -893,11 +894,21 @@ void HostManager::slot_filament_click_next()
 
 // ---- views and page switching
 
-QString HostManager::send(const QString &code, bool isAsyn)
+void HostManager::send(const QString &code, bool isAsyn)
 {
-    m_recv.clear();
-    m_serialObj->serialSendCode(code, m_recv, isAsyn);
-    return m_recv;
+    m_serialObj->post(code, !isAsyn);
+}
+
+void HostManager::ask(const QString &code, bool isAsyn, std::function<void(const QString &reply)> done)
+{
+    m_serialObj->post({code}, !isAsyn, this,
+                      [done](const QStringList &replies, bool) { done(replies.value(0)); });
+}
+
+void HostManager::sendProcedure(void (SerialObject::*procedure)())
+{
+    SerialObject *link = m_serialObj;
+    m_serialObj->postCall([link, procedure] { (link->*procedure)(); });
 }
 
 // The status bar's window stays mapped from the first page on; a page change

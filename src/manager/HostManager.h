@@ -60,6 +60,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 
 class BuildManager;
 class CReadRfidInfo;
@@ -658,7 +659,15 @@ private:
     void readArmMeminfo();
     void firstConnectUpdate();
 
-    QString send(const QString &code, bool isAsyn = false);
+    // The panel's commands go out on the link's command lane, in the order
+    // posted; the GUI thread never waits on the board. send: nobody reads the
+    // reply. ask: `done` gets the reply (empty when none came) on this
+    // thread, once the lane has had it out; a flow that reads it checks there
+    // that it is still the flow that asked.
+    void send(const QString &code, bool isAsyn = false);
+    void ask(const QString &code, bool isAsyn, std::function<void(const QString &reply)> done);
+    // A link procedure (a homing) run in its turn on the lane.
+    void sendProcedure(void (SerialObject::*procedure)());
 
     // spool record, tag reader and filament pages
     void rfidInfoInit();
@@ -671,7 +680,6 @@ private:
     bool remotePreheatRefused() const;
     void calibrateInit();
     void jogInit();
-    bool isMoving();
     bool levelRunning() const;
     bool levelWaitOver() const;
     void publishRecord();
@@ -824,7 +832,10 @@ private:
     bool m_isOffsetAssisted = false;     // the end of levelling starts the nozzle-gap test
     bool m_levelSucceeded = false;       // the levelling that ends now ended well
     bool m_calibrate = true;             // the nozzle homing poll goes on while set
+    quint64 m_calibrateRun = 0;          // counts nozzle homings: a late reply of an earlier one is dropped
+    quint64 m_levelRun = 0;              // counts levelling runs: a late reply of an earlier one is dropped
     QElapsedTimer m_zGapStopClock;       // since a stopped nozzle-gap test began waiting for the head
+    quint64 m_zGapStopRun = 0;           // counts those waits: a late reply of an earlier one is dropped
     QElapsedTimer m_levelWaitClock;      // start of a wait for the head to stand
     bool m_levelCompleting = false;      // both points passed, the head on its way home
     QTimer *m_levelZTimer = nullptr;     // bound of an armed measurement's wait for its Z reading
@@ -850,7 +861,6 @@ private:
     QString m_usbDir;
     QString m_initUsbDev;
     QString m_SN;
-    QString m_recv;
     QString m_serialNumber;
     QString m_notLocalFloderPath;
     QString m_notLocalFilename;

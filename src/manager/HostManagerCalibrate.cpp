@@ -4,8 +4,10 @@
 // for the assisted calibration (start, and the three ways back from it).
 //
 // The homing and the waits for the head poll the controller with single
-// shots on the GUI thread; every wait that depends on the controller has a
-// bound, so a lost controller never leaves the user without a page.
+// shots on the GUI thread, their questions on the link's command lane (the
+// GUI thread never waits on the board); every wait that depends on the
+// controller has a bound, so a lost controller never leaves the user
+// without a page.
 #include "manager/HostManager.h"
 
 #include "StatusManager/StatusManager.h"
@@ -133,6 +135,7 @@ void HostManager::slo_setCalibrateFlag()
 void HostManager::doCalibrate()
 {
     slo_setCalibrateFlag();
+    ++m_calibrateRun;
     qDebug() << "M112 Go Home";
     // Raise the switch arm, back off a little, then home Z and then X Y.
     const QStringList codes = {QStringLiteral("M112"),
@@ -142,27 +145,36 @@ void HostManager::doCalibrate()
                                QStringLiteral("G4 S1"),
                                QStringLiteral("G162 Z F600"),
                                QStringLiteral("G162 X Y F2000")};
-    for (const QString &code : codes)
-        send(code);
-    QTimer::singleShot(ms(500), this, &HostManager::slo_calibrateCheckMove);
+    m_serialObj->post(codes);
+    QTimer::singleShot(ms(500), this, [this, run = m_calibrateRun] {
+        if (run == m_calibrateRun)
+            slo_calibrateCheckMove();
+    });
 }
 
 void HostManager::slo_calibrateCheckMove()
 {
     if (!m_calibrate)
         return;
-    bool bad = false;
-    const bool idle = replyIdle(send(QStringLiteral("M122"), true), &bad);
-    if (bad)
-        qWarning() << __FUNCTION__ << "result is error";
-    if (!m_calibrate)
-        return;
-    if (idle) {
-        QTimer::singleShot(ms(500), &m_calibratePage, &CalibratePage::waitOver);
-        send(QStringLiteral("M18"), true);
-        return;
-    }
-    QTimer::singleShot(ms(1000), this, &HostManager::slo_calibrateCheckMove);
+    // A reply of a homing the user left (and maybe started again) is dropped.
+    const quint64 run = m_calibrateRun;
+    ask(QStringLiteral("M122"), true, [this, run](const QString &reply) {
+        if (run != m_calibrateRun || !m_calibrate)
+            return;
+        bool bad = false;
+        const bool idle = replyIdle(reply, &bad);
+        if (bad)
+            qWarning() << "slo_calibrateCheckMove" << "result is error";
+        if (idle) {
+            QTimer::singleShot(ms(500), &m_calibratePage, &CalibratePage::waitOver);
+            send(QStringLiteral("M18"), true);
+            return;
+        }
+        QTimer::singleShot(ms(1000), this, [this, run] {
+            if (run == m_calibrateRun)
+                slo_calibrateCheckMove();
+        });
+    });
 }
 
 void HostManager::slo_resetCalibrateFlag()
@@ -254,6 +266,7 @@ void HostManager::slot_zGapBackToCalibrate()
 {
     m_buildingView->view()->hide();
     m_zGapStopClock.start();
+    ++m_zGapStopRun;
     zGapStandStillPoll();
 }
 
@@ -261,19 +274,28 @@ void HostManager::slot_zGapBackToCalibrate()
 // or past the bound, so a lost controller still leaves a page on the screen.
 void HostManager::zGapStandStillPoll()
 {
-    if (isMoving()) {
-        if (m_zGapStopClock.elapsed() <= ms(kZgapStandStillBoundMs)) {
-            QTimer::singleShot(ms(1000), this, &HostManager::zGapStandStillPoll);
+    const quint64 run = m_zGapStopRun;
+    m_serialObj->postMotionQuery(this, [this, run](bool moving) {
+        // A later stop of a test has its own wait.
+        if (run != m_zGapStopRun)
             return;
+        if (moving) {
+            if (m_zGapStopClock.elapsed() <= ms(kZgapStandStillBoundMs)) {
+                QTimer::singleShot(ms(1000), this, [this, run] {
+                    if (run == m_zGapStopRun)
+                        zGapStandStillPoll();
+                });
+                return;
+            }
+            qWarning() << "zGapStandStillPoll" << "the head never came to rest; the calibrate page is shown without it";
         }
-        qWarning() << __FUNCTION__ << "the head never came to rest; the calibrate page is shown without it";
-    }
-    resetJobStatus(true);
-    m_isZgapBack = false;
-    m_serialObj->setIsZgapTest(false);
-    m_buildingView->closeAbortWaiting();
-    m_view->setScene(m_calibratePage.scene());
-    viewShow();
+        resetJobStatus(true);
+        m_isZgapBack = false;
+        m_serialObj->setIsZgapTest(false);
+        m_buildingView->closeAbortWaiting();
+        m_view->setScene(m_calibratePage.scene());
+        viewShow();
+    });
 }
 
 // ---- preheat page

@@ -8,6 +8,11 @@
 // cancel, failure, a closed check-arm page) clears it first, and what
 // reaches this file after that (a switch or Z report already queued, a late
 // failure) is dropped, so nothing moves the head once a run has ended.
+//
+// The GUI thread never waits on the board: the questions of the flows (the
+// switch before a run, the motion polls) go out on the link's command lane
+// and the flow goes on in the reply's callback, once it has checked that
+// the run that asked is still the one under way.
 #include "manager/HostManager.h"
 
 #include "StatusManager/StatusManager.h"
@@ -210,24 +215,13 @@ bool HostManager::levelWaitOver() const
     return m_levelWaitClock.isValid() && m_levelWaitClock.elapsed() > ms(kStandStillBoundMs);
 }
 
-bool HostManager::isMoving()
-{
-    const QString r122 = send(QStringLiteral("M122"), true);
-    const QString r121 = send(QStringLiteral("M121"), true);
-    const Motion z = motionOf(r122), xy = motionOf(r121);
-    if (z == Motion::Bad || xy == Motion::Bad) {
-        qWarning() << __FUNCTION__ << "result is error";
-        return true;
-    }
-    return !(z == Motion::Idle && xy == Motion::Idle);
-}
-
 // ---- start
 
 void HostManager::slot_showLevelCheckArm()
 {
     m_levelSucceeded = false;
     m_notShowPreHeatPage = true;
+    ++m_levelRun;
     m_serialObj->enableLevelling();
     m_view->setScene(m_levelPreparePageCheckArm.scene());
     emit sig_levelCheckMove();
@@ -240,23 +234,30 @@ void HostManager::slo_warnPageShow()
     m_view->hide();
     m_warnView->setScene(m_levelWarnPage_wait->scene());
     warnViewShow();
-    const QString reply = send(QStringLiteral("M116")).trimmed();
-    const bool wide = m_languageManager == RUSSIAN || m_languageManager == GREEK;
-    const bool bad = reply.size() < 4;
-    if (bad)
-        qWarning() << __FUNCTION__ << "result is error";
-    if (bad || reply.at(3) == QLatin1Char('T')) {
-        // The switch reports a touch before any: it cannot be trusted. The
-        // dialog's cancel is the way out.
-        setLevelSensorError(m_levelWarnPage_wait, m_languageManager);
-        return;
-    }
-    m_levelWarnPage_wait->setBackGroundFontSize(wide ? 20 : 28);
-    m_levelWarnPage_wait->addWarnTips(g_TipTextManager[TIP_LEVEL_BACKG_VERPLAT]);
-    emit sig_levelStart();
-    qDebug() << "M104 S0";
-    send(QStringLiteral("M104 S0 T0"), true);
-    send(QStringLiteral("M140 S0"), true);
+    const quint64 run = m_levelRun;
+    ask(QStringLiteral("M116"), false, [this, run](const QString &answer) {
+        if (run != m_levelRun || !levelRunning()) {
+            qDebug() << "levelling has ended: switch reply dropped";
+            return;
+        }
+        const QString reply = answer.trimmed();
+        const bool wide = m_languageManager == RUSSIAN || m_languageManager == GREEK;
+        const bool bad = reply.size() < 4;
+        if (bad)
+            qWarning() << "slo_warnPageShow" << "result is error";
+        if (bad || reply.at(3) == QLatin1Char('T')) {
+            // The switch reports a touch before any: it cannot be trusted. The
+            // dialog's cancel is the way out.
+            setLevelSensorError(m_levelWarnPage_wait, m_languageManager);
+            return;
+        }
+        m_levelWarnPage_wait->setBackGroundFontSize(wide ? 20 : 28);
+        m_levelWarnPage_wait->addWarnTips(g_TipTextManager[TIP_LEVEL_BACKG_VERPLAT]);
+        emit sig_levelStart();
+        qDebug() << "M104 S0";
+        send(QStringLiteral("M104 S0 T0"), true);
+        send(QStringLiteral("M140 S0"), true);
+    });
 }
 
 // ---- measuring
@@ -372,32 +373,46 @@ void HostManager::slo_checkZMoving()
 {
     if (!levelRunning())
         return;
-    const Motion m = motionOf(send(QStringLiteral("M121"), true));
-    if (m == Motion::Idle) {
-        m_serialObj->setCheckTrigger();
-        QTimer::singleShot(ms(500), m_serialObj, &SerialObject::checkTrigger);
-        return;
-    }
-    if (m == Motion::Bad)
-        qWarning() << __FUNCTION__ << "result is error";
-    if (levelWaitOver()) {
-        qWarning() << __FUNCTION__ << "the head never came to rest: levelling ends";
-        slot_levelFaild();
-        return;
-    }
-    QTimer::singleShot(ms(500), this, &HostManager::slo_checkZMoving);
+    const quint64 run = m_levelRun;
+    ask(QStringLiteral("M121"), true, [this, run](const QString &reply) {
+        if (run != m_levelRun || !levelRunning())
+            return;
+        const Motion m = motionOf(reply);
+        if (m == Motion::Idle) {
+            m_serialObj->setCheckTrigger();
+            QTimer::singleShot(ms(500), m_serialObj, &SerialObject::checkTrigger);
+            return;
+        }
+        if (m == Motion::Bad)
+            qWarning() << "slo_checkZMoving" << "result is error";
+        if (levelWaitOver()) {
+            qWarning() << "slo_checkZMoving" << "the head never came to rest: levelling ends";
+            slot_levelFaild();
+            return;
+        }
+        QTimer::singleShot(ms(500), this, [this, run] {
+            if (run == m_levelRun)
+                slo_checkZMoving();
+        });
+    });
 }
 
 void HostManager::slo_checkZPoint(QString place)
 {
     if (!levelRunning())
         return;
-    send(QStringLiteral("G4 S1"));
-    send(QStringLiteral("G1 Z10 F600"));
-    send(QStringLiteral("G1 Z") + place + QStringLiteral(" F600"));
-    QTimer::singleShot(ms(1000), this, &HostManager::setAutoCheckFlag);
-    QTimer::singleShot(ms(1000), m_serialObj, &SerialObject::setLevelAutoCheckZ);
-    QTimer::singleShot(ms(1200), m_serialObj, &SerialObject::checkZPlace);
+    // The measurement is armed once the moves are out: a Z read before
+    // would be the old height.
+    const quint64 run = m_levelRun;
+    m_serialObj->post({QStringLiteral("G4 S1"), QStringLiteral("G1 Z10 F600"),
+                       QStringLiteral("G1 Z") + place + QStringLiteral(" F600")},
+                      true, this, [this, run](const QStringList &, bool) {
+                          if (run != m_levelRun || !levelRunning())
+                              return;
+                          QTimer::singleShot(ms(1000), this, &HostManager::setAutoCheckFlag);
+                          QTimer::singleShot(ms(1000), m_serialObj, &SerialObject::setLevelAutoCheckZ);
+                          QTimer::singleShot(ms(1200), m_serialObj, &SerialObject::checkZPlace);
+                      });
 }
 
 // ---- the user's adjustment
@@ -447,7 +462,8 @@ void HostManager::slo_levelP2ToOver()
 
 void HostManager::slo_levelP2ToP1Back()
 {
-    m_serialObj->levelGoP1();
+    // The link's own procedure, on the link's thread, as from the switch reports.
+    QMetaObject::invokeMethod(m_serialObj, &SerialObject::levelGoP1, Qt::QueuedConnection);
     m_hostLevelThriggerFlag = 1;
     setAutoCheckFlag();
     m_view->hide();
@@ -476,7 +492,7 @@ void HostManager::slo_levelOverAccept()
     send(QStringLiteral("M906"));
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
-    m_serialObj->slo_returnHome();
+    sendProcedure(&SerialObject::slo_returnHome);
     m_levelCompleting = true;
     m_levelWaitClock.start();
     QTimer::singleShot(ms(3000), this, &HostManager::levelCompleted);
@@ -486,21 +502,27 @@ void HostManager::levelCompleted()
 {
     if (!m_levelCompleting)
         return;
-    const QString r122 = send(QStringLiteral("M122"), true);
-    const QString r121 = send(QStringLiteral("M121"), true);
-    const Motion z = motionOf(r122), xy = motionOf(r121);
-    if (z == Motion::Idle && xy == Motion::Idle) {
-        QTimer::singleShot(ms(500), this, &HostManager::levelCompletedOver);
-        return;
-    }
-    if (z == Motion::Bad || xy == Motion::Bad)
-        qWarning() << __FUNCTION__ << "result is error";
-    if (levelWaitOver()) {
-        qWarning() << __FUNCTION__ << "the head never came to rest after levelling";
-        slot_levelFaild();
-        return;
-    }
-    QTimer::singleShot(ms(1000), this, &HostManager::levelCompleted);
+    const quint64 run = m_levelRun;
+    m_serialObj->postMotionQuery(this, [this, run](bool moving) {
+        if (run != m_levelRun || !m_levelCompleting)
+            return;
+        if (!moving) {
+            QTimer::singleShot(ms(500), this, [this, run] {
+                if (run == m_levelRun)
+                    levelCompletedOver();
+            });
+            return;
+        }
+        if (levelWaitOver()) {
+            qWarning() << "levelCompleted" << "the head never came to rest after levelling";
+            slot_levelFaild();
+            return;
+        }
+        QTimer::singleShot(ms(1000), this, [this, run] {
+            if (run == m_levelRun)
+                levelCompleted();
+        });
+    });
 }
 
 void HostManager::levelCompletedOver()
@@ -557,14 +579,17 @@ void HostManager::levelCancelling()
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
-    m_serialObj->slo_returnHome();
+    sendProcedure(&SerialObject::slo_returnHome);
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
     setLevelEndNotice(m_warnPage_waiting, false);
     m_warnView->setScene(m_warnPage_waiting->scene());
     warnViewShow();
     m_levelWaitClock.start();
-    QTimer::singleShot(ms(3000), this, &HostManager::slot_levelFaildTip);
+    QTimer::singleShot(ms(3000), this, [this, run = m_levelRun] {
+        if (run == m_levelRun)
+            slot_levelFaildTip();
+    });
 }
 
 void HostManager::slot_levelFaild()
@@ -581,7 +606,7 @@ void HostManager::slot_levelFaild()
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
-    m_serialObj->slo_returnHome();
+    sendProcedure(&SerialObject::slo_returnHome);
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
     setLevelEndNotice(m_warnPage_waiting, true);
@@ -591,20 +616,32 @@ void HostManager::slot_levelFaild()
         warnViewShow();
     }
     m_levelWaitClock.start();
-    QTimer::singleShot(ms(3000), this, &HostManager::slot_levelFaildTip);
+    QTimer::singleShot(ms(3000), this, [this, run = m_levelRun] {
+        if (run == m_levelRun)
+            slot_levelFaildTip();
+    });
 }
 
 void HostManager::slot_levelFaildTip()
 {
-    if (isMoving()) {
-        if (!levelWaitOver()) {
-            QTimer::singleShot(ms(1000), this, &HostManager::slot_levelFaildTip);
+    const quint64 run = m_levelRun;
+    m_serialObj->postMotionQuery(this, [this, run](bool moving) {
+        // A run started meanwhile has the panel now.
+        if (run != m_levelRun)
             return;
+        if (moving) {
+            if (!levelWaitOver()) {
+                QTimer::singleShot(ms(1000), this, [this, run] {
+                    if (run == m_levelRun)
+                        slot_levelFaildTip();
+                });
+                return;
+            }
+            // The run is ending anyway: the end path goes on.
+            qWarning() << "slot_levelFaildTip" << "the head never came to rest; levelling ends without it";
         }
-        // The run is ending anyway: the end path goes on.
-        qWarning() << __FUNCTION__ << "the head never came to rest; levelling ends without it";
-    }
-    QTimer::singleShot(ms(500), this, &HostManager::slo_levelDisabled);
+        QTimer::singleShot(ms(500), this, &HostManager::slo_levelDisabled);
+    });
 }
 
 void HostManager::slo_levelDisabled()
@@ -626,7 +663,7 @@ void HostManager::slot_levelPrepareCheckArmClose()
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
-    m_serialObj->slo_returnHome();
+    sendProcedure(&SerialObject::slo_returnHome);
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
     m_notShowPreHeatPage = false;
@@ -658,5 +695,5 @@ void HostManager::backFromJogPage()
 
 void HostManager::slot_jogPageMove(QString gcode)
 {
-    m_serialObj->serialSendCode(gcode, m_recv, false);
+    send(gcode);
 }

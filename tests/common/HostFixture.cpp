@@ -127,7 +127,8 @@ HostManager *HostFixture::startHostAtHome(View view, int waitMs)
         host->mainView()->show();
     const bool home =
         QTest::qWaitFor([host] { return host->mainView()->scene() == host->homePage().scene(); }, waitMs);
-    return home ? host : nullptr;
+    // The start-up homing runs on the link's lane: it is out too.
+    return home && laneDone(host, waitMs) ? host : nullptr;
 }
 
 QList<QByteArray> HostFixture::commands() const

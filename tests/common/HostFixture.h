@@ -52,7 +52,7 @@ public:
     // Builds the controller (the start-up runs inside); destroyed with the fixture.
     HostManager *startHost();
     // Builds it (its main view shown or not) and waits until the start-up
-    // ends on the home page; null when it does not within waitMs.
+    // ends on the home page, its homing sent; null when it does not within waitMs.
     enum class View { Hidden, Shown };
     HostManager *startHostAtHome(View view, int waitMs = 30000);
     HostManager *host() const { return m_host.get(); }

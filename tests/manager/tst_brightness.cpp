@@ -38,9 +38,11 @@ struct Bench {
         return host->mainView()->scene() == host->brightnessPage().scene();
     }
     bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
-    // The light and fan commands since the page was opened.
+    // The light and fan commands since the page was opened, once the link's
+    // lane has them out.
     QList<QByteArray> sent() const
     {
+        HostFixture::laneDone(host);
         QList<QByteArray> out;
         for (const QByteArray &line : fx.commands().mid(mark))
             if (line.startsWith("M900") || line.startsWith("M150"))
@@ -172,6 +174,7 @@ void TestBrightness::closeRestoresStoredLevels()
     Bench b(settings, removed);
     QVERIFY(b.start());
     QVERIFY(b.press("m_bnt_decrease"));
+    QVERIFY(HostFixture::laneDone(b.host));
     b.mark = b.fx.commands().size();
     QVERIFY(b.press("m_bnt_close"));
     QCOMPARE(b.sent(), restored + QList<QByteArray>{"M150 R0"});

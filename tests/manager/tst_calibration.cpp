@@ -464,7 +464,8 @@ void TestCalibration::extruderHoming()
     QVERIFY(!page.buttonsEnabled());
     const QList<QByteArray> homing = {"M112", "M142 T" + PickSettingsConf().steerUpNum().toLatin1(), "G91",
                                       "G1 X-5 Y-5 Z-5 F2000", "G4 S1", "G162 Z F600", "G162 X Y F2000"};
-    QCOMPARE(b.lines().mid(mark, homing.size()), homing);
+    // The homing goes out from the link's lane.
+    QTRY_COMPARE_WITH_TIMEOUT(b.lines().mid(mark, homing.size()), homing, kWaitMs);
     QVERIFY(b.waitFor([&] { return page.isTipShown(page.completedTip()); }));
     QVERIFY(b.fx.sim().receivedLines().contains("M122"));
     QVERIFY(b.lines().mid(mark).contains("M18"));
@@ -474,10 +475,12 @@ void TestCalibration::extruderHoming()
 
     // Cancel during homing: "M112", the buttons back at once, no completion.
     QVERIFY(b.pressMain("m_btn_calibrate"));
+    // The homing is out, as the cancel comes while the head still moves.
+    QVERIFY(HostFixture::laneDone(b.host, kWaitMs));
     const int cancelMark = b.lines().size();
     QVERIFY(b.pressMain("m_bnt_homingCancel"));
     QVERIFY(page.buttonsEnabled());
-    QVERIFY(b.lines().mid(cancelMark).contains("M112"));
+    QVERIFY(b.waitFor([&] { return b.lines().mid(cancelMark).contains("M112"); }));
     QTest::qWait(DeviceRoot::scaledMs(5000));
     QVERIFY(!page.isTipShown(page.completedTip()));
 }

@@ -39,8 +39,10 @@ struct Bench {
         return host->mainView()->scene() == host->debugPage().scene();
     }
     bool press(const QString &name) { return PanelView::pressOrWarn(host->mainView(), name); }
+    // The fan commands since the page was opened, once the link's lane has them out.
     QList<QByteArray> fan() const
     {
+        HostFixture::laneDone(host);
         QList<QByteArray> out;
         for (const QByteArray &line : fx.commands().mid(mark))
             if (line.startsWith("M150"))

@@ -48,8 +48,10 @@ struct Bench {
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         return true;
     }
+    // The fan commands from `from` on, once the link's lane has them out.
     QList<QByteArray> fan(int from) const
     {
+        HostFixture::laneDone(host);
         QList<QByteArray> out;
         for (const QByteArray &line : fx.commands().mid(from))
             if (line.startsWith("M150"))

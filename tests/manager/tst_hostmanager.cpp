@@ -130,12 +130,13 @@ void TestHostManager::normalBootHomesThenShowsHome()
     QVERIFY(fx.isValid());
     HostManager *host = fx.startHost();
 
-    // The start-up homing is the first thing the board hears.
-    QCOMPARE(fx.commands().mid(0, kHoming.size()), kHoming);
     QVERIFY(host->mainView()->scene() != host->homePage().scene());  // the splash first
+    // The start-up homing is the first thing the board hears (from the link's lane).
+    QTRY_COMPARE_WITH_TIMEOUT(fx.commands().mid(0, kHoming.size()), kHoming, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), 20000);
     QVERIFY(host->statusBar()->returnView()->isVisible());
     // Showing home at start-up sends no further "M18".
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(fx.commands().count("M18"), 1);
 
     // Every connection was made: no complaint about a signal or slot.
@@ -155,7 +156,7 @@ void TestHostManager::homingLightsAtFactoryLevelWithoutStoredOne()
     HostFixture fx(HostFixture::normalSettings({}, {QStringLiteral("brightness")}));
     QVERIFY(fx.isValid());
     fx.startHost();
-    QCOMPARE(fx.commands().mid(0, kHoming.size()), kHoming);
+    QTRY_COMPARE_WITH_TIMEOUT(fx.commands().mid(0, kHoming.size()), kHoming, 20000);
 }
 
 void TestHostManager::startUpHousekeeping()
@@ -326,8 +327,11 @@ void TestHostManager::buildPreheats()
     QVERIFY(fx.isValid());
     HostManager *host = fx.startHost();
     QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), 20000);
+    QVERIFY(HostFixture::laneDone(host));
     const int before = fx.commands().size();
     emit host->homePage().bntBuild()->released();
+    // The heat goes out from the link's lane.
+    QVERIFY(HostFixture::laneDone(host));
     const QList<QByteArray> sent = fx.commands().mid(before);
     QCOMPARE(sent, (QList<QByteArray>{"M104 S170 T0", "M140 S" + QByteArray::number(plate)}));
     QVERIFY(!host->mainView()->isVisible());

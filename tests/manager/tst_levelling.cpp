@@ -203,7 +203,9 @@ void TestLevelling::leftTooHighThenKnobTurned()
     const int mark = b.lines().size();
     QVERIFY(b.pressMain("m_bnt_accept"));
     QVERIFY(b.host->warnView()->isVisible());
-    QCOMPARE(b.lines().mid(mark, 3), (QList<QByteArray>{"G4 S1", "G1 Z10 F600", "G1 Z0 F600"}));
+    // The measurement's moves go out from the link's lane.
+    QTRY_COMPARE_WITH_TIMEOUT(b.lines().mid(mark, 3), (QList<QByteArray>{"G4 S1", "G1 Z10 F600", "G1 Z0 F600"}),
+                              kWaitMs);
     // P1 passes now, and P2 follows.
     QVERIFY(b.waitFor([&] { return b.lines().mid(mark).contains(kToP2); }));
     QVERIFY(b.ended(b.host->toolPage().scene()));
@@ -226,7 +228,8 @@ void TestLevelling::rightTooLowBackMeasuresLeftAgain()
     // through the page's signal.
     emit b.host->levelPage().sig_back();
     QCOMPARE(b.host->levelStage(), 1);
-    QVERIFY(b.lines().mid(mark).contains(kToP1));
+    // The way back to P1 runs on the link's own thread.
+    QVERIFY(b.waitFor([&] { return b.lines().mid(mark).contains(kToP1); }));
     QVERIFY(b.host->warnView()->isVisible());
     // P1 passes again and P2 is measured again: still too low.
     QVERIFY(b.waitFor([&] { return b.lines().mid(mark).contains(kToP2); }));
@@ -303,7 +306,8 @@ void TestLevelling::switchTriggeredBeforeContact()
     QVERIFY(b.start());
     b.fx.sim().setProbeFault(MachineModel::ProbeAlways);
     QVERIFY(b.startRun());
-    QVERIFY(b.dialogSays(TIP_STEERISBAD_BACKG));
+    // The switch's answer comes from the link's lane.
+    QVERIFY(b.waitFor([&] { return b.dialogSays(TIP_STEERISBAD_BACKG); }));
     QTest::qWait(300);  // an absence: the first contact would follow at once
     QVERIFY(!b.lines().contains("G161 Z F600"));
     QVERIFY(b.pressDialog("m_levelCancel"));

@@ -83,6 +83,7 @@ void TestSettingsWiring::leavingLightPagesSwitchesFanOff()
     emit b.host->homePage().sig_settings();
     emit b.host->settingPage().bntDisplay()->released();
     QCOMPARE(b.shown(), b.host->displayPage().scene());
+    QVERIFY(HostFixture::laneDone(b.host));
     const int before = b.heardSoFar();
     if (page.startsWith("brightness")) {
         emit b.host->displayPage().sig_toBrightnessPage();
@@ -101,6 +102,8 @@ void TestSettingsWiring::leavingLightPagesSwitchesFanOff()
         emit b.host->debugPage().sig_debugBack();
     }
     QCOMPARE(b.shown(), b.host->displayPage().scene());
+    // The fan's off goes out from the link's lane.
+    QVERIFY(HostFixture::laneDone(b.host));
     // Opening the brightness page lights the stored level; only the fan counts here.
     QList<QByteArray> fan;
     for (const QByteArray &line : b.heard(before))
@@ -146,10 +149,12 @@ void TestSettingsWiring::lightsAndExhaustFan()
     QVERIFY(b.start());
     int before = b.heardSoFar();
     emit b.host->brightnessPage().sig_sendLevel(3, 4);
+    QVERIFY(HostFixture::laneDone(b.host));
     QCOMPARE(b.heard(before), (QList<QByteArray>{"M900 L0 T3", "M900 L1 T4"}));
     before = b.heardSoFar();
     emit b.host->debugPage().sig_debugSendLevel(60);
     QCOMPARE(setting(b.fx, "exhaust_fan"), QStringLiteral("60"));
+    QVERIFY(HostFixture::laneDone(b.host));
     QCOMPARE(b.heard(before), (QList<QByteArray>{"M150 R60"}));
 }
 

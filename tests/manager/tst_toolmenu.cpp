@@ -302,9 +302,11 @@ void TestToolMenu::jogMovesWhileHeld()
 
     int mark = fx.commands().size();
     QVERIFY(PanelView::pressOrWarn(host->mainView(), "m_z_rise"));
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(fx.commands().mid(mark), (QList<QByteArray>{"G161 Z F600", "M112"}));
     mark = fx.commands().size();
     QVERIFY(PanelView::pressOrWarn(host->mainView(), "m_x_left"));
+    QVERIFY(HostFixture::laneDone(host));
     QCOMPARE(fx.commands().mid(mark), (QList<QByteArray>{"G161 X F2000", "M112"}));
 
     mark = fx.commands().size();

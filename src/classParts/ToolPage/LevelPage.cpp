@@ -192,6 +192,7 @@ void LevelPage::setTriggerFlag(bool waitForRelease)
 {
     m_levelPageCheck = true;
     m_levelTriggerFlag = waitForRelease;
+    ++m_watch;
     m_stepTimer->start(DeviceRoot::scaledMs(kFirstCheckMs));
 }
 
@@ -205,23 +206,25 @@ void LevelPage::checkTrigger()
         emit sig_serialFailed();
         return;
     }
-    QString reply;
-    m_serialObj->serialSendCode(QStringLiteral("M116"), reply, false);
-    // A button may have ended the watch while the exchange ran.
-    if (!m_levelPageCheck)
-        return;
-    const SerialObject::SwitchReply probe = SerialObject::switchReply(reply);
-    if (probe == SerialObject::SwitchReply::Unknown) {
-        qWarning() << __FUNCTION__ << "result is error";
-        m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
-        return;
-    }
-    // Waiting for release ends on 'F', waiting for trigger on 'T'.
-    const bool triggered = probe == SerialObject::SwitchReply::T;
-    if (triggered != m_levelTriggerFlag)
-        setFinishedPage();
-    else
-        m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
+    // On the link's command lane: the GUI thread never waits on the board.
+    const quint64 watch = m_watch;
+    m_serialObj->post({QStringLiteral("M116")}, true, this, [this, watch](const QStringList &replies, bool) {
+        // A button may have ended the watch (or started another) while the exchange ran.
+        if (!m_levelPageCheck || watch != m_watch)
+            return;
+        const SerialObject::SwitchReply probe = SerialObject::switchReply(replies.value(0));
+        if (probe == SerialObject::SwitchReply::Unknown) {
+            qWarning() << "LevelPage::checkTrigger" << "result is error";
+            m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
+            return;
+        }
+        // Waiting for release ends on 'F', waiting for trigger on 'T'.
+        const bool triggered = probe == SerialObject::SwitchReply::T;
+        if (triggered != m_levelTriggerFlag)
+            setFinishedPage();
+        else
+            m_stepTimer->start(DeviceRoot::scaledMs(kCheckMs));
+    });
 }
 
 void LevelPage::setFinishedPage()

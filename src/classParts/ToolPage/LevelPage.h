@@ -83,6 +83,8 @@ private:
     // One timer for the watch's next step: a watch started again while a
     // step is pending replaces that step instead of running beside it.
     QTimer *m_stepTimer = nullptr;
+    // Counts the watches started: the switch's reply to an earlier one is dropped.
+    quint64 m_watch = 0;
 };
 
 #endif
