@@ -874,7 +874,7 @@ void HostManager::slot_click_next()
     m_warnView->hide();
     hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_BUTTON"));
     const int temp = m_buildingView->getHeatTemp();
-    QMetaObject::invokeMethod(m_serialObj, "goLowRightCornerFila", Qt::QueuedConnection);
+    sendProcedure(&SerialObject::goLowRightCornerFila);
     m_notShowPreHeatPage = true;
     m_filamentPage.setExtruderTemp(temp);
     m_filamentPage.isFirstStartPrinter(m_isFirstStartPrinter);

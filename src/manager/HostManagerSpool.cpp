@@ -462,8 +462,11 @@ void HostManager::filamentInit()
     connect(&m_homePage, &HomePage::sig_filament, this, &HostManager::toFilamentPreparePage);
     connect(&m_toolPage, &ToolPage::sig_filament, this, &HostManager::toFilamentPreparePage);
     connect(&m_filamentPreparePage, &FilamentPreparePage::sig_btnFilamentChange, this, &HostManager::toFilamentPage);
-    connect(&m_filamentPreparePage, &FilamentPreparePage::sig_btnFilamentChange, m_serialObj,
-            &SerialObject::goLowRightCornerFila);
+    // The move to the change position heats the nozzle at its end: it runs in
+    // its turn on the link's lane, so the wizard's heater off, posted after
+    // it, can never reach the board before that heat.
+    connect(&m_filamentPreparePage, &FilamentPreparePage::sig_btnFilamentChange, this,
+            [this] { sendProcedure(&SerialObject::goLowRightCornerFila); });
     connect(this, &HostManager::sig_noFilament_startChange, &m_filamentPreparePage,
             &FilamentPreparePage::sig_btnFilamentChange);
     connect(&m_filamentPreparePage, &FilamentPreparePage::sig_btnBack, this, &HostManager::backFromFilamentPrepare);

@@ -1597,8 +1597,9 @@ void SerialObject::hostHandleStartUp()
         QStringLiteral("G91"), QStringLiteral("G1 X-5 Y-5 Z-5 F2000"), QStringLiteral("G4 S1"),
         QStringLiteral("G162 X Y F2000"), QStringLiteral("M18"),
     };
-    // This runs on the GUI thread: a board that does not answer must not
-    // hold the panel for the long reply windows of every homing command.
+    // A board that does not answer must not hold the link's lane (and every
+    // command the panel posts behind this) for the long reply windows of
+    // every homing command.
     for (const QString &command : commands) {
         if (send(command) < 0 && !boardAnswers()) {
             qWarning() << __FILE__ << __FUNCTION__ << "the controller does not answer: start-up homing skipped";

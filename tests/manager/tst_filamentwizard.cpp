@@ -136,6 +136,7 @@ private slots:
     void toolsMenuWithoutFilamentStartsAtPreHeat();
     void newSpoolsTagEndsTheWait();
     void closingTheTagWaitEndsIt();
+    void closedAtOnceEndsWithTheNozzleOff();
     void menuRelaysItsButtons();
     void menuCaptionsByLanguage_data();
     void menuCaptionsByLanguage();
@@ -510,6 +511,34 @@ void TestFilamentWizard::newSpoolsTagEndsTheWait()
     QCOMPARE(host->currentRecord().filament_type, QStringLiteral("PETG"));
     QCOMPARE(host->mainView()->scene(), host->filamentOverHaveRfidPage().scene());
     QTRY_VERIFY_WITH_TIMEOUT(fx.commands().endsWith("M104 S0 T0"), kWaitMs);
+}
+
+// The change opened from the tools menu and closed as soon as its close key
+// takes a press, while the board still works through the move to the change
+// position (which heats the nozzle at its end): the wizard's heater off
+// reaches the board after that heat, never before it.
+void TestFilamentWizard::closedAtOnceEndsWithTheNozzleOff()
+{
+    HostFixture fx(HostFixture::normalSettings());
+    QVERIFY(fx.isValid());
+    HostManager *host = fx.startHost();
+    QTRY_COMPARE_WITH_TIMEOUT(host->mainView()->scene(), host->homePage().scene(), kWaitMs);
+    QVERIFY(HostFixture::laneDone(host));
+    // The move's dwells take their time on the wall clock.
+    fx.sim().setTimeScale(0.5);
+    fx.sim().clearReceived();
+    emit host->toolPage().sig_filament();
+    QVERIFY(PanelView::press(host->mainView(), "m_btn_changeFilament"));
+    QVERIFY(pressWhenReady(host->mainView(), "m_btnClose"));
+    QCOMPARE(host->mainView()->scene(), host->homePage().scene());
+    // The move has run to its end, and the panel's lane is empty.
+    QTRY_VERIFY_WITH_TIMEOUT(fx.commands().contains("M104 S230 T0") && fx.commands().contains("G92 E0"), kWaitMs);
+    QVERIFY(HostFixture::laneDone(host));
+    QList<QByteArray> nozzle;
+    for (const QByteArray &line : fx.commands())
+        if (line.startsWith("M104"))
+            nozzle << line;
+    QVERIFY2(nozzle.last() == "M104 S0 T0", nozzle.join(", ").constData());
 }
 
 // The wait for the new spool's tag, closed by its own close key while the
