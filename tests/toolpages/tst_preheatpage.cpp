@@ -51,8 +51,11 @@ struct Bench {
             return false;
         // A heater that never gets near its target keeps the poller's
         // reports away from the temperatures a check gives the page itself.
-        if (slowHeaters)
+        // (The fixture's board heats at once unless told otherwise.)
+        if (slowHeaters) {
+            fx.sim().setInstantHeat(false);
             fx.sim().setHeatRate(0.0001);
+        }
         host = fx.startHostAtHome(HostFixture::View::Shown, kWaitMs);
         if (!host)
             return false;
