@@ -10,8 +10,6 @@
 #include "classBase/WarnSticks/WarnSticksTip.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QLoggingCategory>
 
 namespace {
 
@@ -63,12 +61,7 @@ private slots:
 
 void TestSilentBoard::initTestCase()
 {
-    // The device roots (settings, the usage counter, the board's log) in
-    // memory: the program's flushes then wait on no disk that other work on
-    // this machine keeps busy. What the meter is to find is a wait on the board.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    guistall::keepRootsInMemory();
     g_languageInit();
     g_loadLanguage(ENGLISH);
 }

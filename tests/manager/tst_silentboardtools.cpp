@@ -16,8 +16,6 @@
 #include "serial/SerialObject.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QLoggingCategory>
 #include <QtTest>
 
 namespace {
@@ -101,12 +99,7 @@ private slots:
 
 void TestSilentBoardTools::initTestCase()
 {
-    // The device roots in memory: the program's flushes then wait on no disk
-    // that other work on this machine keeps busy. What the meter is to find
-    // is a wait on the board.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    guistall::keepRootsInMemory();
     g_languageInit();
     g_loadLanguage(ENGLISH);
 }

@@ -23,8 +23,6 @@
 #include "serial/SerialObject.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QLoggingCategory>
 #include <QtTest>
 
 namespace {
@@ -122,12 +120,7 @@ private slots:
 
 void TestSilentBoardPages::initTestCase()
 {
-    // The device root in memory: the program's settings flushes then wait on
-    // no disk other work on this machine keeps busy. What the meter is to
-    // find is a wait on the board.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    guistall::keepRootsInMemory();
     g_languageInit();
     g_loadLanguage(ENGLISH);
 }
