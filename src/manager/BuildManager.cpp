@@ -1173,8 +1173,7 @@ void BuildManager::bntChangeFilament()
     m_filamentPageBuildPage.setExtruderTemp(m_buildBuildingPage_list.print_extruder_temp);
     showScene(m_filamentPageBuildPage.scene());
     const int runout = readRunout(false);
-    SerialObject *link = m_serial;
-    link->postCall([link] { link->goLowRightCornerFilaForChange(); });
+    m_serial->postProcedure(&SerialObject::goLowRightCornerFilaForChange);
     m_filamentPageBuildPage.setWhereNeedFilament(3);
     if (runout != 1) {
         m_filamentPageBuildPage.noFilament(true);

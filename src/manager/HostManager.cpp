@@ -383,7 +383,7 @@ void HostManager::serialCtlInit()
         m_serialObj->requestStop();
     pickSerialNumber();
     // On the lane: a board that does not answer holds neither the start nor the panel.
-    sendProcedure(&SerialObject::hostHandleStartUp);
+    m_serialObj->postProcedure(&SerialObject::hostHandleStartUp);
 }
 
 // ---- serial-number capture
@@ -874,7 +874,7 @@ void HostManager::slot_click_next()
     m_warnView->hide();
     hub()->setStatus(ST_USBDEVICE, INDEX_NUM1, QStringLiteral("WAIT_ON_BUTTON"));
     const int temp = m_buildingView->getHeatTemp();
-    sendProcedure(&SerialObject::goLowRightCornerFila);
+    m_serialObj->postProcedure(&SerialObject::goLowRightCornerFila);
     m_notShowPreHeatPage = true;
     m_filamentPage.setExtruderTemp(temp);
     m_filamentPage.isFirstStartPrinter(m_isFirstStartPrinter);
@@ -903,12 +903,6 @@ void HostManager::ask(const QString &code, bool isAsyn, std::function<void(const
 {
     m_serialObj->post({code}, !isAsyn, this,
                       [done](const QStringList &replies, bool) { done(replies.value(0)); });
-}
-
-void HostManager::sendProcedure(void (SerialObject::*procedure)())
-{
-    SerialObject *link = m_serialObj;
-    m_serialObj->postCall([link, procedure] { (link->*procedure)(); });
 }
 
 // The status bar's window stays mapped from the first page on; a page change

@@ -666,8 +666,6 @@ private:
     // that it is still the flow that asked.
     void send(const QString &code, bool isAsyn = false);
     void ask(const QString &code, bool isAsyn, std::function<void(const QString &reply)> done);
-    // A link procedure (a homing) run in its turn on the lane.
-    void sendProcedure(void (SerialObject::*procedure)());
 
     // spool record, tag reader and filament pages
     void rfidInfoInit();

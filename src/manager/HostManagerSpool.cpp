@@ -466,7 +466,7 @@ void HostManager::filamentInit()
     // its turn on the link's lane, so the wizard's heater off, posted after
     // it, can never reach the board before that heat.
     connect(&m_filamentPreparePage, &FilamentPreparePage::sig_btnFilamentChange, this,
-            [this] { sendProcedure(&SerialObject::goLowRightCornerFila); });
+            [this] { m_serialObj->postProcedure(&SerialObject::goLowRightCornerFila); });
     connect(this, &HostManager::sig_noFilament_startChange, &m_filamentPreparePage,
             &FilamentPreparePage::sig_btnFilamentChange);
     connect(&m_filamentPreparePage, &FilamentPreparePage::sig_btnBack, this, &HostManager::backFromFilamentPrepare);

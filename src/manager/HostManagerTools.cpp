@@ -492,7 +492,7 @@ void HostManager::slo_levelOverAccept()
     send(QStringLiteral("M906"));
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
-    sendProcedure(&SerialObject::slo_returnHome);
+    m_serialObj->postProcedure(&SerialObject::slo_returnHome);
     m_levelCompleting = true;
     m_levelWaitClock.start();
     QTimer::singleShot(ms(3000), this, &HostManager::levelCompleted);
@@ -579,7 +579,7 @@ void HostManager::levelCancelling()
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
-    sendProcedure(&SerialObject::slo_returnHome);
+    m_serialObj->postProcedure(&SerialObject::slo_returnHome);
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
     setLevelEndNotice(m_warnPage_waiting, false);
@@ -606,7 +606,7 @@ void HostManager::slot_levelFaild()
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
-    sendProcedure(&SerialObject::slo_returnHome);
+    m_serialObj->postProcedure(&SerialObject::slo_returnHome);
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
     setLevelEndNotice(m_warnPage_waiting, true);
@@ -663,7 +663,7 @@ void HostManager::slot_levelPrepareCheckArmClose()
     m_serialObj->disableLevelling();
     m_serialObj->resetCheckTrigger();
     m_serialObj->resetLevelAutoCheckZ();
-    sendProcedure(&SerialObject::slo_returnHome);
+    m_serialObj->postProcedure(&SerialObject::slo_returnHome);
     m_autoLevelCheck = false;
     m_levelZTimer->stop();
     m_notShowPreHeatPage = false;

@@ -307,6 +307,11 @@ void SerialObject::postCall(std::function<void()> work, QObject *context, std::f
     m_lane->postCall(std::move(work), context, std::move(done));
 }
 
+void SerialObject::postProcedure(void (SerialObject::*procedure)())
+{
+    postCall([this, procedure] { (this->*procedure)(); });
+}
+
 void SerialObject::postMotionQuery(QObject *context, std::function<void(bool moving)> done)
 {
     post({QStringLiteral("M122"), QStringLiteral("M121")}, false, context,

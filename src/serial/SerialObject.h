@@ -82,6 +82,8 @@ public:
     void post(const QString &code, bool flowControl = true) { post(QStringList{code}, flowControl); }
     // A procedure of this link (a park, the way back of a resume) run in its turn on the lane.
     void postCall(std::function<void()> work, QObject *context = nullptr, std::function<void()> done = {});
+    // One of this link's own procedures (a homing, a park) run in its turn on the lane.
+    void postProcedure(void (SerialObject::*procedure)());
     // "M122" and "M121" on the lane: moving also when a reply is missing or bad.
     void postMotionQuery(QObject *context, std::function<void(bool moving)> done);
     // Whether a command switches a heater, a fan or the lights off.

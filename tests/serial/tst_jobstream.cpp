@@ -65,6 +65,17 @@ QByteArray move(double x, double y, double e)
     return "G1 X" + QByteArray::number(x) + " Y" + QByteArray::number(y) + " E" + QByteArray::number(e);
 }
 
+// A short job, written for the test, whose screen pause comes while its
+// fourth line is on its way; the job's path.
+QString jobPausedAtLineFour(LinkFixture &fx)
+{
+    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&fx](double p) {
+        if (p == 80)
+            fx.link()->slo_printingPause();
+    }, Qt::DirectConnection);
+    return fx.writeJob("pause.gcode", "G90\nG92 E0\nG1 Z0.4 F600\nG1 X10 Y20 Z0.4 E1.5 F1200\nG1 X11 Y21 E1.6\n");
+}
+
 }  // namespace
 
 class TestJobStream : public QObject
@@ -301,13 +312,9 @@ void TestJobStream::pauseAndResumeFromScreen()
     fx.sim().setTimeScale(1e-7);
     fx.link()->setPrintMp(1, 1, 1);
     fx.link()->setPrintTemperature(215, 60);
-    const QString path = fx.writeJob("pause.gcode", "G90\nG92 E0\nG1 Z0.4 F600\nG1 X10 Y20 Z0.4 E1.5 F1200\nG1 X11 Y21 E1.6\n");
     JobWatch watch(fx.link());
     // The screen's pause comes while line 4 is on its way.
-    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
-        if (p == 80)
-            fx.link()->slo_printingPause();
-    }, Qt::DirectConnection);
+    const QString path = jobPausedAtLineFour(fx);
     fx.postToLink([&] { fx.link()->serialPrint(path); });
     QTRY_VERIFY(fx.link()->isPrintingPause());
     const QList<QByteArray> parked = {
@@ -342,12 +349,9 @@ void TestJobStream::resumeWithoutPrintValues()
     QVERIFY(fx.isValid());
     fx.sim().setTimeScale(1e-7);
     fx.link()->setPrintMp(1, 1, 1);
-    const QString path = fx.writeJob("pause.gcode", "G90\nG92 E0\nG1 Z0.4 F600\nG1 X10 Y20 Z0.4 E1.5 F1200\nG1 X11 Y21 E1.6\n");
     JobWatch watch(fx.link());
-    QObject::connect(fx.link(), &SerialObject::sig_sendPrintProgress, fx.link(), [&](double p) {
-        if (p == 80)
-            fx.link()->slo_printingPause();
-    }, Qt::DirectConnection);
+    // The screen's pause comes while line 4 is on its way.
+    const QString path = jobPausedAtLineFour(fx);
     fx.postToLink([&] { fx.link()->serialPrint(path); });
     QTRY_VERIFY(fx.link()->isPrintingPause());
     const int parkedAt = fx.received(true).size();

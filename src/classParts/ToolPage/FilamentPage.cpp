@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // The wizard heats to this whatever the spool says: hot enough to push out
@@ -48,20 +50,6 @@ QString icon(const char *name)
 StatusManager *hub()
 {
     return Singleton<StatusManager>::instance();
-}
-
-// A motion reply (M121, M122) as SerialObject::switchReply reads it: 'F'
-// at index 3 says the axes it reports are idle, a short reply is no answer,
-// anything else says they move.
-enum class Motion { Garbled, Moving, Idle };
-
-Motion motionOf(const QString &reply)
-{
-    switch (SerialObject::switchReply(reply)) {
-    case SerialObject::SwitchReply::F: return Motion::Idle;
-    case SerialObject::SwitchReply::Unknown: return Motion::Garbled;
-    default: return Motion::Moving;
-    }
 }
 
 bool oneLinePressDone(LanguageManager l)
@@ -305,26 +293,16 @@ void FilamentPage::sendCode(const QString &code)
         m_serialCtl->post(code, true);
 }
 
-// "M122" then "M121" on the lane, without flow control; `done` runs here
-// with whether the head moves. A short or missing reply counts as moving.
-// Without a link the head counts as at rest at once.
+// The link's motion question on its lane; `done` runs here with whether the
+// head moves (a short or missing reply counts as moving). Without a link the
+// head counts as at rest at once.
 void FilamentPage::askMoving(std::function<void(bool moving)> done)
 {
     if (!m_serialCtl) {
         done(false);
         return;
     }
-    m_serialCtl->post({QStringLiteral("M122"), QStringLiteral("M121")}, false, this,
-                      [done](const QStringList &replies, bool) {
-                          const Motion a = motionOf(replies.value(0));
-                          const Motion b = motionOf(replies.value(1));
-                          if (a == Motion::Garbled || b == Motion::Garbled) {
-                              qWarning() << "result is error";
-                              done(true);
-                              return;
-                          }
-                          done(!(a == Motion::Idle && b == Motion::Idle));
-                      });
+    m_serialCtl->postMotionQuery(this, std::move(done));
 }
 
 // ---- layout helpers
@@ -621,10 +599,8 @@ void FilamentPage::slot_clickDone()
 {
     // A tag read before Done belongs to the old spool.
     m_isDetecting = false;
-    if (m_serialCtl) {
-        SerialObject *link = m_serialCtl;
-        link->postCall([link] { link->removeBuff(); });
-    }
+    if (m_serialCtl)
+        m_serialCtl->postProcedure(&SerialObject::removeBuff);
     if (!m_isStartReadCard) {
         m_isStartReadCard = true;
         emit sig_filamentStartReadCard();
@@ -672,8 +648,7 @@ void FilamentPage::filamentOver()
     if (m_serialCtl) {
         // The park runs in its turn on the lane; the heater off after it is
         // posted as a command of its own, which the lane never drops.
-        SerialObject *link = m_serialCtl;
-        link->postCall([link] { link->goInitFila(); });
+        m_serialCtl->postProcedure(&SerialObject::goInitFila);
     } else {
         qDebug() << "  m_serialCtl is NULL";
     }
